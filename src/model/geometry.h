@@ -1,0 +1,14 @@
+#pragma once
+
+// Plot geometry: the drawing unit, the plot font size and the mapping from
+// plot fractions (0..1 across the plot area) to device coordinates.
+
+// From the main window's plot canvas (through the shell's canvas hook).
+void setgeometry();
+// For a surface of the given size in device units, at the current M.scale.
+void setgeometry(int width, int height);
+
+// Device x of the horizontal plot fraction f (0 left edge, 1 right edge).
+float xscreen(float f);
+// Device y of the vertical plot fraction f (0 top edge, 1 bottom edge).
+float yscreen(float f);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+// The model never shows a window. Where a calculator has something to tell
+// the user it calls message(), which the application routes to a modal box
+// and tests route to a recorder.
+namespace hooks {
+
+using MessageHandler = std::function<void(const QString&)>;
+
+// Installs the handler; returns the one it replaces. An empty handler
+// writes the text to the debug log.
+MessageHandler setMessageHandler(MessageHandler handler);
+void message(const QString& text);
+
+// The size of the main window's plot canvas, for setgeometry(). Installed by
+// the shell; without it the last known size is kept.
+using CanvasSize = std::function<void(int& width, int& height)>;
+CanvasSize setCanvasSize(CanvasSize fn);
+bool canvasSize(int& width, int& height);
+
+// Asks the main window for a deferred repaint (no-op until the shell is up).
+using Repaint = std::function<void()>;
+Repaint setRepaint(Repaint fn);
+void repaint();
+
+} // namespace hooks
+
+// "Tracking on: " + what, to the debug log, while M.tracking is on.
+void trace(const QString& what);

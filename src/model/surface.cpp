@@ -1,0 +1,301 @@
+#include "surface.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+Surface::Surface()
+    : m_family(defaultFamily())
+{
+}
+
+QString Surface::defaultFamily() { return QStringLiteral("DejaVu Sans"); }
+
+void Surface::setColor(const QColor& c)
+{
+    m_color = c;
+    stateChanged();
+}
+
+void Surface::setPenSize(double size)
+{
+    m_penSize = std::isfinite(size) && size > 0 ? size : 1.0;
+    stateChanged();
+}
+
+void Surface::setTextSize(double pixels)
+{
+    // Sizes derived by subtraction can reach zero or below on small
+    // surfaces; the smallest size is one pixel.
+    m_textSize = std::isfinite(pixels) ? std::max(1.0, pixels) : 1.0;
+    stateChanged();
+}
+
+void Surface::setTextFont(const QString& family)
+{
+    m_family = family.isEmpty() ? defaultFamily() : family;
+    stateChanged();
+}
+
+void Surface::setBold(bool bold)
+{
+    m_bold = bold;
+    stateChanged();
+}
+
+QFont Surface::currentFont() const
+{
+    QFont f(m_family);
+    f.setPixelSize(std::max(1, int(std::lround(m_textSize))));
+    f.setBold(m_bold);
+    return f;
+}
+
+bool Surface::finite(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            ++m_dropped;
+            return false;
+        }
+    }
+    return true;
+}
+
+void Surface::drawLine(double x1, double y1, double x2, double y2)
+{
+    if (finite({ x1, y1, x2, y2 }))
+        doLine(x1, y1, x2, y2);
+}
+
+void Surface::fillRect(double x, double y, double w, double h)
+{
+    if (finite({ x, y, w, h }))
+        doRect(x, y, w, h, true);
+}
+
+void Surface::drawRect(double x, double y, double w, double h)
+{
+    if (finite({ x, y, w, h }))
+        doRect(x, y, w, h, false);
+}
+
+void Surface::fillOval(double x, double y, double w, double h)
+{
+    if (finite({ x, y, w, h }))
+        doOval(x, y, w, h, true);
+}
+
+void Surface::drawOval(double x, double y, double w, double h)
+{
+    if (finite({ x, y, w, h }))
+        doOval(x, y, w, h, false);
+}
+
+void Surface::drawText(const QString& text, double x, double y)
+{
+    if (!text.isEmpty() && finite({ x, y }))
+        doText(text, x, y);
+}
+
+void Surface::drawRotatedText(const QString& text, double x, double y, double angle, const QColor& fill)
+{
+    if (!text.isEmpty() && finite({ x, y, angle }))
+        doRotatedText(text, x, y, angle, fill);
+}
+
+void Surface::drawPicture(const QImage& picture, double x, double y, double w, double h)
+{
+    if (!picture.isNull() && finite({ x, y, w, h }))
+        doPicture(picture, x, y, w, h);
+}
+
+// ---------------------------------------------------------------- painter
+
+PainterSurface::PainterSurface(QPainter& painter)
+    : m_painter(painter)
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    stateChanged();
+}
+
+void PainterSurface::stateChanged()
+{
+    QPen pen(color());
+    pen.setWidthF(penSize());
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+    m_painter.setFont(currentFont());
+}
+
+double PainterSurface::textWidth(const QString& text) const
+{
+    return QFontMetricsF(currentFont(), m_painter.device()).horizontalAdvance(text);
+}
+
+double PainterSurface::textHeight() const
+{
+    return QFontMetricsF(currentFont(), m_painter.device()).height();
+}
+
+double PainterSurface::textAscent() const
+{
+    return QFontMetricsF(currentFont(), m_painter.device()).ascent();
+}
+
+void PainterSurface::doLine(double x1, double y1, double x2, double y2)
+{
+    m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::doRect(double x, double y, double w, double h, bool fill)
+{
+    if (fill)
+        m_painter.fillRect(QRectF(x, y, w, h), color());
+    else
+        m_painter.drawRect(QRectF(x, y, w, h));
+}
+
+void PainterSurface::doOval(double x, double y, double w, double h, bool fill)
+{
+    if (fill) {
+        m_painter.save();
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(color());
+        m_painter.drawEllipse(QRectF(x, y, w, h));
+        m_painter.restore();
+    } else {
+        m_painter.drawEllipse(QRectF(x, y, w, h));
+    }
+}
+
+void PainterSurface::doText(const QString& text, double x, double y)
+{
+    m_painter.drawText(QPointF(x, y), text);
+}
+
+void PainterSurface::doRotatedText(const QString& text, double x, double y, double angle, const QColor& fill)
+{
+    m_painter.save();
+    m_painter.setPen(fill);
+    m_painter.translate(x, y);
+    m_painter.rotate(angle * 180.0 / M_PI);
+    m_painter.drawText(QPointF(-textWidth(text) / 2.0, 0.0), text);
+    m_painter.restore();
+}
+
+void PainterSurface::doPicture(const QImage& picture, double x, double y, double w, double h)
+{
+    m_painter.drawImage(QRectF(x, y, w, h), picture);
+}
+
+// -------------------------------------------------------------- recording
+
+RecordingSurface::RecordingSurface() = default;
+
+double RecordingSurface::textWidth(const QString& text) const { return 0.5 * textSize() * text.size(); }
+double RecordingSurface::textHeight() const { return textSize(); }
+double RecordingSurface::textAscent() const { return 0.8 * textSize(); }
+
+RecordingSurface::Op RecordingSurface::base(Kind kind) const
+{
+    Op op;
+    op.kind = kind;
+    op.color = color();
+    op.pen = penSize();
+    op.textSize = textSize();
+    op.bold = bold();
+    return op;
+}
+
+void RecordingSurface::doLine(double x1, double y1, double x2, double y2)
+{
+    Op op = base(Kind::Line);
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doRect(double x, double y, double w, double h, bool fill)
+{
+    Op op = base(fill ? Kind::FillRect : Kind::Rect);
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = w;
+    op.y2 = h;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doOval(double x, double y, double w, double h, bool fill)
+{
+    Op op = base(fill ? Kind::FillOval : Kind::Oval);
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = w;
+    op.y2 = h;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doText(const QString& text, double x, double y)
+{
+    Op op = base(Kind::Text);
+    op.text = text;
+    op.x1 = x;
+    op.y1 = y;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doRotatedText(const QString& text, double x, double y, double angle, const QColor& fill)
+{
+    Op op = base(Kind::RotatedText);
+    op.text = text;
+    op.x1 = x;
+    op.y1 = y;
+    op.angle = angle;
+    op.color = fill;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doPicture(const QImage&, double x, double y, double w, double h)
+{
+    Op op = base(Kind::Picture);
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = w;
+    op.y2 = h;
+    m_ops.push_back(op);
+}
+
+std::vector<RecordingSurface::Op> RecordingSurface::ofKind(Kind kind) const
+{
+    std::vector<Op> out;
+    for (const Op& op : m_ops)
+        if (op.kind == kind)
+            out.push_back(op);
+    return out;
+}
+
+std::vector<RecordingSurface::Op> RecordingSurface::texts() const
+{
+    std::vector<Op> out;
+    for (const Op& op : m_ops)
+        if (op.kind == Kind::Text || op.kind == Kind::RotatedText)
+            out.push_back(op);
+    return out;
+}
+
+QString RecordingSurface::textLog() const
+{
+    QStringList parts;
+    for (const Op& op : texts())
+        parts << op.text;
+    return parts.join(u'|');
+}

@@ -1,0 +1,4 @@
+#include "renderers.h"
+
+// Placeholder until this renderer lands; draws nothing.
+void display30(Surface&) { }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "model/hooks.h"
+
+// Every test that touches the shared model starts from a fresh run: zero
+// values, then the start values. Messages the model would show are recorded
+// instead of opening boxes.
+class ModelTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QStringList messages;
+
+private:
+    hooks::MessageHandler m_previous;
+};
+
+// Folder under the build tree for pictures a person may want to look at.
+QString testOutputDir();
