@@ -231,6 +231,12 @@ TEST_F(FrameTest, XTicksAndLabelsForATableOfRanges)
                 1.6, 1.7, 1.8, 1.9, 2 }),
             21, 1 },
         { "log C panel reads downwards", 10, 1024, 768, "Log C", 0, 9, range(0, -9, -1), 10, 1 },
+        { "fraction titrated 0 to 1", 3, 1024, 768, "Fraction", 0, 1,
+            numbers({ 0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1 }), 11, 1 },
+        { "volts -1 to 1", 31, 1024, 768, "Volts", -1, 1,
+            numbers({ -1, -0.9, -0.8, -0.7, -0.6, -0.5, -0.4, -0.3, -0.2, -0.1, 0, 0.1, 0.2, 0.3,
+                0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1 }),
+            21, 1 },
     };
     for (const auto& c : cases) {
         resetmodel();
@@ -476,6 +482,22 @@ TEST_F(FrameTest, PStyleWithFractionLegendAndRightScale)
         EXPECT_EQ(row[0].color, palettecolor(i));
         EXPECT_NEAR(row[0].x1, 1024 - 0.5 * th * 3, 1e-3);
     }
+    // The rows follow the last series drawn, not the first.
+    g.clear();
+    M.seriescount = 2;
+    M.nsteps(2) = 1;
+    draw("mL", "pH", 0, 25, 0, 14, QString(QChar(0x03B1)));
+    int rows = 0;
+    for (const Op& op : g.texts())
+        if (op.x1 > xr && op.text == QString(QChar(0x03B1))) {
+            EXPECT_NEAR(op.y1, yscreen(0.5) + th * (2 * rows + 0.25 - 1), 1e-3);
+            ++rows;
+        }
+    EXPECT_EQ(rows, 2);
+    M.seriescount = 1;
+    g.clear();
+    draw("mL", "pH", 0, 25, 0, 14, QString(QChar(0x03B1)));
+
     // No B row without a side reaction.
     EXPECT_TRUE(textsAt(yscreen(0.5) + th * (2 * 4 + 0.5 - 3)).empty());
 
@@ -496,6 +518,10 @@ TEST_F(FrameTest, PStyleWithFractionLegendAndRightScale)
 TEST_F(FrameTest, LStyleScale)
 {
     M.plottype = 2;
+    draw("pH", "Log C", 0, 14, 0, 10);
+    EXPECT_EQ(leftLabelTexts(), range(0, -10, -1));
+
+    g.clear();
     draw("pH", "Log C", 0, 14, 0, 9);
     const auto labels = leftLabels();
     ASSERT_EQ(labels.size(), 10u);
@@ -658,6 +684,8 @@ TEST_F(FrameTest, PotentialAndCurrentAxes)
         float lower, upper;
         std::vector<double> values; // labels from the top down
     } cases[] = {
+        { "volts -1 to 1", 33, "Volts", -1, 1,
+            { 1, 0.8, 0.6, 0.4, 0.2, 0, -0.2, -0.4, -0.6, -0.8, -1 } },
         { "redox titration", 33, "Volts", -0.5f, 1.5f,
             { 1.5, 1.3, 1.1, 0.9, 0.7, 0.5, 0.3, 0.1, -0.1, -0.3, -0.5 } },
         { "Pourbaix", 39, "Volts", -1, 2, { 2, 1.5, 1, 0.5, 0, -0.5, -1 } },
@@ -1130,6 +1158,46 @@ TEST_F(FrameTest, HugeRangesDrawABoundedNumberOfTicks)
     ASSERT_LE(labels.size(), 51);
     for (int i = 0; i < labels.size(); ++i)
         EXPECT_NEAR(val(labels[i]), (centres[i] - left) / (right - left) * 1e6, 1);
+}
+
+TEST_F(FrameTest, TablesAreNeverReadOutsideTheirBounds)
+{
+    // Row counts and series counts beyond the tables (a slip elsewhere) draw
+    // what the tables hold instead of throwing or running on.
+    const struct {
+        int plottype;
+        const char* ytitle;
+        int seriescount, nsteps, margin;
+    } cases[] = {
+        { 1, "a", 1, 1000, 3 },
+        { 4, "pH", 1, 1000, 4 },
+        { 22, "Log C", 1, 1000, 3 },
+        { 21, "Fraction", 1, 1000, 3 },
+        { 39, "Volts", 1, 1000, 5 },
+        { 33, "Volts", 99, 2, 5 },
+        { 22, "Log C", -3, 2, 3 },
+        { 1, "a", 1, -7, 3 },
+    };
+    for (const auto& c : cases) {
+        resetmodel();
+        setgeometry(1024, 768);
+        M.plottype = c.plottype;
+        M.seriescount = c.seriescount;
+        M.editseries = c.seriescount;
+        M.margin = c.margin;
+        M.otherconc(1) = 1;
+        M.activity(1) = 1;
+        for (int s = 0; s <= maxseries; ++s)
+            M.nsteps(s) = c.nsteps;
+        g.clear();
+        EXPECT_NO_THROW(axes(g, "pX", c.ytitle, 0, 14, -1, 14, "F")) << c.plottype;
+        EXPECT_LE(g.ops().size(), 2000u) << c.plottype;
+    }
+    M.plottype = 80;
+    M.showindicator = 1;
+    M.ymax = 14;
+    g.clear();
+    EXPECT_NO_THROW(indicator(g));
 }
 
 TEST_F(FrameTest, AnswerMarkWithoutAnXRangeIsSkipped)
