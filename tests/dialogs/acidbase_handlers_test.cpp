@@ -65,8 +65,8 @@ TEST_F(KaHandlers, ConstantsAsTypedInBothModes)
         { "log mode, not a number reads 0: K = 1", true, { "abc" }, "", 1.0f, 0, 1, 1e-14 },
         { "K mode, not a number reads 0: no step", false, { "abc" }, "1e-14", 0, 0, 0, 1e-14 },
         { "K1 blank, K2 filled", false, { "", "1e-5" }, "1e-14", 0, 1e-5f, 2, 1e-14 },
-        { "negative K below a positive one counts", false, { "-1e-3", "1e-6" }, "", -1e-3f, 1e-6f, 2,
-            1e-14 },
+        { "negative K below a positive one counts", false, { "-1e-3", "1e-6" }, "", -1e-3f, 1e-6f,
+            2, 1e-14 },
         { "negative K alone is no step", false, { "-1e-3" }, "", -1e-3f, 0, 0, 1e-14 },
         { "K mode Kw", false, {}, "2e-14", 0, 0, 0, 2e-14 },
         { "Kw of 0 is no Kw: kept", false, {}, "0", 0, 0, 0, 1e-14 },
@@ -113,8 +113,9 @@ TEST_F(KaHandlers, ChargesAndTheActivityTable)
     type("EditField9", "11");
     type("EditField10", "12");
     press("PushButton4");
-    EXPECT_EQ(boxes, QStringList { "A charge on the fully protonated species of 11 is too large for "
-                                   "activity corrections!" })
+    EXPECT_EQ(boxes,
+        QStringList { "A charge on the fully protonated species of 11 is too large for "
+                      "activity corrections!" })
         << "only the first charge is reported";
     EXPECT_EQ(M.activity(1), 0);
     EXPECT_FALSE(named<QCheckBox>("Checkboxf")->isChecked());
@@ -123,8 +124,9 @@ TEST_F(KaHandlers, ChargesAndTheActivityTable)
     boxes.clear();
     type("EditField9", "1");
     named<QCheckBox>("Checkboxf")->click();
-    EXPECT_EQ(boxes, QStringList { "A spectator ion charge of 12 is too large for activity "
-                                   "corrections!" });
+    EXPECT_EQ(boxes,
+        QStringList { "A spectator ion charge of 12 is too large for activity "
+                      "corrections!" });
     EXPECT_EQ(M.activity(1), 0);
 }
 
@@ -418,8 +420,8 @@ TEST_F(KaHandlers, WorkedExamplesFillTheFields)
             EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
             EXPECT_FLOAT_EQ(M.conc(1), float(val(QString::fromLatin1(c.conc)))) << "applied";
         } else {
-            EXPECT_EQ(M.plottitle(1), QStringLiteral("Cu+2 with NH3, ") + c.note
-                    + " titrant protonation");
+            EXPECT_EQ(M.plottitle(1),
+                QStringLiteral("Cu+2 with NH3, ") + c.note + " titrant protonation");
         }
         EXPECT_EQ(w->EditField9->text(), c.charge);
         EXPECT_EQ(w->EditField13->text(), "0.1");
@@ -431,8 +433,8 @@ TEST_F(KaHandlers, WorkedExamplesFillTheFields)
             EXPECT_TRUE(w->RadioButton1[c.radio]->isChecked());
         }
         // Stored K agrees with the text shown.
-        EXPECT_NEAR(M.ka(1, 1) / float(c.logmode ? std::pow(10.0, val(c.k[0])) : val(c.k[0])), 1.0,
-            1e-6);
+        EXPECT_NEAR(
+            M.ka(1, 1) / float(c.logmode ? std::pow(10.0, val(c.k[0])) : val(c.k[0])), 1.0, 1e-6);
         WindowKa::closeifopen();
     }
 }

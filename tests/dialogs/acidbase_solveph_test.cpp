@@ -128,7 +128,8 @@ TEST_F(SolvePh, ThroughTheDialogTwoSeriesAndActivity)
     press("PushButton4");
     EXPECT_EQ(M.answer, "4.760");
     EXPECT_EQ(M.katext(11, 2), "4.760");
-    EXPECT_NEAR(M.hchosen(1), std::pow(10.0, -2.883), 1e-15) << "only the edited series takes the answer";
+    EXPECT_NEAR(M.hchosen(1), std::pow(10.0, -2.883), 1e-15)
+        << "only the edited series takes the answer";
     EXPECT_NEAR(M.hchosen(2), std::pow(10.0, -4.76), 1e-15);
 
     // Water alone with activity corrections at I = 0.1.

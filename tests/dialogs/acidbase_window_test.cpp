@@ -81,7 +81,8 @@ TEST_F(KaWindow, ControlsFollowTheTable)
     // Creation states.
     EXPECT_TRUE(w.RadioButton1[0]->isChecked());
     EXPECT_FALSE(w.RadioButton1[1]->isChecked());
-    for (QCheckBox* b : { w.CheckboxKw, w.Checkboxf, w.CheckboxLogK, w.CheckboxBuffer, w.CheckboxmL })
+    for (QCheckBox* b :
+        { w.CheckboxKw, w.Checkboxf, w.CheckboxLogK, w.CheckboxBuffer, w.CheckboxmL })
         EXPECT_FALSE(b->isChecked());
     EXPECT_EQ(w.EditField9->text(), "0");
     EXPECT_EQ(w.EditField10->text(), "0");
@@ -99,9 +100,9 @@ TEST_F(KaWindow, ControlsFollowTheTable)
 TEST_F(KaWindow, TabVisitsTheTextFieldsInOrder)
 {
     WindowKa* w = openfor(3); // shows EditField1, EditField8, the charges
-    const QStringList expected = { "EditField1", "EditField8", "EditField2", "EditField2",
-        "EditField2", "EditField2", "EditField2", "EditField2", "EditFieldKw", "EditField9",
-        "EditField10" };
+    const QStringList expected
+        = { "EditField1", "EditField8", "EditField2", "EditField2", "EditField2", "EditField2",
+              "EditField2", "EditField2", "EditFieldKw", "EditField9", "EditField10" };
     QWidget* at = w->EditField1;
     QStringList seen { at->objectName() };
     for (int i = 1; i < expected.size(); ++i) {
@@ -139,22 +140,25 @@ struct LayoutCase {
 TEST_F(KaWindow, LayoutByPlotType)
 {
     const LayoutCase cases[] = {
-        { 1, {}, { "StaticText13", "EditField11", "StaticText11", "EditField9", "EditField1", "GroupBox1" },
+        { 1, {},
+            { "StaticText13", "EditField11", "StaticText11", "EditField9", "EditField1",
+                "GroupBox1" },
             nullptr, 0 },
-        { 2, { "StaticText1", "EditField1", "CheckboxKw" }, { "StaticText13", "EditField9", "CheckboxmL" },
-            nullptr, 0 },
+        { 2, { "StaticText1", "EditField1", "CheckboxKw" },
+            { "StaticText13", "EditField9", "CheckboxmL" }, nullptr, 0 },
         { 3, { "EditField1", "EditField8", "EditField9", "EditField10", "CheckboxmL", "GroupBox1" },
             { "EditField11", "CheckboxKw", "EditField12" }, "Titrate with", 205 },
-        { 9, { "StaticText1", "EditField9", "EditField10", "GroupBox1" }, { "EditField1", "EditField8" },
-            "Titrate with", 205 },
-        { 10, { "EditField1", "EditField8", "CheckboxKw" }, { "EditField11" }, "Titrate with", 205 },
-        { 5, { "EditField1", "EditField9", "EditField10", "GroupBox1" }, { "StaticText13", "EditField8" },
-            "Plot style", 190 },
-        { 7, { "PushButton6", "EditField9", "StaticText13", "EditField11" }, { "EditField1", "EditField10" },
-            "Plot style", 190 },
+        { 9, { "StaticText1", "EditField9", "EditField10", "GroupBox1" },
+            { "EditField1", "EditField8" }, "Titrate with", 205 },
+        { 10, { "EditField1", "EditField8", "CheckboxKw" }, { "EditField11" }, "Titrate with",
+            205 },
+        { 5, { "EditField1", "EditField9", "EditField10", "GroupBox1" },
+            { "StaticText13", "EditField8" }, "Plot style", 190 },
+        { 7, { "PushButton6", "EditField9", "StaticText13", "EditField11" },
+            { "EditField1", "EditField10" }, "Plot style", 190 },
         { 8, { "PushButton6", "EditField1", "EditField11" }, {}, "Plot style", 190 },
-        { 13, { "StaticText13", "EditField11", "StaticText14" }, { "BevelButtonHelp", "CheckboxBuffer" },
-            nullptr, 0 },
+        { 13, { "StaticText13", "EditField11", "StaticText14" },
+            { "BevelButtonHelp", "CheckboxBuffer" }, nullptr, 0 },
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.type);
@@ -172,8 +176,8 @@ TEST_F(KaWindow, LayoutByPlotType)
             EXPECT_EQ(w->GroupBox1->title(), c.group);
             EXPECT_EQ(w->GroupBox1->width(), c.groupwidth);
         }
-        EXPECT_EQ(w->windowTitle(), c.type == 13 ? "Ligand Acid Dissociation Constants"
-                                                  : "Acid Dissociation Constants");
+        EXPECT_EQ(w->windowTitle(),
+            c.type == 13 ? "Ligand Acid Dissociation Constants" : "Acid Dissociation Constants");
         WindowKa::closeifopen();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -182,7 +186,8 @@ TEST_F(KaWindow, LayoutByPlotType)
 TEST_F(KaWindow, CaptionsOfTheSolveAndStackedTypes)
 {
     WindowKa* w = openfor(9);
-    EXPECT_EQ(w->StaticText1->text(), "Titrant and analyte\nwill have same mol/L\n(see key on plot)");
+    EXPECT_EQ(
+        w->StaticText1->text(), "Titrant and analyte\nwill have same mol/L\n(see key on plot)");
     EXPECT_TRUE(shownnow("Label9")) << "the x axis is the fraction titrated";
     WindowKa::closeifopen();
     w = openfor(6);

@@ -27,7 +27,10 @@ WindowKa::WindowKa(QWidget* parent)
     bindhandlers();
 }
 
-bool WindowKa::visible(const QWidget* w) const { return w->isVisibleTo(this); }
+bool WindowKa::visible(const QWidget* w) const
+{
+    return w->isVisibleTo(this);
+}
 
 DialogWindow* WindowKa::companion(bool Module1::*openflag, const char* classname)
 {
@@ -169,9 +172,15 @@ void WindowKa::layoutfortype()
 
 void WindowKa::closing() { }
 
-void WindowKa::activated() { LabelEnter->show(); }
+void WindowKa::activated()
+{
+    LabelEnter->show();
+}
 
-void WindowKa::deactivated() { LabelEnter->hide(); }
+void WindowKa::deactivated()
+{
+    LabelEnter->hide();
+}
 
 // ---------------------------------------------------------------- refresh and paint
 
@@ -253,9 +262,8 @@ void WindowKa::overlay()
             w->hide();
         return;
     }
-    LabelOverlay->setText(QStringLiteral("Equilibrium series %1 of %2")
-                              .arg(M.editseries)
-                              .arg(M.seriescount));
+    LabelOverlay->setText(
+        QStringLiteral("Equilibrium series %1 of %2").arg(M.editseries).arg(M.seriescount));
     LabelOverlay->show();
     GroupBox2->show();
     PushButton2->setVisible(M.editseries != 1);

@@ -15,13 +15,14 @@ using namespace look;
 // The examples key: each entry is pushed onto its own line of the 145-pixel
 // box by a run of blanks. The window paints the key itself; this label only
 // keeps its place.
-const char examplekey[] = "Examples"
-                          "                                                            H3PO4: 0,0"
-                          "                                                        K2HPO4: 0,2"
-                          "                                                         NH4Cl: 1,-1"
-                          "                                                                   NH3: 1,0"
-                          "                                                                          H3NCH2COO: 1,0"
-                          "\r\nHCl: 0,-1\r\nNaOH: 0,1";
+const char examplekey[]
+    = "Examples"
+      "                                                            H3PO4: 0,0"
+      "                                                        K2HPO4: 0,2"
+      "                                                         NH4Cl: 1,-1"
+      "                                                                   NH3: 1,0"
+      "                                                                          H3NCH2COO: 1,0"
+      "\r\nHCl: 0,-1\r\nNaOH: 0,1";
 
 // name, index, kind, left, top, width, height, caption, visible, look, points, group
 const ControlSpec rows[] = {
@@ -106,7 +107,10 @@ const ControlSpec rows[] = {
 
 } // namespace
 
-std::span<const ControlSpec> WindowKa::controltable() { return rows; }
+std::span<const ControlSpec> WindowKa::controltable()
+{
+    return rows;
+}
 
 void WindowKa::createcontrols()
 {
@@ -189,8 +193,8 @@ void WindowKa::bindhandlers()
                 RadioButton1_ValueChanged(r);
         });
     connect(BevelButtonClear, &QPushButton::clicked, this, &WindowKa::BevelButtonClear_Pressed);
-    connect(BevelButtonExample2, &QPushButton::clicked, this,
-        &WindowKa::BevelButtonExample2_Pressed);
+    connect(
+        BevelButtonExample2, &QPushButton::clicked, this, &WindowKa::BevelButtonExample2_Pressed);
     connect(BevelButtonHelp, &QPushButton::clicked, this, &WindowKa::BevelButtonHelp_Pressed);
     connect(CheckboxKw, &QCheckBox::toggled, this, &WindowKa::CheckboxKw_ValueChanged);
     connect(EditField11, &QLineEdit::textChanged, this, &WindowKa::EditField11_TextChanged);
@@ -203,9 +207,9 @@ void WindowKa::bindhandlers()
     connect(PushButton4, &QPushButton::clicked, this, &WindowKa::PushButton4_Pressed);
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowKa::BevelButtonKeep_Pressed);
     connect(EditField1, &QLineEdit::textChanged, this, &WindowKa::EditField1_TextChanged);
-    connect(BevelButtonExample1, &QPushButton::clicked, this,
-        &WindowKa::BevelButtonExample1_Pressed);
-    connect(BevelButtonExample3, &QPushButton::clicked, this,
-        &WindowKa::BevelButtonExample3_Pressed);
+    connect(
+        BevelButtonExample1, &QPushButton::clicked, this, &WindowKa::BevelButtonExample1_Pressed);
+    connect(
+        BevelButtonExample3, &QPushButton::clicked, this, &WindowKa::BevelButtonExample3_Pressed);
     connect(PushButton6, &QPushButton::clicked, this, &WindowKa::PushButton6_Pressed);
 }

@@ -71,8 +71,8 @@ void WindowKa::BevelButtonClear_Pressed()
             f->clear();
         for (QLineEdit* f : EditField2)
             f->clear();
-        EditFieldKw->setText(CheckboxLogK->isChecked() ? QStringLiteral("-14")
-                                                       : QStringLiteral("1e-14"));
+        EditFieldKw->setText(
+            CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
         M.datanote(0).clear();
         M.plottitle(0).clear();
         if (M.plottype >= 11) {
@@ -89,7 +89,10 @@ void WindowKa::BevelButtonClear_Pressed()
     PushButton4->click();
 }
 
-void WindowKa::BevelButtonHelp_Pressed() { pending::showhelp(); }
+void WindowKa::BevelButtonHelp_Pressed()
+{
+    pending::showhelp();
+}
 
 void WindowKa::CheckboxKw_ValueChanged()
 {
@@ -138,7 +141,8 @@ void WindowKa::CheckboxLogK_ValueChanged()
         }
     } else {
         M.kalog(M.editseries) = 0;
-        StaticText8->setText(QStringLiteral("K values (may use E notation, leave blank if no value)"));
+        StaticText8->setText(
+            QStringLiteral("K values (may use E notation, leave blank if no value)"));
         if (!kwtext.isEmpty()) {
             const double kw = std::pow(10.0, val(kwtext));
             if (std::isfinite(kw))
@@ -175,7 +179,10 @@ void WindowKa::CheckboxmL_ValueChanged()
         process();
 }
 
-void WindowKa::PushButton1_Pressed() { close(); }
+void WindowKa::PushButton1_Pressed()
+{
+    close();
+}
 
 void WindowKa::PushButton4_Pressed()
 {
@@ -243,9 +250,18 @@ const DataSet ammonia = { "NH3", { "5.702e-10" }, { "-9.244" }, "+1" };
 
 } // namespace
 
-void WindowKa::BevelButtonExample1_Pressed() { example(1, BevelButtonExample1); }
-void WindowKa::BevelButtonExample2_Pressed() { example(2, BevelButtonExample2); }
-void WindowKa::BevelButtonExample3_Pressed() { example(3, BevelButtonExample3); }
+void WindowKa::BevelButtonExample1_Pressed()
+{
+    example(1, BevelButtonExample1);
+}
+void WindowKa::BevelButtonExample2_Pressed()
+{
+    example(2, BevelButtonExample2);
+}
+void WindowKa::BevelButtonExample3_Pressed()
+{
+    example(3, BevelButtonExample3);
+}
 
 void WindowKa::example(int number, QPushButton* button)
 {

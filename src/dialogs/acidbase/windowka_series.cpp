@@ -209,8 +209,7 @@ void WindowKa::process()
             LabelpH->show();
         }
     } else if (t >= 13 && t <= 19) {
-        const double h
-            = EditField11->text().isEmpty() ? 1.0 : hydrogenof(EditField11->text());
+        const double h = EditField11->text().isEmpty() ? 1.0 : hydrogenof(EditField11->text());
         if (h > 0.0) {
             M.hchosen(s) = h;
             dissociation(float(h), s);

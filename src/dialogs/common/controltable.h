@@ -90,5 +90,5 @@ QWidget* findcontrol(const QWidget* window, const QString& name, int index = -1)
 
 // Binds the member of that name to its control: the member's name must be
 // the control's name, so the two cannot drift apart.
-#define VEMRA_BIND(controls, member) \
+#define VEMRA_BIND(controls, member)                                                               \
     member = (controls).get<std::remove_pointer_t<decltype(member)>>(QStringLiteral(#member))
