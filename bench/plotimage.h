@@ -1,0 +1,25 @@
+#pragma once
+
+// Paints the current plot type into a picture the way the main window paints
+// its canvas: white plot area, near-black colour, the plot font, then the
+// renderer of the type. Shared by the gallery and the paint benchmark.
+
+#include "model/geometry.h"
+#include "model/module1.h"
+#include "model/surface.h"
+#include "plots/renderers.h"
+
+#include <QImage>
+#include <QPainter>
+
+inline void paintplot(QImage& image)
+{
+    M.scale = 1.0f;
+    setgeometry(image.width(), image.height());
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterSurface g(painter);
+    g.setColor(QColor(1, 1, 1));
+    g.setTextSize(M.fontsize);
+    drawplot(g);
+}

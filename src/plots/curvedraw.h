@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QColor>
+
+#include <vector>
+
+class Surface;
+
+// Drawing pieces shared by the renderers of types 1-28.
+
+// Frames, water lines, side curves and single-series curves.
+inline QColor nearblack() { return QColor(1, 1, 1); }
+
+// Font size in pixels, never below 1 (sizes derived by subtraction can
+// reach 0 on a small surface).
+void setfontsize(Surface& g, double pixels);
+
+// The pen of the curves: penwidth * scale.
+void curvepen(Surface& g);
+
+// The thinner pen of the buffer-capacity curve: (penwidth - 1) * scale from
+// a penwidth of 2 up, else penwidth * scale.
+void bufferpen(Surface& g);
+
+// Puts margin back to 3 and the plot geometry back to what it was at entry
+// when a renderer leaves, by any path.
+class RendererScope {
+public:
+    RendererScope();
+    ~RendererScope();
+    RendererScope(const RendererScope&) = delete;
+    RendererScope& operator=(const RendererScope&) = delete;
+
+private:
+    int m_width;
+    int m_height;
+    float m_xoffset;
+    float m_yoffset;
+};
+
+// One step of a titration curve from (xp, yp) to (x, y), with up to two
+// curves sharing the x values (pTitrant and log[A] of the precipitation).
+// The step counts only when one of its ends lies strictly inside 0 < x <
+// xmax; it is then cut to 0..xmax by linear interpolation along x.
+struct TitrationStep {
+    double xp, x;
+    double yp[2];
+    double y[2];
+};
+bool cuttitrationstep(TitrationStep& st, double xmax);
+
+// The horizontal range of a titration when the chosen formula gives no
+// usable number (no series with both concentrations, a volume of 0):
+// fallback instead of an axis that is empty or infinite.
+float titrationrange(double x, float fallback);
+
+// Segments collected while a curve is computed and drawn together in one
+// colour, so that the colour and pen change once per curve, not per point.
+struct Line {
+    double x1, y1, x2, y2;
+};
+using Lines = std::vector<Line>;
+void drawlines(Surface& g, const Lines& lines);
+
+// [H+], [L] or [T] of step k at n steps per p unit: 10^(-k / n), exactly 1 at k = 0.
+double tenpower(int k, int n);
+
+// The steps k of an axis from lo to hi at n per unit: from the truncation of
+// lo n up to the largest k with k <= hi n.
+int firststep(double lo, int n);
+int laststep(double hi, int n);
