@@ -42,10 +42,21 @@ protected:
         drawplot(g);
     }
 
+    // The lines of the curves: the renderers draw them with the pen
+    // penwidth * scale (or wider), the frame with half of it.
+    std::vector<RecordingSurface::Op> curvelines() const
+    {
+        std::vector<RecordingSurface::Op> out;
+        for (const auto& op : g.ofKind(Kind::Line))
+            if (op.pen >= double(M.penwidth) * double(M.scale) - 1e-9)
+                out.push_back(op);
+        return out;
+    }
+
     int lines(const QColor& c) const
     {
         int n = 0;
-        for (const auto& op : g.ofKind(Kind::Line))
+        for (const auto& op : curvelines())
             n += op.color == c;
         return n;
     }
@@ -53,8 +64,18 @@ protected:
     std::set<QRgb> linecolours() const
     {
         std::set<QRgb> out;
-        for (const auto& op : g.ofKind(Kind::Line))
+        for (const auto& op : curvelines())
             out.insert(op.color.rgb());
+        return out;
+    }
+
+    // The concentration labels of the stacked titrations.
+    std::vector<RecordingSurface::Op> labels() const
+    {
+        std::vector<RecordingSurface::Op> out;
+        for (const auto& op : g.ofKind(Kind::Text))
+            if (op.text.endsWith(QStringLiteral(" M   ")))
+                out.push_back(op);
         return out;
     }
 
@@ -155,7 +176,7 @@ TEST_F(Renderers, LogConcentrationCurvesAreCutAtTheBottom)
     acid(1, 1);
     paint(2);
     const float bottom = yscreen(1.0f);
-    for (const auto& op : g.ofKind(Kind::Line))
+    for (const auto& op : curvelines())
         if (op.color != nearblack) {
             EXPECT_LE(op.y1, bottom + 0.01);
             EXPECT_LE(op.y2, bottom + 0.01);
@@ -192,7 +213,7 @@ TEST_F(Renderers, TitrationCurvesStayInsideTheFrame)
     paint(3);
     const double left = xscreen(0.0f), right = xscreen(1.0f);
     ASSERT_GT(lines(nearblack), 0);
-    for (const auto& op : g.ofKind(Kind::Line)) {
+    for (const auto& op : curvelines()) {
         EXPECT_GE(std::min(op.x1, op.x2), left - 0.01);
         EXPECT_LE(std::max(op.x1, op.x2), right + 0.01);
     }
@@ -202,13 +223,14 @@ TEST_F(Renderers, TitrationWithSpeciesAndBufferCapacity)
 {
     acid(1, 2);
     M.plotbuffer = 1;
+    M.penwidth = 3;
     paint(4);
     for (int i = 0; i <= 3; ++i)
         EXPECT_GT(lines(palettecolor(i)), 20) << "species " << i;
-    // The buffer-capacity curve with the thinner pen.
+    // The buffer-capacity curve with the thinner pen (the frame's is 1.5).
     int thin = 0;
     for (const auto& op : g.ofKind(Kind::Line))
-        thin += op.pen == 1.0;
+        thin += op.pen == 2.0;
     EXPECT_GT(thin, 20);
     EXPECT_EQ(M.margin, 3);
 }
@@ -221,7 +243,7 @@ TEST_F(Renderers, StrongAcidWithAnAcidIsOneStraightLine)
     M.titrantconc(1) = 0.05f;
     M.titrantkind(1) = -1;
     paint(3);
-    const auto all = g.ofKind(Kind::Line);
+    const auto all = curvelines();
     ASSERT_EQ(all.size(), 1u);
     // pH 1 at the start, 1.2218 at 2 equivalents.
     EXPECT_NEAR(all[0].y1, yscreen(float(1.0 - 1.0 / 14.0)), 0.01);
@@ -239,15 +261,15 @@ TEST_F(Renderers, StackedTypesWriteFifteenSeries)
     EXPECT_NEAR(M.conc(15), std::pow(10.0, -6.5), 1e-12);
     EXPECT_EQ(M.titrantconc(7), M.conc(7));
     EXPECT_EQ(M.ka(1, 15), M.ka(1, 1));
-    const auto labels = g.ofKind(Kind::Text);
-    ASSERT_EQ(labels.size(), 15u);
-    EXPECT_EQ(labels.front().text, QStringLiteral("3.16e0 M   "));
-    EXPECT_EQ(labels.back().text, QStringLiteral("3.16e-7 M   "));
+    const auto stack = labels();
+    ASSERT_EQ(stack.size(), 15u);
+    EXPECT_EQ(stack.front().text, QStringLiteral("3.16e0 M   "));
+    EXPECT_EQ(stack.back().text, QStringLiteral("3.16e-7 M   "));
     for (int s = 1; s <= 15; ++s)
         EXPECT_GT(lines(palettecolor(s - 1)), 0) << "series " << s;
     // The labels stack up from the bottom right with a base titrant, series
     // 1 highest.
-    EXPECT_LT(labels.front().y1, labels.back().y1);
+    EXPECT_LT(stack.front().y1, stack.back().y1);
 
     metal(1, { 16.45 });
     paint(19);
@@ -255,7 +277,7 @@ TEST_F(Renderers, StackedTypesWriteFifteenSeries)
     EXPECT_EQ(M.ligandconc(1), 1.0f);
     EXPECT_NEAR(M.metalconc(15), 1e-7, 1e-12);
     EXPECT_EQ(M.kf(1, 9), M.kf(1, 1));
-    EXPECT_EQ(g.ofKind(Kind::Text).size(), 15u);
+    EXPECT_EQ(labels().size(), 15u);
     for (int s = 1; s <= 15; ++s)
         EXPECT_GT(lines(palettecolor(s - 1)), 0) << "series " << s;
 
@@ -268,7 +290,7 @@ TEST_F(Renderers, StackedTypesWriteFifteenSeries)
     EXPECT_EQ(M.masternum(1, 1, 15), 8.3e-17f);
     EXPECT_EQ(M.volume0(15), 50.0f);
     EXPECT_EQ(M.ymax, 17.0f);
-    EXPECT_EQ(g.ofKind(Kind::Text).size(), 15u);
+    EXPECT_EQ(labels().size(), 15u);
 }
 
 TEST_F(Renderers, TwoPanelTitrationGivesTheGeometryBack)
@@ -282,7 +304,7 @@ TEST_F(Renderers, TwoPanelTitrationGivesTheGeometryBack)
     EXPECT_EQ(M.margin, 3);
     // The titration in the right half, the species on the left.
     bool right = false, left = false;
-    for (const auto& op : g.ofKind(Kind::Line)) {
+    for (const auto& op : curvelines()) {
         if (op.color == nearblack && op.x1 > 512)
             right = true;
         if (op.color == palettecolor(2)) {
@@ -399,7 +421,7 @@ TEST_F(Renderers, MasterIonPlots)
     EXPECT_EQ(lines(palettecolor(2)), 1);
     EXPECT_EQ(g.droppedCount(), 0);
 
-    // Types 20 and 29 draw nothing at all.
+    // Type 20 draws nothing at all, not even a frame.
     paint(20);
     EXPECT_TRUE(g.ops().empty());
 }
@@ -422,7 +444,7 @@ TEST_F(Renderers, MasterIonLevelLines)
     ASSERT_EQ(lines(palettecolor(0)), 1);
     EXPECT_EQ(lines(palettecolor(1)), 0);
     EXPECT_EQ(lines(palettecolor(2)), 0);
-    for (const auto& op : g.ofKind(Kind::Line))
+    for (const auto& op : curvelines())
         if (op.color == palettecolor(0)) {
             EXPECT_NEAR(op.y1, yscreen(0.0f), 0.01);
             EXPECT_NEAR(op.x1, xscreen(0.0f), 0.01);
@@ -434,7 +456,7 @@ TEST_F(Renderers, MasterIonLevelLines)
     M.masternum(2, 0, 1) = 1; // log C = -3 - pX: the bottom (-9) at pX 6
     paint(22);
     M.margin = 5;
-    for (const auto& op : g.ofKind(Kind::Line))
+    for (const auto& op : curvelines())
         if (op.color == palettecolor(0)) {
             EXPECT_NEAR(op.x2, xscreen(6.0f / 14.0f), 0.01);
             EXPECT_NEAR(op.y2, yscreen(1.0f), 0.01);
