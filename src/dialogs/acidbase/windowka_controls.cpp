@@ -24,7 +24,7 @@ const char examplekey[]
       "                                                                          H3NCH2COO: 1,0"
       "\r\nHCl: 0,-1\r\nNaOH: 0,1";
 
-// name, index, kind, left, top, width, height, caption, visible, look, points, group
+// name, index, kind, left, top, width, height, caption, visible, look, pixels, group
 const ControlSpec rows[] = {
     { "StaticText1", -1, K::Label, 214, 48, 144, 105, "Total acid, mol/L", false, Multiline },
     { "GroupBox2", -1, K::GroupBox, 215, 437, 141, 31, "", false },

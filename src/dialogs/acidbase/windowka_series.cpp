@@ -214,7 +214,10 @@ void WindowKa::process()
             M.hchosen(s) = h;
             dissociation(float(h), s);
             const double fraction = M.alpha(M.nsteps(s));
-            StaticText14->setText(QStringLiteral("Fraction fully deprotonated = ") + str(fraction));
+            // Shown to single precision so that the line fits its label; the
+            // metal-ligand dialog receives the double below.
+            StaticText14->setText(
+                QStringLiteral("Fraction fully deprotonated = ") + str(float(fraction)));
             if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
                 kf->setcaption(QStringLiteral("StaticText10"),
                     QStringLiteral("Fraction of free ligand fully deprotonated at pH ")

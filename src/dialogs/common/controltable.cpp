@@ -99,12 +99,12 @@ Controls buildcontrols(QWidget* window, std::span<const ControlSpec> table)
         if (row.kind != ControlKind::TextField)
             w->setFocusPolicy(Qt::NoFocus);
         w->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
-        if (row.looks & (look::Bold | look::Italic) || row.points > 0) {
+        if (row.looks & (look::Bold | look::Italic) || row.pixels > 0) {
             QFont f = w->font();
             f.setBold(row.looks & look::Bold);
             f.setItalic(row.looks & look::Italic);
-            if (row.points > 0)
-                f.setPointSize(row.points);
+            if (row.pixels > 0)
+                f.setPixelSize(row.pixels);
             w->setFont(f);
         }
         if (!row.visible)

@@ -40,7 +40,8 @@ struct ControlSpec {
     const char* caption; // CR LF marks a line break
     bool visible; // visible when the window is built
     unsigned looks = look::Plain;
-    int points = 0; // font point size; 0 keeps the system size
+    int pixels
+        = 0; // font size in pixels (sizes are pixel sizes everywhere); 0 keeps the system size
     const char* group = nullptr; // name of the group box the control lies in
 };
 
