@@ -41,12 +41,16 @@ QString savefilename(const QString& filter, const QString& defaultname)
         r.defaultname = defaultname;
         return answerer(r).path;
     }
+    // The callers name the file type by its name ("image/png"), its type code
+    // ("TEXT") or its extension ("pdf", "txt").
     QString pattern;
-    if (filter == QLatin1String("image/png"))
+    if (filter == QLatin1String("image/png") || filter == QLatin1String("PNGf")
+        || filter == QLatin1String("png"))
         pattern = QStringLiteral("PNG picture (*.png)");
     else if (filter == QLatin1String("pdf"))
         pattern = QStringLiteral("PDF document (*.pdf)");
-    else if (filter == QLatin1String("txt"))
+    else if (filter == QLatin1String("txt") || filter == QLatin1String("TEXT")
+        || filter == QLatin1String("text/plain"))
         pattern = QStringLiteral("Text (*.txt)");
     else
         pattern = filter;
