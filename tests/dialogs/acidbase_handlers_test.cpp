@@ -474,3 +474,84 @@ TEST_F(KaHandlers, CheckInputAsksAboutImplausibleConstants)
     EXPECT_FALSE(w->CheckInput());
     EXPECT_TRUE(questions.isEmpty());
 }
+
+TEST_F(KaHandlers, SolvePhSeriesShareOneSolution)
+{
+    // Types 5 and 6 mix every series into one solution: one ionic strength
+    // and one activity setting; other types copy nothing.
+    for (int t : { 6, 1 }) {
+        SCOPED_TRACE(t);
+        resetmodel();
+        M.fieldsready = true;
+        M.plotstyle(1) = 1;
+        M.plottype = t;
+        M.overlaymode = 1;
+        M.seriescount = 3;
+        M.editseries = 2;
+        WindowKa* w = WindowKa::instance();
+        w->Checkboxf->click();
+        type("EditField13", "0.05");
+        press("PushButton4");
+        for (int s = 1; s <= 3; ++s) {
+            EXPECT_FLOAT_EQ(M.ionicstrength(s), s == 2 || t == 6 ? 0.05f : 0.0f) << s;
+            EXPECT_EQ(M.activity(s), s == 2 || t == 6 ? 1 : 0) << s;
+        }
+        WindowKa::closeifopen();
+    }
+}
+
+TEST_F(KaHandlers, ActivityControlsByType)
+{
+    // Corrections off: no ionic strength; the charges only where the type
+    // needs them.
+    struct Row {
+        int type;
+        bool protonated, spectator;
+    };
+    for (const Row& r : { Row { 1, false, false }, Row { 2, false, false }, Row { 5, true, true },
+             Row { 8, true, false }, Row { 3, true, true } }) {
+        SCOPED_TRACE(r.type);
+        WindowKa* w = openfor(r.type);
+        EXPECT_FALSE(shownnow("EditField13"));
+        EXPECT_EQ(shownnow("EditField9"), r.protonated);
+        EXPECT_EQ(shownnow("EditField10"), r.spectator);
+        // Corrections on: the ionic strength and the charge they need appear.
+        w->Checkboxf->click();
+        EXPECT_TRUE(shownnow("EditField13"));
+        EXPECT_TRUE(shownnow("EditField9"));
+        EXPECT_EQ(shownnow("EditField10"), r.spectator);
+        WindowKa::closeifopen();
+        resetmodel();
+        M.fieldsready = true;
+    }
+}
+
+TEST_F(KaHandlers, NeverSetChoiceSelectsTheSecondRadio)
+{
+    M.titrantkind(1) = 0;
+    WindowKa* w = openfor(4);
+    EXPECT_TRUE(w->RadioButton1[1]->isChecked());
+    EXPECT_EQ(w->EditField11->isVisibleTo(w), false);
+}
+
+namespace {
+QStringList traced;
+void tracehandler(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    traced << text;
+}
+} // namespace
+
+TEST_F(KaHandlers, TraceLines)
+{
+    M.tracking = true;
+    traced.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(tracehandler);
+    openfor(2);
+    press("PushButton4");
+    qInstallMessageHandler(previous);
+    for (const char* line : { "Tracking on: WindowKa.Opening", "Tracking on: WindowKa.wDavies, 1",
+             "Tracking on: WindowKa.retrieve, 1", "Tracking on: WindowKa.process",
+             "Tracking on: WindowKa.store, 1" })
+        EXPECT_TRUE(traced.contains(QString::fromLatin1(line))) << line;
+}

@@ -77,24 +77,26 @@ void WindowKa::opening()
 
 void WindowKa::place()
 {
-    const int w = std::max(width(), frameGeometry().width());
+    // Client-area geometry throughout: left, top and width as the window
+    // events and the placement rules mean them.
+    const auto moveto = [this](int left, int top) { setGeometry(left, top, width(), height()); };
     if (M.windowbufferkfopen) {
         if (QWidget* buffer = DialogWindow::findopen("WindowBufferKf")) {
-            move(besidedialogleft(buffer->frameGeometry().x(), w, M.sidegap),
-                buffer->frameGeometry().y());
+            moveto(besidedialogleft(buffer->geometry().x(), width(), M.sidegap),
+                buffer->geometry().y());
             Label10->show();
             return;
         }
     }
     if (M.windowkfopen) {
         if (QWidget* kf = DialogWindow::findopen("WindowKf")) {
-            move(besidedialogleft(kf->frameGeometry().x(), w, M.sidegap), kf->frameGeometry().y());
+            moveto(besidedialogleft(kf->geometry().x(), width(), M.sidegap), kf->geometry().y());
             return;
         }
     }
     if (QWidget* main = dialogparent()) {
-        const QRect frame = main->frameGeometry();
-        move(besidemainleft(frame.x(), frame.width(), firstdisplaywidth(), w), frame.y());
+        const QRect r = main->geometry();
+        moveto(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y());
     }
 }
 

@@ -32,6 +32,7 @@ public:
     void overlay() override;
     void wDavies(int series) override;
     void refresh() override;
+    void place() override;
 
     // Plausibility questions on the typed Ka values; true = go back and edit.
     bool CheckInput();
@@ -126,7 +127,6 @@ protected:
 private:
     void createcontrols();
     void bindhandlers();
-    void place();
     void layoutfortype();
     void example(int number, QPushButton* button);
     bool visible(const QWidget* w) const;

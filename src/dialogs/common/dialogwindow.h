@@ -53,6 +53,11 @@ public:
     // after the first show.
     void runopening();
 
+    // Moves the window to its place (beside the main window or a parent
+    // dialog). The accessor calls it before the first show, so the window
+    // appears where it belongs; an opening may call it again.
+    virtual void place() { }
+
 protected:
     // openflag: this window's open flag in the model.
     explicit DialogWindow(bool Module1::*openflag, QWidget* parent = nullptr);
@@ -88,6 +93,7 @@ public:
             return w;
         W* w = new W(dialogparent());
         s_window = w;
+        w->place();
         w->show();
         w->runopening();
         return w;
@@ -108,7 +114,9 @@ private:
     static inline QPointer<W> s_window;
 };
 
-// Placement rules, in whole pixels.
+// Placement rules, in whole pixels, on client-area geometry (a window's
+// Left, Top and Width are those of its client area, as QWidget::geometry()
+// gives them for a window).
 // Beside the main window: against its right edge, or against the right edge
 // of the first display when it would not fit there (no lower bound).
 int besidemainleft(int mainleft, int mainwidth, int displaywidth, int width);
