@@ -127,7 +127,12 @@ void PainterSurface::stateChanged()
 {
     QPen pen(color());
     pen.setWidthF(penSize());
-    pen.setCapStyle(Qt::RoundCap);
+    // A curve is drawn segment by segment; the line ends close its joints.
+    // Up to 3 device units square ends look the same as round ones and keep
+    // the raster engine on its fast path (round ends are stroked as paths,
+    // several times slower for a curve of many segments); wider pens, as on
+    // a saved picture, need round ends for smooth bends.
+    pen.setCapStyle(penSize() <= 3.0 ? Qt::SquareCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);

@@ -72,8 +72,48 @@ float titrationrange(double x, float fallback)
 
 void drawlines(Surface& g, const Lines& lines)
 {
-    for (const Line& l : lines)
-        g.drawLine(l.x1, l.y1, l.x2, l.y2);
+    // A curve is computed in many short steps, and much of it is straight
+    // (a fraction at 0 or 1, a log C line of slope 1): a run of connected
+    // steps whose points lie on one straight line to within a quarter of a
+    // device unit is drawn as one segment. Nothing visible changes; the
+    // painter has far fewer segments to stroke.
+    constexpr double tolerance = 0.25;
+    constexpr std::size_t longestrun = 24; // keeps the check close to linear in the steps
+    std::size_t i = 0;
+    while (i < lines.size()) {
+        const double ax = lines[i].x1;
+        const double ay = lines[i].y1;
+        std::size_t j = i;
+        while (j + 1 < lines.size() && j - i < longestrun && lines[j + 1].x1 == lines[j].x2
+            && lines[j + 1].y1 == lines[j].y2) {
+            // The chord from the run's start to the next step's end; every
+            // point between must lie on it, across and along.
+            const double dx = lines[j + 1].x2 - ax;
+            const double dy = lines[j + 1].y2 - ay;
+            const double length2 = dx * dx + dy * dy;
+            if (!std::isfinite(length2))
+                break;
+            const double across = tolerance * tolerance * length2;
+            const double slack = tolerance * std::sqrt(length2);
+            bool straight = true;
+            for (std::size_t k = i; k <= j && straight; ++k) {
+                const double px = lines[k].x2 - ax;
+                const double py = lines[k].y2 - ay;
+                if (length2 == 0.0) { // back at the start: every point must be there too
+                    straight = px * px + py * py <= tolerance * tolerance;
+                    continue;
+                }
+                const double cross = px * dy - py * dx;
+                const double dot = px * dx + py * dy;
+                straight = cross * cross <= across && dot >= -slack && dot <= length2 + slack;
+            }
+            if (!straight)
+                break;
+            ++j;
+        }
+        g.drawLine(ax, ay, lines[j].x2, lines[j].y2);
+        i = j + 1;
+    }
 }
 
 double tenpower(int k, int n) { return k == 0 ? 1.0 : std::pow(10.0, -double(k) / double(n)); }

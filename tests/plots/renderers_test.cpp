@@ -61,6 +61,27 @@ protected:
         return n;
     }
 
+    // Horizontal extent of the curves in colour c: a curve that runs across
+    // the whole plot area once adds the area's width.
+    double span(const QColor& c) const
+    {
+        double sum = 0.0;
+        for (const auto& op : curvelines())
+            if (op.color == c)
+                sum += std::abs(op.x2 - op.x1);
+        return sum;
+    }
+
+    // Width of the plot area while a renderer draws with that margin.
+    static double width(int margin = 3)
+    {
+        const int saved = M.margin;
+        M.margin = margin;
+        const double w = double(xscreen(1.0f)) - double(xscreen(0.0f));
+        M.margin = saved;
+        return w;
+    }
+
     std::set<QRgb> linecolours() const
     {
         std::set<QRgb> out;
@@ -119,32 +140,26 @@ protected:
 
 TEST_F(Renderers, SpeciesPlotsDrawEverySpeciesOfEverySeriesInItsColour)
 {
-    // n = 8 points per pH unit at resolution 1: 112 steps over pH 0-14.
+    // Every species across the whole pH axis, once per series.
     acid(1, 2);
     paint(1);
     for (int i = 0; i <= 3; ++i)
-        EXPECT_EQ(lines(palettecolor(i)), 112) << "species " << i;
+        EXPECT_NEAR(span(palettecolor(i)), width(), 0.5) << "species " << i;
     EXPECT_EQ(lines(palettecolor(4)), 0);
 
     // Overlaid series share the species colours.
     M.seriescount = 2;
     acid(2, 1);
     paint(1);
-    EXPECT_EQ(lines(palettecolor(0)), 224);
-    EXPECT_EQ(lines(palettecolor(2)), 112);
+    EXPECT_NEAR(span(palettecolor(0)), 2 * width(), 1.0);
+    EXPECT_NEAR(span(palettecolor(2)), width(), 0.5);
 
     // With the alternate scale pH -1 to 14.
     M.scaletoggle = 1;
     paint(7);
-    EXPECT_EQ(lines(palettecolor(0)), 240);
+    EXPECT_NEAR(span(palettecolor(0)), 2 * width(), 1.0);
     EXPECT_EQ(M.xmin, -1.0f);
 
-    // A higher resolution, more points.
-    M.scaletoggle = 0;
-    M.seriescount = 1;
-    M.resolution = 4;
-    paint(1);
-    EXPECT_EQ(lines(palettecolor(1)), 280);
 }
 
 TEST_F(Renderers, LogConcentrationPlotWithWaterLines)
@@ -187,7 +202,7 @@ TEST_F(Renderers, TitrationsColourEachSeries)
 {
     acid(1, 1);
     paint(3);
-    EXPECT_GT(lines(nearblack), 20);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
     EXPECT_EQ(linecolours().size(), 1u); // one series: near-black only
     EXPECT_EQ(M.xmax, 2.0f);
     EXPECT_EQ(M.ymax, 14.0f);
@@ -197,7 +212,7 @@ TEST_F(Renderers, TitrationsColourEachSeries)
     acid(3, 3);
     paint(3);
     for (int s = 1; s <= 3; ++s)
-        EXPECT_GT(lines(palettecolor(s - 1)), 20) << "series " << s;
+        EXPECT_NEAR(span(palettecolor(s - 1)), width(), 0.5) << "series " << s;
     EXPECT_EQ(M.xmax, 4.0f);
 
     // In mL: 50 mL of 0.1 M, the triprotic acid needs 4 x 50 mL.
@@ -226,7 +241,7 @@ TEST_F(Renderers, TitrationWithSpeciesAndBufferCapacity)
     M.penwidth = 3;
     paint(4);
     for (int i = 0; i <= 3; ++i)
-        EXPECT_GT(lines(palettecolor(i)), 20) << "species " << i;
+        EXPECT_NEAR(span(palettecolor(i)), width(4), 0.5) << "species " << i;
     // The buffer-capacity curve with the thinner pen (the frame's is 1.5).
     int thin = 0;
     for (const auto& op : g.ofKind(Kind::Line))
@@ -323,9 +338,8 @@ TEST_F(Renderers, MetalLigandPlots)
     metal(1, { 3.99, 3.34, 2.73, 1.97 });
     paint(11);
     EXPECT_EQ(M.xmax, 10.0f);
-    // n = 12 per pL unit: 120 steps.
     for (int i = 0; i <= 4; ++i)
-        EXPECT_EQ(lines(palettecolor(i)), 120) << "species " << i;
+        EXPECT_NEAR(span(palettecolor(i)), width(), 0.5) << "species " << i;
     EXPECT_EQ(lines(nearblack), 0);
     paint(12);
     EXPECT_EQ(M.xmax, 10.0f);
@@ -334,7 +348,7 @@ TEST_F(Renderers, MetalLigandPlots)
     // A side reaction adds a near-black curve.
     M.sidefactor(1) = 100.0;
     paint(11);
-    EXPECT_EQ(lines(nearblack), 120);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
     paint(12);
     EXPECT_GT(lines(nearblack), 0);
 
@@ -342,10 +356,10 @@ TEST_F(Renderers, MetalLigandPlots)
     paint(13);
     EXPECT_EQ(M.xmax, 5.0f);
     EXPECT_EQ(M.ymax, 10.0f);
-    EXPECT_GT(lines(nearblack), 20);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
     paint(14);
     for (int i = 0; i <= 4; ++i)
-        EXPECT_GT(lines(palettecolor(i)), 20) << "species " << i;
+        EXPECT_NEAR(span(palettecolor(i)), width(4), 0.5) << "species " << i;
     EXPECT_EQ(M.margin, 3);
 }
 
@@ -369,22 +383,21 @@ TEST_F(Renderers, PrecipitationCurvesAndColours)
     paint(23);
     EXPECT_EQ(M.ymax, 10.0f);
     EXPECT_EQ(M.xmax, 2.0f);
-    EXPECT_GT(lines(nearblack), 20);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
     EXPECT_EQ(linecolours().size(), 1u);
 
     // Both curves of one series: titrant near-black, analyte blue.
     M.plottitrant = 1;
     paint(23);
-    const int black = lines(nearblack);
-    EXPECT_GT(black, 20);
-    EXPECT_EQ(lines(QColor(0, 0, 255)), black);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
+    EXPECT_NEAR(span(QColor(0, 0, 255)), width(), 0.5);
 
     // Several series: both curves in the series colour.
     M.seriescount = 2;
     precipitation(2, 0.01f);
     paint(23);
-    EXPECT_GT(lines(palettecolor(0)), 40);
-    EXPECT_GT(lines(palettecolor(1)), 40);
+    EXPECT_NEAR(span(palettecolor(0)), 2 * width(), 1.0);
+    EXPECT_NEAR(span(palettecolor(1)), 2 * width(), 1.0);
     EXPECT_EQ(lines(QColor(0, 0, 255)), 0);
 
     // In mL, twice the largest equivalence volume: 2 x 50 x 0.1 / 0.1.
@@ -405,9 +418,8 @@ TEST_F(Renderers, MasterIonPlots)
     M.masternum(1, 1, 1) = 4e-7f;
     M.masternum(2, 1, 1) = 0;
     paint(21);
-    // 112 steps of pX 0-14 at n = 8.
-    EXPECT_EQ(lines(palettecolor(0)), 112);
-    EXPECT_EQ(lines(palettecolor(1)), 112);
+    EXPECT_NEAR(span(palettecolor(0)), width(5), 0.5);
+    EXPECT_NEAR(span(palettecolor(1)), width(5), 0.5);
     EXPECT_EQ(M.margin, 3);
 
     paint(22);
@@ -470,7 +482,7 @@ TEST_F(Renderers, SeriesBeyondSixteenWrapThePalette)
         acid(s, 1, 0.1f / s);
     paint(3);
     // Series 17 takes colour 16, which is colour 0.
-    EXPECT_GT(lines(palettecolor(16)), lines(palettecolor(4)));
+    EXPECT_GT(span(palettecolor(16)), 1.5 * span(palettecolor(4)));
 }
 
 TEST_F(Renderers, DegenerateInputsDrawWithoutHangingOrThrowing)

@@ -1,0 +1,64 @@
+// Paint time of every plot type of 1-28 in a 1024 x 768 picture, with one
+// and with twenty overlaid series of the worked examples, at the default
+// resolution (1) and at the highest (4). One line per case:
+//   paint type=NN series=S resolution=R median_ms=X
+// The goal: 8 ms at the default resolution with 20 series, 16 ms (one frame
+// at 60 Hz) at the highest. Nothing fails on a time.
+
+#include "gallery_types1to28.h"
+#include "plotimage.h"
+
+#include "model/hooks.h"
+#include "model/module1.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int warmups = 2;
+constexpr int runs = 15;
+
+double medianms(int type, int series, int resolution)
+{
+    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> times;
+    for (int r = 0; r < warmups + runs; ++r) {
+        // A fresh model each time: the stacked types rewrite their series.
+        resetmodel();
+        M.plottype = type;
+        M.resolution = resolution;
+        examples::writeoverlay(series);
+        const auto start = std::chrono::steady_clock::now();
+        paintplot(image);
+        const auto stop = std::chrono::steady_clock::now();
+        if (r >= warmups)
+            times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    hooks::setMessageHandler([](const QString&) { });
+
+    const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25,
+        26, 27, 28 };
+    for (int type : types)
+        for (int resolution : { 1, 4 })
+            for (int series : { 1, 20 })
+                std::printf("paint type=%02d series=%d resolution=%d median_ms=%.2f\n", type, series, resolution,
+                    medianms(type, series, resolution));
+    return 0;
+}
