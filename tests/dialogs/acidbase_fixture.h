@@ -10,8 +10,22 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
 #include <QTest>
+
+// Two pictures side by side on white, tops aligned: a plot and its dialog.
+inline QImage besideeachother(const QImage& left, const QImage& right)
+{
+    QImage both(left.width() + right.width(), std::max(left.height(), right.height()),
+        QImage::Format_ARGB32);
+    both.fill(Qt::white);
+    QPainter painter(&both);
+    painter.drawImage(0, 0, left);
+    painter.drawImage(left.width(), 0, right);
+    return both;
+}
 
 // A fresh model with the dialog closed; message boxes and questions are
 // recorded (questions answered with `questionanswer`), repaint requests of

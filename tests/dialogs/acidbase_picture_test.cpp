@@ -32,14 +32,7 @@ TEST_F(KaPicture, DialogBesideThePlot)
         drawplot(g);
     }
 
-    QImage both(plotsize.width() + dialog.width(), std::max(plotsize.height(), dialog.height()),
-        QImage::Format_ARGB32);
-    both.fill(Qt::white);
-    {
-        QPainter painter(&both);
-        painter.drawImage(0, 0, plot);
-        painter.drawImage(plotsize.width(), 0, dialog);
-    }
+    const QImage both = besideeachother(plot, dialog);
     const QString path = testOutputDir() + "/acidbase_dialog_beside_plot.png";
     ASSERT_TRUE(both.save(path));
 

@@ -137,16 +137,8 @@ TEST_F(KaRoad, OverlayThreeSeriesThenRun)
     EXPECT_EQ(M.datanote(0), "CH3COOH");
 
     const QString path = testOutputDir() + "/acidbase_road_overlay.png";
-    const QImage plot = main->grab().toImage();
-    const QImage dialog = WindowKa::ifopen()->grab().toImage();
-    QImage both(plot.width() + dialog.width(), std::max(plot.height(), dialog.height()),
-        QImage::Format_ARGB32);
-    both.fill(Qt::white);
-    {
-        QPainter p(&both);
-        p.drawImage(0, 0, plot);
-        p.drawImage(plot.width(), 0, dialog);
-    }
+    const QImage both
+        = besideeachother(main->grab().toImage(), WindowKa::ifopen()->grab().toImage());
     EXPECT_TRUE(both.save(path));
 
     choose("FileRun");
