@@ -2,6 +2,7 @@
 
 #include "common/testsupport.h"
 
+#include "app/dialogs.h"
 #include "app/userio.h"
 #include "dialogs/acidbase/windowka.h"
 #include "dialogs/common/controltable.h"
@@ -11,8 +12,8 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
 // Two pictures side by side on white, tops aligned: a plot and its dialog.

@@ -555,3 +555,35 @@ TEST_F(KaHandlers, TraceLines)
              "Tracking on: WindowKa.store, 1" })
         EXPECT_TRUE(traced.contains(QString::fromLatin1(line))) << line;
 }
+
+TEST_F(KaHandlers, HelpTableAndKeepGoThroughTheWindowDoor)
+{
+    QStringList asked;
+    const dialogs::Observer previous
+        = dialogs::setObserver([&asked](dialogs::Window w, dialogs::Action a) {
+              if (a == dialogs::Action::Show)
+                  asked << QString::fromLatin1(dialogs::windowname(w));
+              return true;
+          });
+    M.plotstyle(1) = -1;
+    openfor(7);
+    press("BevelButtonHelp");
+    EXPECT_EQ(asked, QStringList { "WindowMessage" });
+    asked.clear();
+    type("EditField11", "5");
+    press("PushButton6");
+    EXPECT_EQ(asked, QStringList { "WindowAlpha" });
+    EXPECT_EQ(M.answer, "5") << "Show Table applies first";
+    asked.clear();
+    type("EditField11", "5.5");
+    press("BevelButtonKeep");
+    EXPECT_EQ(asked, QStringList { "WindowAlpha" }) << "the record of type 7 needs the table";
+    EXPECT_EQ(M.answer, "5.5") << "keep applies first";
+    WindowKa::closeifopen();
+
+    asked.clear();
+    openfor(3);
+    press("BevelButtonKeep");
+    EXPECT_TRUE(asked.isEmpty());
+    dialogs::setObserver(previous);
+}

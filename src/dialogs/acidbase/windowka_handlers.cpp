@@ -1,6 +1,7 @@
 // The control handlers and the worked examples.
 #include "windowka.h"
 
+#include "app/dialogs.h"
 #include "dialogs/common/fieldsguard.h"
 #include "dialogs/common/pending.h"
 #include "model/activity.h"
@@ -91,7 +92,7 @@ void WindowKa::BevelButtonClear_Pressed()
 
 void WindowKa::BevelButtonHelp_Pressed()
 {
-    pending::showhelp();
+    dialogs::act(dialogs::Window::Message, dialogs::Action::Show);
 }
 
 void WindowKa::CheckboxKw_ValueChanged()
@@ -199,7 +200,7 @@ void WindowKa::BevelButtonKeep_Pressed()
 {
     PushButton4->click();
     if ((M.plottype == 7 || M.plottype == 8) && !M.windowalphaopen)
-        pending::showfractiontable();
+        dialogs::act(dialogs::Window::Alpha, dialogs::Action::Show);
     pending::keep(M.plottype);
 }
 
@@ -213,7 +214,7 @@ void WindowKa::PushButton6_Pressed()
 {
     process();
     if (!M.windowalphaopen)
-        pending::showfractiontable();
+        dialogs::act(dialogs::Window::Alpha, dialogs::Action::Show);
 }
 
 // ---------------------------------------------------------------- worked examples

@@ -4,8 +4,4 @@ namespace pending {
 
 void keep(int /*plottype*/) { }
 
-void showhelp() { }
-
-void showfractiontable() { }
-
 } // namespace pending

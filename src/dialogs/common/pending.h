@@ -1,18 +1,13 @@
 #pragma once
 
-// Windows and records that the dialogs' buttons lead to but that are built
-// later: the keep record, the help window and the fraction table. Every
-// dialog calls them through here, and each is replaced here when it lands;
-// until then they do nothing.
+// What the dialogs' buttons lead to but is built later, in one place. The
+// help window and the fraction table are reached through the shell's door
+// to the windows (app/dialogs.h), whose placeholders their issues replace;
+// the keep record has no door yet, so it waits here.
 namespace pending {
 
-// Writes the keep record of that plot type (subsystem "keep").
+// Writes the keep record of that plot type. Does nothing until the keep
+// record lands; then this body calls it, and every keep button follows.
 void keep(int plottype);
-
-// Shows the help window for the current plot type.
-void showhelp();
-
-// Shows the fraction table (WindowAlpha) when it is not open.
-void showfractiontable();
 
 } // namespace pending
