@@ -262,33 +262,21 @@ void Window1::editcommand(const QString& name)
 {
     // The standard edit commands act on the text field that has the focus,
     // in whichever window it is.
+    const auto edit = [&name](auto* field) {
+        if (name == QLatin1String("EditCut"))
+            field->cut();
+        else if (name == QLatin1String("EditCopy"))
+            field->copy();
+        else if (name == QLatin1String("EditPaste"))
+            field->paste();
+        else if (name == QLatin1String("EditUndo"))
+            field->undo();
+    };
     QWidget* focus = QApplication::focusWidget();
-    if (auto* line = qobject_cast<QLineEdit*>(focus)) {
-        if (name == QLatin1String("EditCut"))
-            line->cut();
-        else if (name == QLatin1String("EditCopy"))
-            line->copy();
-        else if (name == QLatin1String("EditPaste"))
-            line->paste();
-        else if (name == QLatin1String("EditUndo"))
-            line->undo();
-    } else if (auto* text = qobject_cast<QTextEdit*>(focus)) {
-        if (name == QLatin1String("EditCut"))
-            text->cut();
-        else if (name == QLatin1String("EditCopy"))
-            text->copy();
-        else if (name == QLatin1String("EditPaste"))
-            text->paste();
-        else if (name == QLatin1String("EditUndo"))
-            text->undo();
-    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus)) {
-        if (name == QLatin1String("EditCut"))
-            plain->cut();
-        else if (name == QLatin1String("EditCopy"))
-            plain->copy();
-        else if (name == QLatin1String("EditPaste"))
-            plain->paste();
-        else if (name == QLatin1String("EditUndo"))
-            plain->undo();
-    }
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        edit(line);
+    else if (auto* text = qobject_cast<QTextEdit*>(focus))
+        edit(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        edit(plain);
 }

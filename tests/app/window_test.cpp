@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -317,4 +318,24 @@ TEST_F(MainWindow, FileTypesAreTextBeforePng)
     EXPECT_EQ(filetypes()[0].typecode, "TEXT");
     EXPECT_EQ(filetypes()[1].name, "image/png");
     EXPECT_EQ(filetypes()[1].extension, "png");
+}
+
+TEST_F(MainWindow, EditItemsActOnTheFocusedTextFieldOfAnyWindow)
+{
+    QLineEdit field; // stands for a dialog's entry field
+    field.setText("0.1");
+    field.show();
+    field.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    field.setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), &field);
+    field.selectAll();
+    menuitem("EditCopy")->trigger();
+    field.clear();
+    menuitem("EditPaste")->trigger();
+    EXPECT_EQ(field.text(), "0.1");
+    menuitem("EditUndo")->trigger();
+    EXPECT_EQ(field.text(), "");
+    // Cut stays hidden, yet it works like the others.
+    EXPECT_FALSE(menuitem("EditCut")->isVisible());
 }
