@@ -181,12 +181,16 @@ inline void writeseries(int s, int example)
 }
 
 // The Solve answer the dialogs would set for the examples: solved values
-// worked by hand (0.1 M acetic acid pH 2.883; 0.1 M Cu2+ with 0.1 M NH3
-// pL 3.709; the AgCl example pX 2), chosen values as the examples type them.
-inline void writeanswer()
+// worked by hand for example 1 (0.1 M acetic acid pH 2.883; 0.1 M Cu2+ with
+// 0.1 M NH3 pL 3.709; the AgCl example pX 2), chosen values as the examples
+// type them.
+inline void writeanswer(int example)
 {
+    const int t = M.plottype;
+    if (example != 1 && (t == 5 || t == 6 || t == 15 || t == 16))
+        return;
     QString a;
-    switch (M.plottype) {
+    switch (t) {
     case 5:
     case 6:
         a = QStringLiteral("2.883");
@@ -252,7 +256,7 @@ inline GalleryCases gallerycases1to28()
         for (int e = 1; e <= count; ++e)
             cases.push_back({ t, QStringLiteral("example%1").arg(e), [e] {
                                  writeseries(1, e);
-                                 writeanswer();
+                                 writeanswer(e);
                              } });
     }
     for (int t : { 1, 2, 3, 11, 12, 13, 23 })
