@@ -25,7 +25,9 @@ double boundedvalue(double v)
     return v;
 }
 
-bool chargeOutside(int z) { return std::abs(z) > 10; }
+// Charges are summed in long long: a charge typed as a huge number reads as
+// the int limit, and its sums must not overflow.
+bool chargeOutside(long long z) { return std::abs(z) > 10; }
 
 } // namespace
 
@@ -50,7 +52,7 @@ void dissociation(float h, int series)
             for (int j = 1; j <= i; ++j) {
                 term = (double(M.ka(j, series)) * term) / double(h);
                 if (M.activity(series) == 1) {
-                    if (chargeOutside(z0 - j) || chargeOutside(z0 - j + 1)) {
+                    if (chargeOutside(z0 - (long long)j) || chargeOutside(z0 - (long long)j + 1)) {
                         hooks::message(QStringLiteral("Ion charges are too large for activity corrections!"));
                         M.activity(series) = 0;
                     } else {
@@ -64,11 +66,11 @@ void dissociation(float h, int series)
         M.dissociationsum = boundedvalue(M.dissociationsum + M.alpha(i));
     }
 
-    M.protonslost(series) = float(-M.spectatorcharge(series));
+    M.protonslost(series) = float(-double(M.spectatorcharge(series)));
     const int n = clampcount(M.nsteps(series), 6);
     for (int i = 0; i <= n; ++i) {
         M.alpha(i) = M.alpha(i) / M.dissociationsum;
-        M.protonslost(series) = float(double(M.protonslost(series)) + M.alpha(i) * double(i - z0));
+        M.protonslost(series) = float(double(M.protonslost(series)) + M.alpha(i) * (double(i) - double(z0)));
     }
 }
 
@@ -95,7 +97,7 @@ void complexation(float L, int series)
         for (int j = 1; j <= i; ++j)
             term = (M.kf(j, series) * term) * Ld;
         if (M.activity(series) == 1) {
-            const int zc = zM + i * zL;
+            const long long zc = (long long)zM + (long long)i * zL;
             // The single charges index the table too: a data set stored
             // without the dialog's check is treated like a complex whose
             // charge is too large.

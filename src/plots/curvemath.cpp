@@ -76,13 +76,13 @@ double buffercapacity(double h, int s, double dilution)
 {
     const double g1 = M.gamma(1);
     const double C = M.conc(s);
-    const int z0 = M.protonatedcharge(s);
+    const long long z0 = M.protonatedcharge(s);
     double B = M.kw(s) / g1 / g1 / h + h;
     for (int i = 1; i <= acidsteps(s); ++i) {
         double K = double(M.ka(i, s)) / g1;
         if (M.activity(s) == 1) {
-            const int up = std::abs(z0 - i + 1);
-            const int down = std::abs(z0 - i);
+            const long long up = std::abs(z0 - i + 1);
+            const long long down = std::abs(z0 - i);
             // Charges beyond the coefficient table stay uncorrected, as in
             // dissociation (which also reports them).
             if (up <= 10 && down <= 10)

@@ -536,6 +536,10 @@ TEST_F(Renderers, DegenerateInputsDrawWithoutHangingOrThrowing)
              M.nsteps(1) = 99;
              M.resolution = 99;
              M.spectatorcharge(1) = std::numeric_limits<int>::min();
+             M.protonatedcharge(1) = std::numeric_limits<int>::min();
+             M.metalcharge(1) = std::numeric_limits<int>::max();
+             M.ligandcharge(1) = std::numeric_limits<int>::min();
+             M.activity(1) = 1;
              M.conc(1) = 0.1f;
              M.titrantconc(1) = 0.1f;
              M.metalconc(1) = 0.1f;
