@@ -4,6 +4,10 @@
 //   paint type=NN series=S resolution=R median_ms=X
 // The goal: 8 ms at the default resolution with 20 series, 16 ms (one frame
 // at 60 Hz) at the highest. Nothing fails on a time.
+//
+// The time is the processor time of the painting thread, so that builds
+// running beside the benchmark on a shared machine do not count; on an idle
+// machine it is the elapsed time.
 
 #include "gallery_types1to28.h"
 #include "plotimage.h"
@@ -15,7 +19,7 @@
 #include <QImage>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -23,6 +27,13 @@ namespace {
 
 constexpr int warmups = 2;
 constexpr int runs = 15;
+
+double threadms()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 double medianms(int type, int series, int resolution)
 {
@@ -34,11 +45,11 @@ double medianms(int type, int series, int resolution)
         M.plottype = type;
         M.resolution = resolution;
         examples::writeoverlay(series);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = threadms();
         paintplot(image);
-        const auto stop = std::chrono::steady_clock::now();
+        const double stop = threadms();
         if (r >= warmups)
-            times.push_back(std::chrono::duration<double, std::milli>(stop - start).count());
+            times.push_back(stop - start);
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];

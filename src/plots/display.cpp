@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 // The acid-base plots, types 1-10: species fractions and log concentrations
 // against pH, titrations against the fraction titrated or the titrant
@@ -143,18 +144,22 @@ void distributionplot(Surface& g, int n)
 }
 
 // The water lines of series s on the log C axis: log[H+] = -pH and
-// log[OH-] = pH - pKw, pKw with the coefficients in gamma.
-void waterlines(Surface& g, int s)
+// log[OH-] = pH - pKw, pKw with the coefficients in gamma. Overlaid series
+// with the same pKw share their lines: drawn once, not once per series.
+void waterlines(Surface& g, int s, std::vector<double>& drawn)
 {
     const double xmax = M.xmax;
     const double ymax = M.ymax;
     auto line = [&](double u1, double d1, double u2, double d2) {
         g.drawLine(xscreen(float(u1)), yscreen(float(d1)), xscreen(float(u2)), yscreen(float(d2)));
     };
-    g.setColor(nearblack());
-    line(0.0, 0.0, ymax / xmax, 1.0);
     const double g1 = M.gamma(1);
     const double pkw = -double(safelog10(M.kw(s) / g1 / g1));
+    if (std::find(drawn.begin(), drawn.end(), pkw) != drawn.end())
+        return;
+    drawn.push_back(pkw);
+    g.setColor(nearblack());
+    line(0.0, 0.0, ymax / xmax, 1.0);
     if (!std::isfinite(pkw))
         return;
     if (pkw / xmax > 1.0) {
@@ -174,6 +179,7 @@ void logconcplot(Surface& g, int n)
     const bool water = M.plottype == 6 || M.plottype == 8 || M.plotkw == 1;
 
     SpeciesSegments segments;
+    std::vector<double> waterdrawn;
     for (int s = 1; s <= drawnseries(); ++s) {
         if (M.plottype != 6)
             davies(s);
@@ -185,7 +191,7 @@ void logconcplot(Surface& g, int n)
                     yscreen(float(seg.d2)));
         }
         if (water)
-            waterlines(g, s);
+            waterlines(g, s, waterdrawn);
     }
     axes(g, QStringLiteral("pH"), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f, M.ymax, QString());
     if (M.plotbuffer == 1)

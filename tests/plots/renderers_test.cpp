@@ -172,6 +172,17 @@ TEST_F(Renderers, LogConcentrationPlotWithWaterLines)
     M.plotkw = 1;
     paint(2);
     EXPECT_EQ(lines(nearblack), 2); // log[H+] and log[OH-]
+    // Overlaid series with the same Kw share their water lines; another Kw
+    // has its own.
+    M.seriescount = 3;
+    acid(2, 2);
+    acid(3, 3);
+    paint(2);
+    EXPECT_EQ(lines(nearblack), 2);
+    M.kw(3) = 1e-15;
+    paint(2);
+    EXPECT_EQ(lines(nearblack), 4);
+    M.seriescount = 1;
     // Solve types draw them whatever the option says.
     M.plotkw = 0;
     paint(6);
