@@ -19,8 +19,8 @@
 #include <QImage>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
@@ -62,14 +62,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    hooks::setMessageHandler([](const QString&) { });
+    hooks::setMessageHandler([](const QString&) {});
 
-    const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25,
-        26, 27, 28 };
+    const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
+        23, 24, 25, 26, 27, 28 };
     for (int type : types)
         for (int resolution : { 1, 4 })
             for (int series : { 1, 20 })
-                std::printf("paint type=%02d series=%d resolution=%d median_ms=%.2f\n", type, series, resolution,
-                    medianms(type, series, resolution));
+                std::printf("paint type=%02d series=%d resolution=%d median_ms=%.2f\n", type,
+                    series, resolution, medianms(type, series, resolution));
     return 0;
 }

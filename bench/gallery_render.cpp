@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     }
     // A calculator's message (a charge too large for the activity table)
     // goes to the terminal instead of a box.
-    hooks::setMessageHandler([](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
+    hooks::setMessageHandler(
+        [](const QString& text) { std::fprintf(stderr, "message: %s\n", qPrintable(text)); });
 
     int failed = 0;
     for (const GalleryCase& c : allcases()) {

@@ -15,7 +15,10 @@
 
 namespace examples {
 
-inline double tenpow(double logk) { return std::pow(10.0, logk); }
+inline double tenpow(double logk)
+{
+    return std::pow(10.0, logk);
+}
 
 // ---- acid-base: the three examples of the acid-base dialog ----
 
@@ -248,10 +251,10 @@ inline GalleryCases gallerycases1to28()
 {
     using namespace examples;
     GalleryCases cases;
-    const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, 24, 25,
-        26, 27, 28 };
+    const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
+        23, 24, 25, 26, 27, 28 };
     for (int t : types) {
-        cases.push_back({ t, QStringLiteral("default"), [] { } });
+        cases.push_back({ t, QStringLiteral("default"), [] {} });
         const int count = (t >= 1 && t <= 19) ? 3 : 1;
         for (int e = 1; e <= count; ++e)
             cases.push_back({ t, QStringLiteral("example%1").arg(e), [e] {

@@ -1,14 +1,24 @@
 #include "curvedraw.h"
 
+#include "curvemath.h"
+
+#include "model/activity.h"
+#include "model/hooks.h"
 #include "model/module1.h"
 #include "model/surface.h"
 
 #include <algorithm>
 #include <cmath>
 
-void setfontsize(Surface& g, double pixels) { g.setTextSize(std::max(1.0, pixels)); }
+void setfontsize(Surface& g, double pixels)
+{
+    g.setTextSize(std::max(1.0, pixels));
+}
 
-void curvepen(Surface& g) { g.setPenSize(double(M.penwidth) * double(M.scale)); }
+void curvepen(Surface& g)
+{
+    g.setPenSize(double(M.penwidth) * double(M.scale));
+}
 
 void bufferpen(Surface& g)
 {
@@ -16,6 +26,16 @@ void bufferpen(Surface& g)
         g.setPenSize(double(M.penwidth - 1) * double(M.scale));
     else
         curvepen(g);
+}
+
+void beginplot(Surface& g, const char* routine)
+{
+    trace(QStringLiteral("Module1.") + QLatin1String(routine));
+    curvepen(g);
+    setfontsize(g, M.fontsize);
+    M.ymax = 0.0f;
+    M.xmin = 0.0f;
+    davies(drawnseries());
 }
 
 RendererScope::RendererScope()
@@ -116,7 +136,10 @@ void drawlines(Surface& g, const Lines& lines)
     }
 }
 
-double tenpower(int k, int n) { return k == 0 ? 1.0 : std::pow(10.0, -double(k) / double(n)); }
+double tenpower(int k, int n)
+{
+    return k == 0 ? 1.0 : std::pow(10.0, -double(k) / double(n));
+}
 
 // Every axis here is bounded (pH 0-14, pL at most maxpl ...); the clamp only
 // keeps a number that is not finite from turning into a loop without end.

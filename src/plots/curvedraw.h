@@ -9,7 +9,10 @@ class Surface;
 // Drawing pieces shared by the renderers of types 1-28.
 
 // Frames, water lines, side curves and single-series curves.
-inline QColor nearblack() { return QColor(1, 1, 1); }
+inline QColor nearblack()
+{
+    return QColor(1, 1, 1);
+}
 
 // Font size in pixels, never below 1 (sizes derived by subtraction can
 // reach 0 on a small surface).
@@ -21,6 +24,11 @@ void curvepen(Surface& g);
 // The thinner pen of the buffer-capacity curve: (penwidth - 1) * scale from
 // a penwidth of 2 up, else penwidth * scale.
 void bufferpen(Surface& g);
+
+// What every renderer of types 1-28 does first: its trace line, the curve
+// pen and plot font, xmin and ymax at 0, and the activity coefficients of
+// the last series.
+void beginplot(Surface& g, const char* routine);
 
 // Puts margin back to 3 and the plot geometry back to what it was at entry
 // when a renderer leaves, by any path.

@@ -14,13 +14,22 @@ namespace {
 constexpr double notanumber = std::numeric_limits<double>::quiet_NaN();
 
 // Species counts as the work tables can hold them: alpha and delta run 0..6.
-int acidsteps(int s) { return std::clamp(M.nsteps(s), 0, 6); }
+int acidsteps(int s)
+{
+    return std::clamp(M.nsteps(s), 0, 6);
+}
 
 } // namespace
 
-int pointsperunit(int base) { return 4 * std::clamp(M.resolution, 0, 4) + base; }
+int pointsperunit(int base)
+{
+    return 4 * std::clamp(M.resolution, 0, 4) + base;
+}
 
-int drawnseries() { return std::clamp(M.seriescount, 0, maxseries); }
+int drawnseries()
+{
+    return std::clamp(M.seriescount, 0, maxseries);
+}
 
 // ------------------------------------------------------------- acid-base
 

@@ -25,7 +25,10 @@ namespace {
 
 constexpr int maxspecies = 6; // alpha(0..6)
 
-int speciescount(int s) { return std::clamp(M.nsteps(s), 0, maxspecies); }
+int speciescount(int s)
+{
+    return std::clamp(M.nsteps(s), 0, maxspecies);
+}
 
 // Segments of each species of one series in plot fractions (u across,
 // d down), one list per species.
@@ -88,8 +91,9 @@ void buffercurve(Surface& g, int n, double lo, double span)
             const double b = buffercapacity(tenpower(k, n), s);
             // Where beta reaches the top of the axis the curve is left out.
             if (c > b && c > bprev)
-                lines.push_back({ xscreen(float((xprev - lo) / span)), yscreen(float(1.0 - bprev / c)),
-                    xscreen(float((x - lo) / span)), yscreen(float(1.0 - b / c)) });
+                lines.push_back(
+                    { xscreen(float((xprev - lo) / span)), yscreen(float(1.0 - bprev / c)),
+                        xscreen(float((x - lo) / span)), yscreen(float(1.0 - b / c)) });
             xprev = x;
             bprev = b;
         }
@@ -127,8 +131,8 @@ void distributionplot(Surface& g, int n)
             const double u = (double(k) / n - lo) / span;
             dissociation(float(tenpower(k, n)), s);
             for (int i = 0; i <= species; ++i) {
-                curves[i].push_back({ xscreen(float(uprev)), yscreen(float(1.0 - prev[i])), xscreen(float(u)),
-                    yscreen(float(1.0 - M.alpha(i))) });
+                curves[i].push_back({ xscreen(float(uprev)), yscreen(float(1.0 - prev[i])),
+                    xscreen(float(u)), yscreen(float(1.0 - M.alpha(i))) });
                 prev[i] = M.alpha(i);
             }
             uprev = u;
@@ -289,7 +293,8 @@ void sidepanel(Surface& g, int n)
 
     // (u, d) -> (yscreen(d), xscreen(1 - u)): depth across, pH upward.
     auto line = [&](double u1, double d1, double u2, double d2) {
-        g.drawLine(yscreen(float(d1)), xscreen(float(1.0 - u1)), yscreen(float(d2)), xscreen(float(1.0 - u2)));
+        g.drawLine(yscreen(float(d1)), xscreen(float(1.0 - u1)), yscreen(float(d2)),
+            xscreen(float(1.0 - u2)));
     };
     SpeciesSegments segments;
     for (int s = 1; s <= drawnseries(); ++s) {
@@ -392,7 +397,8 @@ void titrationplot(Surface& g, int n)
             if (handled) {
                 if (x != xp) {
                     cutacidstep(xp, php, x, ph, xmax);
-                    (coloured ? colouredcurve : blackcurve).push_back({ px(xp), py(php), px(x), py(ph) });
+                    (coloured ? colouredcurve : blackcurve)
+                        .push_back({ px(xp), py(php), px(x), py(ph) });
                 }
                 if (type == 4) {
                     for (int i = 0; i <= nspecies; ++i)
@@ -400,8 +406,10 @@ void titrationplot(Surface& g, int n)
                     coloured = false;
                 }
                 if (M.plotbuffer == 1) {
-                    const double bp = buffercapacity(std::pow(10.0, -php), s, inml ? dilution(V0, xp) : 1.0);
-                    const double b = buffercapacity(std::pow(10.0, -ph), s, inml ? dilution(V0, x) : 1.0);
+                    const double bp
+                        = buffercapacity(std::pow(10.0, -php), s, inml ? dilution(V0, xp) : 1.0);
+                    const double b
+                        = buffercapacity(std::pow(10.0, -ph), s, inml ? dilution(V0, x) : 1.0);
                     if (c > b && c > bp)
                         (coloured ? colouredbuffer : blackbuffer)
                             .push_back({ px(xp), pf(bp / c), px(x), pf(b / c) });
@@ -441,8 +449,8 @@ void titrationplot(Surface& g, int n)
         else
             axes4(g, QStringLiteral("Buffer capacity"), str(c), 1.0f);
     }
-    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pH"), 0.0f, M.xmax, 0.0f, M.ymax,
-        M.alphalabel);
+    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pH"), 0.0f, M.xmax, 0.0f,
+        M.ymax, M.alphalabel);
     if (type == 10)
         sidepanel(g, n);
 }
@@ -451,16 +459,11 @@ void titrationplot(Surface& g, int n)
 
 void display(Surface& g)
 {
-    trace(QStringLiteral("Module1.display"));
     RendererScope scope;
-    curvepen(g);
-    setfontsize(g, M.fontsize);
-    M.ymax = 0.0f;
-    M.xmin = 0.0f;
+    beginplot(g, "display");
     M.savedwidth = M.plotwidth;
     M.savedheight = M.plotheight;
     const int n = pointsperunit(4);
-    davies(drawnseries());
 
     switch (M.plottype) {
     case 1:

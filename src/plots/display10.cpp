@@ -24,7 +24,10 @@ namespace {
 
 constexpr int maxspecies = 6; // delta(0..6)
 
-int speciescount(int s) { return std::clamp(M.nsteps(s), 0, maxspecies); }
+int speciescount(int s)
+{
+    return std::clamp(M.nsteps(s), 0, maxspecies);
+}
 
 // The side-reaction (second ligand or buffer) formation function as
 // complexation uses it: a value that is not a positive number counts as
@@ -36,7 +39,10 @@ double sidefactor(int s)
 }
 
 // Share of the metal held by the side reaction after the last complexation.
-double sidefraction(int s) { return (sidefactor(s) - 1.0) / M.formationsum; }
+double sidefraction(int s)
+{
+    return (sidefactor(s) - 1.0) / M.formationsum;
+}
 
 void distributionplot(Surface& g, int n)
 {
@@ -194,7 +200,8 @@ void titrationplot(Surface& g, int n)
         for (int s = 1; s <= count; ++s) {
             const double CL = M.ligandconc(s);
             if (CL > 0.0) {
-                const double v = (speciescount(s) + 1.0) * double(M.volume0(s)) * double(M.metalconc(s)) / CL;
+                const double v
+                    = (speciescount(s) + 1.0) * double(M.volume0(s)) * double(M.metalconc(s)) / CL;
                 if (std::isfinite(v))
                     millilitres = std::max(millilitres, v);
             }
@@ -248,10 +255,12 @@ void titrationplot(Surface& g, int n)
             st.y[0] = p.pM;
             st.y[1] = 0.0;
             if (cuttitrationstep(st, xmax)) {
-                (coloured ? colouredcurve : blackcurve).push_back({ px(st.xp), py(st.yp[0]), px(st.x), py(st.y[0]) });
+                (coloured ? colouredcurve : blackcurve)
+                    .push_back({ px(st.xp), py(st.yp[0]), px(st.x), py(st.y[0]) });
                 if (type == 14) {
                     for (int i = 0; i <= nspecies; ++i)
-                        species[i].push_back({ px(st.xp), pf(prevdelta[i]), px(st.x), pf(M.delta(i)) });
+                        species[i].push_back(
+                            { px(st.xp), pf(prevdelta[i]), px(st.x), pf(M.delta(i)) });
                     if (hasside)
                         side.push_back({ px(st.xp), pf(prevside), px(st.x), pf(sidefraction(s)) });
                     coloured = false;
@@ -276,22 +285,17 @@ void titrationplot(Surface& g, int n)
 
     g.setColor(nearblack());
     setfontsize(g, M.fontsize);
-    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pM"), 0.0f, M.xmax, 0.0f, M.ymax,
-        M.deltalabel);
+    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pM"), 0.0f, M.xmax, 0.0f,
+        M.ymax, M.deltalabel);
 }
 
 } // namespace
 
 void display10(Surface& g)
 {
-    trace(QStringLiteral("Module1.display10"));
     RendererScope scope;
-    curvepen(g);
-    setfontsize(g, M.fontsize);
-    M.ymax = 0.0f;
-    M.xmin = 0.0f;
+    beginplot(g, "display10");
     const int n = pointsperunit(8);
-    davies(drawnseries());
 
     switch (M.plottype) {
     case 11:

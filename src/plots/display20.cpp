@@ -23,7 +23,10 @@ namespace {
 
 constexpr int maxrows = 9; // species rows 0..9
 
-int rowcount(int s) { return std::clamp(M.nsteps(s), 0, maxrows); }
+int rowcount(int s)
+{
+    return std::clamp(M.nsteps(s), 0, maxrows);
+}
 
 void distributionplot(Surface& g, int n)
 {
@@ -67,13 +70,14 @@ void distributionplot(Surface& g, int n)
             drawlines(g, curves[i]);
         }
     }
-    axes(g, QStringLiteral("p") + mastershortname(), QStringLiteral("Fraction"), M.xmin, M.xmax, 0.0f, 0.0f,
-        QString());
+    axes(g, QStringLiteral("p") + mastershortname(), QStringLiteral("Fraction"), M.xmin, M.xmax,
+        0.0f, 0.0f, QString());
 }
 
 // The straight line log C = l - a pX over pX 0..xmax, cut to the band
 // 0 >= log C >= -ymax; false when no part of it lies in the band.
-bool bandline(double l, double a, double xmax, double ymax, double& x1, double& c1, double& x2, double& c2)
+bool bandline(
+    double l, double a, double xmax, double ymax, double& x1, double& c1, double& x2, double& c2)
 {
     x1 = 0.0;
     c1 = l;
@@ -134,8 +138,8 @@ void logconcplot(Surface& g)
     // The free master ion: log[X] = -pX, to the bottom edge at pX = ymax.
     g.setColor(nearblack());
     g.drawLine(xscreen(0.0f), yscreen(0.0f), xscreen(float(ymax / xmax)), yscreen(1.0f));
-    axes(g, QStringLiteral("p") + mastershortname(), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f, M.ymax,
-        QString());
+    axes(g, QStringLiteral("p") + mastershortname(), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f,
+        M.ymax, QString());
 }
 
 // Fifteen titrations with the Ks of series 1, analyte and titrant both from
@@ -153,9 +157,11 @@ void stackseries()
 
 void titrationlabel(Surface& g, int s, int count)
 {
-    const QString text = format(M.titrantconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    const QString text
+        = format(M.titrantconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
     const double H = g.textHeight();
-    const double y = M.plotanalyte == 1 ? yscreen(1.0f) - H * (count - s + 0.6) : yscreen(0.0f) + H * (s + 0.4);
+    const double y = M.plotanalyte == 1 ? yscreen(1.0f) - H * (count - s + 0.6)
+                                        : yscreen(0.0f) + H * (s + 0.4);
     g.drawText(text, xscreen(1.0f) - g.textWidth(text), y);
 }
 
@@ -245,22 +251,17 @@ void titrationplot(Surface& g, int n)
     }
 
     setfontsize(g, M.fontsize);
-    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pTitrant"), 0.0f, M.xmax, 0.0f,
-        M.ymax, QStringLiteral("pAnalyte"));
+    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pTitrant"), 0.0f, M.xmax,
+        0.0f, M.ymax, QStringLiteral("pAnalyte"));
 }
 
 } // namespace
 
 void display20(Surface& g)
 {
-    trace(QStringLiteral("Module1.display20"));
     RendererScope scope;
-    curvepen(g);
-    setfontsize(g, M.fontsize);
-    M.ymax = 0.0f;
-    M.xmin = 0.0f;
+    beginplot(g, "display20");
     const int n = pointsperunit(4);
-    davies(drawnseries());
 
     switch (M.plottype) {
     case 21:

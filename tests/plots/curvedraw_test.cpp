@@ -44,7 +44,8 @@ TEST(DrawLines, StraightRunsBecomeFewSegmentsWithTheSameEnds)
 TEST(DrawLines, CornersAndVisibleBendsStay)
 {
     // A right angle and a bend of 1 device unit keep their middle point.
-    for (const Lines& bent : { through({ { 0, 0 }, { 10, 0 }, { 10, 10 } }), through({ { 0, 0 }, { 5, 1 }, { 10, 0 } }) }) {
+    for (const Lines& bent : { through({ { 0, 0 }, { 10, 0 }, { 10, 10 } }),
+             through({ { 0, 0 }, { 5, 1 }, { 10, 0 } }) }) {
         const auto ops = drawn(bent);
         ASSERT_EQ(ops.size(), 2u);
         EXPECT_EQ(ops[0].x2, bent[0].x2);

@@ -12,8 +12,8 @@
 #include <QPainter>
 
 #include <cmath>
-#include <limits>
 #include <functional>
+#include <limits>
 #include <set>
 
 // What the renderers of types 1-28 draw, on the recording surface: curves
@@ -103,7 +103,8 @@ protected:
     // Acetic acid (example 1), H3A (example 2) or ethylenediamine (example 3).
     void acid(int s, int example, float c = 0.1f)
     {
-        static const std::vector<double> logka[3] = { { -4.76 }, { -2.88, -4.75, -7.13 }, { -6.848, -9.928 } };
+        static const std::vector<double> logka[3]
+            = { { -4.76 }, { -2.88, -4.75, -7.13 }, { -6.848, -9.928 } };
         const auto& k = logka[example - 1];
         for (std::size_t i = 0; i < k.size(); ++i)
             M.ka(int(i) + 1, s) = float(std::pow(10.0, k[i]));
@@ -159,7 +160,6 @@ TEST_F(Renderers, SpeciesPlotsDrawEverySpeciesOfEverySeriesInItsColour)
     paint(7);
     EXPECT_NEAR(span(palettecolor(0)), 2 * width(), 1.0);
     EXPECT_EQ(M.xmin, -1.0f);
-
 }
 
 TEST_F(Renderers, LogConcentrationPlotWithWaterLines)
@@ -506,71 +506,78 @@ TEST_F(Renderers, DegenerateInputsDrawWithoutHangingOrThrowing)
     };
     const Case cases[] = {
         { "empty titrant in mL", [] { M.xinml = 1; } },
-        { "titrant 0 in mL", [&] {
-             M.xinml = 1;
-             M.titrantconc(1) = 0.0f;
-             M.conc(1) = 0.1f;
-             M.ligandconc(1) = 0.0f;
-             M.metalconc(1) = 0.1f;
-         } },
-        { "infinite concentrations", [&] {
-             M.conc(1) = inf;
-             M.titrantconc(1) = inf;
-             M.metalconc(1) = inf;
-             M.ligandconc(1) = inf;
-             M.volume0(1) = inf;
-             M.xinml = 1;
-         } },
-        { "not-a-number everywhere", [&] {
-             M.conc(1) = nan;
-             M.titrantconc(1) = nan;
-             M.ka(1, 1) = nan;
-             M.nsteps(1) = 1;
-             M.kf(1, 1) = std::nan("");
-             M.metalconc(1) = nan;
-             M.ligandconc(1) = nan;
-             M.masternum(1, 1, 1) = nan;
-             M.otherconc(1) = nan;
-         } },
-        { "huge log K", [&] {
-             M.kf(1, 1) = 1e300;
-             M.kf(2, 1) = std::numeric_limits<double>::infinity();
-             M.nsteps(1) = 2;
-             M.metalconc(1) = 0.1f;
-             M.ligandconc(1) = 0.1f;
-             M.ka(1, 1) = 3e38f;
-             M.masternum(1, 1, 1) = 1e-45f;
-             M.conc(1) = 0.1f;
-             M.titrantconc(1) = 0.1f;
-         } },
-        { "counts out of range", [&] {
-             M.nsteps(1) = 99;
-             M.resolution = 99;
-             M.spectatorcharge(1) = std::numeric_limits<int>::min();
-             M.protonatedcharge(1) = std::numeric_limits<int>::min();
-             M.metalcharge(1) = std::numeric_limits<int>::max();
-             M.ligandcharge(1) = std::numeric_limits<int>::min();
-             M.activity(1) = 1;
-             M.conc(1) = 0.1f;
-             M.titrantconc(1) = 0.1f;
-             M.metalconc(1) = 0.1f;
-             M.ligandconc(1) = 0.1f;
-         } },
+        { "titrant 0 in mL",
+            [&] {
+                M.xinml = 1;
+                M.titrantconc(1) = 0.0f;
+                M.conc(1) = 0.1f;
+                M.ligandconc(1) = 0.0f;
+                M.metalconc(1) = 0.1f;
+            } },
+        { "infinite concentrations",
+            [&] {
+                M.conc(1) = inf;
+                M.titrantconc(1) = inf;
+                M.metalconc(1) = inf;
+                M.ligandconc(1) = inf;
+                M.volume0(1) = inf;
+                M.xinml = 1;
+            } },
+        { "not-a-number everywhere",
+            [&] {
+                M.conc(1) = nan;
+                M.titrantconc(1) = nan;
+                M.ka(1, 1) = nan;
+                M.nsteps(1) = 1;
+                M.kf(1, 1) = std::nan("");
+                M.metalconc(1) = nan;
+                M.ligandconc(1) = nan;
+                M.masternum(1, 1, 1) = nan;
+                M.otherconc(1) = nan;
+            } },
+        { "huge log K",
+            [&] {
+                M.kf(1, 1) = 1e300;
+                M.kf(2, 1) = std::numeric_limits<double>::infinity();
+                M.nsteps(1) = 2;
+                M.metalconc(1) = 0.1f;
+                M.ligandconc(1) = 0.1f;
+                M.ka(1, 1) = 3e38f;
+                M.masternum(1, 1, 1) = 1e-45f;
+                M.conc(1) = 0.1f;
+                M.titrantconc(1) = 0.1f;
+            } },
+        { "counts out of range",
+            [&] {
+                M.nsteps(1) = 99;
+                M.resolution = 99;
+                M.spectatorcharge(1) = std::numeric_limits<int>::min();
+                M.protonatedcharge(1) = std::numeric_limits<int>::min();
+                M.metalcharge(1) = std::numeric_limits<int>::max();
+                M.ligandcharge(1) = std::numeric_limits<int>::min();
+                M.activity(1) = 1;
+                M.conc(1) = 0.1f;
+                M.titrantconc(1) = 0.1f;
+                M.metalconc(1) = 0.1f;
+                M.ligandconc(1) = 0.1f;
+            } },
         { "no series", [] { M.seriescount = 0; } },
         { "too many series", [] { M.seriescount = 99; } },
         { "edited series out of range", [] { M.editseries = -4; } },
-        { "fraction deprotonated 0", [&] {
-             M.alphan(1) = 0.0f;
-             M.metalconc(1) = 0.1f;
-             M.ligandconc(1) = 0.1f;
-             M.kf(1, 1) = 1e6;
-             M.nsteps(1) = 1;
-         } },
-        { "tiny surface", [] {
-             setgeometry(3, 3);
-             M.showindicator = 1;
-             M.plotbuffer = 1;
-         } },
+        { "fraction deprotonated 0",
+            [&] {
+                M.alphan(1) = 0.0f;
+                M.metalconc(1) = 0.1f;
+                M.ligandconc(1) = 0.1f;
+                M.kf(1, 1) = 1e6;
+                M.nsteps(1) = 1;
+            } },
+        { "tiny surface",
+            [] {
+                setgeometry(3, 3);
+                M.showindicator = 1;
+                M.plotbuffer = 1;
+            } },
     };
     for (const Case& c : cases) {
         for (int type = 1; type <= 28; ++type) {
@@ -582,7 +589,8 @@ TEST_F(Renderers, DegenerateInputsDrawWithoutHangingOrThrowing)
             RecordingSurface rec;
             EXPECT_NO_THROW(drawplot(rec)) << c.what << ", type " << type;
             EXPECT_EQ(M.margin, 3) << c.what << ", type " << type;
-            EXPECT_TRUE(std::isfinite(M.xmax) && std::isfinite(M.ymax)) << c.what << ", type " << type;
+            EXPECT_TRUE(std::isfinite(M.xmax) && std::isfinite(M.ymax))
+                << c.what << ", type " << type;
             for (const auto& op : rec.texts())
                 EXPECT_GE(op.textSize, 1.0) << c.what << ", type " << type;
         }
