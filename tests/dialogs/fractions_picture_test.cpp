@@ -1,0 +1,79 @@
+// The fraction table and the buffer dialog beside their parent dialog, as
+// a user sees them, rendered offscreen to PNGs for a person to look at.
+#include "fractions_fixture.h"
+
+#include <QImage>
+#include <QPainter>
+
+class FractionsPicture : public FractionsTest {
+protected:
+    // The windows side by side as they are placed, on one picture.
+    static QImage together(std::initializer_list<QWidget*> windows)
+    {
+        QRect all;
+        for (QWidget* w : windows)
+            all |= w->geometry();
+        QImage img(all.size(), QImage::Format_ARGB32);
+        img.fill(QColor(90, 90, 90));
+        QPainter p(&img);
+        for (QWidget* w : windows)
+            p.drawImage(w->geometry().topLeft() - all.topLeft(), w->grab().toImage());
+        return img;
+    }
+
+    // Dark pixels of a picture inside a rectangle.
+    static int ink(const QImage& img, const QRect& r)
+    {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    }
+};
+
+TEST_F(FractionsPicture, TableBesideTheAcidBaseDialog)
+{
+    WindowKa* ka = openfor(8);
+    ka->move(420, 40);
+    press("BevelButtonExample1");
+    type("EditField2", "-2.15", 0);
+    type("EditField2", "-7.20", 1);
+    type("EditField2", "-12.35", 2);
+    type("EditField11", "7.2");
+    M.datanote(0) = QStringLiteral("H3PO4");
+    press("PushButton6");
+    WindowAlpha* t = WindowAlpha::ifopen();
+    ASSERT_NE(t, nullptr);
+    t->repaintdialog();
+    const QImage img = together({ t, ka });
+    ASSERT_TRUE(img.save(testOutputDir() + "/fractions_table_beside_acidbase.png"));
+
+    // The table's own picture: species names between the columns, the
+    // alpha labels left of the fractions.
+    const QImage table = t->grab().toImage();
+    EXPECT_GT(ink(table, QRect(176, 80, 48, 100)), 30) << "species names";
+    EXPECT_GT(ink(table, QRect(24, 80, 24, 100)), 20) << "alpha labels";
+    EXPECT_EQ(ink(table, QRect(176, 200, 48, 80)), 0) << "rows 4-7 have no species";
+}
+
+TEST_F(FractionsPicture, BufferDialogBesideTheAcidBaseDialog)
+{
+    WindowKa* ka = openfor(13);
+    ka->move(420, 40);
+    WindowBufferKf* w = WindowBufferKf::instance();
+    pressin(w, "BevelButtonExample");
+    w->repaintdialog();
+    const QImage img = together({ w, ka });
+    ASSERT_TRUE(img.save(testOutputDir() + "/fractions_buffer_beside_acidbase.png"));
+
+    const QImage own = w->grab().toImage();
+    EXPECT_GT(ink(own, QRect(15, 35, 50, 20)), 10) << "the Ka label";
+    EXPECT_GT(ink(own, QRect(15, 245, 50, 20)), 10) << "the Kf6 label";
+    EXPECT_GT(ink(own, QRect(202, 390, 100, 14)), 10) << "the example's name";
+
+    // The unusable buffer's warning, for a look.
+    pressin(w, "BevelButtonClear");
+    ASSERT_TRUE(w->LabelpH->isVisible());
+    ASSERT_TRUE(w->grab().save(testOutputDir() + "/fractions_buffer_warning.png"));
+}
