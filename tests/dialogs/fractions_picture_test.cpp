@@ -3,24 +3,9 @@
 #include "fractions_fixture.h"
 
 #include <QImage>
-#include <QPainter>
 
 class FractionsPicture : public FractionsTest {
 protected:
-    // The windows side by side as they are placed, on one picture.
-    static QImage together(std::initializer_list<QWidget*> windows)
-    {
-        QRect all;
-        for (QWidget* w : windows)
-            all |= w->geometry();
-        QImage img(all.size(), QImage::Format_ARGB32);
-        img.fill(QColor(90, 90, 90));
-        QPainter p(&img);
-        for (QWidget* w : windows)
-            p.drawImage(w->geometry().topLeft() - all.topLeft(), w->grab().toImage());
-        return img;
-    }
-
     // Dark pixels of a picture inside a rectangle.
     static int ink(const QImage& img, const QRect& r)
     {
@@ -46,7 +31,7 @@ TEST_F(FractionsPicture, TableBesideTheAcidBaseDialog)
     WindowAlpha* t = WindowAlpha::ifopen();
     ASSERT_NE(t, nullptr);
     t->repaintdialog();
-    const QImage img = together({ t, ka });
+    const QImage img = besideeachother(t->grab().toImage(), ka->grab().toImage());
     ASSERT_TRUE(img.save(testOutputDir() + "/fractions_table_beside_acidbase.png"));
 
     // The table's own picture: species names between the columns, the
@@ -64,7 +49,7 @@ TEST_F(FractionsPicture, BufferDialogBesideTheAcidBaseDialog)
     WindowBufferKf* w = WindowBufferKf::instance();
     pressin(w, "BevelButtonExample");
     w->repaintdialog();
-    const QImage img = together({ w, ka });
+    const QImage img = besideeachother(w->grab().toImage(), ka->grab().toImage());
     ASSERT_TRUE(img.save(testOutputDir() + "/fractions_buffer_beside_acidbase.png"));
 
     const QImage own = w->grab().toImage();
