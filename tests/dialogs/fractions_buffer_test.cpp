@@ -493,3 +493,28 @@ TEST_F(BufferDialog, PaintOnlyPaintsAndEnterApplies)
     QTest::keyClick(w->EditField1, Qt::Key_Return);
     EXPECT_NEAR(M.formationsum, 11.0, 1e-5) << "Enter pressed Apply";
 }
+
+namespace {
+QStringList traced;
+void tracehandler(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    traced << text;
+}
+} // namespace
+
+TEST_F(BufferDialog, TraceLinesOfBothWindows)
+{
+    M.tracking = true;
+    traced.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(tracehandler);
+    openbuffer(15);
+    M.plottype = 17;
+    WindowAlpha::instance();
+    qInstallMessageHandler(previous);
+    for (const char* line :
+        { "Tracking on: WindowBufferKf.Opening", "Tracking on: WindowBufferKf.retrieve, 1",
+            "Tracking on: WindowBufferKf.process", "Tracking on: WindowBufferKf.store, 1",
+            "Tracking on: WindowBufferKf.wDavies, 1", "Tracking on: WindowAlpha.Opening",
+            "Tracking on: WindowAlpha.retrieve, 1", "Tracking on: WindowAlpha.process" })
+        EXPECT_TRUE(traced.contains(QString::fromLatin1(line))) << line;
+}

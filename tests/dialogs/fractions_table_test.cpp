@@ -384,6 +384,7 @@ TEST_F(AlphaTable, MetalLabelsWithTheBufferRow)
     t->drawlabels(g);
     // Shifted left by the width of "fer]" (4 characters of 10).
     EXPECT_EQ(drawnat(g, 150, 370, 97 + 120), "[MBuffer]");
+    EXPECT_EQ(drawnat(g, 150, 151, 97 + 120), "[");
     EXPECT_EQ(g.texts().front().x1, 190) << "rows first";
     EXPECT_EQ(drawnat(g, 27, 50, 97 + 120), M.deltalabel);
 }
