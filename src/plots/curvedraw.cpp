@@ -93,41 +93,66 @@ float titrationrange(double x, float fallback)
 void drawlines(Surface& g, const Lines& lines)
 {
     // A curve is computed in many short steps, and much of it is straight
-    // (a fraction at 0 or 1, a log C line of slope 1): a run of connected
-    // steps whose points lie on one straight line to within a quarter of a
-    // device unit is drawn as one segment. Nothing visible changes; the
-    // painter has far fewer segments to stroke.
+    // (a fraction at 0 or 1, a log C line of slope 1) or crowded into a
+    // pixel: a run of connected steps whose points all lie within a quarter
+    // of a device unit of one straight chord is drawn as that chord. Nothing
+    // visible changes; the painter has far fewer segments to stroke.
+    //
+    // The run keeps the cone of directions from its start A that pass close
+    // enough to every point taken so far (a point at distance d allows the
+    // directions within asin(tolerance / d) of its own); the next point may
+    // end the chord when its direction lies in the cone and it is not
+    // nearer to A than the points before it. One step costs the same
+    // however long the run is.
     constexpr double tolerance = 0.25;
-    constexpr std::size_t longestrun = 24; // keeps the check close to linear in the steps
+    auto cross = [](double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; };
     std::size_t i = 0;
     while (i < lines.size()) {
         const double ax = lines[i].x1;
         const double ay = lines[i].y1;
+        bool cone = false; // false while every point lies within tolerance of A
+        double lox = 0.0, loy = 0.0, hix = 0.0,
+               hiy = 0.0; // the cone's edges, counter-clockwise from lo to hi
+        double farthest = 0.0;
         std::size_t j = i;
-        while (j + 1 < lines.size() && j - i < longestrun && lines[j + 1].x1 == lines[j].x2
-            && lines[j + 1].y1 == lines[j].y2) {
-            // The chord from the run's start to the next step's end; every
-            // point between must lie on it, across and along.
-            const double dx = lines[j + 1].x2 - ax;
-            const double dy = lines[j + 1].y2 - ay;
-            const double length2 = dx * dx + dy * dy;
-            if (!std::isfinite(length2))
+        for (;;) {
+            // Take the end of step j into the run's constraints.
+            const double vx = lines[j].x2 - ax;
+            const double vy = lines[j].y2 - ay;
+            const double d = std::sqrt(vx * vx + vy * vy);
+            if (!std::isfinite(d))
                 break;
-            const double across = tolerance * tolerance * length2;
-            const double slack = tolerance * std::sqrt(length2);
-            bool straight = true;
-            for (std::size_t k = i; k <= j && straight; ++k) {
-                const double px = lines[k].x2 - ax;
-                const double py = lines[k].y2 - ay;
-                if (length2 == 0.0) { // back at the start: every point must be there too
-                    straight = px * px + py * py <= tolerance * tolerance;
-                    continue;
+            farthest = std::max(farthest, d);
+            if (d > tolerance) {
+                const double sn = tolerance / d;
+                const double cs = std::sqrt(1.0 - sn * sn);
+                const double ux = vx / d, uy = vy / d;
+                const double qlox = ux * cs + uy * sn,
+                             qloy = uy * cs - ux * sn; // turned by -asin(sn)
+                const double qhix = ux * cs - uy * sn,
+                             qhiy = uy * cs + ux * sn; // turned by +asin(sn)
+                if (!cone) {
+                    lox = qlox, loy = qloy, hix = qhix, hiy = qhiy;
+                    cone = true;
+                } else {
+                    if (cross(lox, loy, qlox, qloy) > 0.0)
+                        lox = qlox, loy = qloy;
+                    if (cross(qhix, qhiy, hix, hiy) > 0.0)
+                        hix = qhix, hiy = qhiy;
+                    if (cross(lox, loy, hix, hiy) < 0.0)
+                        break; // no chord passes close to every point
                 }
-                const double cross = px * dy - py * dx;
-                const double dot = px * dx + py * dy;
-                straight = cross * cross <= across && dot >= -slack && dot <= length2 + slack;
             }
-            if (!straight)
+            // May the next step's end close the chord?
+            if (j + 1 >= lines.size() || lines[j + 1].x1 != lines[j].x2
+                || lines[j + 1].y1 != lines[j].y2)
+                break;
+            const double bx = lines[j + 1].x2 - ax;
+            const double by = lines[j + 1].y2 - ay;
+            const double reach = std::sqrt(bx * bx + by * by);
+            if (!std::isfinite(reach) || reach < farthest - tolerance)
+                break;
+            if (cone && (cross(lox, loy, bx, by) < 0.0 || cross(bx, by, hix, hiy) < 0.0))
                 break;
             ++j;
         }
