@@ -104,7 +104,7 @@ void complexation(float L, int series)
             if (chargeOutside(zc) || chargeOutside(zM) || chargeOutside(zL)) {
                 hooks::message(QStringLiteral("ML") + QString::number(i)
                     + QStringLiteral(" complex charge of ") + QString::number(zc)
-                    + QStringLiteral("  is too large for activity corrections!"));
+                    + QStringLiteral(" is too large for activity corrections!"));
                 M.activity(series) = 0;
             } else {
                 term = (std::pow(double(M.gamma(std::abs(zL))), i) * (double(M.gamma(std::abs(zM))) * term))

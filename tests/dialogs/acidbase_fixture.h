@@ -3,16 +3,21 @@
 #include "common/testsupport.h"
 
 #include "app/dialogs.h"
+#include "app/menu.h"
 #include "app/userio.h"
+#include "app/window1.h"
 #include "dialogs/acidbase/windowka.h"
 #include "dialogs/common/controltable.h"
+#include "model/geometry.h"
 #include "model/hooks.h"
 #include "model/module1.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTest>
 
@@ -69,9 +74,12 @@ protected:
         return WindowKa::instance();
     }
 
+    // The open dialog whose controls named(), type() and press() reach.
+    virtual QWidget* dialog() const { return WindowKa::ifopen(); }
+
     template <class T = QWidget> T* named(const QString& name, int index = -1)
     {
-        auto* w = qobject_cast<T*>(findcontrol(WindowKa::ifopen(), name, index));
+        auto* w = qobject_cast<T*>(findcontrol(dialog(), name, index));
         EXPECT_NE(w, nullptr) << name.toStdString();
         return w;
     }
@@ -109,4 +117,51 @@ protected:
 private:
     userio::Answerer m_previousAnswerer;
     hooks::Repaint m_previousRepaint;
+};
+
+// The road through the running program: the main window shown with no menu
+// check mark, menu items chosen by name, and every dialog closed by the
+// shell at the end. Base is a dialog fixture (KaDialogTest or one built on it).
+template <class Base> class RoadFixture : public Base {
+protected:
+    void SetUp() override
+    {
+        // The main window installs its hooks once, when it is first built;
+        // build it before the fixture swaps in its counters.
+        main = Window1::instance();
+        Base::SetUp();
+        for (QAction* item : Menu()->findChildren<QAction*>())
+            item->setChecked(false);
+        main->setContentSize(600, 450);
+        main->move(10, 20);
+        main->show();
+        setgeometry();
+    }
+    void TearDown() override
+    {
+        closewindows();
+        Base::TearDown();
+    }
+
+    void choose(const QString& item)
+    {
+        QAction* a = menuitem(item);
+        ASSERT_NE(a, nullptr) << item.toStdString();
+        main->Event_MenuBarSelected();
+        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
+        a->trigger();
+    }
+
+    // Dark pixels of the plot canvas as the main window paints it now.
+    int plotink()
+    {
+        const QImage img = main->Canvas1()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2)
+                n += img.pixelColor(x, y) != QColor(255, 255, 255);
+        return n;
+    }
+
+    Window1* main = nullptr;
 };

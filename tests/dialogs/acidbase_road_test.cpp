@@ -3,61 +3,14 @@
 // run again, pH solved, and every dialog closed by the shell.
 #include "acidbase_fixture.h"
 
-#include "app/menu.h"
-#include "app/window1.h"
-
 #include "model/geometry.h"
 #include "model/numtext.h"
 
-#include <QAction>
 #include <QImage>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPainter>
 
-class KaRoad : public KaDialogTest {
-protected:
-    void SetUp() override
-    {
-        // The main window installs its hooks once, when it is first built;
-        // build it before the fixture swaps in its counters.
-        main = Window1::instance();
-        KaDialogTest::SetUp();
-        for (QAction* item : Menu()->findChildren<QAction*>())
-            item->setChecked(false);
-        main->setContentSize(600, 450);
-        main->move(10, 20);
-        main->show();
-        setgeometry();
-    }
-    void TearDown() override
-    {
-        closewindows();
-        KaDialogTest::TearDown();
-    }
-
-    void choose(const QString& item)
-    {
-        QAction* a = menuitem(item);
-        ASSERT_NE(a, nullptr) << item.toStdString();
-        main->Event_MenuBarSelected();
-        ASSERT_TRUE(a->isEnabled()) << item.toStdString();
-        a->trigger();
-    }
-
-    // Dark pixels of the plot canvas as the main window paints it now.
-    int plotink()
-    {
-        const QImage img = main->Canvas1()->grab().toImage();
-        int n = 0;
-        for (int y = 0; y < img.height(); y += 2)
-            for (int x = 0; x < img.width(); x += 2)
-                n += img.pixelColor(x, y) != QColor(255, 255, 255);
-        return n;
-    }
-
-    Window1* main = nullptr;
-};
+class KaRoad : public RoadFixture<KaDialogTest> { };
 
 TEST_F(KaRoad, MenuOpensTheDialogBesideTheMainWindow)
 {

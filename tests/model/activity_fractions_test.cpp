@@ -200,7 +200,7 @@ TEST_F(Calculators, ComplexChargeOutsideTheActivityTable)
     davies(1);
     complexation(0.1f, 1);
     ASSERT_EQ(messages.size(), 1);
-    EXPECT_EQ(messages[0], "ML5 complex charge of -13  is too large for activity corrections!");
+    EXPECT_EQ(messages[0], "ML5 complex charge of -13 is too large for activity corrections!");
     EXPECT_EQ(M.activity(1), 0);
 
     // A metal charge beyond the table is never read there.

@@ -1,10 +1,10 @@
 #include "app/dialogs.h"
 
-// The metal-ligand constants dialog (WindowKf).
-// Placeholders until these windows land: they open nothing.
+#include "dialogs/metalligand/windowkf.h"
 
-namespace dialogs {
+// The metal-ligand constants dialog.
 
-void windowKf(Action) { }
-
-} // namespace dialogs
+void dialogs::windowKf(Action action)
+{
+    windowact<WindowKf>(action);
+}

@@ -223,7 +223,11 @@ void WindowKa::process()
                     QStringLiteral("Fraction of free ligand fully deprotonated at pH ")
                         + str(-safelog10(M.hchosen(s))));
                 kf->setfieldtext(QStringLiteral("EditField9"), str(fraction));
-                M.ligandcharge(s) = M.protonatedcharge(s) - M.nsteps(s);
+                // The charge of the fully deprotonated ligand goes where the
+                // metal-ligand dialog's store reads it and checks it against
+                // the activity table, like a typed charge.
+                kf->setfieldtext(QStringLiteral("EditField15"),
+                    str(double(M.protonatedcharge(s)) - M.nsteps(s)));
                 kf->wDavies(s);
             }
         } else {

@@ -107,6 +107,8 @@ Controls buildcontrols(QWidget* window, std::span<const ControlSpec> table)
                 f.setPixelSize(row.pixels);
             w->setFont(f);
         }
+        if (row.looks & look::Disabled)
+            w->setEnabled(false);
         if (!row.visible)
             w->hide();
         controls.add(QString::fromUtf8(row.name), row.index, w);

@@ -29,6 +29,7 @@ enum : unsigned {
     Warning = 1u << 5, // label text red (the dialog recolours it in dark mode)
     Default = 1u << 6, // the default push button, pressed by Enter
     Selected = 1u << 7, // radio button selected, check box checked
+    Disabled = 1u << 8, // drawn dimmed, takes no input (hint labels)
 };
 }
 
