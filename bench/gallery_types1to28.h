@@ -253,6 +253,9 @@ inline GalleryCases gallerycases1to28()
     GalleryCases cases;
     const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
         23, 24, 25, 26, 27, 28 };
+    // Type 20 has no menu item and draws nothing, not even a frame: its
+    // picture is blank by design.
+    cases.push_back({ 20, QStringLiteral("default"), [] {} });
     for (int t : types) {
         cases.push_back({ t, QStringLiteral("default"), [] {} });
         const int count = (t >= 1 && t <= 19) ? 3 : 1;
