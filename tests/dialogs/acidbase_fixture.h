@@ -11,6 +11,8 @@
 #include "model/geometry.h"
 #include "model/hooks.h"
 #include "model/module1.h"
+#include "model/surface.h"
+#include "plots/renderers.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -31,6 +33,24 @@ inline QImage besideeachother(const QImage& left, const QImage& right)
     painter.drawImage(0, 0, left);
     painter.drawImage(left.width(), 0, right);
     return both;
+}
+
+// The plot of the current type as the renderer draws it on a picture of
+// that size; the plot geometry stays that of the picture (xscreen, yscreen)
+// until setgeometry() restores the screen's.
+inline QImage renderedplot(QSize size)
+{
+    QImage plot(size, QImage::Format_ARGB32);
+    plot.fill(Qt::white);
+    QPainter painter(&plot);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PainterSurface g(painter);
+    M.scale = 1.0f;
+    setgeometry(size.width(), size.height());
+    g.setColor(QColor(1, 1, 1));
+    g.setTextSize(M.fontsize);
+    drawplot(g);
+    return plot;
 }
 
 // A fresh model with the dialog closed; message boxes and questions are

@@ -19,18 +19,7 @@ TEST_F(KaPicture, DialogBesideThePlot)
 
     const QImage dialog = w->grab().toImage();
     const QSize plotsize(720, 510);
-    QImage plot(plotsize, QImage::Format_ARGB32);
-    plot.fill(Qt::white);
-    {
-        QPainter painter(&plot);
-        painter.setRenderHint(QPainter::Antialiasing);
-        PainterSurface g(painter);
-        M.scale = 1.0f;
-        setgeometry(plotsize.width(), plotsize.height());
-        g.setColor(QColor(1, 1, 1));
-        g.setTextSize(M.fontsize);
-        drawplot(g);
-    }
+    const QImage plot = renderedplot(plotsize);
 
     const QImage both = besideeachother(plot, dialog);
     const QString path = testOutputDir() + "/acidbase_dialog_beside_plot.png";

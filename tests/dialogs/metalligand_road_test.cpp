@@ -18,24 +18,11 @@ protected:
     // The dialog (and the acid dialog when open) to the right of the main window.
     QImage besidemain()
     {
-        QList<QImage> parts { main->grab().toImage() };
+        QImage all = main->grab().toImage();
         if (WindowKa* ka = WindowKa::ifopen())
-            parts << ka->grab().toImage();
+            all = besideeachother(all, ka->grab().toImage());
         if (WindowKf* kf = WindowKf::ifopen())
-            parts << kf->grab().toImage();
-        int width = 0, height = 0;
-        for (const QImage& p : parts) {
-            width += p.width();
-            height = std::max(height, p.height());
-        }
-        QImage all(width, height, QImage::Format_ARGB32);
-        all.fill(Qt::white);
-        QPainter painter(&all);
-        int x = 0;
-        for (const QImage& p : parts) {
-            painter.drawImage(x, 0, p);
-            x += p.width();
-        }
+            all = besideeachother(all, kf->grab().toImage());
         return all;
     }
 };
@@ -179,18 +166,7 @@ TEST_F(KfRoad, DialogBesideItsPlot)
     WindowKf* w = WindowKf::ifopen();
     const QImage dialog = w->grab().toImage();
     const QSize plotsize(720, 530);
-    QImage plot(plotsize, QImage::Format_ARGB32);
-    plot.fill(Qt::white);
-    {
-        QPainter painter(&plot);
-        painter.setRenderHint(QPainter::Antialiasing);
-        PainterSurface g(painter);
-        M.scale = 1.0f;
-        setgeometry(plotsize.width(), plotsize.height());
-        g.setColor(QColor(1, 1, 1));
-        g.setTextSize(M.fontsize);
-        drawplot(g);
-    }
+    const QImage plot = renderedplot(plotsize);
     const QImage both = besideeachother(plot, dialog);
     const QString path = testOutputDir() + "/metalligand_dialog_beside_plot.png";
     ASSERT_TRUE(both.save(path));

@@ -2,6 +2,7 @@
 #include "windowka.h"
 
 #include "app/userio.h"
+#include "dialogs/common/fieldnumbers.h"
 #include "dialogs/common/fieldsguard.h"
 #include "model/activity.h"
 #include "model/fractions.h"
@@ -18,24 +19,6 @@
 #include <cstdlib>
 
 namespace {
-
-// The lenient number of a field as a single; false when it is not finite
-// there (such a value is refused and the model keeps what it had).
-bool finitesingle(const QLineEdit* field, float& out)
-{
-    const float v = float(val(field->text()));
-    if (!std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
-
-void storesingle(const QLineEdit* field, float& target)
-{
-    float v = 0.0f;
-    if (finitesingle(field, v))
-        target = v;
-}
 
 // [H+] in mol/L of a typed pH, 10^-pH; 0 when the calculators could not use
 // it (it underflows to 0 or overflows in single precision).
@@ -188,12 +171,9 @@ void WindowKa::process()
     const int s = M.editseries;
     store(s);
 
-    float unused = 0.0f;
-    Label4->setVisible(
-        (M.conc(s) <= 0.0f || !finitesingle(EditField1, unused)) && visible(EditField1));
+    Label4->setVisible(concentrationmissing(M.conc(s), EditField1));
     Label3->setVisible(val(EditField2[0]->text()) > 0.0 && M.kalog(s) == 1);
-    Label5->setVisible(
-        (M.titrantconc(s) <= 0.0f || !finitesingle(EditField8, unused)) && visible(EditField8));
+    Label5->setVisible(concentrationmissing(M.titrantconc(s), EditField8));
     LabelpH->hide();
 
     const int t = M.plottype;

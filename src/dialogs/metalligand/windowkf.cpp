@@ -1,6 +1,7 @@
 #include "windowkf.h"
 
 #include "dialogs/common/fieldsguard.h"
+#include "dialogs/common/seriesnavigation.h"
 #include "model/chemtext.h"
 #include "model/hooks.h"
 #include "model/numtext.h"
@@ -203,18 +204,7 @@ void WindowKf::paintEvent(QPaintEvent* event)
 void WindowKf::overlay()
 {
     const bool shown = M.overlaymode == 1 && M.plottype <= 18 && M.seriescount >= 2;
-    if (!shown) {
-        for (QWidget* w : { static_cast<QWidget*>(LabelOverlay), static_cast<QWidget*>(GroupBox2),
-                 static_cast<QWidget*>(PushButton2), static_cast<QWidget*>(PushButton3) })
-            w->hide();
-        return;
-    }
-    LabelOverlay->setText(
-        QStringLiteral("Equilibrium series %1 of %2").arg(M.editseries).arg(M.seriescount));
-    LabelOverlay->show();
-    GroupBox2->show();
-    PushButton2->setVisible(M.editseries != 1);
-    PushButton3->setVisible(M.editseries != M.seriescount);
+    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
 }
 
 void WindowKf::wDavies(int series)

@@ -3,6 +3,7 @@
 
 #include "app/userio.h"
 #include "dialogs/acidbase/windowka.h"
+#include "dialogs/common/fieldnumbers.h"
 #include "dialogs/common/fieldsguard.h"
 #include "model/activity.h"
 #include "model/hooks.h"
@@ -15,35 +16,6 @@
 
 #include <cmath>
 #include <cstdlib>
-
-namespace {
-
-// The lenient number of a field as a single; false when it is not finite
-// there (such a value is refused and the model keeps what it had).
-bool finitesingle(const QLineEdit* field, float& out)
-{
-    const float v = float(val(field->text()));
-    if (!std::isfinite(v))
-        return false;
-    out = v;
-    return true;
-}
-
-void storesingle(const QLineEdit* field, float& target)
-{
-    float v = 0.0f;
-    if (finitesingle(field, v))
-        target = v;
-}
-
-void storedouble(const QLineEdit* field, double& target)
-{
-    const double v = val(field->text());
-    if (std::isfinite(v))
-        target = v;
-}
-
-} // namespace
 
 void WindowKf::store(int series)
 {
@@ -183,11 +155,8 @@ void WindowKf::process()
     const int s = M.editseries;
     store(s);
 
-    float unused = 0.0f;
-    Label4->setVisible(
-        (M.metalconc(s) <= 0.0f || !finitesingle(EditField1, unused)) && visible(EditField1));
-    Label5->setVisible(
-        (M.ligandconc(s) <= 0.0f || !finitesingle(EditField8, unused)) && visible(EditField8));
+    Label4->setVisible(concentrationmissing(M.metalconc(s), EditField1));
+    Label5->setVisible(concentrationmissing(M.ligandconc(s), EditField8));
 
     const int t = M.plottype;
     if (t == 15 || t == 16) {
