@@ -380,3 +380,21 @@ TEST_F(KfWindow, PaintDrawsTheLabelsAndTheNote)
     EXPECT_LT(ink(img, QRect(15, 33, 50, 22)), logwide);
     EXPECT_EQ(ink(img, QRect(2, 512, 360, 18)), 0) << "an empty note draws nothing";
 }
+
+TEST_F(KfWindow, EachLayoutForALook)
+{
+    // Not a check: layouts with the activity controls and the navigation,
+    // for a person to look at.
+    for (int t : { 11, 13, 17, 19 }) {
+        restart();
+        M.activity(1) = 1;
+        M.xinml = t == 19 ? 1 : 0;
+        M.overlaymode = 1;
+        WindowKf* w = openkf(t);
+        M.seriescount = 2;
+        press("BevelButtonExample4");
+        w->repaintdialog();
+        EXPECT_TRUE(w->grab().save(
+            testOutputDir() + QStringLiteral("/metalligand_dialog_type%1.png").arg(t)));
+    }
+}
