@@ -156,9 +156,11 @@ void WindowBufferKf::process()
     // each term times gamma_M gamma_L^i / gamma_MLi).
     complexation(float(val(EditField1->text())), 0);
     const double fo = M.formationsum;
+    // Shown to single precision, the precision of [L], so that the line fits
+    // its label; the metal-ligand dialog receives the double below.
     StaticText13->setText((buffermode() ? QStringLiteral("Buffer formation function = ")
                                         : QStringLiteral("Other formation function = "))
-        + str(fo));
+        + str(float(fo)));
 
     // The buffer pH, by Henderson-Hasselbalch: [H+] = Ka [HB] / [B] in
     // mol/L, pH = -log10(gamma_HB [H+] / gamma_B / gamma_H), the acid form
@@ -195,6 +197,9 @@ void WindowBufferKf::process()
     if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
         M.sidefactor(s) = fo;
         kf->setfieldtext(QStringLiteral("EditField10"), str(fo));
+        // Its first digits in view, not the tail of a long number.
+        if (auto* field = qobject_cast<QLineEdit*>(kf->control(QStringLiteral("EditField10"))))
+            field->setCursorPosition(0);
         if (!phtext.isEmpty())
             kf->setcaption(QStringLiteral("StaticText10"),
                 QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + phtext);

@@ -5,6 +5,8 @@
 #include "dialogs/acidbase/windowka.h"
 #include "dialogs/common/fieldsguard.h"
 #include "dialogs/common/pending.h"
+#include "dialogs/fractions/windowalpha.h"
+#include "dialogs/fractions/windowbufferkf.h"
 #include "model/numtext.h"
 
 #include <QCheckBox>
@@ -17,24 +19,31 @@
 
 void WindowKf::PushButton2_Pressed()
 {
+    // What was typed in the buffer dialog belongs to the series it was typed for.
+    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
+        buffer->store(M.editseries);
     store(M.editseries);
     if (M.editseries >= 2)
         --M.editseries;
     overlay();
     retrieve(M.editseries);
-    // WindowBufferKf, while open: its retrieve(editseries).
+    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
+        buffer->retrieve(M.editseries);
     if (WindowKa* ka = WindowKa::ifopen())
         ka->retrieve(M.editseries);
 }
 
 void WindowKf::PushButton3_Pressed()
 {
+    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
+        buffer->store(M.editseries);
     store(M.editseries);
     if (M.editseries < M.seriescount)
         ++M.editseries;
     overlay();
     retrieve(M.editseries);
-    // WindowBufferKf, while open: its retrieve(editseries).
+    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
+        buffer->retrieve(M.editseries);
     if (WindowKa* ka = WindowKa::ifopen())
         ka->retrieve(M.editseries);
 }
@@ -43,7 +52,8 @@ void WindowKf::PushButton3_Pressed()
 
 void WindowKf::EditField1_TextChanged()
 {
-    // WindowAlpha, while open: its EditField4 takes the text of EditField1.
+    if (WindowAlpha* alpha = WindowAlpha::ifopen())
+        alpha->EditField4->setText(EditField1->text());
 }
 
 void WindowKf::EditField16_TextChanged()
@@ -54,7 +64,8 @@ void WindowKf::EditField16_TextChanged()
     // changes nothing and so ends the exchange.
     if (WindowKa* ka = WindowKa::ifopen())
         ka->EditField13->setText(EditField16->text());
-    // WindowAlpha, while open: its Editfield10 takes the text of EditField16.
+    if (WindowAlpha* alpha = WindowAlpha::ifopen())
+        alpha->Editfield10->setText(EditField16->text());
 }
 
 void WindowKf::CheckboxLogK_ValueChanged()
@@ -131,7 +142,8 @@ void WindowKf::PushButton4_Pressed()
     // dialog's fields when it stores them.
     if (WindowKa* ka = WindowKa::ifopen())
         ka->process();
-    // WindowBufferKf, while open: its process.
+    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
+        buffer->process();
     process();
 }
 

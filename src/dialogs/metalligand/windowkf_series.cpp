@@ -5,6 +5,8 @@
 #include "dialogs/acidbase/windowka.h"
 #include "dialogs/common/fieldnumbers.h"
 #include "dialogs/common/fieldsguard.h"
+#include "dialogs/fractions/windowalpha.h"
+#include "dialogs/fractions/windowbufferkf.h"
 #include "model/activity.h"
 #include "model/hooks.h"
 #include "model/numtext.h"
@@ -99,12 +101,14 @@ void WindowKf::store(int series)
 
     {
         FieldsGuard guard;
-        // WindowBufferKf, while open: its EditField12 takes the text of
-        // EditField16 (ionic strength), then its EditField10 that of
-        // EditField14 (metal charge).
+        if (WindowBufferKf* buffer = WindowBufferKf::ifopen()) {
+            buffer->EditField12->setText(EditField16->text());
+            buffer->EditField10->setText(EditField14->text());
+        }
         if (WindowKa* ka = WindowKa::ifopen())
             ka->EditField13->setText(EditField16->text());
-        // WindowAlpha, while open: its Editfield10 takes the text of EditField16.
+        if (WindowAlpha* alpha = WindowAlpha::ifopen())
+            alpha->Editfield10->setText(EditField16->text());
     }
 
     davies(s);
@@ -177,8 +181,12 @@ void WindowKf::process()
             M.answer = str(-safelog10(val(EditField13->text())));
     }
 
-    // WindowAlpha, while open: its retrieve(editseries), then its process.
-    // WindowBufferKf, while open: its wDavies(editseries).
+    if (WindowAlpha* alpha = WindowAlpha::ifopen()) {
+        alpha->retrieve(s);
+        alpha->process();
+    }
+    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
+        buffer->wDavies(s);
     if (WindowKa* ka = WindowKa::ifopen())
         ka->wDavies(s);
     if (M.fieldsready)
