@@ -1,9 +1,145 @@
 #include "plotoutput.h"
 
-// Placeholders until the plot outputs land: they write nothing.
+#include "plotoutputdialogs.h"
+#include "userio.h"
 
-void printplot() { }
+#include "model/module1.h"
+#include "plots/output.h"
 
-void savepng() { }
+#include <QDateTime>
+#include <QPageLayout>
+#include <QPageSetupDialog>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStringList>
 
-void savepdf() { }
+namespace {
+
+plotoutput::PrinterDialogs printerDialogs;
+
+bool pageSetupDialog(QPrinter& printer)
+{
+    if (printerDialogs.pageSetup)
+        return printerDialogs.pageSetup(printer);
+    QPageSetupDialog dialog(&printer);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool printDialog(QPrinter& printer)
+{
+    if (printerDialogs.print)
+        return printerDialogs.print(printer);
+    QPrintDialog dialog(&printer);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+// The confirmed page set-up as one line of text, kept in M.printsetup for the
+// next print of the run: page size and margins in points, orientation, and
+// the printer's name last (a name may hold any character).
+QString setupText(const QPrinter& printer)
+{
+    const QPageLayout layout = printer.pageLayout();
+    const QSizeF size = layout.pageSize().size(QPageSize::Point);
+    const QMarginsF m = layout.margins(QPageLayout::Point);
+    return QStringLiteral("size=%1,%2;orientation=%3;margins=%4,%5,%6,%7;printer=%8")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(layout.orientation() == QPageLayout::Landscape ? 1 : 0)
+        .arg(m.left())
+        .arg(m.top())
+        .arg(m.right())
+        .arg(m.bottom())
+        .arg(printer.printerName());
+}
+
+void applySetup(QPrinter& printer, const QString& text)
+{
+    const int at = text.indexOf(QLatin1String(";printer="));
+    const QString name = at >= 0 ? text.mid(at + 9) : QString();
+    QSizeF size;
+    QMarginsF margins;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    for (const QString& item : text.left(at >= 0 ? at : text.size()).split(u';')) {
+        const QString key = item.section(u'=', 0, 0);
+        const QStringList v = item.section(u'=', 1).split(u',');
+        if (key == QLatin1String("size") && v.size() == 2)
+            size = QSizeF(v[0].toDouble(), v[1].toDouble());
+        else if (key == QLatin1String("orientation"))
+            orientation = v.value(0) == QLatin1String("1") ? QPageLayout::Landscape : QPageLayout::Portrait;
+        else if (key == QLatin1String("margins") && v.size() == 4)
+            margins = QMarginsF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
+    }
+    if (!name.isEmpty())
+        printer.setPrinterName(name);
+    if (size.width() > 0 && size.height() > 0)
+        printer.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point), orientation, margins, QPageLayout::Point));
+}
+
+} // namespace
+
+namespace plotoutput {
+
+PrinterDialogs setPrinterDialogs(PrinterDialogs dialogs)
+{
+    std::swap(printerDialogs, dialogs);
+    return dialogs;
+}
+
+} // namespace plotoutput
+
+void printplot()
+{
+    const QDateTime moment = QDateTime::currentDateTime();
+    // High resolution: the page is drawn at the printer's own resolution.
+    QPrinter printer(QPrinter::HighResolution);
+    if (!M.printsetup.isEmpty())
+        applySetup(printer, M.printsetup);
+    if (!pageSetupDialog(printer))
+        return;
+    M.printsetup = setupText(printer);
+    if (!printDialog(printer))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        userio::showmessage(QStringLiteral("The plot could not be printed."));
+        return;
+    }
+    output::renderPrintPage(painter, printer.width(), printer.height(), moment);
+    if (!painter.end())
+        userio::showmessage(QStringLiteral("The plot could not be printed."));
+}
+
+void savepng()
+{
+    const QDateTime moment = QDateTime::currentDateTime();
+    const QImage picture = output::renderPicture(moment);
+    if (picture.isNull()) {
+        userio::showmessage(QStringLiteral("The picture is too large to be made at this saving size.") + M.eol
+            + QStringLiteral("Choose a smaller saving size in the settings."));
+        return;
+    }
+    const QString path = userio::savefilename(QStringLiteral("image/png"), output::defaultFileName(QStringLiteral(".png")));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!output::writePicture(picture, path, &error))
+        userio::showmessage(output::saveFailedText(path, error));
+}
+
+void savepdf()
+{
+    const QDateTime moment = QDateTime::currentDateTime();
+    const QByteArray document = output::renderDocument(moment);
+    if (document.isEmpty()) {
+        userio::showmessage(QStringLiteral("The PDF document could not be made."));
+        return;
+    }
+    const QString path = userio::savefilename(QStringLiteral("pdf"), output::defaultFileName(QStringLiteral(".pdf")));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!output::writeDocument(document, path, &error))
+        userio::showmessage(output::saveFailedText(path, error));
+}

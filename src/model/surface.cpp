@@ -70,6 +70,31 @@ void Surface::drawLine(double x1, double y1, double x2, double y2)
         doLine(x1, y1, x2, y2);
 }
 
+void Surface::drawPolyline(const std::vector<QPointF>& points)
+{
+    auto ok = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+    // Each segment with an end that is not finite is dropped and counted, as
+    // drawLine would; the finite runs between are drawn.
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (!ok(points[i - 1]) || !ok(points[i]))
+            ++m_dropped;
+    std::size_t start = 0;
+    while (start < points.size()) {
+        std::size_t end = start;
+        while (end < points.size() && ok(points[end]))
+            ++end;
+        if (end - start >= 2)
+            doPolyline(points.data() + start, int(end - start));
+        start = end + 1;
+    }
+}
+
+void Surface::doPolyline(const QPointF* points, int n)
+{
+    for (int i = 1; i < n; ++i)
+        doLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+}
+
 void Surface::fillRect(double x, double y, double w, double h)
 {
     if (finite({ x, y, w, h }))
@@ -157,6 +182,41 @@ double PainterSurface::textAscent() const
 void PainterSurface::doLine(double x1, double y1, double x2, double y2)
 {
     m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::doPolyline(const QPointF* points, int n)
+{
+    // Round caps make the painter build and fill a path for every segment;
+    // flat-capped segments take its fast line path. Each segment is
+    // lengthened by half the pen width where it meets the next, which closes
+    // the joints the way round caps do, and the two free ends get round dots.
+    const double w = penSize();
+    const double half = 0.5 * w;
+    QPen pen = m_painter.pen();
+    pen.setCapStyle(Qt::FlatCap);
+    m_painter.setPen(pen);
+    for (int i = 1; i < n; ++i) {
+        const QPointF a = points[i - 1];
+        const QPointF b = points[i];
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        const double length = std::hypot(dx, dy);
+        if (length == 0.0)
+            continue;
+        const double ux = dx / length;
+        const double uy = dy / length;
+        const double before = i > 1 ? half : 0.0;
+        const double after = i + 1 < n ? half : 0.0;
+        m_painter.drawLine(QPointF(a.x() - ux * before, a.y() - uy * before), QPointF(b.x() + ux * after, b.y() + uy * after));
+    }
+    m_painter.save();
+    m_painter.setPen(Qt::NoPen);
+    m_painter.setBrush(color());
+    m_painter.drawEllipse(points[0], half, half);
+    m_painter.drawEllipse(points[n - 1], half, half);
+    m_painter.restore();
+    pen.setCapStyle(Qt::RoundCap);
+    m_painter.setPen(pen);
 }
 
 void PainterSurface::doRect(double x, double y, double w, double h, bool fill)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 #include <vector>
@@ -38,6 +39,11 @@ public:
 
     // ---- drawing ----
     void drawLine(double x1, double y1, double x2, double y2);
+    // A connected curve: looks exactly like drawLine from each point to the
+    // next, but a painter draws it several times faster (a dense curve of
+    // round-capped segments is the costliest thing a plot draws). A point
+    // that is not finite breaks the curve, as a dropped segment would.
+    void drawPolyline(const std::vector<QPointF>& points);
     void fillRect(double x, double y, double w, double h);
     void drawRect(double x, double y, double w, double h);
     void fillOval(double x, double y, double w, double h);
@@ -64,6 +70,8 @@ protected:
 
     virtual void stateChanged() { }
     virtual void doLine(double x1, double y1, double x2, double y2) = 0;
+    // n >= 2 finite points; by default one doLine per pair.
+    virtual void doPolyline(const QPointF* points, int n);
     virtual void doRect(double x, double y, double w, double h, bool fill) = 0;
     virtual void doOval(double x, double y, double w, double h, bool fill) = 0;
     virtual void doText(const QString& text, double x, double y) = 0;
@@ -94,6 +102,7 @@ public:
 protected:
     void stateChanged() override;
     void doLine(double x1, double y1, double x2, double y2) override;
+    void doPolyline(const QPointF* points, int n) override;
     void doRect(double x, double y, double w, double h, bool fill) override;
     void doOval(double x, double y, double w, double h, bool fill) override;
     void doText(const QString& text, double x, double y) override;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+
+#include <vector>
+
+class Surface;
+
+// One curve of the redox plots, collected point by point and drawn as
+// polylines with as few points as look the same. Runs of points that stay
+// within a quarter of a device unit of one straight line become one segment;
+// a turn, a gap or a point that is not finite ends a run. The redox curves
+// are dense (up to 600 steps per volt) and mostly straight or flat, so this
+// keeps a paint of 20 overlaid series fast without any visible change.
+class CurveLine {
+public:
+    explicit CurveLine(const QColor& color = QColor(1, 1, 1));
+
+    void setColor(const QColor& color) { m_color = color; }
+    // Starts a new piece of the curve at (x, y), device units.
+    void moveTo(double x, double y);
+    // Continues the current piece to (x, y); starts one when there is none.
+    void lineTo(double x, double y);
+    // The segment from (x1, y1) to (x2, y2): continues the piece when it
+    // starts where the last point was, else starts a new piece.
+    void segment(double x1, double y1, double x2, double y2);
+    // Draws what was collected in the curve's colour and forgets it.
+    void draw(Surface& g);
+
+private:
+    void endRun();
+
+    QColor m_color;
+    std::vector<std::vector<QPointF>> m_pieces;
+    bool m_open = false; // the last piece is being extended
+    QPointF m_last; // the last point given
+    QPointF m_anchor; // the start of the segment being fitted
+    QPointF m_end; // the furthest point accepted for it
+    bool m_run = false; // m_end holds a point
+    bool m_sleeve = false; // the allowed directions are fixed
+    QPointF m_lo, m_hi; // unit vectors bounding the allowed directions
+    double m_reach = 0.0; // distance of the furthest accepted point
+};

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+// Per-point chemistry of the redox plots (types 31-40 but 36), shared by the
+// renderer and its tests. Each function reads the series tables of M; the
+// ones that evaluate fractions leave M.redoxfrac as their last call left it.
+
+namespace redox {
+
+// Potentials beyond this many volts from 0 are not chemistry (E° of real
+// couples lie within about +-3 V). Ranges are capped here so that a typed
+// 1e30 or an infinity can never turn a grid into an endless loop.
+constexpr double rangecap = 10.0;
+
+// Oxygen line of the Pourbaix diagram: O2 + 4 H+ + 4 e- = 2 H2O, E° = 1.229 V.
+constexpr double oxygene0 = 1.229;
+
+// ---- Species plots (31, 32, 37, 38) ----
+
+// Potential axis over series 1..seriescount: whole volts from
+// floor(E°(row 1) - 0.5) to ceil(E°(last row) + 0.5), always containing 0 V.
+struct Range {
+    double lo = 0.0;
+    double hi = 0.0;
+};
+Range speciesRange();
+
+// Grid points per volt of the species plots: 100 x resolution + 100.
+int speciesDensity();
+
+// Half reactions of a species series that the fraction routine can use (0-7).
+int speciesSteps(int s);
+
+// Whether series s starts with a solid that a log plot draws at unit
+// activity, and the potential where the first dissolved species reaches the
+// total concentration C:
+// Eb = E°1 + (0.05916 / n1) (log C - m1 pH); false when n1 is 0 (no boundary).
+bool solidBoundary(int s, double& eb);
+
+// log10 of the first dissolved species in equilibrium with the solid below
+// Eb: log c = m1 pH + n1 (E - E°1) / 0.05916.
+double solidLogConc(double E, int s);
+
+// ---- Redox titrations (33, 34, 40) ----
+
+// Reductant rows in use (0-3) and oxidant rows in use (0-3) of series s.
+int reductantSteps(int s);
+int oxidantSteps(int s);
+
+// Electron counts of row 1 (reductant) and row 4 (oxidant) are the units of
+// the balance; a series with either zero (or not finite) draws no curve.
+bool titrationUsable(int s);
+
+// Equivalence volume of the first step: 1 in fraction mode; in mL
+// V_eq = V0 n1 C_red / (C_ox n4) with the reductant in the flask,
+// V_eq = V0 n4 C_ox / (C_red n1) with the reductant in the buret;
+// 0 when a concentration is not positive.
+double equivalenceVolume(int s);
+
+// Electrons of all reductant rows in units of n1, and of all oxidant rows in
+// units of n4 (R_tot and O_tot).
+double reductantTotal(int s);
+double oxidantTotal(int s);
+
+// Horizontal end of the axis for series s: one first-step equivalence beyond
+// the analyte's last, (R_tot + 1) V_eq or (O_tot + 1) V_eq; 0 when the series
+// draws nothing or the value is not finite.
+double titrationXmax(int s);
+
+// Formal potential of row r against the reference electrode:
+// E' = E°r - Eref - pH 0.06 mr / nr (volts).
+double formalPotential(int row, int s);
+
+// Vertical axis over series 1..seriescount in half volts (-1.5..1.5 V when
+// no row is in use).
+Range titrationRange();
+
+// Steps per volt of the titration curves: 100 x resolution + 200.
+int titrationDensity();
+
+// Electrons the reductant has given off per molecule, in units of n1, from
+// the fractions in M.redoxfrac(0..3): the state i has given the electrons of
+// rows firstsolid+1 .. firstsolid+i.
+double reductantElectrons(int s);
+
+// Electrons the oxidant has taken up per molecule, in units of n4, from
+// M.redoxfrac(4..7): it starts in its highest state 4 + q (q rows) and the
+// state 4 + j has taken the electrons of rows 4 + j .. 3 + q.
+double oxidantElectrons(int s);
+
+// Titrant volume (mL, or fraction titrated when veq is 1) at which the
+// solution of series s has the absolute potential E (volts against SHE):
+// titrationfractions(E, s), then x = V_eq R / O (reductant in the flask) or
+// V_eq O / R (reductant in the buret). Not finite when undefined.
+double titrationVolume(float E, int s, double veq);
+
+// The stacked titration (40): series 1..9 copy series 1 at pH s - 1.
+void stackSeries();
+
+// ---- Pourbaix diagram (39) ----
+
+// The predominant species k (0..nsteps) of series s at pH and E (volts):
+// species k scores L = c (E° - E) / 0.05916 - b pH, log10 of [species k] /
+// [element] at unit activities; the element scores 0, ties go to the later.
+int pourbaixSpecies(float pH, float E, int s);
+
+// The water lines: hydrogen E = -0.05916 pH, oxygen E = 1.229 - 0.05916 pH.
+double waterLine(double pH, bool oxygen);
+
+// The x title: "p" + the master ion without its charge ("H+" gives "pH",
+// "OH-" "pOH", empty "pX").
+QString pourbaixXTitle(const QString& masterion);
+
+// ---- Frost diagram (35) ----
+
+struct FrostSeries {
+    int count = 0; // species 0..count - 1 are plotted (nsteps + 1)
+    int element = 0; // the reference species actually used
+    std::array<double, 9> C {}; // oxidation state above species 0
+    std::array<double, 9> N {}; // nE above species 0, volts
+};
+
+// Cumulative electrons C(k) = n1 + ... + nk and volt-equivalents
+// N(k) = N(k-1) + nk E°k - 0.05916 mk pH of series s. The reference species
+// is elementspecies(s) when that species is in use, else species 0.
+FrostSeries frostSeries(int s);
+
+} // namespace redox
