@@ -9,6 +9,7 @@
 
 #include "gallery_cases.h"
 #include "gallery_types1to28.h"
+#include "gallery_types31to40.h"
 #include "plotimage.h"
 
 #include "model/hooks.h"
@@ -26,6 +27,7 @@ GalleryCases allcases()
 {
     GalleryCases cases;
     appendcases(cases, gallerycases1to28());
+    appendcases(cases, gallerycases31to40());
     return cases;
 }
 

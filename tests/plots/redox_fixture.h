@@ -95,5 +95,15 @@ protected:
         return out;
     }
 
+    // Lines of the curves: in colour c at the full pen (the frame draws at half).
+    static std::vector<RecordingSurface::Op> curveLines(const RecordingSurface& g, const QColor& c)
+    {
+        std::vector<RecordingSurface::Op> out;
+        for (const auto& op : linesIn(g, c))
+            if (op.pen == M.penwidth * double(M.scale))
+                out.push_back(op);
+        return out;
+    }
+
     static QColor nearblack() { return QColor(1, 1, 1); }
 };

@@ -48,7 +48,14 @@ TEST_F(FrostTest, IronPoints)
     const auto ovals = g.ofKind(RecordingSurface::Kind::FillOval);
     EXPECT_EQ(ovals[1].color, palettecolor(1));
     EXPECT_DOUBLE_EQ(ovals[0].x2, 10.0);
-    const auto texts = g.texts();
+    // The labels are the texts drawn after the frame, with the points.
+    std::vector<RecordingSurface::Op> texts;
+    bool points = false;
+    for (const auto& op : g.ops()) {
+        points = points || op.kind == RecordingSurface::Kind::FillOval;
+        if (points && op.kind == RecordingSurface::Kind::Text)
+            texts.push_back(op);
+    }
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_GT(texts[0].x1, ovals[0].x1 + 5.0);
     EXPECT_LT(texts[2].x1 + 0.5 * texts[2].textSize * texts[2].text.size(), ovals[2].x1 + 5.0);

@@ -68,7 +68,7 @@ TEST_F(PourbaixTest, WaterLinesAtPh14)
     M.plottype = 39;
     RecordingSurface g;
     display30(g);
-    const auto lines = linesIn(g, nearblack());
+    const auto lines = curveLines(g, nearblack());
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NEAR(plotY(lines[0].y1), 0.0, 1e-4);
     EXPECT_NEAR(plotY(lines[0].y2), -0.828, 5e-4);
@@ -79,7 +79,7 @@ TEST_F(PourbaixTest, WaterLinesAtPh14)
     M.speciesnames(8, 1) = QStringLiteral("OH-");
     g.clear();
     display30(g);
-    EXPECT_TRUE(linesIn(g, nearblack()).empty());
+    EXPECT_TRUE(curveLines(g, nearblack()).empty());
 }
 
 TEST_F(PourbaixTest, PredominantIronSpecies)
@@ -132,7 +132,7 @@ TEST_F(PourbaixTest, LimitsOutOfOrderOrMissing)
     EXPECT_LE(M.ymax, 100.0f);
     EXPECT_GE(M.ymin, -100.0f);
     EXPECT_TRUE(g.ofKind(RecordingSurface::Kind::FillRect).empty());
-    EXPECT_EQ(linesIn(g, nearblack()).size(), 2u);
+    EXPECT_EQ(curveLines(g, nearblack()).size(), 2u);
 }
 
 TEST_F(PourbaixTest, OnlyTheElementFillsThePlot)

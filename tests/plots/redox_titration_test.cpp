@@ -66,7 +66,7 @@ TEST_F(RedoxTitrationTest, IronCeriumVolumesAtGivenPotentials)
     EXPECT_FLOAT_EQ(M.xmax, 100.0f); // (1 + 1) x 50 mL
     EXPECT_FLOAT_EQ(M.ymin, 0.0f);
     EXPECT_FLOAT_EQ(M.ymax, 2.0f);
-    const auto curve = linesIn(g, nearblack());
+    const auto curve = curveLines(g, nearblack());
     ASSERT_FALSE(curve.empty());
     EXPECT_NEAR(drawnVolumeAt(curve, 0.771, plotX, plotY), 25.0, 0.2);
     EXPECT_NEAR(drawnVolumeAt(curve, 1.1055, plotX, plotY), 50.0, 0.2);
@@ -87,7 +87,7 @@ TEST_F(RedoxTitrationTest, TinWithIronEquivalenceAndAxes)
     EXPECT_FLOAT_EQ(M.ymin, 0.0f);
     EXPECT_FLOAT_EQ(M.ymax, 1.0f);
     EXPECT_EQ(redox::titrationDensity(), 300); // 301 steps of 1/300 V from 0 to 1 V
-    const auto curve = linesIn(g, nearblack());
+    const auto curve = curveLines(g, nearblack());
     EXPECT_NEAR(drawnVolumeAt(curve, 0.3367, plotX, plotY), 100.0, 0.3);
     EXPECT_NEAR(drawnVolumeAt(curve, 0.139, plotX, plotY), 50.0, 0.3);
 
@@ -109,7 +109,7 @@ TEST_F(RedoxTitrationTest, ReferenceElectrodeShiftsTheAxis)
     EXPECT_FLOAT_EQ(M.ymin, -0.5f);
     EXPECT_FLOAT_EQ(M.ymax, 1.0f);
     // Every point is drawn at E - 0.2 V: equivalence at 0.1367 V on the axis.
-    EXPECT_NEAR(drawnVolumeAt(linesIn(g, nearblack()), 0.1367, plotX, plotY), 100.0, 0.3);
+    EXPECT_NEAR(drawnVolumeAt(curveLines(g, nearblack()), 0.1367, plotX, plotY), 100.0, 0.3);
 }
 
 TEST_F(RedoxTitrationTest, FormalPotentialWithProtonsSetsTheTop)
@@ -176,7 +176,7 @@ TEST_F(RedoxTitrationTest, CurveStartsAtItsFirstComputedPoint)
         for (float ref : { -0.3f, 0.0f, 0.25f }) {
             ironCerium(role, ref);
             M.xinml = 1;
-            const auto curve = linesIn(draw(33), nearblack());
+            const auto curve = curveLines(draw(33), nearblack());
             ASSERT_GT(curve.size(), 10u) << role << " " << ref;
             for (std::size_t i = 0; i < curve.size(); ++i)
                 EXPECT_LE(curve[i].y2, curve[i].y1 + 1e-9) << "segment " << i << " runs down, ref " << ref;
@@ -223,7 +223,7 @@ TEST_F(RedoxTitrationTest, UnusableSeriesNeverHang)
     const RecordingSurface g = draw(33);
     EXPECT_FLOAT_EQ(M.ymin, -1.5f);
     EXPECT_FLOAT_EQ(M.ymax, 1.5f);
-    EXPECT_TRUE(g.ofKind(RecordingSurface::Kind::Line).empty());
+    EXPECT_TRUE(curveLines(g, nearblack()).empty());
 }
 
 TEST_F(RedoxTitrationTest, DistributionDuringTitration)
