@@ -189,10 +189,11 @@ void PainterSurface::doPolyline(const QPointF* points, int n)
     // Round caps make the painter build and fill a path for every segment;
     // flat-capped segments take its fast line path. Each segment is
     // lengthened by half the pen width where it meets the next, which closes
-    // the joints the way round caps do, and the two free ends get round dots.
+    // the joints as the line ends do, and the two free ends get round dots.
     const double w = penSize();
     const double half = 0.5 * w;
-    QPen pen = m_painter.pen();
+    const QPen saved = m_painter.pen();
+    QPen pen = saved;
     pen.setCapStyle(Qt::FlatCap);
     m_painter.setPen(pen);
     for (int i = 1; i < n; ++i) {
@@ -215,8 +216,7 @@ void PainterSurface::doPolyline(const QPointF* points, int n)
     m_painter.drawEllipse(points[0], half, half);
     m_painter.drawEllipse(points[n - 1], half, half);
     m_painter.restore();
-    pen.setCapStyle(Qt::RoundCap);
-    m_painter.setPen(pen);
+    m_painter.setPen(saved);
 }
 
 void PainterSurface::doRect(double x, double y, double w, double h, bool fill)
