@@ -75,7 +75,10 @@ protected:
         });
         M.scale = 1.0f;
         setgeometry();
-        dir = testOutputDir() + QStringLiteral("/output");
+        // One folder per test: the tests run in parallel processes.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = testOutputDir() + QStringLiteral("/output-%1-%2")
+                                    .arg(QString::fromLatin1(info->test_suite_name()), QString::fromLatin1(info->name()));
         QDir(dir).removeRecursively();
         QDir().mkpath(dir);
         // An iron Frost diagram: points, lines and labels on every surface.
