@@ -2,6 +2,7 @@
 // constants dialogs.
 #include "windowalpha.h"
 
+#include "dialogs/common/fieldnumbers.h"
 #include "dialogs/common/fieldsguard.h"
 #include "model/acidspecies.h"
 #include "model/activity.h"
@@ -42,16 +43,6 @@ void shownumber(QLineEdit* field, const QString& text)
 {
     field->setText(text);
     field->setCursorPosition(0);
-}
-
-// The lenient number of a text as a single, when it is finite there.
-bool finitesingle(const QString& text, float& out)
-{
-    const float v = float(val(text));
-    if (!std::isfinite(v))
-        return false;
-    out = v;
-    return true;
 }
 
 } // namespace
@@ -210,18 +201,14 @@ void WindowAlpha::EditField4_TextChanged()
         return;
     const QString text = EditField4->text();
     const int s = M.editseries;
-    float x = 0.0f;
-    const bool usable = finitesingle(text, x);
     switch (mode()) {
     case Mode::Acid:
-        if (usable)
-            M.conc(s) = x;
+        storesingle(EditField4, M.conc(s));
         if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
             ka->setfieldtext(QStringLiteral("EditField1"), text);
         break;
     case Mode::Metal:
-        if (usable)
-            M.metalconc(s) = x;
+        storesingle(EditField4, M.metalconc(s));
         if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
             kf->setfieldtext(QStringLiteral("EditField1"), text);
         break;
@@ -236,9 +223,7 @@ void WindowAlpha::Editfield10_TextChanged()
     if (!M.fieldsready)
         return;
     const QString text = Editfield10->text();
-    float x = 0.0f;
-    if (finitesingle(text, x))
-        M.ionicstrength(M.editseries) = x;
+    storesingle(Editfield10, M.ionicstrength(M.editseries));
     if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
         kf->setfieldtext(QStringLiteral("EditField16"), text);
     if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))

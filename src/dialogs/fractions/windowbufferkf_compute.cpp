@@ -3,6 +3,7 @@
 #include "windowbufferkf.h"
 
 #include "app/userio.h"
+#include "dialogs/common/fieldnumbers.h"
 #include "dialogs/common/fieldsguard.h"
 #include "model/activity.h"
 #include "model/fractions.h"
@@ -85,9 +86,7 @@ void WindowBufferKf::store(int series)
         wDavies(s);
     }
 
-    const float ionic = float(val(EditField12->text()));
-    if (std::isfinite(ionic))
-        M.ionicstrength(s) = ionic;
+    storesingle(EditField12, M.ionicstrength(s));
     M.activity(0) = M.activity(s);
 }
 
