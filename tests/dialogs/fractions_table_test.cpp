@@ -219,6 +219,16 @@ TEST_F(AlphaTable, EdgeRowsAndAnEmptyChosenValue)
     typein(t, "EditField3", "");
     EXPECT_DOUBLE_EQ(M.hchosen(1), 1.0);
     EXPECT_EQ(M.answer, "");
+
+    // Left open under a type of neither mode: the rows empty, the summary
+    // stays, a typed total stores nothing.
+    const QString summary = textof(t, "EditField5");
+    M.plottype = 5;
+    typein(t, "EditField4", "0.7");
+    EXPECT_TRUE(textof(t, "EditField1", 0).isEmpty());
+    EXPECT_EQ(textof(t, "EditField5"), summary);
+    EXPECT_FLOAT_EQ(M.conc(1), 0.05f);
+    EXPECT_FLOAT_EQ(M.metalconc(1), 0.0f);
 }
 
 TEST_F(AlphaTable, InputsStayInStepWithTheAcidBaseDialog)

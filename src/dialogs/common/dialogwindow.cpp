@@ -89,6 +89,11 @@ DialogWindow* DialogWindow::findopen(const char* classname)
     return nullptr;
 }
 
+DialogWindow* DialogWindow::companion(bool Module1::*openflag, const char* classname)
+{
+    return M.*openflag ? findopen(classname) : nullptr;
+}
+
 void DialogWindow::closeEvent(QCloseEvent* event)
 {
     if (m_open) {
@@ -143,6 +148,25 @@ int firstdisplaywidth()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().width() : 0;
+}
+
+DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents)
+{
+    const auto moveto = [window](int left, int top) {
+        window->setGeometry(left, top, window->width(), window->height());
+    };
+    for (const Parent& p : parents) {
+        if (DialogWindow* parent = DialogWindow::companion(p.openflag, p.classname)) {
+            const QRect r = parent->geometry();
+            moveto(besidedialogleft(r.x(), window->width(), M.sidegap), r.y());
+            return parent;
+        }
+    }
+    if (QWidget* main = dialogparent()) {
+        const QRect r = main->geometry();
+        moveto(besidemainleft(r.x(), r.width(), firstdisplaywidth(), window->width()), r.y());
+    }
+    return nullptr;
 }
 
 bool darkmode()

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <initializer_list>
+
 // The common frame of every parameter dialog: a floating tool window with a
 // close button only, modeless, destroyed when it closes, whose open flag
 // lives in the model (M.windowkaopen, ...). The dialog owns no data.
@@ -48,6 +50,8 @@ public:
 
     // The open dialog of that class ("WindowKf"), or nullptr; never creates one.
     static DialogWindow* findopen(const char* classname);
+    // The same, asked only while the model's open flag of that window is set.
+    static DialogWindow* companion(bool Module1::*openflag, const char* classname);
 
     // Runs the opening once; the single-instance accessor calls it right
     // after the first show.
@@ -124,6 +128,15 @@ int besidemainleft(int mainleft, int mainwidth, int displaywidth, int width);
 int besidedialogleft(int parentleft, int width, int gap);
 // The width of the first display.
 int firstdisplaywidth();
+
+// A companion dialog's place: left of the first of parents that is open
+// (right edge sidegap pixels from its left edge, never left of x = 0, tops
+// aligned), else beside the main window. Returns the parent it went beside.
+struct Parent {
+    bool Module1::*openflag;
+    const char* classname;
+};
+DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents);
 
 // The desktop shows dark: the window colour is darker than its text.
 bool darkmode();

@@ -37,31 +37,15 @@ WindowAlpha::Mode WindowAlpha::mode()
     }
 }
 
-DialogWindow* WindowAlpha::companion(bool Module1::*openflag, const char* classname)
-{
-    return M.*openflag ? DialogWindow::findopen(classname) : nullptr;
-}
-
 // ---------------------------------------------------------------- window events
 
 void WindowAlpha::place()
 {
-    // Beside the metal-ligand dialog, else beside the acid-base dialog (the
-    // table's right edge sidegap pixels left of the parent's left edge),
-    // else against the main window's right edge.
-    const auto moveto = [this](int left, int top) { setGeometry(left, top, width(), height()); };
-    for (auto [flag, name] : { std::pair { &Module1::windowkfopen, "WindowKf" },
-             std::pair { &Module1::windowkaopen, "WindowKa" } }) {
-        if (DialogWindow* parent = companion(flag, name)) {
-            const QRect r = parent->geometry();
-            moveto(besidedialogleft(r.x(), r.width(), M.sidegap), r.y());
-            return;
-        }
-    }
-    if (QWidget* main = dialogparent()) {
-        const QRect r = main->geometry();
-        moveto(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y());
-    }
+    // Beside the metal-ligand dialog, else beside the acid-base dialog, else
+    // beside the main window. The table and both dialogs are 370 wide, so
+    // its left edge is the parent's left minus the parent's width and gap.
+    placebeside(
+        this, { { &Module1::windowkfopen, "WindowKf" }, { &Module1::windowkaopen, "WindowKa" } });
 }
 
 void WindowAlpha::opening()

@@ -89,5 +89,4 @@ private:
     void fillmetal(int s);
     // The series' metal is also held by a second ligand or buffer.
     static bool sidereaction(int series);
-    static DialogWindow* companion(bool Module1::*openflag, const char* classname);
 };

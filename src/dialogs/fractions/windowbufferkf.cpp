@@ -28,11 +28,6 @@ bool WindowBufferKf::buffermode()
     return M.plottype != 11 && M.plottype != 12;
 }
 
-DialogWindow* WindowBufferKf::companion(bool Module1::*openflag, const char* classname)
-{
-    return M.*openflag ? DialogWindow::findopen(classname) : nullptr;
-}
-
 namespace {
 
 void setheading(QLabel* heading, bool logmode)
@@ -50,19 +45,8 @@ void WindowBufferKf::place()
 {
     // Left of the acid-base dialog, else left of the metal-ligand dialog,
     // with the gap; else against the main window's right edge.
-    const auto moveto = [this](int left, int top) { setGeometry(left, top, width(), height()); };
-    for (auto [flag, name] : { std::pair { &Module1::windowkaopen, "WindowKa" },
-             std::pair { &Module1::windowkfopen, "WindowKf" } }) {
-        if (DialogWindow* parent = companion(flag, name)) {
-            const QRect r = parent->geometry();
-            moveto(besidedialogleft(r.x(), width(), M.sidegap), r.y());
-            return;
-        }
-    }
-    if (QWidget* main = dialogparent()) {
-        const QRect r = main->geometry();
-        moveto(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y());
-    }
+    placebeside(
+        this, { { &Module1::windowkaopen, "WindowKa" }, { &Module1::windowkfopen, "WindowKf" } });
 }
 
 void WindowBufferKf::opening()

@@ -107,5 +107,4 @@ private:
     void layoutformode();
     // The metal-ligand plot title without or with this dialog's part.
     static void rebuildtitle(bool withexample);
-    static DialogWindow* companion(bool Module1::*openflag, const char* classname);
 };
