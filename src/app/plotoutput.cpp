@@ -2,6 +2,7 @@
 
 #include "plotoutputdialogs.h"
 #include "userio.h"
+#include "window1.h"
 
 #include "model/module1.h"
 #include "plots/output.h"
@@ -106,7 +107,12 @@ void printplot()
         userio::showmessage(QStringLiteral("The plot could not be printed."));
         return;
     }
+    // A Definitions page prints through the main window's drawing of it,
+    // unless another drawing has been put in its place.
+    const output::PagePainter previous = output::setDefinitionsPainter({});
+    output::setDefinitionsPainter(previous ? previous : [](Surface& g) { Window1::instance()->display40(g); });
     output::renderPrintPage(painter, printer.width(), printer.height(), moment);
+    output::setDefinitionsPainter(previous);
     if (!painter.end())
         userio::showmessage(QStringLiteral("The plot could not be printed."));
 }
