@@ -1,4 +1,4 @@
-// Paint time of every plot type of 1-28 in a 1024 x 768 picture, with one
+// Paint time of every plot type of 1-40 but 36 in a 1024 x 768 picture, with one
 // and with twenty overlaid series of the worked examples, at the default
 // resolution (1) and at the highest (4). One line per case:
 //   paint type=NN series=S resolution=R median_ms=X
@@ -10,6 +10,7 @@
 // machine it is the elapsed time.
 
 #include "gallery_types1to28.h"
+#include "gallery_types31to40.h"
 #include "plotimage.h"
 
 #include "model/hooks.h"
@@ -44,7 +45,16 @@ double medianms(int type, int series, int resolution)
         resetmodel();
         M.plottype = type;
         M.resolution = resolution;
-        examples::writeoverlay(series);
+        if (type >= 31) {
+            // The heaviest worked example of each redox type: nitrogen's
+            // eight species, vanadium's three titration steps, iron's
+            // Pourbaix diagram.
+            M.xinml = 1;
+            const int example = type == 39 ? 2 : (type >= 33 && type <= 34) || type == 40 ? 3 : 4;
+            redoxexamples::writeredoxoverlay(series, example);
+        } else {
+            examples::writeoverlay(series);
+        }
         const double start = threadms();
         paintplot(image);
         const double stop = threadms();
@@ -65,7 +75,7 @@ int main(int argc, char** argv)
     hooks::setMessageHandler([](const QString&) {});
 
     const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
-        23, 24, 25, 26, 27, 28 };
+        23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 37, 38, 39, 40 };
     for (int type : types)
         for (int resolution : { 1, 4 })
             for (int series : { 1, 20 })

@@ -186,13 +186,15 @@ void PainterSurface::doLine(double x1, double y1, double x2, double y2)
 
 void PainterSurface::doPolyline(const QPointF* points, int n)
 {
-    // Round caps make the painter build and fill a path for every segment;
-    // flat-capped segments take its fast line path. Each segment is
+    // Segments with flat ends take the painter's fastest line path. Each is
     // lengthened by half the pen width where it meets the next, which closes
-    // the joints as the line ends do, and the two free ends get round dots.
-    const double w = penSize();
-    const double half = 0.5 * w;
+    // the joints as the line ends of drawLine do; the two free ends are
+    // finished as drawLine finishes them (square ends lengthened the same
+    // way, round ends as dots).
     const QPen saved = m_painter.pen();
+    const double half = 0.5 * penSize();
+    const Qt::PenCapStyle ends = saved.capStyle();
+    const double freeend = ends == Qt::SquareCap ? half : 0.0;
     QPen pen = saved;
     pen.setCapStyle(Qt::FlatCap);
     m_painter.setPen(pen);
@@ -206,17 +208,19 @@ void PainterSurface::doPolyline(const QPointF* points, int n)
             continue;
         const double ux = dx / length;
         const double uy = dy / length;
-        const double before = i > 1 ? half : 0.0;
-        const double after = i + 1 < n ? half : 0.0;
+        const double before = i > 1 ? half : freeend;
+        const double after = i + 1 < n ? half : freeend;
         m_painter.drawLine(QPointF(a.x() - ux * before, a.y() - uy * before), QPointF(b.x() + ux * after, b.y() + uy * after));
     }
-    m_painter.save();
-    m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(color());
-    m_painter.drawEllipse(points[0], half, half);
-    m_painter.drawEllipse(points[n - 1], half, half);
-    m_painter.restore();
     m_painter.setPen(saved);
+    if (ends == Qt::RoundCap) {
+        m_painter.save();
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(color());
+        m_painter.drawEllipse(points[0], half, half);
+        m_painter.drawEllipse(points[n - 1], half, half);
+        m_painter.restore();
+    }
 }
 
 void PainterSurface::doRect(double x, double y, double w, double h, bool fill)

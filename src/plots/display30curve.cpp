@@ -57,6 +57,27 @@ void CurveLine::lineTo(double x, double y)
         return;
     }
     const QPointF v = m_last - m_anchor;
+    // Flat stretches (a fraction at 0 or 1) are the bulk of most curves.
+    if (v.y() == 0.0 && (!m_run || m_level) && (!m_run || (v.x() > 0.0) == (m_end.x() > m_anchor.x()))
+        && std::abs(v.x()) >= m_reach) {
+        m_end = m_last;
+        m_run = true;
+        m_level = true;
+        m_reach = std::abs(v.x());
+        return;
+    }
+    if (m_level) {
+        // Leaving the horizontal: the sleeve the flat run allows.
+        m_level = false;
+        if (m_reach > tolerance) {
+            const QPointF u(m_end.x() > m_anchor.x() ? 1.0 : -1.0, 0.0);
+            const double s = tolerance / m_reach;
+            const double c = std::sqrt(1.0 - s * s);
+            m_lo = turned(u, -s, c);
+            m_hi = turned(u, s, c);
+            m_sleeve = true;
+        }
+    }
     const double d = std::sqrt(v.x() * v.x() + v.y() * v.y());
     if (!m_sleeve && d <= tolerance) {
         // Within reach of the anchor whatever the direction.
@@ -103,6 +124,7 @@ void CurveLine::endRun()
     }
     m_run = false;
     m_sleeve = false;
+    m_level = false;
     m_reach = 0.0;
 }
 

@@ -41,4 +41,8 @@ private:
     bool m_sleeve = false; // the allowed directions are fixed
     QPointF m_lo, m_hi; // unit vectors bounding the allowed directions
     double m_reach = 0.0; // distance of the furthest accepted point
+    // Every point accepted since the anchor lies on its horizontal, further
+    // and further along one way: the sleeve is then the horizontal widened by
+    // the tolerance at the furthest point, worked out only when needed.
+    bool m_level = false;
 };
