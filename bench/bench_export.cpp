@@ -73,16 +73,19 @@ Figures measure(bool pdf, const QString& folder)
         });
         M.plottype = 39;
         redoxexamples::writepourbaix(1, 2);
-        const QString path = QDir(folder).filePath(pdf ? QStringLiteral("plot.pdf") : QStringLiteral("plot.png"));
+        const QString path
+            = QDir(folder).filePath(pdf ? QStringLiteral("plot.pdf") : QStringLiteral("plot.png"));
         resetpeak();
         const double before = statuskb("VmRSS");
         const double start = threadms();
         QString error;
         bool ok;
         if (pdf)
-            ok = output::writeDocument(output::renderDocument(QDateTime::currentDateTime()), path, &error);
+            ok = output::writeDocument(
+                output::renderDocument(QDateTime::currentDateTime()), path, &error);
         else
-            ok = output::writePicture(output::renderPicture(QDateTime::currentDateTime()), path, &error);
+            ok = output::writePicture(
+                output::renderPicture(QDateTime::currentDateTime()), path, &error);
         const double stop = threadms();
         if (!ok)
             std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
@@ -110,8 +113,8 @@ int main(int argc, char** argv)
     const int savescale = M.savescale; // the start value
     for (bool pdf : { false, true }) {
         const Figures f = measure(pdf, folder.path());
-        std::printf("export format=%s savescale=%d median_ms=%.1f peak_mb=%.1f\n", pdf ? "pdf" : "png", savescale,
-            f.ms, f.mb);
+        std::printf("export format=%s savescale=%d median_ms=%.1f peak_mb=%.1f\n",
+            pdf ? "pdf" : "png", savescale, f.ms, f.mb);
     }
     return 0;
 }

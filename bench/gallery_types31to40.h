@@ -39,14 +39,16 @@ inline const SpeciesExample& speciesexample(int example)
         { "Vanadium", { "V(s)", "V+2", "V+3", "VO+2", "VO2+" },
             { { -1.125f, 2, 0 }, { -0.255f, 1, 0 }, { 0.337f, 1, 2 }, { 1.001f, 1, 2 } }, 0 },
         { "Manganese", { "Mn(s)", "Mn+2", "Mn+3", "MnO2", "MnO4-2", "MnO4-" },
-            { { -1.182f, 2, 0 }, { 1.56f, 1, 0 }, { 0.90f, 1, 4 }, { 2.258f, 2, 4 }, { 0.56f, 1, 0 } }, 0 },
+            { { -1.182f, 2, 0 }, { 1.56f, 1, 0 }, { 0.90f, 1, 4 }, { 2.258f, 2, 4 },
+                { 0.56f, 1, 0 } },
+            0 },
         { "Nitrogen", { "NH4+", "N2H5+", "NH3OH+", "N2", "N2O", "NO", "HNO2", "NO2", "HNO3" },
-            { { 1.33f, 1, 1.5f }, { 1.40f, 1, 0.5f }, { -1.83f, 1, 2 }, { 1.769f, 1, 0.5f }, { 1.587f, 1, 0.1f },
-                { 0.984f, 1, 1 }, { 1.07f, 1, 1 }, { 0.798f, 1, 1 } },
+            { { 1.33f, 1, 1.5f }, { 1.40f, 1, 0.5f }, { -1.83f, 1, 2 }, { 1.769f, 1, 0.5f },
+                { 1.587f, 1, 0.1f }, { 0.984f, 1, 1 }, { 1.07f, 1, 1 }, { 0.798f, 1, 1 } },
             3 },
         { "Chlorine", { "Cl-", "Cl2", "HOCl", "ClO2-", "ClO2", "ClO3-", "ClO4-" },
-            { { 1.396f, 1, 0 }, { 1.630f, 1, 1 }, { 1.674f, 2, 2 }, { 1.068f, 1, 0 }, { 1.130f, 1, 0.2f },
-                { 1.226f, 2, 2 } },
+            { { 1.396f, 1, 0 }, { 1.630f, 1, 1 }, { 1.674f, 2, 2 }, { 1.068f, 1, 0 },
+                { 1.130f, 1, 0.2f }, { 1.226f, 2, 2 } },
             1 },
     };
     return data[(example - 1) % 5];
@@ -67,7 +69,8 @@ inline void writeredox(int s, int example)
     }
     // The calculations take at most seven half reactions.
     M.nsteps(s) = std::min(7, int(e.rows.size()));
-    M.firstsolid(s) = e.species.value(0).indexOf(QLatin1String("(s)"), 0, Qt::CaseInsensitive) >= 1 ? 1 : 0;
+    M.firstsolid(s)
+        = e.species.value(0).indexOf(QLatin1String("(s)"), 0, Qt::CaseInsensitive) >= 1 ? 1 : 0;
     M.elementspecies(s) = e.element;
     M.ph(s) = 0.0f;
     M.conc(s) = 0.1f;
@@ -88,12 +91,13 @@ struct TitrationExample {
 inline const TitrationExample& titrationexample(int example)
 {
     static const TitrationExample data[3] = {
-        { "Titration of Sn+2 with Fe+3", { "Sn+2", "Sn+4" }, { { 0.139f, 2, 0 } }, { "Fe+3", "Fe+2" },
-            { { 0.732f, 1, 0 } } },
-        { "Titration of U+4 with Ce+4", { "U+4", "UO2+2" }, { { 0.334f, 2, 4 } }, { "Ce+4", "Ce+3" },
-            { { 1.44f, 1, 0 } } },
+        { "Titration of Sn+2 with Fe+3", { "Sn+2", "Sn+4" }, { { 0.139f, 2, 0 } },
+            { "Fe+3", "Fe+2" }, { { 0.732f, 1, 0 } } },
+        { "Titration of U+4 with Ce+4", { "U+4", "UO2+2" }, { { 0.334f, 2, 4 } },
+            { "Ce+4", "Ce+3" }, { { 1.44f, 1, 0 } } },
         { "Titration of V+2 with MnO4-", { "V+2", "V+3", "VO+2", "VO2+" },
-            { { -0.255f, 1, 0 }, { 0.337f, 1, 2 }, { 1.001f, 1, 2 } }, { "MnO4-", "Mn+2" }, { { 1.507f, 5, 8 } } },
+            { { -0.255f, 1, 0 }, { 0.337f, 1, 2 }, { 1.001f, 1, 2 } }, { "MnO4-", "Mn+2" },
+            { { 1.507f, 5, 8 } } },
     };
     return data[(example - 1) % 3];
 }
@@ -211,7 +215,7 @@ inline GalleryCases gallerycases31to40()
     using namespace redoxexamples;
     GalleryCases cases;
     for (int t : { 31, 32, 33, 34, 35, 37, 38, 39, 40 }) {
-        cases.push_back({ t, QStringLiteral("default"), [] { } });
+        cases.push_back({ t, QStringLiteral("default"), [] {} });
         const int count = t == 39 ? 2 : (t >= 33 && t <= 34) || t == 40 ? 3 : 5;
         for (int e = 1; e <= count; ++e)
             cases.push_back({ t, QStringLiteral("example%1").arg(e), [e] {

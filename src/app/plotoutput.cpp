@@ -16,6 +16,8 @@
 #include <QPrinter>
 #include <QStringList>
 
+#include <functional>
+
 namespace {
 
 plotoutput::PrinterDialogs printerDialogs;
@@ -68,14 +70,16 @@ void applySetup(QPrinter& printer, const QString& text)
         if (key == QLatin1String("size") && v.size() == 2)
             size = QSizeF(v[0].toDouble(), v[1].toDouble());
         else if (key == QLatin1String("orientation"))
-            orientation = v.value(0) == QLatin1String("1") ? QPageLayout::Landscape : QPageLayout::Portrait;
+            orientation
+                = v.value(0) == QLatin1String("1") ? QPageLayout::Landscape : QPageLayout::Portrait;
         else if (key == QLatin1String("margins") && v.size() == 4)
             margins = QMarginsF(v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toDouble());
     }
     if (!name.isEmpty())
         printer.setPrinterName(name);
     if (size.width() > 0 && size.height() > 0)
-        printer.setPageLayout(QPageLayout(QPageSize(size, QPageSize::Point), orientation, margins, QPageLayout::Point));
+        printer.setPageLayout(QPageLayout(
+            QPageSize(size, QPageSize::Point), orientation, margins, QPageLayout::Point));
 }
 
 } // namespace
@@ -110,28 +114,45 @@ void printplot()
     // A Definitions page prints through the main window's drawing of it,
     // unless another drawing has been put in its place.
     const output::PagePainter previous = output::setDefinitionsPainter({});
-    output::setDefinitionsPainter(previous ? previous : [](Surface& g) { Window1::instance()->display40(g); });
+    output::setDefinitionsPainter(
+        previous ? previous : [](Surface& g) { Window1::instance()->display40(g); });
     output::renderPrintPage(painter, printer.width(), printer.height(), moment);
     output::setDefinitionsPainter(previous);
     if (!painter.end())
         userio::showmessage(QStringLiteral("The plot could not be printed."));
 }
 
+namespace {
+
+// Asks for the file (the type's filter, the proposed name from the note) and
+// writes it; a write that fails says so.
+void savefile(const QString& filter, const QString& extension,
+    const std::function<bool(const QString& path, QString* error)>& write)
+{
+    const QString path = userio::savefilename(filter, output::defaultFileName(extension));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!write(path, &error))
+        userio::showmessage(output::saveFailedText(path, error));
+}
+
+} // namespace
+
 void savepng()
 {
     const QDateTime moment = QDateTime::currentDateTime();
     const QImage picture = output::renderPicture(moment);
     if (picture.isNull()) {
-        userio::showmessage(QStringLiteral("The picture is too large to be made at this saving size.") + M.eol
+        userio::showmessage(
+            QStringLiteral("The picture is too large to be made at this saving size.") + M.eol
             + QStringLiteral("Choose a smaller saving size in the settings."));
         return;
     }
-    const QString path = userio::savefilename(QStringLiteral("image/png"), output::defaultFileName(QStringLiteral(".png")));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!output::writePicture(picture, path, &error))
-        userio::showmessage(output::saveFailedText(path, error));
+    savefile(QStringLiteral("image/png"), QStringLiteral(".png"),
+        [&picture](const QString& path, QString* error) {
+            return output::writePicture(picture, path, error);
+        });
 }
 
 void savepdf()
@@ -142,10 +163,8 @@ void savepdf()
         userio::showmessage(QStringLiteral("The PDF document could not be made."));
         return;
     }
-    const QString path = userio::savefilename(QStringLiteral("pdf"), output::defaultFileName(QStringLiteral(".pdf")));
-    if (path.isEmpty())
-        return;
-    QString error;
-    if (!output::writeDocument(document, path, &error))
-        userio::showmessage(output::saveFailedText(path, error));
+    savefile(QStringLiteral("pdf"), QStringLiteral(".pdf"),
+        [&document](const QString& path, QString* error) {
+            return output::writeDocument(document, path, error);
+        });
 }

@@ -210,7 +210,8 @@ void PainterSurface::doPolyline(const QPointF* points, int n)
         const double uy = dy / length;
         const double before = i > 1 ? half : freeend;
         const double after = i + 1 < n ? half : freeend;
-        m_painter.drawLine(QPointF(a.x() - ux * before, a.y() - uy * before), QPointF(b.x() + ux * after, b.y() + uy * after));
+        m_painter.drawLine(QPointF(a.x() - ux * before, a.y() - uy * before),
+            QPointF(b.x() + ux * after, b.y() + uy * after));
     }
     m_painter.setPen(saved);
     if (ends == Qt::RoundCap) {

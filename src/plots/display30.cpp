@@ -136,8 +136,9 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
     }
 
     if (logplot)
-        axes(g, QStringLiteral("Volts"), QStringLiteral("Log C"), M.xmin, M.xmax, 0.0f, M.ymax, QString());
-    else
-        axes(g, QStringLiteral("Volts"), QStringLiteral("Solution fraction"), M.xmin, M.xmax, 0.0f, 0.0f,
+        axes(g, QStringLiteral("Volts"), QStringLiteral("Log C"), M.xmin, M.xmax, 0.0f, M.ymax,
             QString());
+    else
+        axes(g, QStringLiteral("Volts"), QStringLiteral("Solution fraction"), M.xmin, M.xmax, 0.0f,
+            0.0f, QString());
 }

@@ -10,7 +10,10 @@ namespace {
 // replaces it. A quarter unit is invisible under a pen of one unit or more.
 constexpr double tolerance = 0.25;
 
-double cross(const QPointF& a, const QPointF& b) { return a.x() * b.y() - a.y() * b.x(); }
+double cross(const QPointF& a, const QPointF& b)
+{
+    return a.x() * b.y() - a.y() * b.x();
+}
 
 // u turned by the angle whose sine is s (cosine c).
 QPointF turned(const QPointF& u, double s, double c)
@@ -58,8 +61,8 @@ void CurveLine::lineTo(double x, double y)
     }
     const QPointF v = m_last - m_anchor;
     // Flat stretches (a fraction at 0 or 1) are the bulk of most curves.
-    if (v.y() == 0.0 && (!m_run || m_level) && (!m_run || (v.x() > 0.0) == (m_end.x() > m_anchor.x()))
-        && std::abs(v.x()) >= m_reach) {
+    if (v.y() == 0.0 && (!m_run || m_level)
+        && (!m_run || (v.x() > 0.0) == (m_end.x() > m_anchor.x())) && std::abs(v.x()) >= m_reach) {
         m_end = m_last;
         m_run = true;
         m_level = true;

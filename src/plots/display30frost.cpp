@@ -75,8 +75,8 @@ void frostDiagram(Surface& g)
     M.ymin = float(std::max(ymin, -frostcap));
     M.ymax = float(std::min(ymax, frostcap));
 
-    axes(g, QStringLiteral("Oxidation state"), QStringLiteral("nE") + M.degree, M.xmin, M.xmax, M.ymin, M.ymax,
-        QString());
+    axes(g, QStringLiteral("Oxidation state"), QStringLiteral("nE") + M.degree, M.xmin, M.xmax,
+        M.ymin, M.ymax, QString());
 
     const QColor nearblack(1, 1, 1);
     const double xspan = double(M.xmax) - double(M.xmin);
@@ -90,7 +90,8 @@ void frostDiagram(Surface& g)
         const redox::FrostSeries f = redox::frostSeries(s);
         const double ne = f.N[f.element];
         auto X = [&](int k) { return double(xscreen(float(f.C[k] / xspan))); };
-        auto Y = [&](int k) { return double(yscreen(float(1.0 - (f.N[k] - ne - M.ymin) / yspan))); };
+        auto Y
+            = [&](int k) { return double(yscreen(float(1.0 - (f.N[k] - ne - M.ymin) / yspan))); };
         const int last = f.count - 1;
         for (int k = 0; k <= last; ++k) {
             const double x = X(k);

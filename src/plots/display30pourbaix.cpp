@@ -88,10 +88,11 @@ void pourbaixDiagram(Surface& g)
         for (bool oxygen : { false, true }) {
             const double y0 = redox::waterLine(M.xmin, oxygen);
             const double y1 = redox::waterLine(M.xmax, oxygen);
-            g.drawLine(xscreen(0.0f), yscreen(float((y0 - M.ymax) / (M.ymin - M.ymax))), xscreen(1.0f),
-                yscreen(float((y1 - M.ymax) / (M.ymin - M.ymax))));
+            g.drawLine(xscreen(0.0f), yscreen(float((y0 - M.ymax) / (M.ymin - M.ymax))),
+                xscreen(1.0f), yscreen(float((y1 - M.ymax) / (M.ymin - M.ymax))));
         }
     }
 
-    axes(g, redox::pourbaixXTitle(master), QStringLiteral("Volts"), M.xmin, M.xmax, M.ymin, M.ymax, QString());
+    axes(g, redox::pourbaixXTitle(master), QStringLiteral("Volts"), M.xmin, M.xmax, M.ymin, M.ymax,
+        QString());
 }

@@ -35,10 +35,12 @@ std::array<double, 8> currentFractions()
 // down from the top with the reductant in the buret (pH 0 highest).
 void stackLabel(Surface& g, int s)
 {
-    const QString text = QStringLiteral("pH = ") + format(M.ph(s), QStringLiteral("#.00")) + QStringLiteral("  ");
+    const QString text
+        = QStringLiteral("pH = ") + format(M.ph(s), QStringLiteral("#.00")) + QStringLiteral("  ");
     const double h = g.textHeight();
     const double x = xscreen(1.0f) - g.textWidth(text);
-    const double y = M.reductantrole(1) == 0 ? yscreen(1.0f) - h * (9 - s + 0.6) : yscreen(0.0f) + h * (s + 0.4);
+    const double y = M.reductantrole(1) == 0 ? yscreen(1.0f) - h * (9 - s + 0.6)
+                                             : yscreen(0.0f) + h * (s + 0.4);
     g.drawText(text, x, y);
 }
 
@@ -173,5 +175,6 @@ void redoxTitrationPlot(Surface& g)
     g.setTextSize(M.fontsize);
 
     const QString xtitle = M.xinml == 1 ? QStringLiteral("mL") : M.fractionlabel;
-    axes(g, xtitle, QStringLiteral("Volts"), 0.0f, M.xmax, M.ymin, M.ymax, QStringLiteral("Fraction"));
+    axes(g, xtitle, QStringLiteral("Volts"), 0.0f, M.xmax, M.ymin, M.ymax,
+        QStringLiteral("Fraction"));
 }

@@ -24,79 +24,83 @@ namespace output {
 
 namespace {
 
-PagePainter definitionsPainter;
+    PagePainter definitionsPainter;
 
-// Gives the shared geometry back to the screen when an output ends, however
-// it ends: scale 1, the main window's size, and a deferred repaint that
-// redraws the plot on screen.
-class ScreenGeometry {
-public:
-    ScreenGeometry() = default;
-    ScreenGeometry(const ScreenGeometry&) = delete;
-    ScreenGeometry& operator=(const ScreenGeometry&) = delete;
-    ~ScreenGeometry()
-    {
-        M.scale = 1.0f;
-        setgeometry();
-        hooks::repaint();
-    }
-};
-
-// The PDF draws the axis letters plain while it draws, and the screen's
-// Greek letters are set again afterwards, whatever happens in between.
-class PlainLetters {
-public:
-    PlainLetters()
-    {
-        M.alphalabel = QStringLiteral("a");
-        M.deltalabel = QStringLiteral("d");
-        M.fractionlabel = QStringLiteral("Fraction titrated");
-    }
-    PlainLetters(const PlainLetters&) = delete;
-    PlainLetters& operator=(const PlainLetters&) = delete;
-    ~PlainLetters()
-    {
-        M.alphalabel = QString(QChar(0x03B1));
-        M.deltalabel = QString(QChar(0x03B4));
-        M.fractionlabel = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
-    }
-};
-
-// The main window's size at the saving scale, for the picture and the PDF.
-void scaledWindowGeometry()
-{
-    M.scale = savingScale();
-    setgeometry();
-    const int w = int(std::trunc(double(M.scale) * M.plotwidth));
-    const int h = int(std::trunc(double(M.scale) * M.plotheight));
-    setgeometry(w, h);
-}
-
-// The renderer of the plot type, then the stamp.
-void drawOutput(Surface& g, Target target, const QDateTime& moment)
-{
-    if (M.plottype >= 41) {
-        // Definitions pages are printed, never saved.
-        if (target == Target::Printer && definitionsPainter) {
-            M.drawtarget = 1;
-            definitionsPainter(g);
-            M.drawtarget = 0;
+    // Gives the shared geometry back to the screen when an output ends, however
+    // it ends: scale 1, the main window's size, and a deferred repaint that
+    // redraws the plot on screen.
+    class ScreenGeometry {
+    public:
+        ScreenGeometry() = default;
+        ScreenGeometry(const ScreenGeometry&) = delete;
+        ScreenGeometry& operator=(const ScreenGeometry&) = delete;
+        ~ScreenGeometry()
+        {
+            M.scale = 1.0f;
+            setgeometry();
+            hooks::repaint();
         }
-    } else {
-        drawplot(g);
+    };
+
+    // The PDF draws the axis letters plain while it draws, and the screen's
+    // Greek letters are set again afterwards, whatever happens in between.
+    class PlainLetters {
+    public:
+        PlainLetters()
+        {
+            M.alphalabel = QStringLiteral("a");
+            M.deltalabel = QStringLiteral("d");
+            M.fractionlabel = QStringLiteral("Fraction titrated");
+        }
+        PlainLetters(const PlainLetters&) = delete;
+        PlainLetters& operator=(const PlainLetters&) = delete;
+        ~PlainLetters()
+        {
+            M.alphalabel = QString(QChar(0x03B1));
+            M.deltalabel = QString(QChar(0x03B4));
+            M.fractionlabel = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
+        }
+    };
+
+    // The main window's size at the saving scale, for the picture and the PDF.
+    void scaledWindowGeometry()
+    {
+        M.scale = savingScale();
+        setgeometry();
+        const int w = int(std::trunc(double(M.scale) * M.plotwidth));
+        const int h = int(std::trunc(double(M.scale) * M.plotheight));
+        setgeometry(w, h);
     }
-    const bool stamp = M.timestamp == 1 && (target != Target::Printer || M.plottype <= 40);
-    if (stamp)
-        dateStamp(g, stampText(moment), target);
-}
+
+    // The renderer of the plot type, then the stamp.
+    void drawOutput(Surface& g, Target target, const QDateTime& moment)
+    {
+        if (M.plottype >= 41) {
+            // Definitions pages are printed, never saved.
+            if (target == Target::Printer && definitionsPainter) {
+                M.drawtarget = 1;
+                definitionsPainter(g);
+                M.drawtarget = 0;
+            }
+        } else {
+            drawplot(g);
+        }
+        const bool stamp = M.timestamp == 1 && (target != Target::Printer || M.plottype <= 40);
+        if (stamp)
+            dateStamp(g, stampText(moment), target);
+    }
 
 } // namespace
 
-float savingScale() { return M.savescale >= 1 && M.savescale <= 5 ? float(M.savescale) : 0.5f; }
+float savingScale()
+{
+    return M.savescale >= 1 && M.savescale <= 5 ? float(M.savescale) : 0.5f;
+}
 
 QString stampText(const QDateTime& moment)
 {
-    return QStringLiteral(":") + QLocale::system().toString(moment, QLocale::ShortFormat) + QStringLiteral(" ");
+    return QStringLiteral(":") + QLocale::system().toString(moment, QLocale::ShortFormat)
+        + QStringLiteral(" ");
 }
 
 void dateStamp(Surface& g, const QString& text, Target target)
@@ -105,7 +109,8 @@ void dateStamp(Surface& g, const QString& text, Target target)
     const double w = g.textWidth(text.startsWith(u':') ? text.mid(1) : text);
     const double h = g.textHeight();
     const double x = M.plottype == 10 ? xscreen(1.0f) * 0.5 - w * 0.5 : xscreen(1.0f) - w;
-    const double y = target == Target::Printer ? yscreen(1.0f) + M.unit + h : M.plotheight - h * 0.25;
+    const double y
+        = target == Target::Printer ? yscreen(1.0f) + M.unit + h : M.plotheight - h * 0.25;
     drawchem(g, text, x, y);
 }
 
@@ -186,8 +191,9 @@ QByteArray renderDocument(const QDateTime& moment)
         const int dpi = std::max(1, int(std::lround(72.0 * M.scale)));
         writer.setResolution(dpi);
         const QSizeF points(M.plotheight * 72.0 / dpi, M.plotwidth * 72.0 / dpi);
-        writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
-            QPageLayout::Landscape, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                QPageLayout::Landscape, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
         PlainLetters letters;
         QPainter painter;
         if (!painter.begin(&writer))
@@ -200,54 +206,56 @@ QByteArray renderDocument(const QDateTime& moment)
     return bytes;
 }
 
+namespace {
+
+    // Writes through a temporary file that takes the target's name only once
+    // write() has succeeded and everything is on disk.
+    bool writeAtomically(
+        const QString& path, QString* error, const std::function<bool(QSaveFile&, QString&)>& write)
+    {
+        QSaveFile file(path);
+        QString reason;
+        if (!file.open(QIODevice::WriteOnly)) {
+            reason = file.errorString();
+        } else if (!write(file, reason)) {
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        } else {
+            return true;
+        }
+        if (error)
+            *error = reason;
+        return false;
+    }
+
+} // namespace
+
 bool writePicture(const QImage& picture, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
+    return writeAtomically(path, error, [&picture](QSaveFile& file, QString& reason) {
+        QImageWriter writer(&file, "png");
+        if (writer.write(picture))
+            return true;
+        reason = writer.errorString();
         return false;
-    }
-    QImageWriter writer(&file, "png");
-    if (!writer.write(picture)) {
-        if (error)
-            *error = writer.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    });
 }
 
 bool writeDocument(const QByteArray& document, const QString& path, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
+    return writeAtomically(path, error, [&document](QSaveFile& file, QString& reason) {
+        if (file.write(document) == document.size())
+            return true;
+        reason = file.errorString();
         return false;
-    }
-    if (file.write(document) != document.size()) {
-        if (error)
-            *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    });
 }
 
 QString saveFailedText(const QString& path, const QString& error)
 {
-    QString text = QStringLiteral("The plot could not be saved to ") + QDir::toNativeSeparators(path) + u'.';
+    QString text
+        = QStringLiteral("The plot could not be saved to ") + QDir::toNativeSeparators(path) + u'.';
     if (!error.isEmpty())
         text += M.eol + error;
     return text;

@@ -12,21 +12,36 @@ namespace redox {
 
 namespace {
 
-// Series 1..seriescount, never outside the tables.
-int seriesCount() { return std::clamp(M.seriescount, 0, maxseries); }
+    // Series 1..seriescount, never outside the tables.
+    int seriesCount()
+    {
+        return std::clamp(M.seriescount, 0, maxseries);
+    }
 
-bool finite(double v) { return std::isfinite(v); }
+    bool finite(double v)
+    {
+        return std::isfinite(v);
+    }
 
-// A usable electron count: not zero, not NaN, not infinite.
-bool electronCount(double n) { return n != 0.0 && std::isfinite(n); }
+    // A usable electron count: not zero, not NaN, not infinite.
+    bool electronCount(double n)
+    {
+        return n != 0.0 && std::isfinite(n);
+    }
 
 } // namespace
 
 // ---------------------------------------------------------------- species plots
 
-int speciesSteps(int s) { return std::clamp(M.nsteps(s), 0, 7); }
+int speciesSteps(int s)
+{
+    return std::clamp(M.nsteps(s), 0, 7);
+}
 
-int speciesDensity() { return 100 * std::clamp(M.resolution, 0, 4) + 100; }
+int speciesDensity()
+{
+    return 100 * std::clamp(M.resolution, 0, 4) + 100;
+}
 
 Range speciesRange()
 {
@@ -72,8 +87,14 @@ double solidLogConc(double E, int s)
 
 // ---------------------------------------------------------------- titrations
 
-int reductantSteps(int s) { return std::clamp(M.nsteps(s), 0, 3); }
-int oxidantSteps(int s) { return std::clamp(M.noxidant(s), 0, 3); }
+int reductantSteps(int s)
+{
+    return std::clamp(M.nsteps(s), 0, 3);
+}
+int oxidantSteps(int s)
+{
+    return std::clamp(M.noxidant(s), 0, 3);
+}
 
 bool titrationUsable(int s)
 {
@@ -93,7 +114,8 @@ double equivalenceVolume(int s)
         return 0.0;
     const double v0 = M.volume0(s);
     // Electrons balance at the first equivalence: C_red V_red n1 = C_ox V_ox n4 (mL).
-    const double v = M.reductantrole(s) == 1 ? v0 * n4 * cox / cred / n1 : v0 * n1 * cred / cox / n4;
+    const double v
+        = M.reductantrole(s) == 1 ? v0 * n4 * cox / cred / n1 : v0 * n1 * cred / cox / n4;
     return finite(v) ? v : 0.0;
 }
 
@@ -158,7 +180,10 @@ Range titrationRange()
     return r;
 }
 
-int titrationDensity() { return 100 * std::clamp(M.resolution, 0, 4) + 200; }
+int titrationDensity()
+{
+    return 100 * std::clamp(M.resolution, 0, 4) + 200;
+}
 
 double reductantElectrons(int s)
 {
@@ -250,7 +275,10 @@ int pourbaixSpecies(float pH, float E, int s)
     return species;
 }
 
-double waterLine(double pH, bool oxygen) { return (oxygen ? oxygene0 : 0.0) - nernstslope * pH; }
+double waterLine(double pH, bool oxygen)
+{
+    return (oxygen ? oxygene0 : 0.0) - nernstslope * pH;
+}
 
 QString pourbaixXTitle(const QString& masterion)
 {

@@ -30,13 +30,15 @@ PdfFacts readPdf(const QByteArray& pdf)
 {
     PdfFacts f;
     int count = 0;
-    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])")).globalMatch(QString::fromLatin1(pdf));
+    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))
+                  .globalMatch(QString::fromLatin1(pdf));
     while (it.hasNext()) {
         it.next();
         ++count;
     }
     f.pages = count;
-    const auto box = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"))
+    const auto box = QRegularExpression(
+        QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"))
                          .match(QString::fromLatin1(pdf));
     if (box.hasMatch()) {
         f.width = box.captured(3).toDouble() - box.captured(1).toDouble();
@@ -77,8 +79,10 @@ protected:
         setgeometry();
         // One folder per test: the tests run in parallel processes.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = testOutputDir() + QStringLiteral("/output-%1-%2")
-                                    .arg(QString::fromLatin1(info->test_suite_name()), QString::fromLatin1(info->name()));
+        dir = testOutputDir()
+            + QStringLiteral("/output-%1-%2")
+                  .arg(QString::fromLatin1(info->test_suite_name()),
+                      QString::fromLatin1(info->name()));
         QDir(dir).removeRecursively();
         QDir().mkpath(dir);
         // An iron Frost diagram: points, lines and labels on every surface.
@@ -128,7 +132,8 @@ private:
 
 TEST_F(OutputTest, PictureSizeForEachSavingScale)
 {
-    const std::pair<int, QSize> cases[] = { { 0, { 500, 375 } }, { 1, { 1000, 750 } }, { 3, { 3000, 2250 } } };
+    const std::pair<int, QSize> cases[]
+        = { { 0, { 500, 375 } }, { 1, { 1000, 750 } }, { 3, { 3000, 2250 } } };
     for (const auto& [savescale, size] : cases) {
         M.savescale = savescale;
         const QImage picture = output::renderPicture(QDateTime::currentDateTime());
@@ -205,7 +210,8 @@ TEST_F(OutputTest, FailedSaveSaysSoAndLeavesNoFile)
         savepath = dir + QStringLiteral("/missing folder/plot.out");
         save();
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("The plot could not be saved to "))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("The plot could not be saved to ")))
+            << shown[0].toStdString();
         EXPECT_FALSE(QFileInfo::exists(savepath));
         expectScreenGeometry();
     }
@@ -247,7 +253,8 @@ TEST_F(OutputTest, DefaultFileNames)
     };
     const Case cases[] = {
         { 39, 3, QStringLiteral("Iron"), QStringLiteral("Iron.png") },
-        { 40, 3, QStringLiteral("Titration of Sn+2 with Fe+3"), QStringLiteral("Titration of Sn+2 with Fe+3.png") },
+        { 40, 3, QStringLiteral("Titration of Sn+2 with Fe+3"),
+            QStringLiteral("Titration of Sn+2 with Fe+3.png") },
         { 10, 0, QStringLiteral("Acetic acid"), QStringLiteral("Acetic acid.png") },
         { 15, 1, QStringLiteral("Cu+2 with NH3"), QStringLiteral("Cu+2 with NH3.png") },
         { 22, 2, QStringLiteral("Silver"), QStringLiteral("Silver.png") },
@@ -266,7 +273,8 @@ TEST_F(OutputTest, DefaultFileNames)
             M.datanote(k).clear();
         M.plottype = c.type;
         M.datanote(c.note) = c.text;
-        EXPECT_EQ(output::defaultFileName(QStringLiteral(".png")), c.expected) << c.type << " " << c.text.toStdString();
+        EXPECT_EQ(output::defaultFileName(QStringLiteral(".png")), c.expected)
+            << c.type << " " << c.text.toStdString();
     }
 }
 
@@ -299,7 +307,8 @@ class PrintTest : public OutputTest {
 protected:
     // Page setup confirmed (optionally portrait), print dialog sending the
     // page to a PDF file.
-    void answerDialogs(bool setupOk, bool printOk, QPageLayout::Orientation orientation = QPageLayout::Landscape)
+    void answerDialogs(
+        bool setupOk, bool printOk, QPageLayout::Orientation orientation = QPageLayout::Landscape)
     {
         plotoutput::PrinterDialogs d;
         d.pageSetup = [this, setupOk, orientation](QPrinter& p) {

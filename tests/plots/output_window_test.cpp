@@ -20,7 +20,8 @@ void ironPourbaix()
         float a, b, c, e0;
     };
     const Row rows[] = { { "Fe+2", 0, 0, -2, -0.440f }, { "Fe+3", 0, 0, -3, -0.0363f },
-        { "Fe(OH)2(s)", 2, -2, -2, -0.049f }, { "Fe(OH)3(s)", 3, -3, -3, 0.0547f }, { "FeO4-2", 4, -8, -6, 1.08f } };
+        { "Fe(OH)2(s)", 2, -2, -2, -0.049f }, { "Fe(OH)3(s)", 3, -3, -3, 0.0547f },
+        { "FeO4-2", 4, -8, -6, 1.08f } };
     M.speciesnames(0, 1) = QStringLiteral("Fe(s)");
     for (int k = 1; k <= 5; ++k) {
         M.speciesnames(k, 1) = QString::fromLatin1(rows[k - 1].name);
@@ -88,7 +89,8 @@ TEST_F(OutputWindowTest, SavesThePourbaixDiagramAsPngAndPdf)
     // Fe3+ at pH 1 and 1.2 V, as on the screen.
     const QImage screen = window->Canvas1()->grab().toImage();
     ASSERT_EQ(screen.size(), QSize(1000, 750));
-    const QPoint fe3(2 * M.unit + int(1.0 / 14.0 * (1000 - 5 * M.unit)), int(1.25 * M.unit + 0.2 * (750 - 3 * M.unit)));
+    const QPoint fe3(2 * M.unit + int(1.0 / 14.0 * (1000 - 5 * M.unit)),
+        int(1.25 * M.unit + 0.2 * (750 - 3 * M.unit)));
     EXPECT_EQ(png.pixelColor(fe3), palettecolor(2));
     EXPECT_EQ(screen.pixelColor(fe3), palettecolor(2));
     QFile pdf(QDir(testOutputDir()).filePath(QStringLiteral("window-Iron.pdf")));

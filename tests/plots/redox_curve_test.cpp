@@ -18,7 +18,8 @@ std::vector<QPointF> densecurve()
     std::vector<QPointF> p;
     for (int i = 0; i <= 2000; ++i) {
         const double x = 50.0 + i * 0.45;
-        const double f = 0.6 / (1.0 + std::pow(10.0, -(x - 400.0) / 5.0)) + 0.4 / (1.0 + std::pow(10.0, -(x - 700.0) / 40.0));
+        const double f = 0.6 / (1.0 + std::pow(10.0, -(x - 400.0) / 5.0))
+            + 0.4 / (1.0 + std::pow(10.0, -(x - 700.0) / 40.0));
         p.emplace_back(x, 650.0 - 600.0 * f);
     }
     return p;

@@ -31,8 +31,8 @@ protected:
 
     // A redox species series: names lowest state first, row r joins
     // species r - 1 and r.
-    static void setSpecies(int s, const QStringList& names, const std::vector<Row>& rows, float pH = 0.0f,
-        float conc = 0.1f, int element = 0)
+    static void setSpecies(int s, const QStringList& names, const std::vector<Row>& rows,
+        float pH = 0.0f, float conc = 0.1f, int element = 0)
     {
         for (int k = 0; k < names.size(); ++k)
             M.speciesnames(k, s) = names[k];
@@ -42,7 +42,8 @@ protected:
             M.redoxnum(2, r + 1, s) = rows[r].m;
         }
         M.nsteps(s) = int(rows.size());
-        M.firstsolid(s) = names.value(0).indexOf(QLatin1String("(s)"), 0, Qt::CaseInsensitive) >= 1 ? 1 : 0;
+        M.firstsolid(s)
+            = names.value(0).indexOf(QLatin1String("(s)"), 0, Qt::CaseInsensitive) >= 1 ? 1 : 0;
         M.ph(s) = pH;
         M.conc(s) = conc;
         M.elementspecies(s) = element;
@@ -50,8 +51,9 @@ protected:
 
     // A redox titration series: reductant rows 1.., oxidant rows 4.. (row 4
     // joins the oxidant's two lowest states).
-    static void setTitration(int s, const std::vector<Row>& reductant, const std::vector<Row>& oxidant,
-        float cred = 0.1f, float cox = 0.1f, float v0 = 50.0f, int role = 0, float ref = 0.0f, float pH = 0.0f)
+    static void setTitration(int s, const std::vector<Row>& reductant,
+        const std::vector<Row>& oxidant, float cred = 0.1f, float cox = 0.1f, float v0 = 50.0f,
+        int role = 0, float ref = 0.0f, float pH = 0.0f)
     {
         auto put = [s](int row, const Row& r) {
             M.rtitnum(0, row, s) = r.e0;
@@ -77,7 +79,8 @@ protected:
     // type drew with.
     static double plotX(double xdevice, int margin)
     {
-        const double f = (xdevice - M.xoffset - 2.0 * M.unit) / (M.plotwidth - double(M.unit) * margin);
+        const double f
+            = (xdevice - M.xoffset - 2.0 * M.unit) / (M.plotwidth - double(M.unit) * margin);
         return M.xmin + f * (double(M.xmax) - M.xmin);
     }
     static double plotY(double ydevice)

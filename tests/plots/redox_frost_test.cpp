@@ -66,8 +66,8 @@ TEST_F(FrostTest, ElementAndPh)
 {
     // Species 1 marked as the element, first half reaction 1 e-: the axis
     // starts at oxidation state -1 and nE is measured from species 1.
-    setSpecies(1, { QStringLiteral("A-"), QStringLiteral("A"), QStringLiteral("A+") }, { { 0.5f, 1, 0 }, { 1.0f, 1, 0 } },
-        0.0f, 0.1f, 1);
+    setSpecies(1, { QStringLiteral("A-"), QStringLiteral("A"), QStringLiteral("A+") },
+        { { 0.5f, 1, 0 }, { 1.0f, 1, 0 } }, 0.0f, 0.1f, 1);
     const auto p = points(draw());
     EXPECT_FLOAT_EQ(M.xmin, -1.0f);
     ASSERT_EQ(p.size(), 3u);
@@ -77,8 +77,8 @@ TEST_F(FrostTest, ElementAndPh)
     EXPECT_NEAR(p[2].second, 1.0, 1e-4);
 
     // m = 4, n = 2: at pH 7 species 1 and above lie 0.05916 x 4 x 7 lower.
-    setSpecies(1, { QStringLiteral("B"), QStringLiteral("BO2"), QStringLiteral("BO2+") }, { { 1.0f, 2, 4 }, { 1.0f, 1, 0 } },
-        7.0f);
+    setSpecies(1, { QStringLiteral("B"), QStringLiteral("BO2"), QStringLiteral("BO2+") },
+        { { 1.0f, 2, 4 }, { 1.0f, 1, 0 } }, 7.0f);
     const redox::FrostSeries f = redox::frostSeries(1);
     EXPECT_NEAR(f.N[1], 2.0 - 0.05916 * 4 * 7, 1e-6);
     EXPECT_NEAR(f.N[2], 3.0 - 0.05916 * 4 * 7, 1e-6);

@@ -53,7 +53,8 @@ protected:
     static QPoint at(double pH, double E)
     {
         const double x = 2.0 * M.unit + pH / 14.0 * (M.plotwidth - 5.0 * M.unit);
-        const double y = 1.25 * M.unit + (M.ymax - E) / (double(M.ymax) - M.ymin) * (M.plotheight - 3.0 * M.unit);
+        const double y = 1.25 * M.unit
+            + (M.ymax - E) / (double(M.ymax) - M.ymin) * (M.plotheight - 3.0 * M.unit);
         return QPoint(int(x), int(y));
     }
 };
@@ -149,8 +150,8 @@ TEST_F(PourbaixTest, OnlyTheElementFillsThePlot)
 
 TEST_F(PourbaixTest, XTitle)
 {
-    const std::pair<const char*, const char*> cases[]
-        = { { "H+", "pH" }, { "OH-", "pOH" }, { "", "pX" }, { "Cl-", "pCl" }, { "+Na", "p+Na" }, { "Ag", "pAg" } };
+    const std::pair<const char*, const char*> cases[] = { { "H+", "pH" }, { "OH-", "pOH" },
+        { "", "pX" }, { "Cl-", "pCl" }, { "+Na", "p+Na" }, { "Ag", "pAg" } };
     for (const auto& [master, title] : cases)
         EXPECT_EQ(redox::pourbaixXTitle(QString::fromLatin1(master)), QString::fromLatin1(title));
 }

@@ -24,7 +24,8 @@ protected:
     // Device x of a potential on the species plots (margin 4).
     static double xOf(double E)
     {
-        return M.xoffset + 2.0 * M.unit + (E - M.xmin) / (double(M.xmax) - M.xmin) * (M.plotwidth - 4.0 * M.unit);
+        return M.xoffset + 2.0 * M.unit
+            + (E - M.xmin) / (double(M.xmax) - M.xmin) * (M.plotwidth - 4.0 * M.unit);
     }
 };
 
@@ -50,7 +51,8 @@ TEST_F(RedoxSpeciesTest, IronRangeAndGrid)
         for (const auto& l : curve) {
             const double y = yscreen(0.5f);
             if ((l.y1 - y) * (l.y2 - y) <= 0.0 && l.y1 != l.y2) {
-                EXPECT_NEAR(l.x1 + (y - l.y1) / (l.y2 - l.y1) * (l.x2 - l.x1), xOf(0.771), 0.5) << k;
+                EXPECT_NEAR(l.x1 + (y - l.y1) / (l.y2 - l.y1) * (l.x2 - l.x1), xOf(0.771), 0.5)
+                    << k;
                 crossed = true;
             }
         }
@@ -61,8 +63,9 @@ TEST_F(RedoxSpeciesTest, IronRangeAndGrid)
 TEST_F(RedoxSpeciesTest, OnlyFirstAndLastPotentialSetTheRange)
 {
     // Manganese: the couple at 2.258 V lies outside the -2..2 V axis.
-    setSpecies(1, { QStringLiteral("Mn(s)"), QStringLiteral("Mn+2"), QStringLiteral("Mn+3"), QStringLiteral("MnO2"),
-                      QStringLiteral("MnO4-2"), QStringLiteral("MnO4-") },
+    setSpecies(1,
+        { QStringLiteral("Mn(s)"), QStringLiteral("Mn+2"), QStringLiteral("Mn+3"),
+            QStringLiteral("MnO2"), QStringLiteral("MnO4-2"), QStringLiteral("MnO4-") },
         { { -1.182f, 2, 0 }, { 1.56f, 1, 0 }, { 0.90f, 1, 4 }, { 2.258f, 2, 4 }, { 0.56f, 1, 0 } });
     draw(32);
     EXPECT_FLOAT_EQ(M.xmin, -2.0f);
@@ -110,7 +113,8 @@ TEST_F(RedoxSpeciesTest, SolidBoundaryInTheLogPlot)
 TEST_F(RedoxSpeciesTest, SolveTypesDrawTheSameCurves)
 {
     iron();
-    const auto lines = [](const RecordingSurface& g) { return g.ofKind(RecordingSurface::Kind::Line).size(); };
+    const auto lines
+        = [](const RecordingSurface& g) { return g.ofKind(RecordingSurface::Kind::Line).size(); };
     EXPECT_EQ(lines(draw(37)), lines(draw(31)));
     EXPECT_EQ(lines(draw(38)), lines(draw(32)));
 }
@@ -119,7 +123,8 @@ TEST_F(RedoxSpeciesTest, RangesThatAreNotFiniteAreCapped)
 {
     const float inf = std::numeric_limits<float>::infinity();
     for (float e : { 1e30f, -1e30f, inf, -inf, std::numeric_limits<float>::quiet_NaN() }) {
-        setSpecies(1, { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") }, { { e, 1, 0 }, { e, 0, 0 } });
+        setSpecies(1, { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") },
+            { { e, 1, 0 }, { e, 0, 0 } });
         for (int type : { 31, 32 }) {
             draw(type);
             EXPECT_GE(M.xmin, -redox::rangecap);

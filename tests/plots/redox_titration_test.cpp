@@ -11,8 +11,8 @@ namespace {
 
 // The volume of the drawn curve where it passes the plotted potential E:
 // the near-black segment spanning E, interpolated; NaN when none does.
-double drawnVolumeAt(const std::vector<RecordingSurface::Op>& lines, double E, double (*px)(double, int),
-    double (*py)(double))
+double drawnVolumeAt(const std::vector<RecordingSurface::Op>& lines, double E,
+    double (*px)(double, int), double (*py)(double))
 {
     for (const auto& l : lines) {
         const double e1 = py(l.y1);
@@ -179,7 +179,8 @@ TEST_F(RedoxTitrationTest, CurveStartsAtItsFirstComputedPoint)
             const auto curve = curveLines(draw(33), nearblack());
             ASSERT_GT(curve.size(), 10u) << role << " " << ref;
             for (std::size_t i = 0; i < curve.size(); ++i)
-                EXPECT_LE(curve[i].y2, curve[i].y1 + 1e-9) << "segment " << i << " runs down, ref " << ref;
+                EXPECT_LE(curve[i].y2, curve[i].y1 + 1e-9)
+                    << "segment " << i << " runs down, ref " << ref;
         }
     }
 }
@@ -211,7 +212,8 @@ TEST_F(RedoxTitrationTest, UnusableSeriesNeverHang)
             setTitration(1, { c.reductant }, { c.oxidant }, c.cred, 0.1f, 50.0f, 0, c.ref);
             M.seriescount = 1;
             draw(type);
-            EXPECT_TRUE(std::isfinite(M.xmax) && std::isfinite(M.ymin) && std::isfinite(M.ymax)) << c.what;
+            EXPECT_TRUE(std::isfinite(M.xmax) && std::isfinite(M.ymin) && std::isfinite(M.ymax))
+                << c.what;
             EXPECT_LE(M.ymax, redox::rangecap) << c.what;
             EXPECT_GE(M.ymin, -redox::rangecap) << c.what;
             EXPECT_EQ(M.margin, 3);
@@ -240,8 +242,10 @@ TEST_F(RedoxTitrationTest, DistributionDuringTitration)
     for (int k : { 0, 1 }) {
         bool found = false;
         for (const auto& l : linesIn(g, palettecolor(k))) {
-            const double v1 = (l.x1 - M.xoffset - 2.0 * M.unit) / (M.plotwidth - 5.0 * M.unit) * 100.0;
-            const double v2 = (l.x2 - M.xoffset - 2.0 * M.unit) / (M.plotwidth - 5.0 * M.unit) * 100.0;
+            const double v1
+                = (l.x1 - M.xoffset - 2.0 * M.unit) / (M.plotwidth - 5.0 * M.unit) * 100.0;
+            const double v2
+                = (l.x2 - M.xoffset - 2.0 * M.unit) / (M.plotwidth - 5.0 * M.unit) * 100.0;
             if (v1 <= 25.0 && 25.0 <= v2) {
                 const double y = l.y1 + (25.0 - v1) / (v2 - v1) * (l.y2 - l.y1);
                 EXPECT_NEAR(y, half, 2.0) << k;
@@ -250,6 +254,23 @@ TEST_F(RedoxTitrationTest, DistributionDuringTitration)
         }
         EXPECT_TRUE(found) << k;
     }
+}
+
+// With a solid lowest state (Cu(s), Cu+, Cu2+) the dissolved states keep the
+// colours of their species, as the legend shows them; the solid's colour
+// draws nothing.
+TEST_F(RedoxTitrationTest, DistributionWithASolidReductant)
+{
+    M.xinml = 1;
+    setTitration(1, { { 0.52f, 1, 0 }, { 0.153f, 1, 0 } }, { { 1.44f, 1, 0 } });
+    M.firstsolid(1) = 1;
+    const RecordingSurface g = draw(34);
+    EXPECT_TRUE(linesIn(g, palettecolor(0)).empty());
+    EXPECT_FALSE(linesIn(g, palettecolor(1)).empty());
+    EXPECT_FALSE(linesIn(g, palettecolor(2)).empty());
+    // Ce3+ and Ce4+ follow the two reductant rows.
+    EXPECT_FALSE(linesIn(g, palettecolor(3)).empty());
+    EXPECT_FALSE(linesIn(g, palettecolor(4)).empty());
 }
 
 TEST_F(RedoxTitrationTest, StackedTitrationCopiesSeriesOne)
@@ -283,4 +304,14 @@ TEST_F(RedoxTitrationTest, StackedTitrationCopiesSeriesOne)
     EXPECT_NEAR(first.x1 + 0.5 * first.textSize * first.text.size(), xscreen(1.0f), 1e-3);
     EXPECT_DOUBLE_EQ(first.textSize, M.fontsize - 3.0);
     EXPECT_EQ(labels[3].color, palettecolor(3));
+
+    // With the reductant in the buret the labels stack down from the top, pH 0 highest.
+    M.reductantrole(1) = 1;
+    std::vector<double> ys;
+    for (const auto& t : draw(40).texts())
+        if (t.text.startsWith(QLatin1String("pH = ")))
+            ys.push_back(t.y1);
+    ASSERT_EQ(ys.size(), 9u);
+    EXPECT_LT(ys.front(), ys.back());
+    EXPECT_NEAR(ys.front(), yscreen(0.0f) + (M.fontsize - 3.0) * 1.4, 1e-3);
 }
