@@ -47,10 +47,17 @@ void pourbaixDiagram(Surface& g)
     const float xspan = M.xmax - M.xmin;
     const float yspan = M.ymax - M.ymin;
 
-    if (s >= 1 && ny > 0.0f) {
+    // The rows start at ymin ny + 1 (not rounded) and step by one up to
+    // ymax ny: about 10 x points-per-unit of them. They are counted with an
+    // integer, so that a very narrow potential range (a huge ny, where a
+    // single-precision counter would stop moving) still ends.
+    const double jfirst = double(M.ymin) * ny + 1.0;
+    const double rows = std::floor(double(M.ymax) * ny - jfirst) + 1.0;
+    if (s >= 1 && ny > 0.0f && std::isfinite(ny) && rows >= 1.0 && rows <= 10.0 * points + 2.0) {
         const double cellw = (M.plotwidth - double(M.unit) * M.margin) / (double(nx) * xspan) + 1.0;
         const double cellh = (M.plotheight - 3.0 * M.unit) / (double(ny) * yspan) + 1.0;
-        auto top = [&](float j) { return double(yscreen(1.0f - (j / ny - M.ymin) / yspan)); };
+        auto top
+            = [&](double j) { return double(yscreen(float(1.0 - (j / ny - M.ymin) / yspan))); };
         // Each cell takes the colour of its predominant species at its centre.
         // Cells of one colour that follow each other up a column are filled as
         // one rectangle: the cells overlap by one device unit anyway, so the
@@ -59,8 +66,8 @@ void pourbaixDiagram(Surface& g)
             const double left = xscreen((i / nx) / xspan);
             const float pH = (i + 0.5f) / nx;
             int runspecies = -1;
-            float runfirst = 0.0f;
-            float runlast = 0.0f;
+            double runfirst = 0.0;
+            double runlast = 0.0;
             auto flush = [&]() {
                 if (runspecies < 0)
                     return;
@@ -68,8 +75,9 @@ void pourbaixDiagram(Surface& g)
                 g.setColor(palettecolor(runspecies));
                 g.fillRect(left, y, cellw, top(runfirst) + cellh - y);
             };
-            for (float j = M.ymin * ny + 1.0f; j <= M.ymax * ny; j += 1.0f) {
-                const int k = redox::pourbaixSpecies(pH, (j - 0.5f) / ny, s);
+            for (int r = 0; r < int(rows); ++r) {
+                const double j = jfirst + r;
+                const int k = redox::pourbaixSpecies(pH, float((j - 0.5) / ny), s);
                 if (k != runspecies) {
                     flush();
                     runspecies = k;

@@ -124,6 +124,13 @@ TEST_F(PourbaixTest, LimitsOutOfOrderOrMissing)
         EXPECT_FLOAT_EQ(M.ymax, 1.5f);
         EXPECT_FLOAT_EQ(M.ymin, -1.5f);
     }
+    // A range of one single-precision step: its rows lie beyond what a
+    // single-precision counter can step through, and the grid still ends.
+    M.ymax = 1.0f;
+    M.ymin = std::nextafter(1.0f, 0.0f);
+    picture();
+    EXPECT_FLOAT_EQ(M.ymax, 1.0f);
+
     // Huge limits are capped; the grid then has no rows, the lines still draw.
     M.ymax = 1e30f;
     M.ymin = -1e30f;
