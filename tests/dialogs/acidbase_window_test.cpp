@@ -69,7 +69,7 @@ TEST_F(KaWindow, ControlsFollowTheTable)
         EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, field) << "only text fields take the focus";
     }
     EXPECT_EQ(shown, 20);
-    EXPECT_EQ(names.size(), 54u + 1u) << "54 names of the specification and our pH warning";
+    EXPECT_EQ(names.size(), 54u + 1u) << "the 54 named controls and our pH warning";
 
     // Members are the controls of the same name.
     EXPECT_EQ(w.EditField2[3]->objectName(), "EditField2");
