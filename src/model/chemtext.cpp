@@ -19,6 +19,8 @@ int findany(const QString& text, const QString& chars, int start)
 
 void drawchem(Surface& g, const QString& text, double x, double y)
 {
+    if (!g.textRowShows(y))
+        return;
     if (findany(text, QStringLiteral(":"), 1) == 1) {
         g.drawText(text.mid(1), x, y);
         return;

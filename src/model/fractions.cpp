@@ -151,13 +151,19 @@ void chainfractions(int first, int k, const double* logterm)
             M.redoxfrac(first + i) = (logterm[i] == top) ? 1.0 : 0.0;
         return;
     }
+    // 10^d for d = logterm - top <= 0 (k <= 7). The plots call this at every
+    // point of a dense grid: the largest term is exactly 1, and a state more
+    // than 340 decades below it rounds to exactly 0, so neither needs pow;
+    // the fractions are the same to the last bit.
+    double term[8];
     double sum = 0.0;
     for (int i = 0; i <= k; ++i) {
-        M.redoxfrac(first + i) = std::pow(10.0, logterm[i] - top);
-        sum += M.redoxfrac(first + i);
+        const double d = logterm[i] - top;
+        term[i] = d == 0.0 ? 1.0 : d < -340.0 ? 0.0 : std::pow(10.0, d);
+        sum += term[i];
     }
     for (int i = 0; i <= k; ++i)
-        M.redoxfrac(first + i) = M.redoxfrac(first + i) / sum;
+        M.redoxfrac(first + i) = term[i] / sum;
 }
 
 } // namespace

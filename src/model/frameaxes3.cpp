@@ -152,8 +152,9 @@ void potentialAxis(
             }
             // Colours past the sixteenth wrap round the palette.
             g.setColor(palettecolor(std::abs(m - s)));
-            drawchem(g, name, M.plotwidth - g.textWidth(name + u' '),
-                yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5));
+            const double y = yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5);
+            if (g.textRowShows(y))
+                drawchem(g, name, M.plotwidth - g.textWidth(name + u' '), y);
         }
         r += rows + 1;
     }

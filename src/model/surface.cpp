@@ -30,19 +30,19 @@ void Surface::setTextSize(double pixels)
     // Sizes derived by subtraction can reach zero or below on small
     // surfaces; the smallest size is one pixel.
     m_textSize = std::isfinite(pixels) ? std::max(1.0, pixels) : 1.0;
-    stateChanged();
+    fontChanged();
 }
 
 void Surface::setTextFont(const QString& family)
 {
     m_family = family.isEmpty() ? defaultFamily() : family;
-    stateChanged();
+    fontChanged();
 }
 
 void Surface::setBold(bool bold)
 {
     m_bold = bold;
-    stateChanged();
+    fontChanged();
 }
 
 QFont Surface::currentFont() const
@@ -63,6 +63,8 @@ bool Surface::finite(std::initializer_list<double> values)
     }
     return true;
 }
+
+bool Surface::textRowShows(double) const { return true; }
 
 void Surface::drawLine(double x1, double y1, double x2, double y2)
 {
@@ -121,7 +123,7 @@ void Surface::drawOval(double x, double y, double w, double h)
 
 void Surface::drawText(const QString& text, double x, double y)
 {
-    if (!text.isEmpty() && finite({ x, y }))
+    if (!text.isEmpty() && finite({ x, y }) && textRowShows(y))
         doText(text, x, y);
 }
 
@@ -141,11 +143,14 @@ void Surface::drawPicture(const QImage& picture, double x, double y, double w, d
 
 PainterSurface::PainterSurface(QPainter& painter)
     : m_painter(painter)
+    , m_font(currentFont())
+    , m_metrics(m_font, painter.device())
 {
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
     m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     stateChanged();
+    m_painter.setFont(m_font);
 }
 
 void PainterSurface::stateChanged()
@@ -161,22 +166,46 @@ void PainterSurface::stateChanged()
     pen.setJoinStyle(Qt::RoundJoin);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
-    m_painter.setFont(currentFont());
+}
+
+void PainterSurface::fontChanged()
+{
+    QFont font = currentFont();
+    if (font == m_font)
+        return;
+    m_font = font;
+    m_metrics = QFontMetricsF(m_font, m_painter.device());
+    m_widths.clear();
+    m_painter.setFont(m_font);
 }
 
 double PainterSurface::textWidth(const QString& text) const
 {
-    return QFontMetricsF(currentFont(), m_painter.device()).horizontalAdvance(text);
+    auto known = m_widths.constFind(text);
+    if (known != m_widths.cend())
+        return *known;
+    const double width = m_metrics.horizontalAdvance(text);
+    // A long help page measures many texts; the store stays small.
+    if (m_widths.size() >= 4096)
+        m_widths.clear();
+    m_widths.insert(text, width);
+    return width;
 }
 
-double PainterSurface::textHeight() const
-{
-    return QFontMetricsF(currentFont(), m_painter.device()).height();
-}
+double PainterSurface::textHeight() const { return m_metrics.height(); }
 
-double PainterSurface::textAscent() const
+double PainterSurface::textAscent() const { return m_metrics.ascent(); }
+
+bool PainterSurface::textRowShows(double y) const
 {
-    return QFontMetricsF(currentFont(), m_painter.device()).ascent();
+    // Rows are compared with the device's height in plain device units; with
+    // any other mapping every row counts as showing. Two text heights either
+    // way cover the ascent, the descent and the raised or lowered characters
+    // of formula text.
+    if (!m_painter.combinedTransform().isIdentity())
+        return true;
+    const double reach = 2.0 * m_metrics.height();
+    return y + reach >= 0.0 && y - reach <= m_painter.device()->height();
 }
 
 void PainterSurface::doLine(double x1, double y1, double x2, double y2)

@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QString>
@@ -37,6 +39,12 @@ public:
     virtual double textHeight() const = 0;
     virtual double textAscent() const = 0;
 
+    // Whether text with its baseline at y can show on the surface at all. A
+    // legend may run on past the bottom of the plot; the painter surface
+    // leaves such rows unmeasured and undrawn, the recording surface keeps
+    // every row for the tests.
+    virtual bool textRowShows(double y) const;
+
     // ---- drawing ----
     void drawLine(double x1, double y1, double x2, double y2);
     // A connected curve: looks exactly like drawLine from each point to the
@@ -68,7 +76,10 @@ protected:
     Surface();
     QFont currentFont() const;
 
+    // Colour or pen size changed.
     virtual void stateChanged() { }
+    // Font family, size or weight changed.
+    virtual void fontChanged() { }
     virtual void doLine(double x1, double y1, double x2, double y2) = 0;
     // n >= 2 finite points; by default one doLine per pair.
     virtual void doPolyline(const QPointF* points, int n);
@@ -98,9 +109,11 @@ public:
     double textWidth(const QString& text) const override;
     double textHeight() const override;
     double textAscent() const override;
+    bool textRowShows(double y) const override;
 
 protected:
     void stateChanged() override;
+    void fontChanged() override;
     void doLine(double x1, double y1, double x2, double y2) override;
     void doPolyline(const QPointF* points, int n) override;
     void doRect(double x, double y, double w, double h, bool fill) override;
@@ -111,6 +124,14 @@ protected:
 
 private:
     QPainter& m_painter;
+    // The plot frame measures hundreds of texts per paint (formula text is
+    // placed letter by letter at the width of what comes before), and a
+    // QFontMetricsF built and shaped afresh for each costs far more than the
+    // drawing. The current font's metrics and the widths measured with it are
+    // kept until the font changes.
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    mutable QHash<QString, double> m_widths;
 };
 
 // Records every call with fixed text metrics, for tests: a character is half
