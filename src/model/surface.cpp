@@ -1,6 +1,9 @@
 #include "surface.h"
 
+#include "strokeraster.h"
+
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 
@@ -153,6 +156,8 @@ PainterSurface::PainterSurface(QPainter& painter)
     m_painter.setFont(m_font);
 }
 
+PainterSurface::~PainterSurface() = default;
+
 void PainterSurface::stateChanged()
 {
     QPen pen(color());
@@ -162,7 +167,7 @@ void PainterSurface::stateChanged()
     // the raster engine on its fast path (round ends are stroked as paths,
     // several times slower for a curve of many segments); wider pens, as on
     // a saved picture, need round ends for smooth bends.
-    pen.setCapStyle(penSize() <= 3.0 ? Qt::SquareCap : Qt::RoundCap);
+    pen.setCapStyle(squareEnds() ? Qt::SquareCap : Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
@@ -208,8 +213,73 @@ bool PainterSurface::textRowShows(double y) const
     return y + reach >= 0.0 && y - reach <= m_painter.device()->height();
 }
 
+StrokeRaster* PainterSurface::directStrokes()
+{
+    if (!m_rasterSought) {
+        m_rasterSought = true;
+        // The picture the raster engine paints: a QImage, or the window's
+        // backing store behind a widget, where the system clip keeps the
+        // drawing to the widget's own visible part.
+        QPaintEngine* engine = m_painter.paintEngine();
+        QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+        if (engine && engine->type() == QPaintEngine::Raster && device
+            && device->devType() == QInternal::Image) {
+            QImage* picture = static_cast<QImage*>(device);
+            if (StrokeRaster::handles(picture->format())) {
+                std::vector<QRect> clip;
+                const QRegion system = engine->systemClip();
+                if (system.isEmpty())
+                    clip.push_back(picture->rect());
+                for (const QRect& r : system)
+                    clip.push_back(r & picture->rect());
+                m_raster = std::make_unique<StrokeRaster>(*picture, std::move(clip));
+            }
+        }
+    }
+    if (!m_raster)
+        return nullptr;
+    const QTransform& t = m_painter.deviceTransform();
+    const bool plain = t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0.0
+        && !m_painter.hasClipping() && m_painter.opacity() == 1.0
+        && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && m_painter.testRenderHint(QPainter::Antialiasing) && color().alpha() == 255;
+    return plain ? m_raster.get() : nullptr;
+}
+
+bool PainterSurface::strokeDirectly(QPointF a, QPointF b, double before, double after)
+{
+    // Pens of a device pixel or less are drawn by the painter's hairline
+    // stroker, which spreads its ink differently; they stay with it.
+    StrokeRaster* raster = directStrokes();
+    const QTransform& t = m_painter.deviceTransform();
+    const double width = penSize() * t.m11();
+    if (!raster || !(width > 1.0))
+        return false;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length > 0.0) {
+        const QPointF unit(dx / length, dy / length);
+        a -= unit * before;
+        b += unit * after;
+    } else if (before > 0.0 || after > 0.0) {
+        // A line of no length with square ends is a square of the pen's width.
+        a.rx() -= before;
+        b.rx() += after;
+    } else {
+        return true;
+    }
+    raster->setColor(color().rgba());
+    raster->stroke(t.map(a), t.map(b), width);
+    return true;
+}
+
 void PainterSurface::doLine(double x1, double y1, double x2, double y2)
 {
+    // Square ends are the stroke lengthened by half the pen's width.
+    const double ends = 0.5 * penSize();
+    if (squareEnds() && strokeDirectly(QPointF(x1, y1), QPointF(x2, y2), ends, ends))
+        return;
     m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
@@ -235,10 +305,12 @@ void PainterSurface::doPolyline(const QPointF* points, int n)
         const double length = std::hypot(dx, dy);
         if (length == 0.0)
             continue;
-        const double ux = dx / length;
-        const double uy = dy / length;
         const double before = i > 1 ? half : freeend;
         const double after = i + 1 < n ? half : freeend;
+        if (strokeDirectly(a, b, before, after))
+            continue;
+        const double ux = dx / length;
+        const double uy = dy / length;
         m_painter.drawLine(QPointF(a.x() - ux * before, a.y() - uy * before),
             QPointF(b.x() + ux * after, b.y() + uy * after));
     }

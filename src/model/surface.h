@@ -8,9 +8,11 @@
 #include <QPointF>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPainter;
+class StrokeRaster;
 
 // The one drawing interface of the program. The plot frame, every renderer
 // and the help pages draw through it, so the same code paints the screen, a
@@ -105,11 +107,15 @@ private:
 class PainterSurface : public Surface {
 public:
     explicit PainterSurface(QPainter& painter);
+    ~PainterSurface() override;
 
     double textWidth(const QString& text) const override;
     double textHeight() const override;
     double textAscent() const override;
     bool textRowShows(double y) const override;
+    // Whether lines are drawn straight into the picture's pixels (see
+    // StrokeRaster) rather than by the painter, as things stand now.
+    bool strokesDirectly() { return directStrokes() != nullptr; }
 
 protected:
     void stateChanged() override;
@@ -123,7 +129,21 @@ protected:
     void doPicture(const QImage& picture, double x, double y, double w, double h) override;
 
 private:
+    // Lines end square up to 3 device units, round beyond (see stateChanged).
+    bool squareEnds() const { return penSize() <= 3.0; }
+    // The painter's picture when a stroke may be drawn straight into its
+    // pixels (see StrokeRaster): a raster picture of a format it handles,
+    // painted plainly (antialiased, source over, opaque, no clip of the
+    // painter's own, a uniform scale); else null.
+    StrokeRaster* directStrokes();
+    // The segment a..b (surface units) lengthened by before and after,
+    // flat-ended, in the pen's width and colour; false where the painter has
+    // to draw it.
+    bool strokeDirectly(QPointF a, QPointF b, double before, double after);
+
     QPainter& m_painter;
+    bool m_rasterSought = false;
+    std::unique_ptr<StrokeRaster> m_raster;
     // The plot frame measures hundreds of texts per paint (formula text is
     // placed letter by letter at the width of what comes before), and a
     // QFontMetricsF built and shaped afresh for each costs far more than the

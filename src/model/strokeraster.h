@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+#include <QRgb>
+
+#include <vector>
+
+// Antialiased straight strokes with flat ends, drawn straight into the pixels
+// of a 32-bit picture: the main window's canvas, a saved PNG.
+//
+// Qt's raster engine intersects every edge pixel of a wide antialiased line
+// exactly and blends it as a span of its own, some 500 instructions per pixel
+// of length; twenty overlaid curves across a plot made that most of a paint.
+// This computes the same coverage (the share of each pixel that lies inside
+// the stroke's rectangle) by accumulating signed areas along each pixel row,
+// and blends source-over with the raster engine's own arithmetic, several
+// times faster. Pixels differ from Qt's by a few levels where its corners
+// snap to 1/64 pixel.
+class StrokeRaster {
+public:
+    // Formats whose pixels are 0xAARRGGBB words, alpha premultiplied or none.
+    static bool handles(QImage::Format format);
+
+    // Draws into picture (of a format it handles) inside the clip rectangles
+    // only (device pixels, disjoint).
+    StrokeRaster(QImage& picture, std::vector<QRect> clip);
+
+    // An opaque colour.
+    void setColor(QRgb color) { m_color = color; }
+
+    // The rectangle of the given width along a..b, flat at both ends (device
+    // pixels, finite).
+    void stroke(QPointF a, QPointF b, double width);
+
+private:
+    // Cells from .. to of a pixel row.
+    struct Span {
+        int from, to;
+    };
+    void fill(const QPointF* corners, const QRect& clip);
+    Span accumulate(double xa, double xb, double d);
+    // Blends pixels from .. to of a row at the covered share (of 1).
+    void paint(quint32* line, int from, int to, float share, const QRect& clip) const;
+
+    QImage& m_picture;
+    std::vector<QRect> m_clip;
+    QRgb m_color = 0xff000000;
+    // Signed area per pixel of the row being filled, relative to m_left; kept
+    // at zero between rows.
+    std::vector<float> m_cells;
+    int m_left = 0;
+};
