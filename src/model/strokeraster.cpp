@@ -5,6 +5,11 @@
 
 namespace {
 
+// Cells from .. to of a pixel row.
+struct Span {
+    int from, to;
+};
+
 // Coordinates here are clipped to a picture, well inside the int range.
 int ifloor(double v)
 {
@@ -43,6 +48,48 @@ inline void blend(quint32& pixel, quint32 colour, quint32 alpha)
         pixel = colour;
     else if (alpha > 0)
         pixel = byteMul(colour, alpha) + byteMul(pixel, 255 - alpha);
+}
+
+// Adds what one side closes off within a pixel row: the side runs from xa to
+// xb across the row over a height d (signed by its sense). Cell i receives
+// g(i + 1) - g(i), g(t) being d times the share of pixel column t - 1..t
+// that lies right of the side, averaged along it, so that the running sum
+// along the row gives each pixel's covered share.
+Span accumulate(float* cell, double xa, double xb, double d)
+{
+    if (xa > xb)
+        std::swap(xa, xb);
+    const int ia = ifloor(xa);
+    const int ib = iceil(xb);
+    if (ib <= ia + 1) {
+        // Within one column: the share right of the side's mean x.
+        const double f = 0.5 * (xa + xb) - ia;
+        cell[ia] += float(d * (1.0 - f));
+        cell[ia + 1] += float(d * f);
+        return { ia, ia + 1 };
+    }
+    // Across columns: g(t) = d [Q(t - xa) - Q(t - xb) - Q(t - 1 - xa) + Q(t - 1 - xb)] / (xb - xa),
+    // Q(u) = max(u, 0)^2 / 2. With fa, fb the parts of the first and the
+    // last column the side crosses, g(ia + 1) = k (1 - fa)^2 / 2, g(ia + 2) =
+    // k (1.5 - fa), then k more per column, and g(ib) = d - k fb^2 / 2.
+    const double k = d / (xb - xa);
+    const double fa = xa - ia;
+    const double fb = xb - (ib - 1);
+    const double first = 0.5 * k * (1.0 - fa) * (1.0 - fa);
+    const double last = 0.5 * k * fb * fb;
+    cell[ia] += float(first);
+    if (ib == ia + 2) {
+        cell[ia + 1] += float(d - first - last);
+    } else {
+        double g = k * (1.5 - fa);
+        cell[ia + 1] += float(g - first);
+        for (int i = ia + 2; i < ib - 1; ++i)
+            cell[i] += float(k);
+        g += (ib - ia - 3) * k;
+        cell[ib - 1] += float(d - last - g);
+    }
+    cell[ib] += float(last);
+    return { ia, ib };
 }
 
 } // namespace
@@ -154,7 +201,7 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
             const double y0 = std::max(s.y0, double(row));
             const double y1 = std::min(s.y1, double(row + 1));
             if (y1 > y0)
-                touched[runs++] = accumulate(s.x0 + (y0 - s.y0) * s.slope,
+                touched[runs++] = accumulate(cell, s.x0 + (y0 - s.y0) * s.slope,
                     s.x0 + (y1 - s.y0) * s.slope, (y1 - y0) * s.sense);
         }
         for (int r = 1; r < runs; ++r)
@@ -192,47 +239,4 @@ void StrokeRaster::paint(quint32* line, int from, int to, float share, const QRe
     else if (alpha > 0)
         for (int x = from; x <= to; ++x)
             blend(line[x], m_color, alpha);
-}
-
-// Adds what one side closes off within a pixel row: the side runs from xa to
-// xb across the row over a height d (signed by its sense). Cell i receives
-// g(i + 1) - g(i), g(t) being d times the share of pixel column t - 1..t
-// that lies right of the side, averaged along it, so that the running sum
-// along the row gives each pixel's covered share.
-StrokeRaster::Span StrokeRaster::accumulate(double xa, double xb, double d)
-{
-    if (xa > xb)
-        std::swap(xa, xb);
-    const int ia = ifloor(xa);
-    const int ib = iceil(xb);
-    float* cell = m_cells.data() - m_left;
-    if (ib <= ia + 1) {
-        // Within one column: the share right of the side's mean x.
-        const double f = 0.5 * (xa + xb) - ia;
-        cell[ia] += float(d * (1.0 - f));
-        cell[ia + 1] += float(d * f);
-        return { ia, ia + 1 };
-    }
-    // Across columns: g(t) = d [Q(t - xa) - Q(t - xb) - Q(t - 1 - xa) + Q(t - 1 - xb)] / (xb - xa),
-    // Q(u) = max(u, 0)^2 / 2. With fa, fb the parts of the first and the
-    // last column the side crosses, g(ia + 1) = k (1 - fa)^2 / 2, g(ia + 2) =
-    // k (1.5 - fa), then k more per column, and g(ib) = d - k fb^2 / 2.
-    const double k = d / (xb - xa);
-    const double fa = xa - ia;
-    const double fb = xb - (ib - 1);
-    const double first = 0.5 * k * (1.0 - fa) * (1.0 - fa);
-    const double last = 0.5 * k * fb * fb;
-    cell[ia] += float(first);
-    if (ib == ia + 2) {
-        cell[ia + 1] += float(d - first - last);
-    } else {
-        double g = k * (1.5 - fa);
-        cell[ia + 1] += float(g - first);
-        for (int i = ia + 2; i < ib - 1; ++i)
-            cell[i] += float(k);
-        g += (ib - ia - 3) * k;
-        cell[ib - 1] += float(d - last - g);
-    }
-    cell[ib] += float(last);
-    return { ia, ib };
 }

@@ -35,12 +35,7 @@ public:
     void stroke(QPointF a, QPointF b, double width);
 
 private:
-    // Cells from .. to of a pixel row.
-    struct Span {
-        int from, to;
-    };
     void fill(const QPointF* corners, const QRect& clip);
-    Span accumulate(double xa, double xb, double d);
     // Blends pixels from .. to of a row at the covered share (of 1).
     void paint(quint32* line, int from, int to, float share, const QRect& clip) const;
 
