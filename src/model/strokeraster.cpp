@@ -23,31 +23,34 @@ int iceil(double v)
     return i + (v > i ? 1 : 0);
 }
 
-// Every channel of x times a / 255, rounded, as the raster engine does it.
-quint32 byteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = (x + ((x >> 8) & 0xff00ff) + 0x800080);
-    x &= 0xff00ff00;
-    return x | t;
-}
-
 // A covered share (signed, of 1) as an alpha of 0..255.
 inline quint32 coverage(float share)
 {
     return quint32(std::min(1.0f, std::abs(share)) * 255.0f + 0.5f);
 }
 
-// Source over: the opaque colour at the given alpha over the pixel.
+// Source over: the opaque colour at the given alpha over the pixel,
+// (colour a + pixel (255 - a)) / 255 for every channel, rounded once.
 inline void blend(quint32& pixel, quint32 colour, quint32 alpha)
 {
+    const quint32 rest = 255 - alpha;
+    quint32 t = (colour & 0xff00ff) * alpha + (pixel & 0xff00ff) * rest;
+    t = ((t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 x = ((colour >> 8) & 0xff00ff) * alpha + ((pixel >> 8) & 0xff00ff) * rest;
+    x = (x + ((x >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    pixel = x | t;
+}
+
+// Pixels from .. to of a row at one covered share, where the stroke's
+// coverage holds between the cells its sides touch.
+void paintRun(quint32* line, int from, int to, float share, quint32 colour)
+{
+    const quint32 alpha = coverage(share);
     if (alpha == 255)
-        pixel = colour;
+        std::fill(line + from, line + std::max(from, to + 1), colour);
     else if (alpha > 0)
-        pixel = byteMul(colour, alpha) + byteMul(pixel, 255 - alpha);
+        for (int x = from; x <= to; ++x)
+            blend(line[x], colour, alpha);
 }
 
 // Adds what one side closes off within a pixel row: the side runs from xa to
@@ -90,6 +93,36 @@ Span accumulate(float* cell, double xa, double xb, double d)
     }
     cell[ib] += float(last);
     return { ia, ib };
+}
+
+// The covered shares, right of a side that crosses a whole pixel row from
+// xa to xb, of the pixels from ifloor(min(xa, xb)) on: g(t) of accumulate
+// (d = 1) at their right edges, into share[]; returns how many there are
+// (the pixels after them lie wholly right of the side), or 0 when more than
+// the room given.
+int sideShares(double xa, double xb, float* share, int room, int& first)
+{
+    if (xa > xb)
+        std::swap(xa, xb);
+    const int ia = ifloor(xa);
+    const int ib = iceil(xb);
+    first = ia;
+    if (ib <= ia + 1) {
+        share[0] = float(1.0 - (0.5 * (xa + xb) - ia));
+        return 1;
+    }
+    const int n = ib - ia;
+    if (n > room)
+        return 0;
+    const double k = 1.0 / (xb - xa);
+    const double fa = xa - ia;
+    const double fb = xb - (ib - 1);
+    share[0] = float(0.5 * k * (1.0 - fa) * (1.0 - fa));
+    double g = k * (1.5 - fa);
+    for (int j = 1; j < n - 1; ++j, g += k)
+        share[j] = float(g);
+    share[n - 1] = float(1.0 - 0.5 * k * fb * fb);
+    return n;
 }
 
 } // namespace
@@ -188,11 +221,62 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
         m_cells.resize(cells, 0.0f);
     float* cell = m_cells.data() - m_left;
 
+    // Kept apart from the pixels, which the compiler must otherwise assume
+    // they might share memory with.
+    const quint32 colour = m_color;
+    const int clipLeft = clip.left();
+    const int clipRight = clip.right();
     // The painter drawing on the picture holds these same pixels; bits()
     // would detach a shared picture from them.
     uchar* bits = const_cast<uchar*>(m_picture.constBits());
     const qsizetype stride = m_picture.bytesPerLine();
+    // Rows that only the two long sides cross, each over its full height
+    // (corners 0-1 and 2-3; the ends are 1-2 and 3-0), take a shorter way
+    // when the stroke lies inside the clip across: the pixels left of the
+    // left side's run are untouched, those between the runs fully covered.
+    int middleFirst = 0;
+    int middleLast = -1;
+    const double capP0 = std::min(corners[3].y(), corners[0].y());
+    const double capP1 = std::max(corners[3].y(), corners[0].y());
+    const double capQ0 = std::min(corners[1].y(), corners[2].y());
+    const double capQ1 = std::max(corners[1].y(), corners[2].y());
+    if (left >= clipLeft && right < clipRight + 1) {
+        if (capP1 <= capQ0) {
+            middleFirst = iceil(capP1);
+            middleLast = ifloor(capQ0) - 1;
+        } else if (capQ1 <= capP0) {
+            middleFirst = iceil(capQ1);
+            middleLast = ifloor(capP0) - 1;
+        }
+    }
+    // The long sides' x at height y, the left one first.
+    QPointF leftStart = corners[0];
+    QPointF rightStart = corners[3];
+    const double slope = (corners[1].x() - corners[0].x()) / (corners[1].y() - corners[0].y());
+    if (corners[3].x() - corners[3].y() * slope < corners[0].x() - corners[0].y() * slope)
+        std::swap(leftStart, rightStart);
+    constexpr int room = 64;
+    float leftShare[room];
+    float rightShare[room];
+
     for (int row = firstRow; row <= lastRow; ++row) {
+        if (row >= middleFirst && row <= middleLast) {
+            auto* line = reinterpret_cast<quint32*>(bits + row * stride);
+            const double l0 = leftStart.x() + (row - leftStart.y()) * slope;
+            const double r0 = rightStart.x() + (row - rightStart.y()) * slope;
+            int lf = 0;
+            int rf = 0;
+            const int ln = sideShares(l0, l0 + slope, leftShare, room, lf);
+            const int rn = sideShares(r0, r0 + slope, rightShare, room, rf);
+            if (ln > 0 && rn > 0 && lf + ln <= rf) {
+                for (int j = 0; j < ln; ++j)
+                    blend(line[lf + j], colour, coverage(leftShare[j]));
+                std::fill(line + lf + ln, line + rf, colour);
+                for (int j = 0; j < rn; ++j)
+                    blend(line[rf + j], colour, coverage(1.0f - rightShare[j]));
+                continue;
+            }
+        }
         // The cells each side touches: one run per side.
         Span touched[4];
         int runs = 0;
@@ -215,28 +299,28 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
         float sum = 0.0f;
         int x = runs > 0 ? touched[0].from : 0;
         for (int r = 0; r < runs; ++r) {
-            if (touched[r].from > x) {
-                paint(line, x, touched[r].from - 1, sum, clip);
-                x = touched[r].from;
+            const int from = touched[r].from;
+            const int to = touched[r].to;
+            if (from > x) {
+                paintRun(line, std::max(x, clipLeft), std::min(from - 1, clipRight), sum, colour);
+                x = from;
             }
-            for (; x <= touched[r].to; ++x) {
+            const int shownFrom = std::max(x, clipLeft);
+            const int shownTo = std::min(to, clipRight);
+            for (; x < shownFrom && x <= to; ++x) {
                 sum += cell[x];
                 cell[x] = 0.0f;
-                if (x >= clip.left() && x <= clip.right())
-                    blend(line[x], m_color, coverage(sum));
+            }
+            for (; x <= shownTo; ++x) {
+                sum += cell[x];
+                cell[x] = 0.0f;
+                blend(line[x], colour, coverage(sum));
+            }
+            for (; x <= to; ++x) {
+                sum += cell[x];
+                cell[x] = 0.0f;
             }
         }
     }
 }
 
-void StrokeRaster::paint(quint32* line, int from, int to, float share, const QRect& clip) const
-{
-    from = std::max(from, clip.left());
-    to = std::min(to, clip.right());
-    const quint32 alpha = coverage(share);
-    if (alpha == 255)
-        std::fill(line + from, line + std::max(from, to + 1), m_color);
-    else if (alpha > 0)
-        for (int x = from; x <= to; ++x)
-            blend(line[x], m_color, alpha);
-}

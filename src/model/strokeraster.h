@@ -15,9 +15,8 @@
 // of length; twenty overlaid curves across a plot made that most of a paint.
 // This computes the same coverage (the share of each pixel that lies inside
 // the stroke's rectangle) by accumulating signed areas along each pixel row,
-// and blends source-over with the raster engine's own arithmetic, several
-// times faster. Pixels differ from Qt's by a few levels where its corners
-// snap to 1/64 pixel.
+// and blends source-over to the nearest 1/255, several times faster. Pixels
+// differ from Qt's by a few levels where its corners snap to 1/64 pixel.
 class StrokeRaster {
 public:
     // Formats whose pixels are 0xAARRGGBB words, alpha premultiplied or none.
@@ -36,8 +35,6 @@ public:
 
 private:
     void fill(const QPointF* corners, const QRect& clip);
-    // Blends pixels from .. to of a row at the covered share (of 1).
-    void paint(quint32* line, int from, int to, float share, const QRect& clip) const;
 
     QImage& m_picture;
     std::vector<QRect> m_clip;
