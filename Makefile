@@ -4,7 +4,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test sanitize format gallery bench clean
+.PHONY: deps configure build run test shuffle sanitize format format-check gallery bench clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -21,6 +21,14 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure
 
+# Each test program once more, whole, in a shuffled order: no test may lean
+# on what an earlier one left behind.
+shuffle: build
+	@for t in $(BUILD)/tests/test_core $(BUILD)/tests/test_render $(BUILD)/tests/test_ui; do \
+	  echo "== $$t --gtest_shuffle"; \
+	  QT_QPA_PLATFORM=offscreen "$$t" --gtest_shuffle --gtest_brief=1 || exit 1; \
+	done
+
 sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DVEMRA_SANITIZE=ON -DVEMRA_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
@@ -34,8 +42,14 @@ gallery: build
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
 
+FORMAT_FILES = find src tests bench resources fuzz \( -name '*.cpp' -o -name '*.h' \) 2>/dev/null
+
 format:
-	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	$(FORMAT_FILES) | xargs clang-format -i
+
+# Fails on any file that `make format` would change.
+format-check:
+	$(FORMAT_FILES) | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-sanitize

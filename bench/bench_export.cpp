@@ -10,9 +10,9 @@
 
 #include "gallery_types31to40.h"
 
-#include "model/hooks.h"
-#include "model/module1.h"
-#include "plots/output.h"
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "render/output.h"
 
 #include <QDir>
 #include <QFile>

@@ -13,8 +13,8 @@
 #include "gallery_types31to40.h"
 #include "plotimage.h"
 
-#include "model/hooks.h"
-#include "model/module1.h"
+#include "core/hooks.h"
+#include "core/module1.h"
 
 #include <QGuiApplication>
 #include <QImage>

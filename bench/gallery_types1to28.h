@@ -8,7 +8,7 @@
 
 #include "gallery_cases.h"
 
-#include "model/module1.h"
+#include "core/module1.h"
 
 #include <cmath>
 #include <vector>

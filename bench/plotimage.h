@@ -4,10 +4,10 @@
 // its canvas: white plot area, near-black colour, the plot font, then the
 // renderer of the type. Shared by the gallery and the paint benchmark.
 
-#include "model/geometry.h"
-#include "model/module1.h"
-#include "model/surface.h"
-#include "plots/renderers.h"
+#include "core/module1.h"
+#include "render/geometry.h"
+#include "render/renderers.h"
+#include "render/surface.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "pagelayout.h"
 
-#include "model/chemtext.h"
+#include "render/chemtext.h"
 
 #include <QFontMetricsF>
 
@@ -25,15 +25,42 @@ QString chemshown(const QString& s)
 }
 }
 
-Node t(const QString& s) { return Node { Node::Kind::Text, s, {} }; }
-Node v(const QString& s) { return Node { Node::Kind::Var, s, {} }; }
-Node c(const QString& s) { return Node { Node::Kind::Chem, s, {} }; }
-Node seq(std::vector<Node> parts) { return Node { Node::Kind::Seq, {}, std::move(parts) }; }
-Node sup(Node base, Node exponent) { return Node { Node::Kind::Sup, {}, { std::move(base), std::move(exponent) } }; }
-Node sub(Node base, Node index) { return Node { Node::Kind::Sub, {}, { std::move(base), std::move(index) } }; }
-Node frac(Node num, Node den) { return Node { Node::Kind::Frac, {}, { std::move(num), std::move(den) } }; }
-Node root(Node radicand) { return Node { Node::Kind::Sqrt, {}, { std::move(radicand) } }; }
-Node vs(const QString& name, const QString& index) { return sub(v(name), t(index)); }
+Node t(const QString& s)
+{
+    return Node { Node::Kind::Text, s, {} };
+}
+Node v(const QString& s)
+{
+    return Node { Node::Kind::Var, s, {} };
+}
+Node c(const QString& s)
+{
+    return Node { Node::Kind::Chem, s, {} };
+}
+Node seq(std::vector<Node> parts)
+{
+    return Node { Node::Kind::Seq, {}, std::move(parts) };
+}
+Node sup(Node base, Node exponent)
+{
+    return Node { Node::Kind::Sup, {}, { std::move(base), std::move(exponent) } };
+}
+Node sub(Node base, Node index)
+{
+    return Node { Node::Kind::Sub, {}, { std::move(base), std::move(index) } };
+}
+Node frac(Node num, Node den)
+{
+    return Node { Node::Kind::Frac, {}, { std::move(num), std::move(den) } };
+}
+Node root(Node radicand)
+{
+    return Node { Node::Kind::Sqrt, {}, { std::move(radicand) } };
+}
+Node vs(const QString& name, const QString& index)
+{
+    return sub(v(name), t(index));
+}
 
 QFont sansfont(double pixels, bool bold)
 {
@@ -94,7 +121,8 @@ Extent EquationPainter::measure(const Node& n, double size)
     case Node::Kind::Sub: {
         const Extent b = measure(n.kids[0], size);
         const Extent x = measure(n.kids[1], size * scriptscale);
-        return { b.width + x.width + 0.05 * size, b.ascent, std::max(b.descent, x.descent + subshift * size) };
+        return { b.width + x.width + 0.05 * size, b.ascent,
+            std::max(b.descent, x.descent + subshift * size) };
     }
     case Node::Kind::Frac: {
         const Extent a = measure(n.kids[0], size);
@@ -223,7 +251,8 @@ void Page::bullet(const QString& text)
     const QFontMetricsF fm(m_p.font());
     m_p.drawText(QPointF(m_left + 10, m_y + fm.ascent()), QStringLiteral("\u2022"));
     QRectF used;
-    m_p.drawText(QRectF(m_left + 32, m_y, m_width - 2 * m_left - 32, 2000), Qt::TextWordWrap, text, &used);
+    m_p.drawText(
+        QRectF(m_left + 32, m_y, m_width - 2 * m_left - 32, 2000), Qt::TextWordWrap, text, &used);
     m_y += used.height() + 8;
 }
 
@@ -261,7 +290,8 @@ void Page::table(const QStringList& headers, const std::vector<QStringList>& row
     m_p.setFont(sansfont(17, true));
     m_p.setPen(QColor(1, 1, 1));
     for (int i = 0; i < headers.size(); ++i) {
-        m_p.drawText(QRectF(x, m_y, widths[i], rowheight), Qt::AlignLeft | Qt::AlignVCenter, headers[i]);
+        m_p.drawText(
+            QRectF(x, m_y, widths[i], rowheight), Qt::AlignLeft | Qt::AlignVCenter, headers[i]);
         x += widths[i];
     }
     m_y += rowheight;
@@ -277,7 +307,8 @@ void Page::table(const QStringList& headers, const std::vector<QStringList>& row
             } else {
                 m_p.setFont(sansfont(17));
                 m_p.setPen(QColor(1, 1, 1));
-                m_p.drawText(QRectF(cx, m_y, widths[i], rowheight), Qt::AlignLeft | Qt::AlignVCenter, rows[r][i]);
+                m_p.drawText(QRectF(cx, m_y, widths[i], rowheight),
+                    Qt::AlignLeft | Qt::AlignVCenter, rows[r][i]);
             }
             cx += widths[i];
         }

@@ -4,7 +4,7 @@
 // wrapped paragraphs, built-up equations and tables, drawn with QPainter and
 // the program's own formula text (drawchem).
 
-#include "model/surface.h"
+#include "render/surface.h"
 
 #include <QFont>
 #include <QImage>

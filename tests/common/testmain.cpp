@@ -1,4 +1,17 @@
+// One test main for the three test programs; the layer decides which
+// application object it can have (core: no Gui, render: no Widgets).
+#if defined(VEMRA_TEST_UI)
 #include <QApplication>
+
+#include "ui/dialogs/registerall.h"
+using TestApplication = QApplication;
+#elif defined(VEMRA_TEST_RENDER)
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
 
 #include <gtest/gtest.h>
 
@@ -8,6 +21,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
+#if defined(VEMRA_TEST_UI)
+    dialogs::registerAll();
+#endif
     return RUN_ALL_TESTS();
 }

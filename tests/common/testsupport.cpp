@@ -1,6 +1,6 @@
 #include "testsupport.h"
 
-#include "model/module1.h"
+#include "core/module1.h"
 
 #include <QDir>
 
@@ -10,7 +10,10 @@ void ModelTest::SetUp()
     m_previous = hooks::setMessageHandler([this](const QString& text) { messages << text; });
 }
 
-void ModelTest::TearDown() { hooks::setMessageHandler(m_previous); }
+void ModelTest::TearDown()
+{
+    hooks::setMessageHandler(m_previous);
+}
 
 QString testOutputDir()
 {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/hooks.h"
+#include "core/hooks.h"
 
 // Every test that touches the shared model starts from a fresh run: zero
 // values, then the start values. Messages the model would show are recorded

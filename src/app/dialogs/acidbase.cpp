@@ -1,7 +1,0 @@
-#include "app/dialogs.h"
-
-#include "dialogs/acidbase/windowka.h"
-
-// The acid-base constants dialog.
-
-void dialogs::windowKa(Action action) { windowact<WindowKa>(action); }

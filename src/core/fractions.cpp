@@ -1,0 +1,226 @@
+#include "core/fractions.h"
+
+#include "core/hooks.h"
+#include "core/module1.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Clamp a count read from the tables into what the work tables can hold.
+int clampcount(int n, int hi)
+{
+    return std::clamp(n, 0, hi);
+}
+
+// A ratio or term that overflowed double would turn every fraction into
+// NaN (inf / inf); the largest finite value keeps the sum ordered instead.
+double boundedvalue(double v)
+{
+    if (std::isnan(v))
+        return 0.0;
+    if (std::isinf(v))
+        return v > 0 ? std::numeric_limits<double>::max() : -std::numeric_limits<double>::max();
+    return v;
+}
+
+// Charges are summed in long long: a charge typed as a huge number reads as
+// the int limit, and its sums must not overflow.
+bool chargeOutside(long long z)
+{
+    return std::abs(z) > 10;
+}
+
+} // namespace
+
+void dissociation(float h, int series)
+{
+    // alpha_i = (K'1 ... K'i / h^i) / (1 + sum_j K'1 ... K'j / h^j), h = [H+] mol/L,
+    // K'j = Kaj gamma(|z0-j+1|) / (gamma(1) gamma(|z0-j|)) with corrections on.
+    const int z0 = M.protonatedcharge(series);
+    M.alpha(0) = 1.0;
+    M.dissociationsum = 1.0;
+
+    // [H+] must be positive and finite; without it the fractions are
+    // undefined. We answer with the fully protonated acid (alpha_0 = 1), the
+    // limit h -> infinity, so the tables stay numbers.
+    const bool hvalid = h > 0.0f && std::isfinite(h);
+
+    for (int i = 1; i <= clampcount(M.nsteps(series), 6); ++i) {
+        double term = 1.0;
+        if (!hvalid) {
+            term = 0.0;
+        } else {
+            for (int j = 1; j <= i; ++j) {
+                term = (double(M.ka(j, series)) * term) / double(h);
+                if (M.activity(series) == 1) {
+                    if (chargeOutside(z0 - (long long)j) || chargeOutside(z0 - (long long)j + 1)) {
+                        hooks::message(
+                            QStringLiteral("Ion charges are too large for activity corrections!"));
+                        M.activity(series) = 0;
+                    } else {
+                        term = double(M.gamma(std::abs(z0 - j + 1)))
+                            * ((term / double(M.gamma(1))) / double(M.gamma(std::abs(z0 - j))));
+                    }
+                }
+            }
+        }
+        M.alpha(i) = boundedvalue(term);
+        M.dissociationsum = boundedvalue(M.dissociationsum + M.alpha(i));
+    }
+
+    M.protonslost(series) = float(-double(M.spectatorcharge(series)));
+    const int n = clampcount(M.nsteps(series), 6);
+    for (int i = 0; i <= n; ++i) {
+        M.alpha(i) = M.alpha(i) / M.dissociationsum;
+        M.protonslost(series)
+            = float(double(M.protonslost(series)) + M.alpha(i) * (double(i) - double(z0)));
+    }
+}
+
+void complexation(float L, int series)
+{
+    // delta_i = beta_i [L]^i (gamma_M gamma_L^i / gamma_MLi) / (sidefactor + sum_j beta_j [L]^j
+    // ...), beta_i = K1 ... Ki, [L] in mol/L.
+    const int zM = M.metalcharge(series);
+    const int zL = M.ligandcharge(series);
+    M.delta(0) = 1.0;
+    double side = M.sidefactor(series);
+    // The side-reaction factor stands in for the free metal's own term 1; a
+    // factor that is not a positive number would make every fraction NaN or
+    // negative, so such a data set computes as "no side reaction".
+    if (!(side > 0.0) || !std::isfinite(side))
+        side = 1.0;
+    M.formationsum = side;
+
+    // A free ligand concentration that is not a number means no ligand.
+    const double Ld = (std::isfinite(L) && L >= 0.0f) ? double(L) : 0.0;
+
+    for (int i = 1; i <= clampcount(M.nsteps(series), 6); ++i) {
+        double term = 1.0;
+        for (int j = 1; j <= i; ++j)
+            term = (M.kf(j, series) * term) * Ld;
+        if (M.activity(series) == 1) {
+            const long long zc = (long long)zM + (long long)i * zL;
+            // The single charges index the table too: a data set stored
+            // without the dialog's check is treated like a complex whose
+            // charge is too large.
+            if (chargeOutside(zc) || chargeOutside(zM) || chargeOutside(zL)) {
+                hooks::message(QStringLiteral("ML") + QString::number(i)
+                    + QStringLiteral(" complex charge of ") + QString::number(zc)
+                    + QStringLiteral(" is too large for activity corrections!"));
+                M.activity(series) = 0;
+            } else {
+                term = (std::pow(double(M.gamma(std::abs(zL))), i)
+                           * (double(M.gamma(std::abs(zM))) * term))
+                    / double(M.gamma(std::abs(zc)));
+            }
+        }
+        M.delta(i) = boundedvalue(term);
+        M.formationsum = boundedvalue(M.formationsum + M.delta(i));
+    }
+
+    M.ligandsgained(series) = 0.0f;
+    const int n = clampcount(M.nsteps(series), 6);
+    for (int i = 0; i <= n; ++i) {
+        M.delta(i) = M.delta(i) / M.formationsum;
+        M.ligandsgained(series) = float(double(M.ligandsgained(series)) + M.delta(i) * i);
+    }
+}
+
+namespace {
+
+// log10 of [Ox]/[Red] for one half reaction Ox + m H+ + n e- -> Red at
+// potential E: (E - E0) n / 0.05916 + pH m, E and E0 in volts.
+double logratio(float E, float E0, float n, float m, float pH)
+{
+    const float en = (E - E0) * n;
+    const float pm = pH * m;
+    const double x = double(en) / nernstslope + double(pm);
+    return std::isfinite(x) ? x : (std::isnan(x) ? 0.0 : x);
+}
+
+// Fills redoxfrac(first .. first + k) from the logarithms of the chained
+// ratios. Working with logarithms and scaling by the largest term gives the
+// same fractions as multiplying the ratios out, but a many-electron chain at
+// a far potential (10^400 and beyond) no longer overflows into NaN.
+void chainfractions(int first, int k, const double* logterm)
+{
+    double top = logterm[0];
+    for (int i = 1; i <= k; ++i)
+        top = std::max(top, logterm[i]);
+    if (!std::isfinite(top)) {
+        // Only reachable with an infinite potential: the whole is in the
+        // state the chain tends to.
+        for (int i = 0; i <= k; ++i)
+            M.redoxfrac(first + i) = (logterm[i] == top) ? 1.0 : 0.0;
+        return;
+    }
+    // 10^d for d = logterm - top <= 0 (k <= 7). The plots call this at every
+    // point of a dense grid: the largest term is exactly 1, and a state more
+    // than 340 decades below it rounds to exactly 0, so neither needs pow;
+    // the fractions are the same to the last bit.
+    double term[8];
+    double sum = 0.0;
+    for (int i = 0; i <= k; ++i) {
+        const double d = logterm[i] - top;
+        term[i] = d == 0.0 ? 1.0 : d < -340.0 ? 0.0 : std::pow(10.0, d);
+        sum += term[i];
+    }
+    for (int i = 0; i <= k; ++i)
+        M.redoxfrac(first + i) = term[i] / sum;
+}
+
+} // namespace
+
+void redoxfractions(float E, int series)
+{
+    // redoxfrac_0 = 1, redoxfrac_i = redoxfrac_(i-1) [Ox]/[Red] of row s+i,
+    // normalised to a sum of 1; s = 1 skips a solid lowest state.
+    const int s = std::clamp(M.firstsolid(series), 0, 1);
+    // At most 8 states fit the work table, and rows stop at 9.
+    const int k = std::clamp(M.nsteps(series) - s, 0, std::min(7, int(M.redoxnum.upper(1)) - s));
+    const float pH = M.ph(series);
+    double logterm[8] = { 0.0 };
+    for (int i = 1; i <= k; ++i) {
+        const int row = s + i;
+        logterm[i] = logterm[i - 1]
+            + logratio(E, M.redoxnum(0, row, series), M.redoxnum(1, row, series),
+                M.redoxnum(2, row, series), pH);
+    }
+    chainfractions(0, k, logterm);
+}
+
+void titrationfractions(float E, int series)
+{
+    const int s = std::clamp(M.firstsolid(series), 0, 1);
+    // The reductant's states live in 0..3, its rows in 1..3.
+    const int k = std::clamp(M.nsteps(series) - s, 0, 3 - s);
+    const float pH = M.ph(series);
+    double logterm[4] = { 0.0 };
+    for (int i = 1; i <= k; ++i) {
+        const int row = s + i;
+        logterm[i] = logterm[i - 1]
+            + logratio(E, M.rtitnum(0, row, series), M.rtitnum(1, row, series),
+                M.rtitnum(2, row, series), pH);
+    }
+    chainfractions(0, k, logterm);
+
+    // The oxidant's chain, rows 4..6, in redoxfrac(4..7); left as it was
+    // when the series has no oxidant.
+    const int nox = std::clamp(M.noxidant(series), 0, 3);
+    if (nox >= 1) {
+        double oxterm[4] = { 0.0 };
+        for (int i = 1; i <= nox; ++i) {
+            const int row = 3 + i;
+            oxterm[i] = oxterm[i - 1]
+                + logratio(E, M.rtitnum(0, row, series), M.rtitnum(1, row, series),
+                    M.rtitnum(2, row, series), pH);
+        }
+        chainfractions(4, nox, oxterm);
+    }
+}

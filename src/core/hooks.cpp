@@ -1,0 +1,61 @@
+#include "core/hooks.h"
+
+#include "core/module1.h"
+
+#include <QDebug>
+
+namespace {
+hooks::MessageHandler messageHandler;
+hooks::CanvasSize canvasSizeFn;
+hooks::Repaint repaintFn;
+}
+
+namespace hooks {
+
+MessageHandler setMessageHandler(MessageHandler handler)
+{
+    std::swap(messageHandler, handler);
+    return handler;
+}
+
+void message(const QString& text)
+{
+    if (messageHandler)
+        messageHandler(text);
+    else
+        qWarning().noquote() << text;
+}
+
+CanvasSize setCanvasSize(CanvasSize fn)
+{
+    std::swap(canvasSizeFn, fn);
+    return fn;
+}
+
+bool canvasSize(int& width, int& height)
+{
+    if (!canvasSizeFn)
+        return false;
+    canvasSizeFn(width, height);
+    return true;
+}
+
+Repaint setRepaint(Repaint fn)
+{
+    std::swap(repaintFn, fn);
+    return fn;
+}
+
+void repaint()
+{
+    if (repaintFn)
+        repaintFn();
+}
+
+} // namespace hooks
+
+void trace(const QString& what)
+{
+    if (M.tracking)
+        qDebug().noquote() << QStringLiteral("Tracking on: ") + what;
+}

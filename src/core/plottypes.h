@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/windows.h"
+
+#include <optional>
+
+// The one table of facts about plot types: which renderer draws a type,
+// which dialog serves it, which title and note slot it uses and what the File
+// and Options menus allow for it. Code asks here instead of comparing
+// M.plottype with numbers.
+namespace plottypes {
+
+// The codes of M.plottype. 29 and 30 are records of the activity and
+// base-saturation calculators (no plot); 41-54 are the Definitions pages.
+enum Code : int {
+    None = 0,
+    DistributionKa = 1,
+    LogConcKa = 2,
+    TitrateAcid = 3,
+    TitrateDistributionAcid = 4,
+    SolvePhDistribution = 5,
+    SolvePhLogConc = 6,
+    SolveAlphaDistribution = 7,
+    SolveAlphaLogConc = 8,
+    StackedTitrationPh = 9,
+    TitrateLogConcAcid = 10,
+    DistributionKf = 11,
+    LogConcKf = 12,
+    TitrateKf = 13,
+    TitrateDistributionLigand = 14,
+    SolveLigandDistribution = 15,
+    SolveLigandLogConc = 16,
+    SolveDeltaDistribution = 17,
+    SolveDeltaLogConc = 18,
+    StackedTitrationKf = 19,
+    BlankMasterIon = 20,
+    DistributionMaster = 21,
+    LogConcMaster = 22,
+    TitrateKs = 23,
+    StackedTitrationKs = 24,
+    SolveMasterDistribution = 25,
+    SolveMasterLogConc = 26,
+    SolveSpeciesDistribution = 27,
+    SolveSpeciesLogConc = 28,
+    ActivityRecord = 29,
+    BaseSaturationRecord = 30,
+    DistributionE = 31,
+    LogConcE = 32,
+    TitrateE = 33,
+    TitrateDistributionVolts = 34,
+    Frost = 35,
+    CyclicVoltammetry = 36,
+    SolveRedoxDistribution = 37,
+    SolveRedoxLogConc = 38,
+    Pourbaix = 39,
+    StackedTitrationE = 40,
+    FirstDefinition = 41,
+    LastDefinition = 54,
+};
+
+// The renderer that draws a type.
+enum class Renderer { None, AcidBase, MetalLigand, MasterIon, Redox, Definitions };
+
+struct PlotType {
+    int code;
+    const char* menuitem; // the Plot, Solve or Definitions item that chooses it ("" for none)
+    Renderer renderer;
+    std::optional<door::Window> serving; // the dialog a Plot/Solve command shows, Run repaints
+    int titleslot; // index of M.plottitle, -1 without a title
+    int noteslot; // index of M.datanote naming files and records, -1 for the product name
+    bool overlay; // File > Overlay adds a series
+    bool indicator; // Options > Show indicator range applies
+    bool save; // a plot to save as PNG or PDF
+    bool stacked; // draws a fixed set of series of its own
+};
+
+// The row of code; a row of code None for any code without one.
+const PlotType& info(int code);
+
+// Family questions of the menus.
+bool runenabled(int code); // Run and the title dialog
+bool printenabled(int code); // plots and Definitions pages
+bool isdefinition(int code);
+
+} // namespace plottypes

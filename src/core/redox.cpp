@@ -1,0 +1,313 @@
+#include "core/redox.h"
+
+#include "core/activity.h"
+#include "core/chemname.h"
+#include "core/fractions.h"
+#include "core/module1.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace redox {
+
+namespace {
+
+    // Series 1..seriescount, never outside the tables.
+    int seriesCount()
+    {
+        return std::clamp(M.seriescount, 0, maxseries);
+    }
+
+    bool finite(double v)
+    {
+        return std::isfinite(v);
+    }
+
+    // A usable electron count: not zero, not NaN, not infinite.
+    bool electronCount(double n)
+    {
+        return n != 0.0 && std::isfinite(n);
+    }
+
+} // namespace
+
+// ---------------------------------------------------------------- species plots
+
+int speciesSteps(int s)
+{
+    return std::clamp(M.nsteps(s), 0, 7);
+}
+
+int speciesDensity()
+{
+    return 100 * std::clamp(M.resolution, 0, 4) + 100;
+}
+
+Range speciesRange()
+{
+    // Only the first and the last half reaction as entered set the range,
+    // not the smallest and largest E°.
+    Range r;
+    for (int s = 1; s <= seriesCount(); ++s) {
+        const double top = M.redoxnum(0, speciesSteps(s), s);
+        const double bottom = M.redoxnum(0, 1, s);
+        if (finite(top))
+            r.hi = std::max(r.hi, std::ceil(top + 0.5));
+        if (finite(bottom))
+            r.lo = std::min(r.lo, std::floor(bottom - 0.5));
+    }
+    r.hi = std::min(r.hi, rangecap);
+    r.lo = std::max(r.lo, -rangecap);
+    return r;
+}
+
+bool solidBoundary(int s, double& eb)
+{
+    if (M.firstsolid(s) != 1)
+        return false;
+    const double e0 = M.redoxnum(0, 1, s);
+    const double n = M.redoxnum(1, 1, s);
+    const double m = M.redoxnum(2, 1, s);
+    if (!electronCount(n))
+        return false;
+    // Eb = E°1 + (0.05916 / n1) (log C - m1 pH), C total concentration mol/L
+    const double logc = safelog10(M.conc(s));
+    eb = e0 + (nernstslope / n) * (logc - m * double(M.ph(s)));
+    return finite(eb);
+}
+
+double solidLogConc(double E, int s)
+{
+    const double e0 = M.redoxnum(0, 1, s);
+    const double n = M.redoxnum(1, 1, s);
+    const double m = M.redoxnum(2, 1, s);
+    // Ox + m H+ + n e- = M(s): log[Ox] = m pH + n (E - E°) / 0.05916
+    return m * double(M.ph(s)) + n * (E - e0) / nernstslope;
+}
+
+// ---------------------------------------------------------------- titrations
+
+int reductantSteps(int s)
+{
+    return std::clamp(M.nsteps(s), 0, 3);
+}
+int oxidantSteps(int s)
+{
+    return std::clamp(M.noxidant(s), 0, 3);
+}
+
+bool titrationUsable(int s)
+{
+    return reductantSteps(s) >= 1 && oxidantSteps(s) >= 1 && electronCount(M.rtitnum(1, 1, s))
+        && electronCount(M.rtitnum(1, 4, s));
+}
+
+double equivalenceVolume(int s)
+{
+    if (M.xinml != 1)
+        return 1.0;
+    const double cred = M.conc(s);
+    const double cox = M.titrantconc(s);
+    const double n1 = M.rtitnum(1, 1, s);
+    const double n4 = M.rtitnum(1, 4, s);
+    if (!(cox > 0.0 && cred > 0.0) || !electronCount(n1) || !electronCount(n4))
+        return 0.0;
+    const double v0 = M.volume0(s);
+    // Electrons balance at the first equivalence: C_red V_red n1 = C_ox V_ox n4 (mL).
+    const double v
+        = M.reductantrole(s) == 1 ? v0 * n4 * cox / cred / n1 : v0 * n1 * cred / cox / n4;
+    return finite(v) ? v : 0.0;
+}
+
+double reductantTotal(int s)
+{
+    const double n1 = M.rtitnum(1, 1, s);
+    double t = 0.0;
+    for (int i = 1; i <= reductantSteps(s); ++i)
+        t += M.rtitnum(1, i, s) / n1;
+    return t;
+}
+
+double oxidantTotal(int s)
+{
+    const double n4 = M.rtitnum(1, 4, s);
+    double t = 0.0;
+    for (int i = 1; i <= oxidantSteps(s); ++i)
+        t += M.rtitnum(1, i + 3, s) / n4;
+    return t;
+}
+
+double titrationXmax(int s)
+{
+    if (!electronCount(M.rtitnum(1, 1, s)) || !electronCount(M.rtitnum(1, 4, s)))
+        return 0.0;
+    const double veq = equivalenceVolume(s);
+    const double total = M.reductantrole(s) == 1 ? oxidantTotal(s) : reductantTotal(s);
+    const double x = (total + 1.0) * veq;
+    return finite(x) && x > 0.0 ? x : 0.0;
+}
+
+double formalPotential(int row, int s)
+{
+    // E' = E° - Eref - pH 0.06 m / n: the axis uses a round 0.06 V per pH unit.
+    const double e0 = M.rtitnum(0, row, s);
+    const double n = M.rtitnum(1, row, s);
+    const double m = M.rtitnum(2, row, s);
+    return (e0 - double(M.refvolts(s))) - double(M.ph(s)) * (0.06 * m / n);
+}
+
+Range titrationRange()
+{
+    Range r;
+    auto take = [&r](double e) {
+        if (!finite(e))
+            return;
+        r.hi = std::max(r.hi, std::ceil(10.0 * e + 1.0) / 10.0);
+        r.lo = std::min(r.lo, std::floor(10.0 * e - 1.0) / 10.0);
+    };
+    for (int s = 1; s <= seriesCount(); ++s) {
+        for (int i = 1; i <= reductantSteps(s); ++i)
+            take(formalPotential(i, s));
+        for (int i = 4; i <= 3 + oxidantSteps(s); ++i)
+            take(formalPotential(i, s));
+    }
+    r.hi = std::min(std::ceil(2.0 * r.hi) * 0.5, rangecap);
+    r.lo = std::max(std::floor(2.0 * r.lo) * 0.5, -rangecap);
+    if (r.lo == r.hi) {
+        r.lo = -1.5;
+        r.hi = 1.5;
+    }
+    return r;
+}
+
+int titrationDensity()
+{
+    return 100 * std::clamp(M.resolution, 0, 4) + 200;
+}
+
+double reductantElectrons(int s)
+{
+    // The reductant's states sit in redoxfrac(0..k), lowest first, the state i
+    // having given off the electrons of rows fs+1 .. fs+i (fs = 1 skips a solid).
+    const int fs = std::clamp(M.firstsolid(s), 0, 1);
+    const int k = std::clamp(M.nsteps(s) - fs, 0, 3 - fs);
+    const double n1 = M.rtitnum(1, 1, s);
+    double given = 0.0;
+    double total = 0.0;
+    for (int i = 1; i <= k; ++i) {
+        given += M.rtitnum(1, fs + i, s);
+        total += M.redoxfrac(i) * given;
+    }
+    return total / n1;
+}
+
+double oxidantElectrons(int s)
+{
+    // Row 4 joins the oxidant's two lowest states and row 3 + q its two
+    // highest; redoxfrac(4) is the most reduced state. The titrant or analyte
+    // starts fully oxidised (state 4 + q), so the state 4 + j has taken up
+    // the electrons of rows 4 + j .. 3 + q.
+    const int q = oxidantSteps(s);
+    const double n4 = M.rtitnum(1, 4, s);
+    double taken = 0.0;
+    double total = 0.0;
+    for (int j = q - 1; j >= 0; --j) {
+        taken += M.rtitnum(1, 4 + j, s);
+        total += M.redoxfrac(4 + j) * taken;
+    }
+    return total / n4;
+}
+
+double titrationVolume(float E, int s, double veq)
+{
+    titrationfractions(E, s);
+    const double R = reductantElectrons(s);
+    const double O = oxidantElectrons(s);
+    // C_red V_red R n1 = C_ox V_ox O n4, so the titrant volume is V_eq R / O
+    // (oxidant titrant) or V_eq O / R (reductant titrant).
+    if (M.reductantrole(s) == 1)
+        return veq / (R / O);
+    return veq * R / O;
+}
+
+void stackSeries()
+{
+    M.seriescount = 9;
+    for (int s = 1; s <= 9; ++s) {
+        M.ph(s) = float(s - 1);
+        if (s == 1)
+            continue;
+        M.reductantrole(s) = M.reductantrole(1);
+        M.refvolts(s) = M.refvolts(1);
+        M.conc(s) = M.conc(1);
+        M.titrantconc(s) = M.titrantconc(1);
+        M.volume0(s) = M.volume0(1);
+        M.nsteps(s) = M.nsteps(1);
+        M.noxidant(s) = M.noxidant(1);
+        M.firstsolid(s) = M.firstsolid(1);
+        for (int i = 1; i <= 6; ++i)
+            for (int k = 0; k <= 3; ++k)
+                M.rtitnum(k, i, s) = M.rtitnum(k, i, 1);
+    }
+}
+
+// ---------------------------------------------------------------- Pourbaix
+
+int pourbaixSpecies(float pH, float E, int s)
+{
+    // Single precision throughout, as the grid counters are.
+    const int n = std::clamp(M.nsteps(s), 0, 7);
+    const float slope = float(nernstslope);
+    float best = 0.0f;
+    int species = 0;
+    for (int k = 0; k <= n; ++k) {
+        const float e0 = M.pourbaixnum(0, k, s);
+        const float c = M.pourbaixnum(1, k, s);
+        const float b = M.pourbaixnum(2, k, s);
+        // element + a H2O + b H+ + c e- = species k:
+        // log([k]/[element]) = c (E° - E) / 0.05916 - b pH
+        const float L = c * (e0 - E) / slope - b * pH;
+        if (L >= best) {
+            best = L;
+            species = k;
+        }
+    }
+    return species;
+}
+
+double waterLine(double pH, bool oxygen)
+{
+    return (oxygen ? oxygene0 : 0.0) - nernstslope * pH;
+}
+
+QString pourbaixXTitle(const QString& masterion)
+{
+    const int p = findany(masterion, QStringLiteral("+-"), 1);
+    QString name = p >= 2 ? masterion.left(p - 1) : masterion;
+    if (name.isEmpty())
+        name = QStringLiteral("X");
+    return QStringLiteral("p") + name;
+}
+
+// ---------------------------------------------------------------- Frost
+
+FrostSeries frostSeries(int s)
+{
+    FrostSeries f;
+    const int n = std::clamp(M.nsteps(s), 0, 7);
+    f.count = n + 1;
+    const double pH = M.ph(s);
+    for (int k = 1; k <= n; ++k) {
+        const double e0 = M.redoxnum(0, k, s);
+        const double ne = M.redoxnum(1, k, s);
+        const double m = M.redoxnum(2, k, s);
+        f.C[k] = f.C[k - 1] + ne;
+        // nE(k) = nE(k-1) + n E° - 0.05916 m pH (volts)
+        f.N[k] = f.N[k - 1] + ne * e0 - nernstslope * m * pH;
+    }
+    const int e = M.elementspecies(s);
+    f.element = (e >= 0 && e <= n) ? e : 0;
+    return f;
+}
+
+} // namespace redox

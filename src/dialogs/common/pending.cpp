@@ -1,7 +1,0 @@
-#include "pending.h"
-
-namespace pending {
-
-void keep(int /*plottype*/) { }
-
-} // namespace pending

@@ -1,0 +1,83 @@
+#include "render/chemtext.h"
+
+#include "core/numtext.h"
+#include "render/surface.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+void drawchem(Surface& g, const QString& text, double x, double y)
+{
+    if (!g.textRowShows(y))
+        return;
+    if (findany(text, QStringLiteral(":"), 1) == 1) {
+        g.drawText(text.mid(1), x, y);
+        return;
+    }
+    const QStringList words = text.split(u' ', Qt::KeepEmptyParts);
+    QString prefix;
+    for (QString w : words) {
+        const bool hasSign = w.contains(u'+') || w.contains(u'-');
+        if (w.contains(u'.') && !hasSign) {
+            // Decimal numbers stay plain.
+            g.drawText(w, x + g.textWidth(prefix), y);
+        } else if (w.contains(u'\\')) {
+            w.remove(0, 1);
+            g.drawText(w, x + g.textWidth(prefix), y);
+        } else {
+            const int s = findany(w, QStringLiteral("+-"), 1);
+            const double shift = 0.25 * g.textHeight();
+            for (int j = 1; j <= w.size(); ++j) {
+                const QChar c = w.at(j - 1);
+                const bool shifted = QStringLiteral("+-0123456789").contains(c);
+                const double d = shifted ? shift : 0.0;
+                const double cy = (s == 0 || j < s) ? y + d : y - d;
+                // Measured as the width of the whole string before the
+                // character, so the formatted text lines up with plain text.
+                const double cx = x + g.textWidth(prefix + w.left(j - 1));
+                g.drawText(QString(c), cx, cy);
+            }
+        }
+        prefix += w + u' ';
+    }
+}
+
+namespace {
+
+void klabel(Surface& g, const QString& prefix, const QString& name, const QString& number, double Y)
+{
+    drawchem(g, prefix + name.left(1), 15, Y);
+    drawchem(g, name.mid(1, 1), 15 + g.textWidth(prefix + name.left(1)), Y + 3);
+    drawchem(g, name.mid(2) + number, 15 + g.textWidth(prefix + name.left(2)), Y);
+}
+
+} // namespace
+
+void drawklabels(Surface& g, const QString& firstname, int firstcount, const QString& secondname,
+    int secondcount, int logmode)
+{
+    const double th = std::trunc(g.textHeight());
+    const QString prefix = logmode == 1 ? QStringLiteral("Log ") : QString();
+    auto rowY = [th](int r) { return th + 35.0 * r; };
+
+    if (firstcount != 1) {
+        for (int k = 1; k <= firstcount; ++k)
+            klabel(g, prefix, firstname, QString::number(k), rowY(k));
+    } else {
+        g.setBold(true);
+        if (!firstname.isEmpty())
+            klabel(g, prefix, firstname, QString(), rowY(1));
+        g.setBold(false);
+    }
+
+    const int firstrows = std::max(firstcount, 0);
+    if (secondcount != 1) {
+        for (int k = 1; k <= secondcount; ++k)
+            klabel(g, prefix, secondname, QString::number(k), rowY(firstrows + k));
+    } else {
+        g.setBold(true);
+        klabel(g, prefix, secondname, QString(), rowY(firstrows + 1));
+        g.setBold(false);
+    }
+}

@@ -1,0 +1,181 @@
+#include "render/curvedraw.h"
+
+#include "core/curvemath.h"
+
+#include "core/activity.h"
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "render/surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+void setfontsize(Surface& g, double pixels)
+{
+    g.setTextSize(std::max(1.0, pixels));
+}
+
+void curvepen(Surface& g)
+{
+    g.setPenSize(double(M.penwidth) * double(M.scale));
+}
+
+void bufferpen(Surface& g)
+{
+    if (M.penwidth >= 2)
+        g.setPenSize(double(M.penwidth - 1) * double(M.scale));
+    else
+        curvepen(g);
+}
+
+void beginplot(Surface& g, const char* routine)
+{
+    trace(QStringLiteral("Module1.") + QLatin1String(routine));
+    curvepen(g);
+    setfontsize(g, M.fontsize);
+    M.ymax = 0.0f;
+    M.xmin = 0.0f;
+    davies(drawnseries());
+}
+
+RendererScope::RendererScope()
+    : m_width(M.plotwidth)
+    , m_height(M.plotheight)
+    , m_xoffset(M.xoffset)
+    , m_yoffset(M.yoffset)
+{
+}
+
+RendererScope::~RendererScope()
+{
+    M.plotwidth = m_width;
+    M.plotheight = m_height;
+    M.xoffset = m_xoffset;
+    M.yoffset = m_yoffset;
+    M.margin = 3;
+}
+
+bool cuttitrationstep(TitrationStep& st, double xmax)
+{
+    const bool handled = (st.xp > 0.0 && st.xp < xmax) || (st.x > 0.0 && st.x < xmax);
+    if (!handled)
+        return false;
+
+    // Moves one end to xc along the straight step.
+    auto at = [&](double xc, double* y) {
+        const double t = (xc - st.xp) / (st.x - st.xp);
+        for (int k = 0; k < 2; ++k)
+            y[k] = st.yp[k] + t * (st.y[k] - st.yp[k]);
+    };
+    if (st.xp < 0.0 && st.x < xmax) {
+        at(0.0, st.yp);
+        st.xp = 0.0;
+    } else if (st.xp > 0.0 && st.x > xmax) {
+        at(xmax, st.y);
+        st.x = xmax;
+    } else if (st.x < 0.0 && st.xp < xmax) {
+        at(0.0, st.y);
+        st.x = 0.0;
+    } else if (st.x > 0.0 && st.xp > xmax) {
+        at(xmax, st.yp);
+        st.xp = xmax;
+    }
+    return true;
+}
+
+float titrationrange(double x, float fallback)
+{
+    if (x > 0.0 && std::isfinite(float(x)))
+        return float(x);
+    return fallback;
+}
+
+void drawlines(Surface& g, const Lines& lines)
+{
+    // A curve is computed in many short steps, and much of it is straight
+    // (a fraction at 0 or 1, a log C line of slope 1) or crowded into a
+    // pixel: a run of connected steps whose points all lie within a quarter
+    // of a device unit of one straight chord is drawn as that chord. Nothing
+    // visible changes; the painter has far fewer segments to stroke.
+    //
+    // The run keeps the cone of directions from its start A that pass close
+    // enough to every point taken so far (a point at distance d allows the
+    // directions within asin(tolerance / d) of its own); the next point may
+    // end the chord when its direction lies in the cone and it is not
+    // nearer to A than the points before it. One step costs the same
+    // however long the run is.
+    constexpr double tolerance = 0.25;
+    auto cross = [](double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; };
+    std::size_t i = 0;
+    while (i < lines.size()) {
+        const double ax = lines[i].x1;
+        const double ay = lines[i].y1;
+        bool cone = false; // false while every point lies within tolerance of A
+        double lox = 0.0, loy = 0.0, hix = 0.0,
+               hiy = 0.0; // the cone's edges, counter-clockwise from lo to hi
+        double farthest = 0.0;
+        std::size_t j = i;
+        for (;;) {
+            // Take the end of step j into the run's constraints.
+            const double vx = lines[j].x2 - ax;
+            const double vy = lines[j].y2 - ay;
+            const double d = std::sqrt(vx * vx + vy * vy);
+            if (!std::isfinite(d))
+                break;
+            farthest = std::max(farthest, d);
+            if (d > tolerance) {
+                const double sn = tolerance / d;
+                const double cs = std::sqrt(1.0 - sn * sn);
+                const double ux = vx / d, uy = vy / d;
+                const double qlox = ux * cs + uy * sn,
+                             qloy = uy * cs - ux * sn; // turned by -asin(sn)
+                const double qhix = ux * cs - uy * sn,
+                             qhiy = uy * cs + ux * sn; // turned by +asin(sn)
+                if (!cone) {
+                    lox = qlox, loy = qloy, hix = qhix, hiy = qhiy;
+                    cone = true;
+                } else {
+                    if (cross(lox, loy, qlox, qloy) > 0.0)
+                        lox = qlox, loy = qloy;
+                    if (cross(qhix, qhiy, hix, hiy) > 0.0)
+                        hix = qhix, hiy = qhiy;
+                    if (cross(lox, loy, hix, hiy) < 0.0)
+                        break; // no chord passes close to every point
+                }
+            }
+            // May the next step's end close the chord?
+            if (j + 1 >= lines.size() || lines[j + 1].x1 != lines[j].x2
+                || lines[j + 1].y1 != lines[j].y2)
+                break;
+            const double bx = lines[j + 1].x2 - ax;
+            const double by = lines[j + 1].y2 - ay;
+            const double reach = std::sqrt(bx * bx + by * by);
+            if (!std::isfinite(reach) || reach < farthest - tolerance)
+                break;
+            if (cone && (cross(lox, loy, bx, by) < 0.0 || cross(bx, by, hix, hiy) < 0.0))
+                break;
+            ++j;
+        }
+        g.drawLine(ax, ay, lines[j].x2, lines[j].y2);
+        i = j + 1;
+    }
+}
+
+double tenpower(int k, int n)
+{
+    return k == 0 ? 1.0 : std::pow(10.0, -double(k) / double(n));
+}
+
+// Every axis here is bounded (pH 0-14, pL at most maxpl ...); the clamp only
+// keeps a number that is not finite from turning into a loop without end.
+int firststep(double lo, int n)
+{
+    const double k = std::trunc(lo * n);
+    return std::isfinite(k) ? int(std::clamp(k, -1e6, 1e6)) : 0;
+}
+
+int laststep(double hi, int n)
+{
+    const double k = std::floor(hi * n);
+    return std::isfinite(k) ? int(std::clamp(k, -1e6, 1e6)) : 0;
+}

@@ -1,0 +1,489 @@
+#include "render/palette.h"
+#include "render/renderers.h"
+
+#include "core/curvemath.h"
+#include "render/curvedraw.h"
+
+#include "core/activity.h"
+#include "core/fractions.h"
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "core/numtext.h"
+#include "render/frame.h"
+#include "render/geometry.h"
+#include "render/surface.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+// The acid-base plots, types 1-10: species fractions and log concentrations
+// against pH, titrations against the fraction titrated or the titrant
+// volume, the stacked titrations and the two-panel titration.
+
+namespace {
+
+constexpr int maxspecies = 6; // alpha(0..6)
+
+int speciescount(int s)
+{
+    return std::clamp(M.nsteps(s), 0, maxspecies);
+}
+
+// Segments of each species of one series in plot fractions (u across,
+// d down), one list per species.
+using SpeciesSegments = std::array<std::vector<Segment>, maxspecies + 1>;
+
+// The log-concentration curves of series s, pH 0 to xmax, on a log C axis
+// ymax deep, cut where they leave through the bottom; nothing cuts them at
+// the top (an acid above 1 mol/L runs above the frame).
+void logconcsegments(int s, int n, SpeciesSegments& out)
+{
+    for (auto& list : out)
+        list.clear();
+    const int species = speciescount(s);
+    const double C = M.conc(s);
+    const double xmax = M.xmax;
+    const float ymax = M.ymax;
+
+    dissociation(1.0f, s);
+    std::array<double, maxspecies + 1> prev {};
+    for (int i = 0; i <= species; ++i)
+        prev[i] = logdepth(C, M.alpha(i), ymax);
+    double uprev = 0.0;
+    for (int k = 1; k <= laststep(xmax, n); ++k) {
+        const double u = double(k) / n / xmax;
+        dissociation(float(tenpower(k, n)), s);
+        for (int i = 0; i <= species; ++i) {
+            const double d = logdepth(C, M.alpha(i), ymax);
+            Segment seg { uprev, prev[i], u, d };
+            if (cutatbottom(seg))
+                out[i].push_back(seg);
+            prev[i] = d;
+        }
+        uprev = u;
+    }
+}
+
+// ---------------------------------------------------------- buffer curve
+
+float largestconc()
+{
+    float c = M.conc(1);
+    for (int s = 1; s <= drawnseries(); ++s)
+        c = std::max(c, M.conc(s));
+    return c;
+}
+
+// The buffer capacity of every series against pH 0-14 on a right-hand axis
+// from 0 to the largest concentration; u = (pH - lo) / span across.
+void buffercurve(Surface& g, int n, double lo, double span)
+{
+    const float c = largestconc();
+    g.setColor(nearblack());
+    Lines lines;
+    for (int s = 1; s <= drawnseries(); ++s) {
+        davies(s);
+        double xprev = 0.0;
+        double bprev = buffercapacity(1.0, s);
+        for (int k = 1; k <= laststep(M.xmax, n); ++k) {
+            const double x = double(k) / n;
+            const double b = buffercapacity(tenpower(k, n), s);
+            // Where beta reaches the top of the axis the curve is left out.
+            if (c > b && c > bprev)
+                lines.push_back(
+                    { xscreen(float((xprev - lo) / span)), yscreen(float(1.0 - bprev / c)),
+                        xscreen(float((x - lo) / span)), yscreen(float(1.0 - b / c)) });
+            xprev = x;
+            bprev = b;
+        }
+    }
+    bufferpen(g);
+    drawlines(g, lines);
+    curvepen(g);
+    axes4(g, QStringLiteral("Buffer capacity"), str(c), 1.0f);
+}
+
+// --------------------------------------------------------- species plots
+
+void distributionplot(Surface& g, int n)
+{
+    M.xmax = 14.0f;
+    M.xmin = M.scaletoggle >= 1 ? -1.0f : 0.0f;
+    const double lo = M.xmin;
+    const double span = double(M.xmax) - lo;
+
+    std::array<Lines, maxspecies + 1> curves;
+    for (int s = 1; s <= drawnseries(); ++s) {
+        // Solve pH treats all series as one solution: the coefficients of
+        // the last series, computed at entry, serve every series.
+        if (M.plottype != 5)
+            davies(s);
+        const int species = speciescount(s);
+        dissociation(float(std::pow(10.0, -lo)), s);
+        std::array<double, maxspecies + 1> prev {};
+        for (int i = 0; i <= species; ++i)
+            prev[i] = M.alpha(i);
+        for (auto& c : curves)
+            c.clear();
+        double uprev = 0.0;
+        for (int k = firststep(lo, n) + 1; k <= laststep(M.xmax, n); ++k) {
+            const double u = (double(k) / n - lo) / span;
+            dissociation(float(tenpower(k, n)), s);
+            for (int i = 0; i <= species; ++i) {
+                curves[i].push_back({ xscreen(float(uprev)), yscreen(float(1.0 - prev[i])),
+                    xscreen(float(u)), yscreen(float(1.0 - M.alpha(i))) });
+                prev[i] = M.alpha(i);
+            }
+            uprev = u;
+        }
+        for (int i = 0; i <= species; ++i) {
+            g.setColor(palettecolor(i));
+            drawlines(g, curves[i]);
+        }
+    }
+    axes(g, QStringLiteral("pH"), M.alphalabel, M.xmin, M.xmax, 0.0f, 0.0f, QString());
+    if (M.plotbuffer == 1)
+        buffercurve(g, n, lo, span);
+}
+
+// The water lines of series s on the log C axis: log[H+] = -pH and
+// log[OH-] = pH - pKw, pKw with the coefficients in gamma. Overlaid series
+// with the same pKw share their lines: drawn once, not once per series.
+void waterlines(Surface& g, int s, std::vector<double>& drawn)
+{
+    const double xmax = M.xmax;
+    const double ymax = M.ymax;
+    auto line = [&](double u1, double d1, double u2, double d2) {
+        g.drawLine(xscreen(float(u1)), yscreen(float(d1)), xscreen(float(u2)), yscreen(float(d2)));
+    };
+    const double g1 = M.gamma(1);
+    const double pkw = -double(safelog10(M.kw(s) / g1 / g1));
+    if (std::find(drawn.begin(), drawn.end(), pkw) != drawn.end())
+        return;
+    drawn.push_back(pkw);
+    g.setColor(nearblack());
+    line(0.0, 0.0, ymax / xmax, 1.0);
+    if (!std::isfinite(pkw))
+        return;
+    if (pkw / xmax > 1.0) {
+        // Ends at the right edge. A pKw so large that the line would start
+        // right of the frame has no part of it inside.
+        if (pkw - ymax < xmax)
+            line((pkw - ymax) / xmax, 1.0, 1.0, (pkw - xmax) / ymax);
+    } else if (pkw > ymax) {
+        line((pkw - ymax) / xmax, 1.0, pkw / xmax, 0.0);
+    }
+}
+
+void logconcplot(Surface& g, int n)
+{
+    M.xmax = 14.0f;
+    M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
+    const bool water = M.plottype == 6 || M.plottype == 8 || M.plotkw == 1;
+
+    SpeciesSegments segments;
+    std::vector<double> waterdrawn;
+    for (int s = 1; s <= drawnseries(); ++s) {
+        if (M.plottype != 6)
+            davies(s);
+        logconcsegments(s, n, segments);
+        for (int i = 0; i <= speciescount(s); ++i) {
+            g.setColor(palettecolor(i));
+            for (const Segment& seg : segments[i])
+                g.drawLine(xscreen(float(seg.u1)), yscreen(float(seg.d1)), xscreen(float(seg.u2)),
+                    yscreen(float(seg.d2)));
+        }
+        if (water)
+            waterlines(g, s, waterdrawn);
+    }
+    axes(g, QStringLiteral("pH"), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f, M.ymax, QString());
+    if (M.plotbuffer == 1)
+        buffercurve(g, n, 0.0, M.xmax);
+}
+
+// ------------------------------------------------------------ titrations
+
+// Fifteen titrations of the acid of series 1, 10^0.5 down to 10^-6.5 mol/L,
+// each titrant as concentrated as its acid. They stay in the model.
+void stackseries()
+{
+    M.seriescount = 15;
+    for (int s = 1; s <= 15; ++s) {
+        M.titrantkind(s) = M.titrantkind(1);
+        M.kw(s) = M.kw(1);
+        M.protonatedcharge(s) = M.protonatedcharge(1);
+        M.spectatorcharge(s) = M.spectatorcharge(1);
+        M.hchosen(s) = M.hchosen(1);
+        M.volume0(s) = M.volume0(1);
+        M.ionicstrength(s) = M.ionicstrength(1);
+        M.activity(s) = M.activity(1);
+        M.nsteps(s) = M.nsteps(1);
+        for (int i = 1; i <= 6; ++i)
+            M.ka(i, s) = M.ka(i, 1);
+        M.conc(s) = s == 2 ? 1.0f : float(std::pow(10.0, (2 - s) * 0.5));
+        M.titrantconc(s) = M.conc(s);
+    }
+}
+
+// Equivalents (or mL) up to one beyond the last equivalence point of any
+// series. In mL a series without both concentrations has no volume and is
+// left out; when none has one the axis keeps the equivalents.
+float titrationxmax()
+{
+    double equivalents = 0.0;
+    double millilitres = 0.0;
+    for (int s = 1; s <= drawnseries(); ++s) {
+        const double E = acidbaserange(s);
+        equivalents = std::max(equivalents, E);
+        const double C = M.conc(s);
+        const double Ct = M.titrantconc(s);
+        if (C > 0.0 && Ct > 0.0) {
+            const double v = double(M.volume0(s)) * C * E / Ct;
+            if (std::isfinite(v))
+                millilitres = std::max(millilitres, v);
+        }
+    }
+    const float fallback = titrationrange(equivalents, 2.0f);
+    return M.xinml == 1 ? titrationrange(millilitres, fallback) : fallback;
+}
+
+// Cuts one titration step to 0..xmax along its own slope. A step that jumps
+// below -100 has crossed the titrant's own pH (x ran off to infinity): its
+// segment ends at the right edge.
+void cutacidstep(double& xp, double& php, double& x, double& ph, double xmax)
+{
+    const double m = (ph - php) / (x - xp);
+    if (xp < 0.0) {
+        php = ph - x * m;
+        xp = 0.0;
+    } else if (xp > xmax) {
+        php = ph + (xmax - x) * m;
+        xp = xmax;
+    } else if (x > xmax) {
+        ph = php + (xmax - xp) * m;
+        x = xmax;
+    } else if (x < 0.0) {
+        ph = php - xp * m;
+        x = x < -100.0 ? xmax : 0.0;
+    }
+}
+
+void titrationlabel(Surface& g, int s, int count)
+{
+    const QString text = format(M.conc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    const double H = g.textHeight();
+    const double x = xscreen(1.0f) - g.textWidth(text);
+    const double y = M.titrantkind(s) == 1 ? yscreen(1.0f) - H * (count - s + 0.6)
+                                           : yscreen(0.0f) + H * (count - s + 1.1);
+    g.drawText(text, x, y);
+}
+
+// The left panel of type 10: the log-concentration diagram on its side, pH
+// up the shared axis, log C from 0 at the left to -ymax at the right.
+void sidepanel(Surface& g, int n)
+{
+    M.xoffset = -0.75f * M.unit;
+    M.yoffset = 0.75f * M.unit;
+    M.plotwidth = M.savedheight;
+    M.plotheight = truncint(M.savedwidth * 0.5);
+    g.setPenSize(double(M.penwidth) * double(M.scale) + 0.5);
+    M.xmax = 14.0f;
+    M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
+
+    // (u, d) -> (yscreen(d), xscreen(1 - u)): depth across, pH upward.
+    auto line = [&](double u1, double d1, double u2, double d2) {
+        g.drawLine(yscreen(float(d1)), xscreen(float(1.0 - u1)), yscreen(float(d2)),
+            xscreen(float(1.0 - u2)));
+    };
+    SpeciesSegments segments;
+    for (int s = 1; s <= drawnseries(); ++s) {
+        davies(s);
+        logconcsegments(s, n, segments);
+        for (int i = 0; i <= speciescount(s); ++i) {
+            g.setColor(palettecolor(i));
+            for (const Segment& seg : segments[i])
+                line(seg.u1, seg.d1, seg.u2, seg.d2);
+        }
+    }
+    curvepen(g);
+    g.setColor(nearblack());
+    if (M.plotkw == 1) {
+        // Water at pKw 14: log[H+] = -pH and log[OH-] = pH - 14.
+        const double ymax = M.ymax;
+        line(0.0, 0.0, ymax / 14.0, 1.0);
+        line((14.0 - ymax) / 14.0, 1.0, 1.0, 0.0);
+    }
+    M.plotwidth = truncint(M.savedwidth * 0.5);
+    M.plotheight = M.savedheight;
+    M.xoffset = 0.0f;
+    M.yoffset = 0.0f;
+    axes(g, QStringLiteral("Log C"), QStringLiteral("pH"), 0.0f, M.ymax, 0.0f, M.xmax, QString());
+    M.plotwidth = M.savedwidth;
+    M.plotheight = M.savedheight;
+}
+
+void titrationplot(Surface& g, int n)
+{
+    const int type = M.plottype;
+    M.xmin = 0.0f;
+    M.ymin = 0.0f;
+    if (type == 4)
+        M.margin = 4;
+    if (type == 10) {
+        M.plotwidth = truncint(M.plotwidth * 0.5);
+        M.xoffset = float(M.plotwidth);
+        M.plotheight = M.savedheight;
+    }
+    if (type == 9)
+        stackseries();
+
+    const int count = drawnseries();
+    const bool inml = M.xinml == 1;
+    M.xmax = titrationxmax();
+    M.ymax = 14.0f;
+    const double xmax = M.xmax;
+    const double ymax = M.ymax;
+    if (M.showindicator >= 1)
+        indicator(g);
+    setfontsize(g, M.fontsize - 3.0 * M.scale);
+
+    const float c = type == 9 ? 3.0f : largestconc();
+    auto px = [&](double x) { return double(xscreen(float(x / xmax))); };
+    auto py = [&](double ph) { return double(yscreen(float(1.0 - ph / ymax))); };
+    auto pf = [&](double f) { return double(yscreen(float(1.0 - f))); };
+
+    // Carried from step to step and from one series into the next.
+    std::array<double, maxspecies + 1> prevalpha {};
+    Lines colouredcurve, blackcurve, colouredbuffer, blackbuffer;
+    std::array<Lines, maxspecies + 1> species;
+
+    for (int s = 1; s <= count; ++s) {
+        const double C = M.conc(s);
+        const double Ct = M.titrantconc(s);
+        if (!(C > 0.0) || !(Ct > 0.0))
+            continue;
+        davies(s);
+        const QColor colour = count == 1 ? nearblack() : palettecolor(s - 1);
+        g.setColor(colour);
+        if (type == 9)
+            titrationlabel(g, s, count);
+
+        if (likewithlike(s)) {
+            const LinePH ph = likewithlikeph(s, xmax, inml);
+            g.drawLine(px(0.0), py(ph.start), px(xmax), py(ph.end));
+            continue;
+        }
+
+        const double V0 = M.volume0(s);
+        const int nspecies = speciescount(s);
+        colouredcurve.clear();
+        blackcurve.clear();
+        colouredbuffer.clear();
+        blackbuffer.clear();
+        for (auto& l : species)
+            l.clear();
+        // Type 4 draws its curve in the series colour only until its first
+        // species lines; near-black from then on.
+        bool coloured = true;
+        double xp = 0.0;
+        double php = 0.0;
+        for (int k = 0; k <= laststep(ymax, n); ++k) {
+            double ph = double(k) / n;
+            double x = fractiontitrated(tenpower(k, n), s);
+            if (inml)
+                x = V0 * x * C / Ct;
+            const bool handled = (xp > 0.0 && xp < xmax) || (x > 0.0 && x < xmax);
+            if (handled) {
+                if (x != xp) {
+                    cutacidstep(xp, php, x, ph, xmax);
+                    (coloured ? colouredcurve : blackcurve)
+                        .push_back({ px(xp), py(php), px(x), py(ph) });
+                }
+                if (type == 4) {
+                    for (int i = 0; i <= nspecies; ++i)
+                        species[i].push_back({ px(xp), pf(prevalpha[i]), px(x), pf(M.alpha(i)) });
+                    coloured = false;
+                }
+                if (M.plotbuffer == 1) {
+                    const double bp
+                        = buffercapacity(std::pow(10.0, -php), s, inml ? dilution(V0, xp) : 1.0);
+                    const double b
+                        = buffercapacity(std::pow(10.0, -ph), s, inml ? dilution(V0, x) : 1.0);
+                    if (c > b && c > bp)
+                        (coloured ? colouredbuffer : blackbuffer)
+                            .push_back({ px(xp), pf(bp / c), px(x), pf(b / c) });
+                }
+            }
+            xp = x;
+            php = ph;
+            for (int i = 0; i <= nspecies; ++i)
+                prevalpha[i] = M.alpha(i);
+        }
+
+        g.setColor(colour);
+        drawlines(g, colouredcurve);
+        for (int i = 0; i <= nspecies; ++i) {
+            g.setColor(palettecolor(i));
+            drawlines(g, species[i]);
+        }
+        g.setColor(nearblack());
+        drawlines(g, blackcurve);
+        if (M.plotbuffer == 1) {
+            bufferpen(g);
+            g.setColor(colour);
+            drawlines(g, colouredbuffer);
+            g.setColor(nearblack());
+            drawlines(g, blackbuffer);
+            curvepen(g);
+        }
+    }
+
+    g.setColor(nearblack());
+    setfontsize(g, M.fontsize);
+    if (M.plotbuffer == 1) {
+        if (type == 4)
+            axes4(g, QStringLiteral("Buffer capacity"), str(c), -1.0f);
+        else if (type == 9)
+            axes4(g, QStringLiteral("Buffer capacity"), QStringLiteral("3.00"), 1.0f);
+        else
+            axes4(g, QStringLiteral("Buffer capacity"), str(c), 1.0f);
+    }
+    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pH"), 0.0f, M.xmax, 0.0f,
+        M.ymax, M.alphalabel);
+    if (type == 10)
+        sidepanel(g, n);
+}
+
+} // namespace
+
+void display(Surface& g)
+{
+    RendererScope scope;
+    beginplot(g, "display");
+    M.savedwidth = M.plotwidth;
+    M.savedheight = M.plotheight;
+    const int n = pointsperunit(4);
+
+    switch (M.plottype) {
+    case 1:
+    case 5:
+    case 7:
+        distributionplot(g, n);
+        break;
+    case 2:
+    case 6:
+    case 8:
+        logconcplot(g, n);
+        break;
+    case 3:
+    case 4:
+    case 9:
+    case 10:
+        titrationplot(g, n);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,320 @@
+#include "render/palette.h"
+#include "render/renderers.h"
+
+#include "core/curvemath.h"
+#include "render/curvedraw.h"
+
+#include "core/activity.h"
+#include "core/fractions.h"
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "core/numtext.h"
+#include "render/frame.h"
+#include "render/geometry.h"
+#include "render/surface.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// The metal-ligand plots, types 11-19: fractions and log concentrations of
+// the metal species against pL, and the titration of the metal with the
+// ligand (pM against the ligand added), with its stacked form.
+
+namespace {
+
+constexpr int maxspecies = 6; // delta(0..6)
+
+int speciescount(int s)
+{
+    return std::clamp(M.nsteps(s), 0, maxspecies);
+}
+
+// The side-reaction (second ligand or buffer) formation function as
+// complexation uses it: a value that is not a positive number counts as
+// no side reaction.
+double sidefactor(int s)
+{
+    const double side = M.sidefactor(s);
+    return (side > 0.0 && std::isfinite(side)) ? side : 1.0;
+}
+
+// Share of the metal held by the side reaction after the last complexation.
+double sidefraction(int s)
+{
+    return (sidefactor(s) - 1.0) / M.formationsum;
+}
+
+void distributionplot(Surface& g, int n)
+{
+    M.xmax = plrange(5.0f);
+    M.xmin = M.scaletoggle >= 1 ? -1.0f : 0.0f;
+    const double lo = M.xmin;
+    const double span = double(M.xmax) - lo;
+    auto px = [&](double u) { return double(xscreen(float(u))); };
+    auto py = [&](double f) { return double(yscreen(float(1.0 - f))); };
+
+    std::array<Lines, maxspecies + 1> curves;
+    Lines side;
+    for (int s = 1; s <= drawnseries(); ++s) {
+        // Solve ligand: every series with the coefficients of the last one.
+        if (M.plottype != 15)
+            davies(s);
+        const int species = speciescount(s);
+        const bool hasside = sidefactor(s) > 1.0;
+        complexation(float(std::pow(10.0, -lo)), s);
+        std::array<double, maxspecies + 1> prev {};
+        for (int i = 0; i <= species; ++i)
+            prev[i] = M.delta(i);
+        double prevside = sidefraction(s);
+        for (auto& c : curves)
+            c.clear();
+        side.clear();
+        double uprev = 0.0;
+        for (int k = firststep(lo, n) + 1; k <= laststep(M.xmax, n); ++k) {
+            const double u = (double(k) / n - lo) / span;
+            complexation(float(tenpower(k, n)), s);
+            for (int i = 0; i <= species; ++i) {
+                curves[i].push_back({ px(uprev), py(prev[i]), px(u), py(M.delta(i)) });
+                prev[i] = M.delta(i);
+            }
+            if (hasside) {
+                const double f = sidefraction(s);
+                side.push_back({ px(uprev), py(prevside), px(u), py(f) });
+                prevside = f;
+            }
+            uprev = u;
+        }
+        for (int i = 0; i <= species; ++i) {
+            g.setColor(palettecolor(i));
+            drawlines(g, curves[i]);
+        }
+        g.setColor(nearblack());
+        drawlines(g, side);
+    }
+    axes(g, QStringLiteral("pL"), M.deltalabel, M.xmin, M.xmax, 0.0f, 0.0f, QString());
+}
+
+void logconcplot(Surface& g, int n)
+{
+    M.xmax = plrange(10.0f);
+    M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
+    const double xmax = M.xmax;
+    const float ymax = M.ymax;
+    auto px = [&](double u) { return double(xscreen(float(u))); };
+    auto py = [&](double d) { return double(yscreen(float(d))); };
+
+    std::array<Lines, maxspecies + 1> curves;
+    Lines side;
+    for (int s = 1; s <= drawnseries(); ++s) {
+        if (M.plottype != 16)
+            davies(s);
+        const int species = speciescount(s);
+        const bool hasside = sidefactor(s) > 1.0;
+        const double CM = M.metalconc(s);
+        complexation(1.0f, s);
+        std::array<double, maxspecies + 1> prev {};
+        for (int i = 0; i <= species; ++i)
+            prev[i] = logdepth(CM, M.delta(i), ymax);
+        double prevside = logdepth(CM, sidefraction(s), ymax);
+        for (auto& c : curves)
+            c.clear();
+        side.clear();
+        double uprev = 0.0;
+        for (int k = 1; k <= laststep(xmax, n); ++k) {
+            const double u = double(k) / n / xmax;
+            complexation(float(tenpower(k, n)), s);
+            for (int i = 0; i <= species; ++i) {
+                const double d = logdepth(CM, M.delta(i), ymax);
+                Segment seg { uprev, prev[i], u, d };
+                if (cutatbottom(seg))
+                    curves[i].push_back({ px(seg.u1), py(seg.d1), px(seg.u2), py(seg.d2) });
+                prev[i] = d;
+            }
+            if (hasside) {
+                // The side curve is drawn only where both ends are inside.
+                const double d = logdepth(CM, sidefraction(s), ymax);
+                if (prevside <= 1.0 && d <= 1.0)
+                    side.push_back({ px(uprev), py(prevside), px(u), py(d) });
+                prevside = d;
+            }
+            uprev = u;
+        }
+        for (int i = 0; i <= species; ++i) {
+            g.setColor(palettecolor(i));
+            drawlines(g, curves[i]);
+        }
+        g.setColor(nearblack());
+        drawlines(g, side);
+    }
+    axes(g, QStringLiteral("pL"), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f, M.ymax, QString());
+}
+
+// Fifteen titrations of the system of series 1, metal and ligand both from
+// 1 down to 10^-7 mol/L. They stay in the model.
+void stackseries()
+{
+    M.seriescount = 15;
+    for (int s = 1; s <= 15; ++s) {
+        M.nsteps(s) = M.nsteps(1);
+        M.alphan(s) = M.alphan(1);
+        M.sidefactor(s) = M.sidefactor(1);
+        M.metalcharge(s) = M.metalcharge(1);
+        M.ligandcharge(s) = M.ligandcharge(1);
+        M.volume0(s) = M.volume0(1);
+        M.ionicstrength(s) = M.ionicstrength(1);
+        M.activity(s) = M.activity(1);
+        for (int k = 1; k <= 6; ++k)
+            M.kf(k, s) = M.kf(k, 1);
+        M.ligandconc(s) = s == 1 ? 1.0f : float(std::pow(10.0, (1 - s) * 0.5));
+        M.metalconc(s) = M.ligandconc(s);
+    }
+}
+
+void titrationlabel(Surface& g, int s)
+{
+    const QString text = format(M.ligandconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    g.drawText(text, xscreen(1.0f) - g.textWidth(text), yscreen(1.0f) - s * g.textHeight());
+}
+
+void titrationplot(Surface& g, int n)
+{
+    const int type = M.plottype;
+    M.xmin = 0.0f;
+    M.ymin = 0.0f;
+    if (type == 14)
+        M.margin = 4;
+    if (type == 19)
+        stackseries();
+    const int count = drawnseries();
+    const bool inml = M.xinml == 1;
+
+    // Ligands per metal up to one beyond the last step of any series.
+    double ligands = 0.0;
+    for (int s = 1; s <= count; ++s)
+        ligands = std::max(ligands, double(speciescount(s)) + 1.0);
+    const float fractionmax = titrationrange(ligands, 1.0f);
+    M.ymax = pmrange(M.scaletoggle >= 1 ? 5.0f : 10.0f, fractionmax);
+    M.xmax = fractionmax;
+    if (inml) {
+        double millilitres = 0.0;
+        for (int s = 1; s <= count; ++s) {
+            const double CL = M.ligandconc(s);
+            if (CL > 0.0) {
+                const double v
+                    = (speciescount(s) + 1.0) * double(M.volume0(s)) * double(M.metalconc(s)) / CL;
+                if (std::isfinite(v))
+                    millilitres = std::max(millilitres, v);
+            }
+        }
+        M.xmax = titrationrange(millilitres, fractionmax);
+    }
+    const double xmax = M.xmax;
+    const double ymax = M.ymax;
+    if (M.showindicator >= 1)
+        indicator(g);
+    setfontsize(g, M.fontsize - 3.0 * M.scale);
+
+    auto px = [&](double x) { return double(xscreen(float(x / xmax))); };
+    auto py = [&](double p) { return double(yscreen(float(1.0 - p / ymax))); };
+    auto pf = [&](double f) { return double(yscreen(float(1.0 - f))); };
+
+    // Carried from point to point and from the last point of one series to
+    // the first of the next.
+    std::array<double, maxspecies + 1> prevdelta {};
+    double prevside = 0.0;
+    Lines colouredcurve, blackcurve, side;
+    std::array<Lines, maxspecies + 1> species;
+
+    for (int s = 1; s <= count; ++s) {
+        const double CM = M.metalconc(s);
+        const double CL = M.ligandconc(s);
+        if (!(CL > 0.0) || !(CM > 0.0))
+            continue;
+        davies(s);
+        const QColor colour = count == 1 ? nearblack() : palettecolor(s - 1);
+        g.setColor(colour);
+        if (type == 19)
+            titrationlabel(g, s);
+        // With no free ligand fully deprotonated no point is finite.
+        if (!(M.alphan(s) > 0.0f))
+            continue;
+
+        const int nspecies = speciescount(s);
+        const bool hasside = sidefactor(s) > 1.0;
+        const double V0 = M.volume0(s);
+        colouredcurve.clear();
+        blackcurve.clear();
+        side.clear();
+        for (auto& l : species)
+            l.clear();
+        bool coloured = true;
+        TitrationStep st { 0.0, 0.0, { 0.0, 0.0 }, { 0.0, 0.0 } };
+        for (int j = 0; j <= 40 * n; ++j) {
+            const LigandPoint p = ligandtitrationpoint(tenpower(j, n), s);
+            st.x = inml ? p.x * V0 * CM / CL : p.x;
+            st.y[0] = p.pM;
+            st.y[1] = 0.0;
+            if (cuttitrationstep(st, xmax)) {
+                (coloured ? colouredcurve : blackcurve)
+                    .push_back({ px(st.xp), py(st.yp[0]), px(st.x), py(st.y[0]) });
+                if (type == 14) {
+                    for (int i = 0; i <= nspecies; ++i)
+                        species[i].push_back(
+                            { px(st.xp), pf(prevdelta[i]), px(st.x), pf(M.delta(i)) });
+                    if (hasside)
+                        side.push_back({ px(st.xp), pf(prevside), px(st.x), pf(sidefraction(s)) });
+                    coloured = false;
+                }
+            }
+            st.xp = st.x;
+            st.yp[0] = st.y[0];
+            for (int i = 0; i <= nspecies; ++i)
+                prevdelta[i] = M.delta(i);
+            prevside = sidefraction(s);
+        }
+        g.setColor(colour);
+        drawlines(g, colouredcurve);
+        for (int i = 0; i <= nspecies; ++i) {
+            g.setColor(palettecolor(i));
+            drawlines(g, species[i]);
+        }
+        g.setColor(nearblack());
+        drawlines(g, side);
+        drawlines(g, blackcurve);
+    }
+
+    g.setColor(nearblack());
+    setfontsize(g, M.fontsize);
+    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pM"), 0.0f, M.xmax, 0.0f,
+        M.ymax, M.deltalabel);
+}
+
+} // namespace
+
+void display10(Surface& g)
+{
+    RendererScope scope;
+    beginplot(g, "display10");
+    const int n = pointsperunit(8);
+
+    switch (M.plottype) {
+    case 11:
+    case 15:
+    case 17:
+        distributionplot(g, n);
+        break;
+    case 12:
+    case 16:
+    case 18:
+        logconcplot(g, n);
+        break;
+    case 13:
+    case 14:
+    case 19:
+        titrationplot(g, n);
+        break;
+    default:
+        break;
+    }
+}

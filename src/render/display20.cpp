@@ -1,0 +1,285 @@
+#include "render/palette.h"
+#include "render/renderers.h"
+
+#include "core/curvemath.h"
+#include "render/curvedraw.h"
+
+#include "core/activity.h"
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "core/numtext.h"
+#include "render/frame.h"
+#include "render/geometry.h"
+#include "render/surface.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+// The master-ion plots, types 21, 22 and 25-28: the species formed from the
+// master ion X (and a second component Y at a fixed concentration) against
+// pX; and the precipitation titrations, types 23 and 24.
+
+namespace {
+
+constexpr int maxrows = 9; // species rows 0..9
+
+int rowcount(int s)
+{
+    return std::clamp(M.nsteps(s), 0, maxrows);
+}
+
+void distributionplot(Surface& g, int n)
+{
+    M.margin = 5;
+    M.xmax = 14.0f;
+    M.ymax = 1.0f;
+    M.xmin = M.scaletoggle >= 1 ? -1.0f : 0.0f;
+    const double lo = M.xmin;
+    const double span = double(M.xmax) - lo;
+    auto px = [&](double u) { return double(xscreen(float(u))); };
+    auto py = [&](double f) { return double(yscreen(float(1.0 - f))); };
+
+    std::array<Lines, maxrows + 1> curves;
+    std::array<double, maxrows + 1> w {};
+    for (int s = 1; s <= drawnseries(); ++s) {
+        const int rows = rowcount(s);
+        std::array<double, maxrows + 1> prev {};
+        for (auto& c : curves)
+            c.clear();
+        const int first = firststep(lo, n);
+        double uprev = 0.0;
+        for (int k = first; k <= laststep(M.xmax, n); ++k) {
+            const double x = double(k) / n;
+            const double u = (x - lo) / span;
+            double S = 0.0;
+            for (int i = 0; i <= rows; ++i) {
+                w[i] = speciesweight(s, i, x);
+                S += w[i];
+            }
+            for (int i = 0; i <= rows; ++i) {
+                // Rows of negative weight stand outside the distribution.
+                const double F = w[i] / S;
+                if (S > 0.0 && w[i] >= 0.0 && w[i] <= S && k > first)
+                    curves[i].push_back({ px(uprev), py(prev[i]), px(u), py(F) });
+                prev[i] = F;
+            }
+            uprev = u;
+        }
+        for (int i = 0; i <= rows; ++i) {
+            g.setColor(palettecolor(i));
+            drawlines(g, curves[i]);
+        }
+    }
+    axes(g, QStringLiteral("p") + mastershortname(), QStringLiteral("Fraction"), M.xmin, M.xmax,
+        0.0f, 0.0f, QString());
+}
+
+// The straight line log C = l - a pX over pX 0..xmax, cut to the band
+// 0 >= log C >= -ymax; false when no part of it lies in the band.
+bool bandline(
+    double l, double a, double xmax, double ymax, double& x1, double& c1, double& x2, double& c2)
+{
+    x1 = 0.0;
+    c1 = l;
+    x2 = xmax;
+    c2 = l - a * xmax;
+    if (!std::isfinite(c1) || !std::isfinite(c2))
+        return false;
+    if ((c1 > 0.0 && c2 > 0.0) || (c1 < -ymax && c2 < -ymax))
+        return false;
+    if (a == 0.0) // a level line inside the band, edges included
+        return true;
+    // Each end outside the band moves along the line to the edge it crossed.
+    auto moveend = [&](double& x, double& c) {
+        if (c > 0.0) {
+            x = l / a;
+            c = 0.0;
+        } else if (c < -ymax) {
+            x = (l + ymax) / a;
+            c = -ymax;
+        }
+    };
+    moveend(x1, c1);
+    moveend(x2, c2);
+    return true;
+}
+
+void logconcplot(Surface& g)
+{
+    M.margin = 5;
+    M.xmax = 14.0f;
+    M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
+    const double xmax = M.xmax;
+    const double ymax = M.ymax;
+    auto line = [&](double x1, double c1, double x2, double c2) {
+        g.drawLine(xscreen(float(x1 / xmax)), yscreen(float(-c1 / ymax)), xscreen(float(x2 / xmax)),
+            yscreen(float(-c2 / ymax)));
+    };
+
+    for (int s = 1; s <= drawnseries(); ++s) {
+        const int rows = rowcount(s);
+        for (int i = 0; i <= rows; ++i) {
+            g.setColor(palettecolor(i));
+            double x1, c1, x2, c2;
+            if (bandline(specieslog(s, i), M.masternum(2, i, s), xmax, ymax, x1, c1, x2, c2))
+                line(x1, c1, x2, c2);
+        }
+        // The second component at its fixed concentration; a level line that
+        // would lie below the bottom of the frame is left out.
+        const double Y = M.otherconc(s);
+        if (Y > 0.0) {
+            const double c = safelog10(Y);
+            if (c >= -ymax) {
+                g.setColor(palettecolor(rows + 1));
+                line(0.0, c, xmax, c);
+            }
+        }
+    }
+    // The free master ion: log[X] = -pX, to the bottom edge at pX = ymax.
+    g.setColor(nearblack());
+    g.drawLine(xscreen(0.0f), yscreen(0.0f), xscreen(float(ymax / xmax)), yscreen(1.0f));
+    axes(g, QStringLiteral("p") + mastershortname(), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f,
+        M.ymax, QString());
+}
+
+// Fifteen titrations with the Ks of series 1, analyte and titrant both from
+// 1 down to 10^-7 mol/L. They stay in the model.
+void stackseries()
+{
+    M.seriescount = 15;
+    for (int s = 1; s <= 15; ++s) {
+        M.titrantconc(s) = s == 1 ? 1.0f : float(std::pow(10.0, (1 - s) * 0.5));
+        M.conc(s) = M.titrantconc(s);
+        M.masternum(1, 1, s) = M.masternum(1, 1, 1);
+        M.volume0(s) = M.volume0(1);
+    }
+}
+
+void titrationlabel(Surface& g, int s, int count)
+{
+    const QString text
+        = format(M.titrantconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    const double H = g.textHeight();
+    const double y = M.plotanalyte == 1 ? yscreen(1.0f) - H * (count - s + 0.6)
+                                        : yscreen(0.0f) + H * (s + 0.4);
+    g.drawText(text, xscreen(1.0f) - g.textWidth(text), y);
+}
+
+void titrationplot(Surface& g, int n)
+{
+    const int type = M.plottype;
+    if (type == 24)
+        stackseries();
+    const int count = drawnseries();
+    const bool inml = M.xinml == 1;
+    M.xmax = 0.0f;
+    M.xmin = 0.0f;
+    M.ymin = 0.0f;
+    if (inml) {
+        // Twice the equivalence volume of any series.
+        double millilitres = 0.0;
+        for (int s = 1; s <= count; ++s) {
+            const double CT = M.titrantconc(s);
+            if (CT > 0.0) {
+                const double v = 2.0 * double(M.volume0(s)) * double(M.conc(s)) / CT;
+                if (std::isfinite(v))
+                    millilitres = std::max(millilitres, v);
+            }
+        }
+        M.xmax = titrationrange(millilitres, 2.0f);
+    } else {
+        M.xmax = 2.0f;
+    }
+    M.ymax = precipitationprange();
+    const double xmax = M.xmax;
+    const double ymax = M.ymax;
+    if (M.showindicator >= 1)
+        indicator(g);
+    setfontsize(g, M.fontsize - 3.0 * M.scale);
+
+    auto px = [&](double x) { return double(xscreen(float(x / xmax))); };
+    auto py = [&](double p) { return double(yscreen(float(1.0 - p / ymax))); };
+    const bool titrant = M.plottitrant == 1;
+    const bool analyte = M.plotanalyte == 1;
+    const bool labels = type == 24 && M.masternum(1, 1, 1) > 0.0f;
+
+    Lines titrantcurve, analytecurve;
+    g.setColor(nearblack());
+    for (int s = 1; s <= count; ++s) {
+        const double CA = M.conc(s);
+        const double CT = M.titrantconc(s);
+        if (!(CA > 0.0) || !(CT > 0.0))
+            continue;
+        const double V0 = M.volume0(s);
+        titrantcurve.clear();
+        analytecurve.clear();
+        bool labelled = false;
+        // y[0] pTitrant, y[1] log[A]
+        TitrationStep st { 0.0, 0.0, { 0.0, 0.0 }, { 0.0, 0.0 } };
+        for (int j = 0; j <= laststep(ymax, n); ++j) {
+            const double T = tenpower(j, n);
+            const PrecipitationPoint p = precipitationpoint(T, s);
+            st.x = inml ? p.x * V0 * CA / CT : p.x;
+            st.y[0] = double(j) / n;
+            st.y[1] = p.logA;
+            if (cuttitrationstep(st, xmax)) {
+                if (labels && !labelled) {
+                    // The label of a stacked series, once, at its first drawn step.
+                    if (count >= 2)
+                        g.setColor(palettecolor(s - 1));
+                    titrationlabel(g, s, count);
+                    g.setColor(nearblack());
+                    labelled = true;
+                }
+                if (titrant)
+                    titrantcurve.push_back({ px(st.xp), py(st.yp[0]), px(st.x), py(st.y[0]) });
+                if (analyte)
+                    analytecurve.push_back({ px(st.xp), py(-st.yp[1]), px(st.x), py(-st.y[1]) });
+            }
+            st.xp = st.x;
+            st.yp[0] = st.y[0];
+            st.yp[1] = st.y[1];
+        }
+        // One series: near-black, the analyte blue when both curves are shown.
+        const QColor colour = count >= 2 ? palettecolor(s - 1) : nearblack();
+        g.setColor(colour);
+        drawlines(g, titrantcurve);
+        if (count == 1 && titrant && analyte)
+            g.setColor(QColor(0, 0, 255));
+        drawlines(g, analytecurve);
+        g.setColor(nearblack());
+    }
+
+    setfontsize(g, M.fontsize);
+    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pTitrant"), 0.0f, M.xmax,
+        0.0f, M.ymax, QStringLiteral("pAnalyte"));
+}
+
+} // namespace
+
+void display20(Surface& g)
+{
+    RendererScope scope;
+    beginplot(g, "display20");
+    const int n = pointsperunit(4);
+
+    switch (M.plottype) {
+    case 21:
+    case 25:
+    case 27:
+        distributionplot(g, n);
+        break;
+    case 22:
+    case 26:
+    case 28:
+        logconcplot(g);
+        break;
+    case 23:
+    case 24:
+        titrationplot(g, n);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,145 @@
+#include "render/display30.h"
+#include "render/display30curve.h"
+#include "render/palette.h"
+#include "render/renderers.h"
+
+#include "core/redox.h"
+
+#include "core/activity.h"
+#include "core/fractions.h"
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "render/frame.h"
+#include "render/geometry.h"
+#include "render/surface.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+void display30(Surface& g)
+{
+    trace(QStringLiteral("Module1.display30"));
+    g.setPenSize(M.penwidth * double(M.scale));
+    g.setTextSize(M.fontsize);
+    // None of the redox plots reads the coefficients; the call leaves gamma
+    // holding the last series' values for the other readers of the table.
+    davies(std::clamp(M.seriescount, 0, maxseries));
+
+    switch (M.plottype) {
+    case 31: // DistributionE
+    case 37: // SolveRhoDistribution
+        redoxSpeciesPlot(g, false);
+        break;
+    case 32: // LogConcE
+    case 38: // SolveRhoLogConc
+        redoxSpeciesPlot(g, true);
+        break;
+    case 33: // TitrateE
+    case 34: // TitrateDistributionVolts
+    case 40: // StackedTitrateE
+        redoxTitrationPlot(g);
+        break;
+    case 35: // Frost
+        frostDiagram(g);
+        break;
+    case 39: // Pourbaix
+        pourbaixDiagram(g);
+        break;
+    default:
+        // 36, the cyclic voltammogram, is drawn by its own simulation.
+        break;
+    }
+    M.margin = 3;
+}
+
+void redoxSpeciesPlot(Surface& g, bool logplot)
+{
+    M.margin = 4;
+    M.xmin = 0.0f;
+    M.xmax = 0.0f;
+    M.ymin = 0.0f;
+    M.ymax = 0.0f;
+    const int density = redox::speciesDensity();
+    const redox::Range range = redox::speciesRange();
+    M.xmin = float(range.lo);
+    M.xmax = float(range.hi);
+    if (logplot)
+        M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
+
+    const double xmin = M.xmin;
+    const double xspan = double(M.xmax) - xmin;
+    auto xdevice = [&](double E) { return double(xscreen(float((E - xmin) / xspan))); };
+    // Log concentration L as a y fraction: 0 at the top edge, -ymax at the bottom.
+    auto yfraction = [](double L) { return -L / double(M.ymax); };
+    // Whole volts times a whole density: exact integers.
+    const long long jfirst = std::llround(xmin * density);
+    const long long jlast = std::llround(double(M.xmax) * density);
+
+    const int seriescount = std::clamp(M.seriescount, 0, maxseries);
+    for (int s = 1; s <= seriescount; ++s) {
+        const int fs = std::clamp(M.firstsolid(s), 0, 1);
+        const int last = redox::speciesSteps(s) - fs; // dissolved species 0..last
+        const double conc = M.conc(s);
+
+        double eb = 0.0;
+        const bool solid = logplot && redox::solidBoundary(s, eb);
+        if (solid) {
+            // The solid at unit activity (log 1 = 0) along the top edge up to Eb.
+            g.setColor(palettecolor(0));
+            g.drawLine(xscreen(0.0f), yscreen(0.0f), xdevice(eb), yscreen(0.0f));
+        }
+
+        for (int i = 1; i <= 7; ++i)
+            M.redoxfrac(i) = 0.0;
+        redoxfractions(M.xmin, s);
+        std::array<double, 8> previous {};
+        std::array<CurveLine, 8> curves;
+        for (int i = 0; i <= last; ++i) {
+            previous[i] = logplot ? yfraction(safelog10(conc * M.redoxfrac(i))) : M.redoxfrac(i);
+            curves[i].setColor(palettecolor(fs + i));
+        }
+        // Each species' curve is collected along the grid and drawn when the
+        // series is complete, species after species.
+        double xp = xdevice(xmin);
+        std::array<bool, 8> open {};
+        for (int i = 0; i <= last && !logplot; ++i)
+            curves[i].moveTo(xp, yscreen(float(1.0 - previous[i])));
+        for (long long j = jfirst; j <= jlast; ++j) {
+            const double E = double(j) / density;
+            const double x = xdevice(E);
+            redoxfractions(float(E), s);
+            for (int i = 0; i <= last; ++i) {
+                if (!logplot) {
+                    curves[i].lineTo(x, yscreen(float(1.0 - M.redoxfrac(i))));
+                    continue;
+                }
+                double y;
+                if (i == 0 && solid && E < eb)
+                    y = yfraction(redox::solidLogConc(E, s));
+                else
+                    y = yfraction(safelog10(conc * M.redoxfrac(i)));
+                // Nothing below the bottom edge; above the top (C > 1 mol/L) unclipped.
+                if (y <= 1.0 && previous[i] <= 1.0) {
+                    if (!open[i])
+                        curves[i].moveTo(xp, yscreen(float(previous[i])));
+                    curves[i].lineTo(x, yscreen(float(y)));
+                    open[i] = true;
+                } else {
+                    open[i] = false;
+                }
+                previous[i] = y;
+            }
+            xp = x;
+        }
+        for (int i = 0; i <= last; ++i)
+            curves[i].draw(g);
+    }
+
+    if (logplot)
+        axes(g, QStringLiteral("Volts"), QStringLiteral("Log C"), M.xmin, M.xmax, 0.0f, M.ymax,
+            QString());
+    else
+        axes(g, QStringLiteral("Volts"), QStringLiteral("Solution fraction"), M.xmin, M.xmax, 0.0f,
+            0.0f, QString());
+}

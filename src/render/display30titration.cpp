@@ -1,0 +1,181 @@
+#include "render/display30.h"
+#include "render/display30curve.h"
+#include "render/palette.h"
+
+#include "core/redox.h"
+
+#include "core/fractions.h"
+#include "core/module1.h"
+#include "core/numtext.h"
+#include "render/frame.h"
+#include "render/geometry.h"
+#include "render/surface.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const QColor nearblack(1, 1, 1);
+
+// A reference electrode beyond this many volts is no electrode; its steps
+// would no longer be exact integers, so such a series draws no curve.
+constexpr double refcap = 1.0e6;
+
+std::array<double, 8> currentFractions()
+{
+    std::array<double, 8> f {};
+    for (int i = 0; i <= 7; ++i)
+        f[i] = M.redoxfrac(i);
+    return f;
+}
+
+// The label of one stacked series, right-aligned at the end of the axis:
+// stacked up from the bottom with the reductant in the flask (pH 8 lowest),
+// down from the top with the reductant in the buret (pH 0 highest).
+void stackLabel(Surface& g, int s)
+{
+    const QString text
+        = QStringLiteral("pH = ") + format(M.ph(s), QStringLiteral("#.00")) + QStringLiteral("  ");
+    const double h = g.textHeight();
+    const double x = xscreen(1.0f) - g.textWidth(text);
+    const double y = M.reductantrole(1) == 0 ? yscreen(1.0f) - h * (9 - s + 0.6)
+                                             : yscreen(0.0f) + h * (s + 0.4);
+    g.drawText(text, x, y);
+}
+
+} // namespace
+
+void redoxTitrationPlot(Surface& g)
+{
+    const int type = M.plottype;
+    // The distribution needs room for the species legend and its fraction axis.
+    if (type == 34)
+        M.margin = 5;
+    M.xmax = 0.0f;
+    M.xmin = 0.0f;
+    M.ymin = 0.0f;
+    M.ymax = 0.0f;
+    if (type == 40)
+        redox::stackSeries();
+
+    const int count = std::clamp(M.seriescount, 0, maxseries);
+    std::array<double, maxseries + 1> veq {};
+    double xmax = 0.0;
+    for (int s = 1; s <= count; ++s) {
+        veq[s] = redox::equivalenceVolume(s);
+        xmax = std::max(xmax, redox::titrationXmax(s));
+    }
+    M.xmax = float(xmax);
+    const redox::Range range = redox::titrationRange();
+    M.ymin = float(range.lo);
+    M.ymax = float(range.hi);
+    const int density = redox::titrationDensity();
+
+    if (M.showindicator >= 1)
+        indicator(g);
+
+    const double ymin = M.ymin;
+    const double yspan = double(M.ymax) - ymin;
+    xmax = M.xmax;
+    auto xdevice = [&](double x) { return double(xscreen(float(x / xmax))); };
+    auto ydevice = [&](double e) { return double(yscreen(float(1.0 - (e - ymin) / yspan))); };
+
+    g.setTextSize(M.fontsize - 3.0 * M.scale);
+    for (int s = 1; s <= count; ++s) {
+        for (int i = 1; i <= 7; ++i)
+            M.redoxfrac(i) = 0.0;
+        const QColor seriescolour = count == 1 ? nearblack : palettecolor(s - 1);
+        g.setColor(seriescolour);
+        if (type == 40)
+            stackLabel(g, s);
+
+        const double ref = M.refvolts(s);
+        if (!redox::titrationUsable(s) || !(std::abs(ref) <= refcap) || !(xmax > 0.0))
+            continue;
+        const int fs = std::clamp(M.firstsolid(s), 0, 1);
+        const int reductantlast = redox::reductantSteps(s) - fs;
+        const int oxidantlast = redox::oxidantSteps(s);
+
+        // The curve in the series colour; in the distribution only its first
+        // drawn segment, the rest near-black. Species curves of the
+        // distribution: reductant states in the colours of their species,
+        // then the oxidant's from its most reduced state up.
+        CurveLine first(seriescolour);
+        CurveLine curve(type == 34 ? nearblack : seriescolour);
+        bool firstdrawn = false;
+        std::array<CurveLine, 8> species;
+        if (type == 34) {
+            for (int i = 0; i <= reductantlast; ++i)
+                species[i].setColor(palettecolor(fs + i));
+            for (int i = 0; i <= oxidantlast; ++i)
+                species[4 + i].setColor(palettecolor(redox::reductantSteps(s) + 1 + i));
+        }
+
+        // The potential is stepped across the axis (absolute volts, the plot
+        // shows E - Eref); the volume follows from the electron balance.
+        const long long kfirst = (long long)std::trunc((ref + ymin) * density);
+        const double kend = (ref + double(M.ymax)) * density;
+
+        // The curve starts at its first computed point: there is no previous
+        // point before the first step, so nothing is drawn to it.
+        bool started = false;
+        double xp = 0.0;
+        double ep = 0.0;
+        std::array<double, 8> previous {};
+        for (long long k = kfirst; double(k) <= kend; ++k) {
+            double E = double(k) / density;
+            double x = redox::titrationVolume(float(E), s, veq[s]);
+            if (started && ((0.0 < xp && xp < xmax) || (0.0 < x && x < xmax))) {
+                // Cut the segment at 0 and xmax by linear interpolation of E.
+                if (xp < 0.0 || xp > xmax) {
+                    const double edge = xp < 0.0 ? 0.0 : xmax;
+                    ep = ep + (E - ep) * (edge - xp) / (x - xp);
+                    xp = edge;
+                    titrationfractions(float(ep), s);
+                    previous = currentFractions();
+                    titrationfractions(float(E), s);
+                }
+                if (x < 0.0 || x > xmax) {
+                    const double edge = x < 0.0 ? 0.0 : xmax;
+                    E = ep + (E - ep) * (edge - xp) / (x - xp);
+                    x = edge;
+                    titrationfractions(float(E), s);
+                }
+                if (ep - ref > ymin) {
+                    const double x1 = xdevice(xp);
+                    const double x2 = xdevice(x);
+                    if (type == 34 && !firstdrawn)
+                        first.segment(x1, ydevice(ep - ref), x2, ydevice(E - ref));
+                    else
+                        curve.segment(x1, ydevice(ep - ref), x2, ydevice(E - ref));
+                    firstdrawn = true;
+                    if (type == 34) {
+                        // Fractions of every state along the same step, 1 at the top.
+                        for (int i = 0; i <= reductantlast; ++i)
+                            species[i].segment(x1, yscreen(float(1.0 - previous[i])), x2,
+                                yscreen(float(1.0 - M.redoxfrac(i))));
+                        for (int i = 4; i <= 4 + oxidantlast; ++i)
+                            species[i].segment(x1, yscreen(float(1.0 - previous[i])), x2,
+                                yscreen(float(1.0 - M.redoxfrac(i))));
+                    }
+                }
+            }
+            started = true;
+            ep = double(k) / density;
+            xp = x;
+            previous = currentFractions();
+        }
+        first.draw(g);
+        curve.draw(g);
+        for (CurveLine& c : species)
+            c.draw(g);
+        g.setColor(nearblack);
+    }
+    g.setTextSize(M.fontsize);
+
+    const QString xtitle = M.xinml == 1 ? QStringLiteral("mL") : M.fractionlabel;
+    axes(g, xtitle, QStringLiteral("Volts"), 0.0f, M.xmax, M.ymin, M.ymax,
+        QStringLiteral("Fraction"));
+}

@@ -1,0 +1,316 @@
+#include "render/frame.h"
+
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "core/numtext.h"
+#include "render/chemtext.h"
+#include "render/framedetail.h"
+#include "render/geometry.h"
+#include "render/surface.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace framedetail {
+
+int tickLength()
+{
+    return truncint(5.0 * double(M.scale));
+}
+
+double reducedSize(double less)
+{
+    const double full = std::max(1, M.fontsize);
+    const double size = double(M.fontsize) - less;
+    if (!std::isfinite(size))
+        return full;
+    return std::clamp(size, 1.0, full);
+}
+
+int seriesIndex(int s)
+{
+    return std::clamp(s, 0, maxseries);
+}
+
+int speciesRows(int s)
+{
+    const int rows = M.nsteps(seriesIndex(s));
+    return std::clamp(rows, -1, int(M.speciesnames.upper(0)));
+}
+
+double boundedStep(double span, double step)
+{
+    if (!(step > 0) || !std::isfinite(span) || span / step <= maxIntervals)
+        return step;
+    double power = std::pow(10.0, std::floor(std::log10(step)));
+    double mantissa = step / power;
+    while (span / step > maxIntervals && std::isfinite(step)) {
+        if (mantissa < 2) {
+            mantissa = 2;
+        } else if (mantissa < 5) {
+            mantissa = 5;
+        } else {
+            mantissa = 1;
+            power *= 10;
+        }
+        step = mantissa * power;
+    }
+    return step;
+}
+
+QString traceArguments(const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
+    float lowery, float uppery, const QString& secondtitle)
+{
+    return QStringList { xtitle, ytitle, str(lowerx), str(upperx), str(lowery), str(uppery),
+        secondtitle }
+        .join(QStringLiteral(", "));
+}
+
+void rightFractionScale(Surface& g)
+{
+    const int T = tickLength();
+    for (int i = 0; i <= 10; ++i) {
+        const float f = float(i / 10.0);
+        g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
+        g.drawText(QStringLiteral(" ") + format(1.0 - i / 10.0, QStringLiteral("0.0")), xscreen(1),
+            yscreen(f) + g.textHeight() * 0.25);
+    }
+}
+
+} // namespace framedetail
+
+using namespace framedetail;
+
+namespace {
+
+// Label scale e: ticks are counted in steps of 1/e of an x unit, so that a
+// range of r x units gives between about 10 and 100 tick counts. The first
+// four bands compare the range widened to double with double constants, so a
+// single-precision 0.1 (0.1000000015) falls in the band above 0.1.
+float labelScale(float r)
+{
+    const double rd = r;
+    if (rd < 0.02)
+        return 10000;
+    if (rd < 0.05)
+        return 5000;
+    if (rd < 0.1)
+        return 1000;
+    if (rd < 0.2)
+        return 500;
+    if (r < 0.5f)
+        return 200;
+    if (r < 1.0f)
+        return 100;
+    if (r < 2.0f)
+        return 50;
+    if (r < 5.0f)
+        return 20;
+    if (r < 10.0f)
+        return 10;
+    return 1;
+}
+
+// Distance between labelled ticks for an axis of n tick counts.
+double labelStep(float n)
+{
+    if (n >= 2000)
+        return 500;
+    if (n >= 1000)
+        return 200;
+    if (n >= 750)
+        return 100;
+    if (n >= 500)
+        return 50;
+    if (n >= 200)
+        return 20;
+    if (n >= 100)
+        return 10;
+    if (n >= 50)
+        return 5;
+    if (n >= 20)
+        return 2;
+    return 1;
+}
+
+// With activity corrections the p functions become -log of the
+// concentration: "pH" -> "-log[H+]", "pL" -> "-log[L]", "p" + X ->
+// "-log[X]" with X the master ion of the edited series without its charge.
+QString activityTitle(const QString& xtitle)
+{
+    QString title = xtitle;
+    for (int s = 1; s <= seriesIndex(M.seriescount); ++s) {
+        if (M.activity(s) != 1)
+            continue;
+        if (title == QStringLiteral("pH")) {
+            title = M.minus + QStringLiteral("log[H+]");
+        } else if (title == QStringLiteral("pL")) {
+            title = M.minus + QStringLiteral("log[L]");
+        } else if (title.startsWith(u'p')) {
+            const QString name = M.editseries >= 0 && M.editseries <= maxseries
+                ? M.mastername(M.editseries)
+                : QString();
+            const int sign = findany(name, QStringLiteral("+-"), 1);
+            const QString ion = sign > 0 ? name.left(sign - 1) : name;
+            title = M.minus + QStringLiteral("log[") + ion + u']';
+        }
+    }
+    return title;
+}
+
+void xTick(Surface& g, float f, int T)
+{
+    g.drawLine(xscreen(f), yscreen(1), xscreen(f), yscreen(1) - T);
+    g.drawLine(xscreen(f), yscreen(0), xscreen(f), yscreen(0) + T);
+}
+
+void xLabel(Surface& g, float f, const QString& label)
+{
+    g.drawText(label, xscreen(f) - g.textWidth(label) / 2, yscreen(1) + g.textHeight());
+}
+
+} // namespace
+
+void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
+    float lowery, float uppery, const QString& secondtitle)
+{
+    trace(QStringLiteral("Module1.axes, ")
+        + traceArguments(xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle));
+
+    const int T = tickLength();
+    g.setColor(frameColor());
+    g.setPenSize(double(M.penwidth) * double(M.scale) * 0.5);
+
+    // The frame, counter-clockwise from the top left corner.
+    g.drawLine(xscreen(0), yscreen(0), xscreen(0), yscreen(1));
+    g.drawLine(xscreen(0), yscreen(1), xscreen(1), yscreen(1));
+    g.drawLine(xscreen(1), yscreen(1), xscreen(1), yscreen(0));
+    g.drawLine(xscreen(1), yscreen(0), xscreen(0), yscreen(0));
+
+    if (M.showplottype)
+        g.drawText(QString::number(M.plottype), M.fontsize * 0.5, M.fontsize);
+
+    const QString title = activityTitle(xtitle);
+    drawchem(
+        g, title, xscreen(0.5f) - g.textWidth(title) / 2, M.plotheight - g.textHeight() * 0.25);
+
+    // Tick counts: lo and hi are the limits in steps of 1/e x units.
+    float e = labelScale(upperx - lowerx);
+    if (M.plotwidth <= 499)
+        e /= 2;
+    const float lo = float(std::round(double(lowerx) * e));
+    const float hi = float(std::round(double(upperx) * e));
+    const float n = hi - lo;
+
+    double d = labelStep(n);
+    if (M.plottype == 10 || M.plottype == 35)
+        d *= 2;
+
+    // An infinite or overflowing limit leaves nothing to place; a huge one
+    // gets a larger step rather than an endless row of ticks.
+    if (std::isfinite(lo) && std::isfinite(hi) && std::isfinite(n) && n > 0) {
+        d = boundedStep(n, d);
+        const bool logAxis = title.left(3) == QStringLiteral("Log");
+        // The voltammogram of the classical convention runs from high to low
+        // potential.
+        const bool reversed = M.iupac == 0 && M.cvplot == 0 && M.plottype == 36;
+        for (int i = 0; i * d <= n; ++i) {
+            const float k = float(i * d);
+            const float f = k / n;
+            xTick(g, f, T);
+            if (n < 5 && k + 0.5f <= n) {
+                const float half = (k + 0.5f) / n;
+                xTick(g, half, T);
+                xLabel(g, half, str((lo + k + 0.5f) / e));
+            }
+            float value;
+            if (logAxis)
+                value = -(lo + k) / e;
+            else if (reversed)
+                value = (lo + n - k) / e;
+            else
+                value = (lo + k) / e;
+            xLabel(g, f, str(value));
+        }
+    }
+
+    axes2(g, title, ytitle, lo, hi, lowery, uppery, secondtitle);
+}
+
+void axes4(Surface& g, const QString& title, const QString& label, float side)
+{
+    trace(QStringLiteral("Module1.axes4, ") + title + QStringLiteral(", ") + label
+        + QStringLiteral(", ") + str(side));
+
+    if (std::isfinite(side)) {
+        // Title one letter under the other, centred on a column one "W" wide
+        // beside the right edge, from three tenths down the plot.
+        g.setTextSize(reducedSize(2.0 * double(M.scale)));
+        const double column = xscreen(1) + side * g.textWidth(QStringLiteral("W"));
+        for (int i = 1; i <= title.size(); ++i) {
+            const QString c = title.mid(i - 1, 1);
+            g.drawText(c, column - g.textWidth(c) / 2, yscreen(0.3f) + i * g.textHeight());
+        }
+
+        g.setTextSize(reducedSize(4.0 * double(M.scale)));
+        const double w = side * g.textWidth(QStringLiteral("."));
+        const QString zero = QStringLiteral("0.00");
+        if (w < 0) {
+            // Inside the frame, right-aligned one full stop from the edge.
+            const double x = xscreen(1) + w;
+            g.drawText(zero, x - g.textWidth(zero), yscreen(1) - g.textHeight() * 0.5);
+            g.drawText(label, x - g.textWidth(label), yscreen(0) + g.textHeight());
+        } else {
+            // Outside the frame; the label ends where "0.00" ends.
+            const double x = xscreen(1) + w;
+            g.drawText(zero, x, yscreen(1) + g.textHeight() * 0.25);
+            g.drawText(label, x + g.textWidth(zero) - g.textWidth(label),
+                yscreen(0) - g.textHeight() * 0.25);
+        }
+    }
+    g.setTextSize(std::max(1, M.fontsize));
+}
+
+void indicator(Surface& g)
+{
+    trace(QStringLiteral("Module1.indicator ") + QString::number(M.showindicator));
+
+    if (M.showindicator != 1) {
+        g.setColor(Qt::white);
+        g.fillRect(0, 0, M.plotwidth, M.plotheight);
+        g.setColor(frameColor());
+        return;
+    }
+
+    // The transition range: the indicator value +-1 p unit, or +-0.05916 V
+    // (one decade of a one-electron couple at 25 degrees) on the redox plots.
+    const float h = M.plottype >= 31 ? 0.05916f : 1.0f;
+    const int slot = M.plottype / 10;
+    if (slot < 0 || slot > M.indicatorvalue.upper())
+        return;
+    const float v = M.indicatorvalue(slot);
+    // Fractions of the band's upper and lower edges up the y axis. A zero or
+    // infinite y range leaves no place for the band.
+    const double range = double(M.ymax) - double(M.ymin);
+    if (!std::isfinite(range) || range == 0)
+        return;
+    const float a = float(double(v + h - M.ymin) / range);
+    const float b = float(double(v - h - M.ymin) / range);
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return;
+
+    g.setPenSize(1);
+    g.setColor(QColor(255, 255, 150));
+    double top = yscreen(1 - a);
+    double height = double(yscreen(a)) - double(yscreen(b)) + 1;
+    if (a < b) {
+        // A y axis that runs downwards: the same band, from its other edge.
+        top = yscreen(1 - b);
+        height = double(yscreen(b)) - double(yscreen(a)) + 1;
+    }
+    g.fillRect(xscreen(0) + 1, top, double(xscreen(1)) - double(xscreen(0)) - 1, height);
+    g.setColor(frameColor());
+    g.drawLine(xscreen(0), yscreen(1 - a), xscreen(1), yscreen(1 - a));
+    g.drawLine(xscreen(0), yscreen(1 - b), xscreen(1), yscreen(1 - b));
+    g.setPenSize(double(M.penwidth) * double(M.scale));
+}

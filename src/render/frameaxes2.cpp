@@ -1,0 +1,188 @@
+// The y axes of the titration plots ("p" style: 0 at the bottom, the upper
+// limit at the top) and of the log-concentration plots ("L" style: 0 at the
+// top, negative powers of ten downwards), their legends, the plot title and
+// the answer mark of the Solve types.
+
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "core/numtext.h"
+#include "core/plottypes.h"
+#include "render/chemtext.h"
+#include "render/framedetail.h"
+#include "render/geometry.h"
+#include "render/palette.h"
+#include "render/surface.h"
+
+#include <cmath>
+
+using namespace framedetail;
+
+namespace {
+
+// Title slot of plottitle by plot family; -1 for types without a title.
+int titleSlot(int plottype)
+{
+    return plottypes::info(plottype).titleslot;
+}
+
+// Left tick, optional right tick and the label right-aligned against the
+// frame, at the vertical plot fraction f.
+void yTick(Surface& g, float f, bool right, const QString& label)
+{
+    const int T = tickLength();
+    g.drawLine(xscreen(0), yscreen(f), xscreen(0) + T, yscreen(f));
+    if (right)
+        g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
+    g.drawText(label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + g.textHeight() * 0.25);
+}
+
+// pH, pM, pTitrant: labels upper y at the top down to 0 at the bottom, every
+// 1, 5 or 10 units. An upper limit of 0 or below, or not finite, leaves no
+// scale to place.
+void pScale(Surface& g, float uppery)
+{
+    if (!(uppery > 0) || !std::isfinite(uppery))
+        return;
+    double s = 1;
+    if (uppery > 30)
+        s = 5;
+    if (uppery > 60)
+        s = 10;
+    s = boundedStep(uppery, s);
+    for (int i = 0; i * s <= uppery; ++i) {
+        const float v = float(i * s);
+        yTick(g, v / uppery, M.margin == 3, str(uppery - v));
+    }
+}
+
+// Species fractions beside a titration: legend rows second title + index,
+// centred on the middle of the plot, then the 0.0-1.0 scale on the right.
+void fractionLegend(Surface& g, const QString& secondtitle)
+{
+    const int s = seriesIndex(M.seriescount);
+    const int n = speciesRows(s);
+    const double th = g.textHeight();
+    for (int i = 0; i <= n; ++i) {
+        g.setColor(palettecolor(i));
+        const QString text = secondtitle + QString::number(i);
+        drawchem(g, text, M.plotwidth - g.textWidth(text + u' '),
+            yscreen(0.5f) + th * (2 * i + 0.25 - n));
+    }
+    g.setColor(frameColor());
+    if (M.sidefactor(s) > 1) {
+        // The buffer or second-ligand complex, with B as its index.
+        const int i = n + 1;
+        drawchem(g, secondtitle, M.plotwidth - g.textWidth(secondtitle + QStringLiteral("B  ")),
+            yscreen(0.5f) + th * (2 * i + 0.25 - n));
+        drawchem(g, QStringLiteral("B"), M.plotwidth - g.textWidth(QStringLiteral("B  ")),
+            yscreen(0.5f) + th * (2 * i + 0.5 - n));
+    }
+    rightFractionScale(g);
+}
+
+void pStyle(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
+    float lowery, float uppery, const QString& secondtitle)
+{
+    if (M.plottype == 23 || M.plottype == 24) {
+        axes3(g, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
+    } else {
+        QString title = ytitle;
+        for (int s = 1; s <= seriesIndex(M.seriescount); ++s)
+            if (M.activity(s) == 1 && title == QStringLiteral("pH"))
+                title = M.minus + QStringLiteral("log[H+]");
+        if (title != ytitle) {
+            // The longer title at a smaller size, so that it fits the margin.
+            g.setTextSize(reducedSize(2));
+            drawchem(g, title, M.xoffset, yscreen(0.5f) + 1.25 * g.textHeight());
+            g.setTextSize(std::max(1, M.fontsize));
+        } else {
+            drawchem(g, u' ' + title, M.xoffset, yscreen(0.5f) + 1.25 * g.textHeight());
+        }
+    }
+
+    pScale(g, uppery);
+
+    if (M.margin >= 4)
+        fractionLegend(g, secondtitle);
+}
+
+// Log C: 0 at the top down to -(upper y) at the bottom, ticks on both sides.
+void lStyle(Surface& g, const QString& ytitle, float uppery)
+{
+    g.drawText(u' ' + ytitle, M.xoffset, yscreen(0.5f) + g.textHeight() * 0.25);
+
+    if (uppery > 0 && std::isfinite(uppery)) {
+        const double s = boundedStep(uppery, 1);
+        for (int i = 0; i * s <= uppery; ++i) {
+            const double v = i * s;
+            yTick(g, float(v / uppery), true, str(-v));
+        }
+    }
+
+    // Species legend of the master-ion and redox log C plots, right of the
+    // plot area; the master ion heads the master-ion plots.
+    if (M.plottype < 21 || M.plottype > 40)
+        return;
+    const double th = g.textHeight();
+    int row = 0;
+    auto drawRow = [&](const QString& name) {
+        drawchem(g, u' ' + name, xscreen(1), yscreen(0) + th * (1.5 * row + 1));
+        ++row;
+    };
+    if (M.plottype < 30)
+        drawRow(M.mastername(seriesIndex(M.seriescount)));
+    for (int k = 1; k <= seriesIndex(M.seriescount); ++k) {
+        const int n = speciesRows(k);
+        for (int l = 0; l <= n; ++l) {
+            g.setColor(palettecolor(l));
+            drawRow(M.speciesnames(l, k));
+        }
+        if (M.otherconc(k) > 0) {
+            g.setColor(palettecolor(M.nsteps(k) + 1));
+            drawRow(M.othername(k));
+        }
+        ++row; // one empty row between series
+    }
+}
+
+// The plot title of the family and the answer of a Solve type above the plot.
+void titleAndAnswer(Surface& g)
+{
+    g.setColor(frameColor());
+    const int slot = titleSlot(M.plottype);
+    if (slot >= 0) {
+        const QString& title = M.plottitle(slot);
+        drawchem(g, title, xscreen(1) - g.textWidth(title), g.textHeight() * 0.95);
+    }
+
+    if (M.answerstatus == 1) {
+        // The answer is an x value: placed on the shared x limits.
+        const double answer = val(M.answer);
+        const float f = float((answer - double(M.xmin)) / (double(M.xmax) - double(M.xmin)));
+        if (!std::isfinite(f))
+            return; // no x range to place it on
+        g.drawLine(xscreen(f), yscreen(0), xscreen(f), yscreen(1));
+        const QString label = format(answer, QStringLiteral("-0.000"));
+        g.drawText(label, xscreen(f) - g.textWidth(label) / 2, yscreen(0) - g.textHeight() / 5);
+    } else if (M.answerstatus == 2) {
+        g.drawText(M.answer, xscreen(0), yscreen(0) - g.textHeight() / 5);
+    }
+}
+
+} // namespace
+
+void axes2(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
+    float lowery, float uppery, const QString& secondtitle)
+{
+    trace(QStringLiteral("Module1.axes2, ")
+        + traceArguments(xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle));
+
+    if (ytitle.startsWith(u'p'))
+        pStyle(g, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
+    else if (ytitle.startsWith(u'L'))
+        lStyle(g, ytitle, uppery);
+    else
+        axes3(g, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
+
+    titleAndAnswer(g);
+}

@@ -1,0 +1,239 @@
+// The y axes that are neither "p" nor "L" axes: the fraction axes of the
+// distribution plots with their species or index legends, the potential and
+// current axes of the redox, Frost, Pourbaix and voltammetry plots, and the
+// rotated titles of the precipitation titrations.
+
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "core/numtext.h"
+#include "render/chemtext.h"
+#include "render/framedetail.h"
+#include "render/geometry.h"
+#include "render/palette.h"
+#include "render/surface.h"
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace framedetail;
+
+namespace {
+
+// A quarter turn: rotated titles read upwards.
+constexpr double upwards = -1.570795;
+
+// The rotated title: centred on the middle of the plot height, its upright
+// letters standing between x - ascent and x.
+void rotatedTitle(Surface& g, const QString& text, double x, const QColor& colour)
+{
+    g.drawRotatedText(text, x, yscreen(0.5f), upwards, colour);
+}
+
+// Fraction scale of the distribution plots: 1.0 at the top to 0.0 at the
+// bottom, ticks on both sides, labels left of the frame.
+void fractionScale(Surface& g)
+{
+    const int T = tickLength();
+    g.setColor(frameColor());
+    for (int i = 0; i <= 10; ++i) {
+        const float f = float(i / 10.0);
+        g.drawLine(xscreen(0), yscreen(f), xscreen(0) + T, yscreen(f));
+        g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
+        const QString label = format(1.0 - i / 10.0, QStringLiteral("0.0"));
+        g.drawText(
+            label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + g.textHeight() * 0.25);
+    }
+}
+
+// pTitrant and pAnalyte side by side; on the titration of one solution (23)
+// the analyte's title is blue like its curve when both curves are shown.
+void precipitationTitles(Surface& g, const QString& ytitle, const QString& secondtitle)
+{
+    const double ascent = g.textAscent();
+    QColor colour = frameColor();
+    if (M.plottitrant == 1)
+        rotatedTitle(g, ytitle, M.xoffset + ascent, colour);
+    if (M.plottitrant == 1 && M.plotanalyte == 1 && M.plottype == 23)
+        colour = QColor(0, 0, 255);
+    if (M.plotanalyte == 1)
+        rotatedTitle(g, secondtitle, M.xoffset + g.textHeight() + ascent, colour);
+}
+
+// Number of label intervals of a potential or current axis of range R.
+double potentialIntervals(const QString& ytitle, float R)
+{
+    switch (M.plottype) {
+    case 35:
+    case 39:
+        // Frost and Pourbaix: steps close to half a volt (or half an nE unit).
+        return std::trunc(2 * R);
+    case 36:
+        if (ytitle.startsWith(u'i')) {
+            // Current in mA: the range in nA brought to 6..25 intervals. The
+            // product is taken in single precision like the range, so a typed
+            // 0.0004 mA reads as 400 nA, not 399.99998.
+            double n = std::trunc(double(float(R) * 1000000.0f));
+            while (n >= 26)
+                n = std::trunc(n / 10);
+            if (n <= 5)
+                n *= 2;
+            return n;
+        }
+        return 10;
+    default:
+        return 10;
+    }
+}
+
+void potentialAxis(
+    Surface& g, const QString& ytitle, float lowery, float uppery, const QString& secondtitle)
+{
+    const float R = uppery - lowery;
+    const double th = g.textHeight();
+
+    if (M.plottype == 36 && ytitle.startsWith(u'i')) {
+        const QString title = M.iupac == 0 ? QStringLiteral("Reduction Current, mA")
+                                           : QStringLiteral("Oxidation Current, mA");
+        rotatedTitle(g, title, M.xoffset + g.textAscent(), frameColor());
+    } else {
+        g.drawText(u' ' + ytitle, M.xoffset, yscreen(0.45f) + th * 0.25);
+    }
+
+    // Labels upper y - i R / n to the nearest thousandth, the upper limit at
+    // the top. A range too small for one interval is labelled at its two
+    // ends; a zero or non-finite range leaves nothing to place.
+    if (std::isfinite(R) && std::isfinite(uppery) && R != 0) {
+        double n = potentialIntervals(ytitle, R);
+        if (n == 0)
+            n = 1;
+        const double step = boundedStep(n, 1);
+        for (int k = 0; k * step <= n; ++k) {
+            const double i = k * step;
+            const float f = float(i / n);
+            const double value = std::round((double(uppery) - i * double(R) / n) * 1000) / 1000;
+            const QString label = str(value);
+            const int T = tickLength();
+            g.drawLine(xscreen(0), yscreen(f), xscreen(0) + T, yscreen(f));
+            if (M.plottype != 34)
+                g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
+            g.drawText(label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + th * 0.25);
+        }
+    }
+
+    if (M.margin < 4)
+        return;
+
+    if (M.seriescount == 1) {
+        g.setTextSize(reducedSize(2));
+        drawchem(g, secondtitle, M.plotwidth - g.textWidth(secondtitle + u' '),
+            yscreen(0.5f) + g.textHeight() * 0.25);
+        g.setTextSize(std::max(1, M.fontsize));
+    }
+
+    // Species legend, one column of at most 20 names right-aligned to the
+    // surface: r counts the rows of the series before, s the names skipped
+    // (empty, or beyond the twentieth row), so m - s + r is the number of
+    // names drawn so far.
+    int rows; // highest species row read per series
+    if (M.plottype == 35)
+        rows = 8;
+    else if (M.plottype == 39)
+        rows = speciesRows(1);
+    else
+        rows = int(M.speciesnames.upper(0));
+    const double rowHeight = g.textHeight();
+    int r = 0;
+    int s = 0;
+    for (int k = 1; k <= seriesIndex(M.seriescount); ++k) {
+        for (int m = 0; m <= rows; ++m) {
+            const QString& name = M.speciesnames(m, k);
+            if (name.isEmpty() || m - s + r >= 20) {
+                ++s;
+                continue;
+            }
+            // Colours past the sixteenth wrap round the palette.
+            g.setColor(palettecolor(std::abs(m - s)));
+            const double y = yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5);
+            if (g.textRowShows(y))
+                drawchem(g, name, M.plotwidth - g.textWidth(name + u' '), y);
+        }
+        r += rows + 1;
+    }
+
+    g.setColor(frameColor());
+    if (M.plottype != 35 && M.plottype != 39)
+        rightFractionScale(g);
+}
+
+// Master-ion and redox distributions: species of every series at the right
+// of the plot area, one empty row between series.
+void speciesFractionAxis(Surface& g, const QString& ytitle)
+{
+    rotatedTitle(g, ytitle, M.xoffset + g.textAscent(), frameColor());
+    const double th = g.textHeight();
+    int r = 0;
+    for (int k = 1; k <= seriesIndex(M.seriescount); ++k) {
+        const int n = speciesRows(k);
+        for (int l = 0; l <= n; ++l) {
+            g.setColor(palettecolor(l));
+            drawchem(
+                g, u' ' + M.speciesnames(l, k), xscreen(1), yscreen(0) + th * (1.5 * (l + r) + 1));
+        }
+        r += n + 2;
+    }
+    fractionScale(g);
+}
+
+// Acid-base and metal-ligand distributions: the index legend alpha0..alphaN
+// (delta0..deltaN) in place of a title, centred on the middle of the plot.
+void indexFractionAxis(Surface& g, const QString& ytitle)
+{
+    const int s = seriesIndex(M.seriescount);
+    const int n = speciesRows(s);
+    const double th = g.textHeight();
+    for (int i = 0; i <= n; ++i) {
+        g.setColor(palettecolor(i));
+        drawchem(g, u' ' + ytitle + QString::number(i), M.xoffset,
+            yscreen(0.5f) + th * (2 * i + 0.25 - n));
+    }
+    if (M.sidefactor(s) > 1) {
+        // The buffer or second-ligand complex, with B as its index.
+        const int i = n + 1;
+        const double y = yscreen(0.5f) + th * (2 * i + 0.25 - n);
+        g.setColor(frameColor());
+        drawchem(g, u' ' + ytitle, M.xoffset, y);
+        drawchem(g, QStringLiteral("B"), M.xoffset + g.textWidth(u' ' + ytitle), y + th * 0.25);
+    }
+    fractionScale(g);
+}
+
+} // namespace
+
+void axes3(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
+    float lowery, float uppery, const QString& secondtitle)
+{
+    trace(QStringLiteral("Module1.axes3, ")
+        + traceArguments(xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle));
+
+    switch (M.plottype) {
+    case 23:
+    case 24:
+        precipitationTitles(g, ytitle, secondtitle);
+        break;
+    case 33:
+    case 34:
+    case 35:
+    case 36:
+    case 39:
+    case 40:
+        potentialAxis(g, ytitle, lowery, uppery, secondtitle);
+        break;
+    default:
+        if (M.plottype >= 21 && M.plottype <= 40)
+            speciesFractionAxis(g, ytitle);
+        else if (M.plottype >= 1 && M.plottype <= 20)
+            indexFractionAxis(g, ytitle);
+        break;
+    }
+    g.setColor(frameColor());
+}

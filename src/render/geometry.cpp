@@ -1,0 +1,41 @@
+#include "render/geometry.h"
+
+#include "core/hooks.h"
+#include "core/module1.h"
+
+#include <algorithm>
+#include <cmath>
+
+void setgeometry()
+{
+    int w = M.plotwidth;
+    int h = M.plotheight;
+    hooks::canvasSize(w, h);
+    setgeometry(w, h);
+}
+
+void setgeometry(int width, int height)
+{
+    // A window can be made smaller than anything sensible; keep at least one
+    // pixel so that no size, unit or font derived from it is zero or negative.
+    M.plotwidth = std::max(1, width);
+    M.plotheight = std::max(1, height);
+    // unit = min(width, height) / 20, fraction dropped (1024 x 768 gives 38).
+    M.unit = int(std::trunc(std::min(M.plotwidth, M.plotheight) / 20.0));
+    // fontsize = round(unit / 2) + scale * fontdelta, truncated toward zero;
+    // an odd unit rounds its half up.
+    const double n = std::floor(M.unit * 0.5 + 0.5);
+    M.fontsize = std::max(1, int(std::trunc(n + double(M.scale) * M.fontdelta)));
+}
+
+float xscreen(float f)
+{
+    return float(double(M.xoffset) + 2.0 * M.unit
+        + double(f) * (double(M.plotwidth) - double(M.unit) * M.margin));
+}
+
+float yscreen(float f)
+{
+    return float(
+        1.25 * M.unit + double(M.yoffset) + double(f) * (double(M.plotheight) - 3.0 * M.unit));
+}

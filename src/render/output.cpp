@@ -1,0 +1,254 @@
+#include "render/output.h"
+
+#include "render/renderers.h"
+
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "core/plottypes.h"
+#include "render/chemtext.h"
+#include "render/geometry.h"
+#include "render/surface.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QImageWriter>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace output {
+
+namespace {
+
+    PagePainter definitionsPainter;
+
+    // Gives the shared geometry back to the screen when an output ends, however
+    // it ends: scale 1, the main window's size, and a deferred repaint that
+    // redraws the plot on screen.
+    class ScreenGeometry {
+    public:
+        ScreenGeometry() = default;
+        ScreenGeometry(const ScreenGeometry&) = delete;
+        ScreenGeometry& operator=(const ScreenGeometry&) = delete;
+        ~ScreenGeometry()
+        {
+            M.scale = 1.0f;
+            setgeometry();
+            hooks::repaint();
+        }
+    };
+
+    // The PDF draws the axis letters plain while it draws, and the screen's
+    // Greek letters are set again afterwards, whatever happens in between.
+    class PlainLetters {
+    public:
+        PlainLetters()
+        {
+            M.alphalabel = QStringLiteral("a");
+            M.deltalabel = QStringLiteral("d");
+            M.fractionlabel = QStringLiteral("Fraction titrated");
+        }
+        PlainLetters(const PlainLetters&) = delete;
+        PlainLetters& operator=(const PlainLetters&) = delete;
+        ~PlainLetters()
+        {
+            M.alphalabel = QString(QChar(0x03B1));
+            M.deltalabel = QString(QChar(0x03B4));
+            M.fractionlabel = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
+        }
+    };
+
+    // The main window's size at the saving scale, for the picture and the PDF.
+    void scaledWindowGeometry()
+    {
+        M.scale = savingScale();
+        setgeometry();
+        const int w = int(std::trunc(double(M.scale) * M.plotwidth));
+        const int h = int(std::trunc(double(M.scale) * M.plotheight));
+        setgeometry(w, h);
+    }
+
+    // The renderer of the plot type, then the stamp.
+    void drawOutput(Surface& g, Target target, const QDateTime& moment)
+    {
+        if (M.plottype >= 41) {
+            // Definitions pages are printed, never saved.
+            if (target == Target::Printer && definitionsPainter) {
+                M.drawtarget = 1;
+                definitionsPainter(g);
+                M.drawtarget = 0;
+            }
+        } else {
+            drawplot(g);
+        }
+        const bool stamp = M.timestamp == 1 && (target != Target::Printer || M.plottype <= 40);
+        if (stamp)
+            dateStamp(g, stampText(moment), target);
+    }
+
+} // namespace
+
+float savingScale()
+{
+    return M.savescale >= 1 && M.savescale <= 5 ? float(M.savescale) : 0.5f;
+}
+
+QString stampText(const QDateTime& moment)
+{
+    return QStringLiteral(":") + QLocale::system().toString(moment, QLocale::ShortFormat)
+        + QStringLiteral(" ");
+}
+
+void dateStamp(Surface& g, const QString& text, Target target)
+{
+    // drawchem draws what follows the ":".
+    const double w = g.textWidth(text.startsWith(u':') ? text.mid(1) : text);
+    const double h = g.textHeight();
+    const double x = M.plottype == 10 ? xscreen(1.0f) * 0.5 - w * 0.5 : xscreen(1.0f) - w;
+    const double y
+        = target == Target::Printer ? yscreen(1.0f) + M.unit + h : M.plotheight - h * 0.25;
+    drawchem(g, text, x, y);
+}
+
+QString defaultFileName(const QString& extension)
+{
+    const int family = plottypes::info(M.plottype).noteslot;
+    QString name;
+    if (family >= 0) {
+        for (const QChar c : M.datanote(family)) {
+            // A note is a caption, not a path: no separators, no control characters.
+            if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
+                continue;
+            name += c;
+        }
+    }
+    if (name.isEmpty())
+        name = M.appname.isEmpty() ? QStringLiteral("Vemra") : M.appname;
+    return name + extension;
+}
+
+PagePainter setDefinitionsPainter(PagePainter painter)
+{
+    std::swap(definitionsPainter, painter);
+    return painter;
+}
+
+void renderPrintPage(QPainter& painter, int pagewidth, int pageheight, const QDateTime& moment)
+{
+    ScreenGeometry restore;
+    // A portrait page takes the plot in its upper half, at the full width.
+    int h = pageheight;
+    if (pagewidth < pageheight)
+        h = int(std::trunc(pageheight * 0.5));
+    M.scale = savingScale();
+    setgeometry(pagewidth, h);
+    PainterSurface g(painter);
+    drawOutput(g, Target::Printer, moment);
+}
+
+QImage renderPicture(const QDateTime& moment)
+{
+    ScreenGeometry restore;
+    scaledWindowGeometry();
+    QImage picture(M.plotwidth, M.plotheight, QImage::Format_RGB32);
+    if (picture.isNull())
+        return picture;
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    PainterSurface g(painter);
+    drawOutput(g, Target::Picture, moment);
+    painter.end();
+    return picture;
+}
+
+QByteArray renderDocument(const QDateTime& moment)
+{
+    ScreenGeometry restore;
+    scaledWindowGeometry();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Vemra"));
+        // 72 device units per inch at scale 1: the page has the window's size
+        // in points whatever the saving scale, which sets only the detail.
+        const int dpi = std::max(1, int(std::lround(72.0 * M.scale)));
+        writer.setResolution(dpi);
+        const QSizeF points(M.plotheight * 72.0 / dpi, M.plotwidth * 72.0 / dpi);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                QPageLayout::Landscape, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+        PlainLetters letters;
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return QByteArray();
+        PainterSurface g(painter);
+        drawOutput(g, Target::Document, moment);
+        painter.end();
+    }
+    buffer.close();
+    return bytes;
+}
+
+namespace {
+
+    // Writes through a temporary file that takes the target's name only once
+    // write() has succeeded and everything is on disk.
+    bool writeAtomically(
+        const QString& path, QString* error, const std::function<bool(QSaveFile&, QString&)>& write)
+    {
+        QSaveFile file(path);
+        QString reason;
+        if (!file.open(QIODevice::WriteOnly)) {
+            reason = file.errorString();
+        } else if (!write(file, reason)) {
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        } else {
+            return true;
+        }
+        if (error)
+            *error = reason;
+        return false;
+    }
+
+} // namespace
+
+bool writePicture(const QImage& picture, const QString& path, QString* error)
+{
+    return writeAtomically(path, error, [&picture](QSaveFile& file, QString& reason) {
+        QImageWriter writer(&file, "png");
+        if (writer.write(picture))
+            return true;
+        reason = writer.errorString();
+        return false;
+    });
+}
+
+bool writeDocument(const QByteArray& document, const QString& path, QString* error)
+{
+    return writeAtomically(path, error, [&document](QSaveFile& file, QString& reason) {
+        if (file.write(document) == document.size())
+            return true;
+        reason = file.errorString();
+        return false;
+    });
+}
+
+QString saveFailedText(const QString& path, const QString& error)
+{
+    QString text
+        = QStringLiteral("The plot could not be saved to ") + QDir::toNativeSeparators(path) + u'.';
+    if (!error.isEmpty())
+        text += M.eol + error;
+    return text;
+}
+
+} // namespace output

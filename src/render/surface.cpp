@@ -1,0 +1,496 @@
+#include "render/surface.h"
+
+#include "render/strokeraster.h"
+
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPen>
+
+#include <cmath>
+
+Surface::Surface()
+    : m_family(defaultFamily())
+{
+}
+
+QString Surface::defaultFamily()
+{
+    return QStringLiteral("DejaVu Sans");
+}
+
+void Surface::setColor(const QColor& c)
+{
+    m_color = c;
+    stateChanged();
+}
+
+void Surface::setPenSize(double size)
+{
+    m_penSize = std::isfinite(size) && size > 0 ? size : 1.0;
+    stateChanged();
+}
+
+void Surface::setTextSize(double pixels)
+{
+    // Sizes derived by subtraction can reach zero or below on small
+    // surfaces; the smallest size is one pixel.
+    m_textSize = std::isfinite(pixels) ? std::max(1.0, pixels) : 1.0;
+    fontChanged();
+}
+
+void Surface::setTextFont(const QString& family)
+{
+    m_family = family.isEmpty() ? defaultFamily() : family;
+    fontChanged();
+}
+
+void Surface::setBold(bool bold)
+{
+    m_bold = bold;
+    fontChanged();
+}
+
+QFont Surface::currentFont() const
+{
+    QFont f(m_family);
+    f.setPixelSize(std::max(1, int(std::lround(m_textSize))));
+    f.setBold(m_bold);
+    return f;
+}
+
+bool Surface::finite(std::initializer_list<double> values)
+{
+    for (double v : values) {
+        if (!std::isfinite(v)) {
+            ++m_dropped;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Surface::textRowShows(double) const
+{
+    return true;
+}
+
+void Surface::drawLine(double x1, double y1, double x2, double y2)
+{
+    if (finite({ x1, y1, x2, y2 }))
+        doLine(x1, y1, x2, y2);
+}
+
+void Surface::drawPolyline(const std::vector<QPointF>& points)
+{
+    auto ok = [](const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
+    // Each segment with an end that is not finite is dropped and counted, as
+    // drawLine would; the finite runs between are drawn.
+    for (std::size_t i = 1; i < points.size(); ++i)
+        if (!ok(points[i - 1]) || !ok(points[i]))
+            ++m_dropped;
+    std::size_t start = 0;
+    while (start < points.size()) {
+        std::size_t end = start;
+        while (end < points.size() && ok(points[end]))
+            ++end;
+        if (end - start >= 2)
+            doPolyline(points.data() + start, int(end - start));
+        start = end + 1;
+    }
+}
+
+void Surface::doPolyline(const QPointF* points, int n)
+{
+    for (int i = 1; i < n; ++i)
+        doLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+}
+
+void Surface::fillRect(double x, double y, double w, double h)
+{
+    if (finite({ x, y, w, h }))
+        doRect(x, y, w, h, true);
+}
+
+void Surface::drawRect(double x, double y, double w, double h)
+{
+    if (finite({ x, y, w, h }))
+        doRect(x, y, w, h, false);
+}
+
+void Surface::fillOval(double x, double y, double w, double h)
+{
+    if (finite({ x, y, w, h }))
+        doOval(x, y, w, h, true);
+}
+
+void Surface::drawOval(double x, double y, double w, double h)
+{
+    if (finite({ x, y, w, h }))
+        doOval(x, y, w, h, false);
+}
+
+void Surface::drawText(const QString& text, double x, double y)
+{
+    if (!text.isEmpty() && finite({ x, y }) && textRowShows(y))
+        doText(text, x, y);
+}
+
+void Surface::drawRotatedText(
+    const QString& text, double x, double y, double angle, const QColor& fill)
+{
+    if (!text.isEmpty() && finite({ x, y, angle }))
+        doRotatedText(text, x, y, angle, fill);
+}
+
+void Surface::drawPicture(const QImage& picture, double x, double y, double w, double h)
+{
+    if (!picture.isNull() && finite({ x, y, w, h }))
+        doPicture(picture, x, y, w, h);
+}
+
+// ---------------------------------------------------------------- painter
+
+PainterSurface::PainterSurface(QPainter& painter)
+    : m_painter(painter)
+    , m_font(currentFont())
+    , m_metrics(m_font, painter.device())
+{
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, true);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    stateChanged();
+    m_painter.setFont(m_font);
+}
+
+PainterSurface::~PainterSurface() = default;
+
+void PainterSurface::stateChanged()
+{
+    QPen pen(color());
+    pen.setWidthF(penSize());
+    // A curve is drawn segment by segment; the line ends close its joints.
+    // Up to 3 device units square ends look the same as round ones and keep
+    // the raster engine on its fast path (round ends are stroked as paths,
+    // several times slower for a curve of many segments); wider pens, as on
+    // a saved picture, need round ends for smooth bends.
+    pen.setCapStyle(squareEnds() ? Qt::SquareCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    m_painter.setPen(pen);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void PainterSurface::fontChanged()
+{
+    QFont font = currentFont();
+    if (font == m_font)
+        return;
+    m_font = font;
+    m_metrics = QFontMetricsF(m_font, m_painter.device());
+    m_widths.clear();
+    m_painter.setFont(m_font);
+}
+
+double PainterSurface::textWidth(const QString& text) const
+{
+    auto known = m_widths.constFind(text);
+    if (known != m_widths.cend())
+        return *known;
+    const double width = m_metrics.horizontalAdvance(text);
+    // A long help page measures many texts; the store stays small.
+    if (m_widths.size() >= 4096)
+        m_widths.clear();
+    m_widths.insert(text, width);
+    return width;
+}
+
+double PainterSurface::textHeight() const
+{
+    return m_metrics.height();
+}
+
+double PainterSurface::textAscent() const
+{
+    return m_metrics.ascent();
+}
+
+bool PainterSurface::textRowShows(double y) const
+{
+    // Rows are compared with the device's height in plain device units; with
+    // any other mapping every row counts as showing. Two text heights either
+    // way cover the ascent, the descent and the raised or lowered characters
+    // of formula text.
+    if (!m_painter.combinedTransform().isIdentity())
+        return true;
+    const double reach = 2.0 * m_metrics.height();
+    return y + reach >= 0.0 && y - reach <= m_painter.device()->height();
+}
+
+StrokeRaster* PainterSurface::directStrokes()
+{
+    if (!m_rasterSought) {
+        m_rasterSought = true;
+        // The picture the raster engine paints: a QImage, or the window's
+        // backing store behind a widget, where the system clip keeps the
+        // drawing to the widget's own visible part.
+        QPaintEngine* engine = m_painter.paintEngine();
+        QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+        if (engine && engine->type() == QPaintEngine::Raster && device
+            && device->devType() == QInternal::Image) {
+            QImage* picture = static_cast<QImage*>(device);
+            if (StrokeRaster::handles(picture->format())) {
+                std::vector<QRect> clip;
+                const QRegion system = engine->systemClip();
+                if (system.isEmpty())
+                    clip.push_back(picture->rect());
+                for (const QRect& r : system)
+                    clip.push_back(r & picture->rect());
+                m_raster = std::make_unique<StrokeRaster>(*picture, std::move(clip));
+            }
+        }
+    }
+    if (!m_raster)
+        return nullptr;
+    const QTransform& t = m_painter.deviceTransform();
+    const bool plain = t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0.0
+        && !m_painter.hasClipping() && m_painter.opacity() == 1.0
+        && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && m_painter.testRenderHint(QPainter::Antialiasing) && color().alpha() == 255;
+    return plain ? m_raster.get() : nullptr;
+}
+
+bool PainterSurface::strokeDirectly(QPointF a, QPointF b, double before, double after)
+{
+    // Pens of a device pixel or less are drawn by the painter's hairline
+    // stroker, which spreads its ink differently; they stay with it.
+    StrokeRaster* raster = directStrokes();
+    const QTransform& t = m_painter.deviceTransform();
+    const double width = penSize() * t.m11();
+    if (!raster || !(width > 1.0))
+        return false;
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length > 0.0) {
+        const QPointF unit(dx / length, dy / length);
+        a -= unit * before;
+        b += unit * after;
+    } else if (before > 0.0 || after > 0.0) {
+        // A line of no length with square ends is a square of the pen's width.
+        a.rx() -= before;
+        b.rx() += after;
+    } else {
+        return true;
+    }
+    raster->setColor(color().rgba());
+    raster->stroke(t.map(a), t.map(b), width);
+    return true;
+}
+
+void PainterSurface::doLine(double x1, double y1, double x2, double y2)
+{
+    // Square ends are the stroke lengthened by half the pen's width.
+    const double ends = 0.5 * penSize();
+    if (squareEnds() && strokeDirectly(QPointF(x1, y1), QPointF(x2, y2), ends, ends))
+        return;
+    m_painter.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+void PainterSurface::doPolyline(const QPointF* points, int n)
+{
+    // Segments with flat ends take the painter's fastest line path. Each is
+    // lengthened by half the pen width where it meets the next, which closes
+    // the joints as the line ends of drawLine do; the two free ends are
+    // finished as drawLine finishes them (square ends lengthened the same
+    // way, round ends as dots).
+    const QPen saved = m_painter.pen();
+    const double half = 0.5 * penSize();
+    const Qt::PenCapStyle ends = saved.capStyle();
+    const double freeend = ends == Qt::SquareCap ? half : 0.0;
+    QPen pen = saved;
+    pen.setCapStyle(Qt::FlatCap);
+    m_painter.setPen(pen);
+    for (int i = 1; i < n; ++i) {
+        const QPointF a = points[i - 1];
+        const QPointF b = points[i];
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        const double length = std::hypot(dx, dy);
+        if (length == 0.0)
+            continue;
+        const double before = i > 1 ? half : freeend;
+        const double after = i + 1 < n ? half : freeend;
+        if (strokeDirectly(a, b, before, after))
+            continue;
+        const double ux = dx / length;
+        const double uy = dy / length;
+        m_painter.drawLine(QPointF(a.x() - ux * before, a.y() - uy * before),
+            QPointF(b.x() + ux * after, b.y() + uy * after));
+    }
+    m_painter.setPen(saved);
+    if (ends == Qt::RoundCap) {
+        m_painter.save();
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(color());
+        m_painter.drawEllipse(points[0], half, half);
+        m_painter.drawEllipse(points[n - 1], half, half);
+        m_painter.restore();
+    }
+}
+
+void PainterSurface::doRect(double x, double y, double w, double h, bool fill)
+{
+    if (fill)
+        m_painter.fillRect(QRectF(x, y, w, h), color());
+    else
+        m_painter.drawRect(QRectF(x, y, w, h));
+}
+
+void PainterSurface::doOval(double x, double y, double w, double h, bool fill)
+{
+    if (fill) {
+        m_painter.save();
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(color());
+        m_painter.drawEllipse(QRectF(x, y, w, h));
+        m_painter.restore();
+    } else {
+        m_painter.drawEllipse(QRectF(x, y, w, h));
+    }
+}
+
+void PainterSurface::doText(const QString& text, double x, double y)
+{
+    m_painter.drawText(QPointF(x, y), text);
+}
+
+void PainterSurface::doRotatedText(
+    const QString& text, double x, double y, double angle, const QColor& fill)
+{
+    m_painter.save();
+    m_painter.setPen(fill);
+    m_painter.translate(x, y);
+    m_painter.rotate(angle * 180.0 / M_PI);
+    m_painter.drawText(QPointF(-textWidth(text) / 2.0, 0.0), text);
+    m_painter.restore();
+}
+
+void PainterSurface::doPicture(const QImage& picture, double x, double y, double w, double h)
+{
+    m_painter.drawImage(QRectF(x, y, w, h), picture);
+}
+
+// -------------------------------------------------------------- recording
+
+RecordingSurface::RecordingSurface() = default;
+
+double RecordingSurface::textWidth(const QString& text) const
+{
+    return 0.5 * textSize() * text.size();
+}
+double RecordingSurface::textHeight() const
+{
+    return textSize();
+}
+double RecordingSurface::textAscent() const
+{
+    return 0.8 * textSize();
+}
+
+RecordingSurface::Op RecordingSurface::base(Kind kind) const
+{
+    Op op;
+    op.kind = kind;
+    op.color = color();
+    op.pen = penSize();
+    op.textSize = textSize();
+    op.bold = bold();
+    return op;
+}
+
+void RecordingSurface::doLine(double x1, double y1, double x2, double y2)
+{
+    Op op = base(Kind::Line);
+    op.x1 = x1;
+    op.y1 = y1;
+    op.x2 = x2;
+    op.y2 = y2;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doRect(double x, double y, double w, double h, bool fill)
+{
+    Op op = base(fill ? Kind::FillRect : Kind::Rect);
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = w;
+    op.y2 = h;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doOval(double x, double y, double w, double h, bool fill)
+{
+    Op op = base(fill ? Kind::FillOval : Kind::Oval);
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = w;
+    op.y2 = h;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doText(const QString& text, double x, double y)
+{
+    Op op = base(Kind::Text);
+    op.text = text;
+    op.x1 = x;
+    op.y1 = y;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doRotatedText(
+    const QString& text, double x, double y, double angle, const QColor& fill)
+{
+    Op op = base(Kind::RotatedText);
+    op.text = text;
+    op.x1 = x;
+    op.y1 = y;
+    op.angle = angle;
+    op.color = fill;
+    m_ops.push_back(op);
+}
+
+void RecordingSurface::doPicture(const QImage&, double x, double y, double w, double h)
+{
+    Op op = base(Kind::Picture);
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = w;
+    op.y2 = h;
+    m_ops.push_back(op);
+}
+
+std::vector<RecordingSurface::Op> RecordingSurface::ofKind(Kind kind) const
+{
+    std::vector<Op> out;
+    for (const Op& op : m_ops)
+        if (op.kind == kind)
+            out.push_back(op);
+    return out;
+}
+
+std::vector<RecordingSurface::Op> RecordingSurface::texts() const
+{
+    std::vector<Op> out;
+    for (const Op& op : m_ops)
+        if (op.kind == Kind::Text || op.kind == Kind::RotatedText)
+            out.push_back(op);
+    return out;
+}
+
+QString RecordingSurface::textLog() const
+{
+    QStringList parts;
+    for (const Op& op : texts())
+        parts << op.text;
+    return parts.join(u'|');
+}

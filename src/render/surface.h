@@ -1,0 +1,202 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class StrokeRaster;
+
+// The one drawing interface of the program. The plot frame, every renderer
+// and the help pages draw through it, so the same code paints the screen, a
+// PNG picture, a PDF page and a printer page. Coordinates are device units;
+// font sizes are pixel sizes of that device, never below 1. Any line, shape
+// or text whose coordinates are not finite is dropped (and counted), so a
+// bad number in a curve can never reach the painter.
+class Surface {
+public:
+    virtual ~Surface() = default;
+
+    // ---- state ----
+    void setColor(const QColor& c);
+    QColor color() const { return m_color; }
+    void setPenSize(double size);
+    double penSize() const { return m_penSize; }
+    void setTextSize(double pixels);
+    double textSize() const { return m_textSize; }
+    void setTextFont(const QString& family);
+    QString textFont() const { return m_family; }
+    void setBold(bool bold);
+    bool bold() const { return m_bold; }
+
+    // ---- text metrics of the current font ----
+    virtual double textWidth(const QString& text) const = 0;
+    virtual double textHeight() const = 0;
+    virtual double textAscent() const = 0;
+
+    // Whether text with its baseline at y can show on the surface at all. A
+    // legend may run on past the bottom of the plot; the painter surface
+    // leaves such rows unmeasured and undrawn, the recording surface keeps
+    // every row for the tests.
+    virtual bool textRowShows(double y) const;
+
+    // ---- drawing ----
+    void drawLine(double x1, double y1, double x2, double y2);
+    // A connected curve: looks exactly like drawLine from each point to the
+    // next, but a painter draws it several times faster (a dense curve of
+    // round-capped segments is the costliest thing a plot draws). A point
+    // that is not finite breaks the curve, as a dropped segment would.
+    void drawPolyline(const std::vector<QPointF>& points);
+    void fillRect(double x, double y, double w, double h);
+    void drawRect(double x, double y, double w, double h);
+    void fillOval(double x, double y, double w, double h);
+    void drawOval(double x, double y, double w, double h);
+    // Text with its baseline at y, starting at x.
+    void drawText(const QString& text, double x, double y);
+    // Text turned by angle radians about (x, y) (negative reads upwards),
+    // centred on x along its own direction with its baseline through y, in
+    // the given colour.
+    void drawRotatedText(const QString& text, double x, double y, double angle, const QColor& fill);
+    // Picture scaled into the rectangle (x, y, w, h).
+    void drawPicture(const QImage& picture, double x, double y, double w, double h);
+
+    // How many drawing calls were dropped for coordinates that are not finite.
+    int droppedCount() const { return m_dropped; }
+
+    // The family every plot text uses unless told otherwise; one that every
+    // set-up installs.
+    static QString defaultFamily();
+
+protected:
+    Surface();
+    QFont currentFont() const;
+
+    // Colour or pen size changed.
+    virtual void stateChanged() { }
+    // Font family, size or weight changed.
+    virtual void fontChanged() { }
+    virtual void doLine(double x1, double y1, double x2, double y2) = 0;
+    // n >= 2 finite points; by default one doLine per pair.
+    virtual void doPolyline(const QPointF* points, int n);
+    virtual void doRect(double x, double y, double w, double h, bool fill) = 0;
+    virtual void doOval(double x, double y, double w, double h, bool fill) = 0;
+    virtual void doText(const QString& text, double x, double y) = 0;
+    virtual void doRotatedText(
+        const QString& text, double x, double y, double angle, const QColor& fill)
+        = 0;
+    virtual void doPicture(const QImage& picture, double x, double y, double w, double h) = 0;
+
+private:
+    bool finite(std::initializer_list<double> values);
+
+    QColor m_color { 0, 0, 0 };
+    double m_penSize = 1.0;
+    double m_textSize = 12.0;
+    QString m_family;
+    bool m_bold = false;
+    int m_dropped = 0;
+};
+
+// Draws on a QPainter: the main window's canvas, a QImage, a PDF or printer page.
+class PainterSurface : public Surface {
+public:
+    explicit PainterSurface(QPainter& painter);
+    ~PainterSurface() override;
+
+    double textWidth(const QString& text) const override;
+    double textHeight() const override;
+    double textAscent() const override;
+    bool textRowShows(double y) const override;
+    // Whether lines are drawn straight into the picture's pixels (see
+    // StrokeRaster) rather than by the painter, as things stand now.
+    bool strokesDirectly() { return directStrokes() != nullptr; }
+
+protected:
+    void stateChanged() override;
+    void fontChanged() override;
+    void doLine(double x1, double y1, double x2, double y2) override;
+    void doPolyline(const QPointF* points, int n) override;
+    void doRect(double x, double y, double w, double h, bool fill) override;
+    void doOval(double x, double y, double w, double h, bool fill) override;
+    void doText(const QString& text, double x, double y) override;
+    void doRotatedText(
+        const QString& text, double x, double y, double angle, const QColor& fill) override;
+    void doPicture(const QImage& picture, double x, double y, double w, double h) override;
+
+private:
+    // Lines end square up to 3 device units, round beyond (see stateChanged).
+    bool squareEnds() const { return penSize() <= 3.0; }
+    // The painter's picture when a stroke may be drawn straight into its
+    // pixels (see StrokeRaster): a raster picture of a format it handles,
+    // painted plainly (antialiased, source over, opaque, no clip of the
+    // painter's own, a uniform scale); else null.
+    StrokeRaster* directStrokes();
+    // The segment a..b (surface units) lengthened by before and after,
+    // flat-ended, in the pen's width and colour; false where the painter has
+    // to draw it.
+    bool strokeDirectly(QPointF a, QPointF b, double before, double after);
+
+    QPainter& m_painter;
+    bool m_rasterSought = false;
+    std::unique_ptr<StrokeRaster> m_raster;
+    // The plot frame measures hundreds of texts per paint (formula text is
+    // placed letter by letter at the width of what comes before), and a
+    // QFontMetricsF built and shaped afresh for each costs far more than the
+    // drawing. The current font's metrics and the widths measured with it are
+    // kept until the font changes.
+    QFont m_font;
+    QFontMetricsF m_metrics;
+    mutable QHash<QString, double> m_widths;
+};
+
+// Records every call with fixed text metrics, for tests: a character is half
+// the text size wide, a line is the text size high, the ascent is 0.8 of it.
+// Results do not depend on the fonts of the machine.
+class RecordingSurface : public Surface {
+public:
+    enum class Kind { Line, Rect, FillRect, Oval, FillOval, Text, RotatedText, Picture };
+    struct Op {
+        Kind kind;
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // line ends, or x, y, w, h
+        QString text;
+        QColor color;
+        double pen = 0;
+        double textSize = 0;
+        bool bold = false;
+        double angle = 0;
+    };
+
+    RecordingSurface();
+
+    double textWidth(const QString& text) const override;
+    double textHeight() const override;
+    double textAscent() const override;
+
+    const std::vector<Op>& ops() const { return m_ops; }
+    void clear() { m_ops.clear(); }
+    // Convenience filters.
+    std::vector<Op> ofKind(Kind kind) const;
+    std::vector<Op> texts() const; // Text and RotatedText
+    // Concatenation of the recorded texts in drawing order, separated by "|".
+    QString textLog() const;
+
+protected:
+    void doLine(double x1, double y1, double x2, double y2) override;
+    void doRect(double x, double y, double w, double h, bool fill) override;
+    void doOval(double x, double y, double w, double h, bool fill) override;
+    void doText(const QString& text, double x, double y) override;
+    void doRotatedText(
+        const QString& text, double x, double y, double angle, const QColor& fill) override;
+    void doPicture(const QImage& picture, double x, double y, double w, double h) override;
+
+private:
+    Op base(Kind kind) const;
+    std::vector<Op> m_ops;
+};

@@ -1,0 +1,298 @@
+#include "ui/app/window1.h"
+
+#include "ui/app/application.h"
+#include "ui/app/menu.h"
+#include "ui/app/resources.h"
+#include "ui/common/door.h"
+
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "render/geometry.h"
+#include "render/renderers.h"
+#include "render/surface.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSoundEffect>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+// The plot canvas: the whole content of the main window below the menu bar.
+// It forwards its paint, wheel and double-click events to the main window.
+class PlotCanvas : public QWidget {
+public:
+    explicit PlotCanvas(Window1* owner)
+        : QWidget(owner)
+        , m_owner(owner)
+    {
+        setObjectName(QStringLiteral("Canvas1"));
+        setFocusPolicy(Qt::NoFocus);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+        setMinimumSize(64, 64);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        PainterSurface g(painter);
+        m_owner->Event_Paint(g);
+    }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        // A notch reports 120 with the opposite sign to a scroll bar's value;
+        // three steps of the help page's scroll bar per notch. Fine-grained
+        // wheels send parts of a notch, which add up here.
+        m_wheelrest += -event->angleDelta().y() * 3;
+        const int steps = m_wheelrest / 120;
+        m_wheelrest -= steps * 120;
+        if (steps != 0)
+            m_owner->Canvas1_MouseWheel(steps);
+        event->ignore();
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent*) override { m_owner->Canvas1_DoublePressed(); }
+
+    void resizeEvent(QResizeEvent*) override
+    {
+        m_owner->placecontrols();
+        m_owner->Event_Resizing();
+    }
+
+private:
+    Window1* m_owner;
+    int m_wheelrest = 0;
+};
+
+namespace {
+Window1* s_window = nullptr;
+
+// Design size of the canvas and the control places in it (pixels).
+constexpr int designwidth = 1024;
+constexpr int designheight = 768;
+}
+
+Window1* Window1::instance()
+{
+    if (!s_window)
+        s_window = new Window1;
+    return s_window;
+}
+
+Window1::Window1()
+{
+    setObjectName(QStringLiteral("Window1"));
+    setWindowTitle(QStringLiteral("Vemra"));
+    setMenuBar(Menu());
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::white);
+    setPalette(p);
+
+    m_canvas = new PlotCanvas(this);
+    setCentralWidget(m_canvas);
+
+    m_scrollbar = new QScrollBar(Qt::Vertical, m_canvas);
+    m_scrollbar->setObjectName(QStringLiteral("ScrollBar1"));
+    m_scrollbar->setRange(0, 100);
+    m_scrollbar->setSingleStep(1);
+    m_scrollbar->setPageStep(10);
+    m_scrollbar->setTracking(true);
+    m_scrollbar->hide();
+    connect(m_scrollbar, &QScrollBar::valueChanged, this, [this] { ScrollBar1_ValueChanged(); });
+
+    m_slider = new QSlider(Qt::Horizontal, m_canvas);
+    m_slider->setObjectName(QStringLiteral("Slider1"));
+    m_slider->setRange(0, 50);
+    m_slider->setSingleStep(1);
+    m_slider->setPageStep(1);
+    m_slider->setTickPosition(QSlider::NoTicks);
+    m_slider->setTracking(true);
+    m_slider->hide();
+    connect(m_slider, &QSlider::valueChanged, this, [this] { Slider1_ValueChanged(); });
+
+    m_label = new QLabel(QStringLiteral("0 seconds, 0 volts"), m_canvas);
+    m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setAlignment(Qt::AlignCenter);
+    QPalette lp = m_label->palette();
+    lp.setColor(QPalette::WindowText, Qt::black);
+    m_label->setPalette(lp);
+    m_label->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_label->hide();
+
+    setContentSize(designwidth, designheight);
+
+    AddMenuHandlers();
+    for (QMenu* menu : Menu()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, [this] { Event_MenuBarSelected(); });
+    // Shortcuts are matched after the focus widget has seen a
+    // ShortcutOverride event; the enabling is brought up to date there, so a
+    // shortcut never runs a command whose item should be disabled.
+    qApp->installEventFilter(this);
+
+    hooks::setRepaint([] { Window1::instance()->repaintlater(); });
+    hooks::setCanvasSize([this](int& width, int& height) {
+        width = m_canvas->width();
+        height = m_canvas->height();
+    });
+}
+
+QRect Window1::contentGeometry() const
+{
+    // Valid while the window is hidden too: the canvas keeps its size, and
+    // its place is the window's place below the menu bar.
+    const int menuheight = menuBar() ? menuBar()->sizeHint().height() : 0;
+    return QRect(
+        geometry().x(), geometry().y() + menuheight, m_canvas->width(), m_canvas->height());
+}
+
+void Window1::setContentSize(int width, int height)
+{
+    const int menuheight = menuBar() ? menuBar()->sizeHint().height() : 0;
+    m_canvas->resize(width, height);
+    resize(width, height + menuheight);
+}
+
+QWidget* Window1::Canvas1() const
+{
+    return m_canvas;
+}
+
+void Window1::repaintlater()
+{
+    m_canvas->update();
+}
+
+void Window1::hidescrollbar()
+{
+    m_scrollbar->hide();
+}
+
+void Window1::placecontrols()
+{
+    // The scroll bar keeps to the right edge over the full height; the slider
+    // and its readout keep their distance from the bottom and stretch with
+    // the width (right margin 102, as in the 1024 x 768 design).
+    const int w = m_canvas->width();
+    const int h = m_canvas->height();
+    m_scrollbar->setGeometry(w - 18, 0, 15, h);
+    const int stretch = std::max(0, w - 666 - 102);
+    m_slider->setGeometry(666, h - (designheight - 468), stretch, 23);
+    m_label->setGeometry(666, h - (designheight - 482), stretch, 20);
+}
+
+void Window1::Event_Paint(Surface& g)
+{
+    trace(QStringLiteral("Window1.Paint"));
+    g.setTextSize(M.fontsize);
+    g.setColor(QColor(255, 255, 255));
+    g.fillRect(0, 0, M.plotwidth, M.plotheight);
+    // Near-black: plot text and frames are drawn in RGB(1, 1, 1).
+    g.setColor(QColor(1, 1, 1));
+
+    const int t = m_blankonce ? 60 : M.plottype;
+    m_blankonce = false;
+    if (t == 0 || t == 29 || t == 30) {
+        const QStringList lines { QStringLiteral("Choose a plot type from the Plot menu,"),
+            QStringLiteral("or a solve type from the Solve menu."), QString(),
+            QStringLiteral("Use Run or Overlay to repeat the same type.") };
+        const double step = g.textHeight();
+        for (int i = 0; i < lines.size(); ++i)
+            g.drawText(lines[i], 10, 20 + i * step);
+    } else if (t <= 40) {
+        drawplot(g);
+    } else if (t <= 59) {
+        display40(g);
+    }
+
+    if (M.windowmessageopen)
+        dialogs::act(dialogs::Window::Message, dialogs::Action::Repaint);
+    if (M.beep) {
+        if (QSoundEffect* beep = beepMP3())
+            beep->play();
+    }
+}
+
+void Window1::Canvas1_MouseWheel(int deltaY)
+{
+    if (M.plottype < 41)
+        return;
+    // The scroll bar keeps its value within 0..100; its change repaints.
+    m_scrollbar->setValue(m_scrollbar->value() + deltaY);
+}
+
+void Window1::Canvas1_DoublePressed()
+{
+    M.scaletoggle = 1 - M.scaletoggle;
+    repaintlater();
+}
+
+void Window1::ScrollBar1_ValueChanged()
+{
+    repaintlater();
+}
+
+void Window1::Slider1_ValueChanged()
+{
+    repaintlater();
+    if (M.windowcyclicopen)
+        dialogs::act(dialogs::Window::Cyclic, dialogs::Action::Show);
+}
+
+void Window1::Event_Resizing()
+{
+    setgeometry();
+}
+
+void Window1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    quitapplication();
+}
+
+bool Window1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride)
+        Event_MenuBarSelected();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Window1::editcommand(const QString& name)
+{
+    // The standard edit commands act on the text field that has the focus,
+    // in whichever window it is.
+    const auto edit = [&name](auto* field) {
+        if (name == QLatin1String("EditCut"))
+            field->cut();
+        else if (name == QLatin1String("EditCopy"))
+            field->copy();
+        else if (name == QLatin1String("EditPaste"))
+            field->paste();
+        else if (name == QLatin1String("EditUndo"))
+            field->undo();
+    };
+    QWidget* focus = QApplication::focusWidget();
+    if (auto* line = qobject_cast<QLineEdit*>(focus))
+        edit(line);
+    else if (auto* text = qobject_cast<QTextEdit*>(focus))
+        edit(text);
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
+        edit(plain);
+}

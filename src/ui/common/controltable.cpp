@@ -1,0 +1,132 @@
+#include "ui/common/controltable.h"
+
+#include "ui/common/dialogwindow.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+QWidget* Controls::find(const QString& name, int index) const
+{
+    return m_controls.value(key(name, index), nullptr);
+}
+
+QString shown(const QString& caption)
+{
+    QString text = caption;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+namespace {
+
+QWidget* create(const ControlSpec& row, QWidget* parent)
+{
+    const QString caption = shown(QString::fromUtf8(row.caption));
+    switch (row.kind) {
+    case ControlKind::Label: {
+        auto* w = new QLabel(caption, parent);
+        w->setTextFormat(Qt::PlainText);
+        w->setWordWrap(row.looks & look::Multiline);
+        Qt::Alignment a = Qt::AlignTop;
+        if (row.looks & look::Centred)
+            a |= Qt::AlignHCenter;
+        else if (row.looks & look::Right)
+            a |= Qt::AlignRight;
+        else
+            a |= Qt::AlignLeft;
+        w->setAlignment(a);
+        QPalette p = w->palette();
+        if (row.looks & look::Warning)
+            p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        else if (!darkmode())
+            p.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        w->setPalette(p);
+        return w;
+    }
+    case ControlKind::TextField: {
+        auto* w = new QLineEdit(caption, parent);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, QColor(255, 255, 255));
+        p.setColor(QPalette::Text, QColor(0, 0, 0));
+        w->setPalette(p);
+        w->setFocusPolicy(Qt::StrongFocus);
+        return w;
+    }
+    case ControlKind::CheckBox: {
+        auto* w = new QCheckBox(caption, parent);
+        w->setChecked(row.looks & look::Selected);
+        return w;
+    }
+    case ControlKind::RadioButton: {
+        auto* w = new QRadioButton(caption, parent);
+        w->setChecked(row.looks & look::Selected);
+        return w;
+    }
+    case ControlKind::PushButton: {
+        auto* w = new QPushButton(caption, parent);
+        w->setAutoDefault(false);
+        w->setDefault(row.looks & look::Default);
+        return w;
+    }
+    case ControlKind::GroupBox:
+        return new QGroupBox(caption, parent);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Controls buildcontrols(QWidget* window, std::span<const ControlSpec> table)
+{
+    Controls controls;
+    QHash<QString, const ControlSpec*> rows;
+    for (const ControlSpec& row : table) {
+        QWidget* parent = window;
+        QPoint origin(0, 0);
+        if (row.group) {
+            parent = controls.get<QGroupBox>(QString::fromUtf8(row.group));
+            const ControlSpec* g = rows.value(QString::fromUtf8(row.group));
+            origin = QPoint(g->left, g->top);
+        }
+        QWidget* w = create(row, parent);
+        w->setObjectName(QString::fromUtf8(row.name));
+        if (row.index >= 0)
+            w->setProperty("index", row.index);
+        if (row.kind != ControlKind::TextField)
+            w->setFocusPolicy(Qt::NoFocus);
+        w->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
+        if (row.looks & (look::Bold | look::Italic) || row.pixels > 0) {
+            QFont f = w->font();
+            f.setBold(row.looks & look::Bold);
+            f.setItalic(row.looks & look::Italic);
+            if (row.pixels > 0)
+                f.setPixelSize(row.pixels);
+            w->setFont(f);
+        }
+        if (row.looks & look::Disabled)
+            w->setEnabled(false);
+        if (!row.visible)
+            w->hide();
+        controls.add(QString::fromUtf8(row.name), row.index, w);
+        if (row.kind == ControlKind::GroupBox)
+            rows.insert(QString::fromUtf8(row.name), &row);
+    }
+    return controls;
+}
+
+QWidget* findcontrol(const QWidget* window, const QString& name, int index)
+{
+    if (!window)
+        return nullptr;
+    const auto found = window->findChildren<QWidget*>(name);
+    for (QWidget* w : found) {
+        const QVariant i = w->property("index");
+        if (index < 0 ? !i.isValid() : (i.isValid() && i.toInt() == index))
+            return w;
+    }
+    return nullptr;
+}

@@ -1,0 +1,176 @@
+#include "ui/common/dialogwindow.h"
+
+#include "ui/common/controltable.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstring>
+
+DialogWindow::DialogWindow(bool Module1::*openflag, QWidget* parent)
+    : QDialog(parent)
+    , m_openflag(openflag)
+{
+    setWindowFlags(
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    setSizeGripEnabled(false);
+}
+
+DialogWindow::~DialogWindow()
+{
+    // A window destroyed without closing (the program ends) is not open.
+    if (m_open)
+        M.*m_openflag = false;
+}
+
+void DialogWindow::runopening()
+{
+    if (m_opened)
+        return;
+    m_opened = true;
+    m_open = true;
+    M.*m_openflag = true;
+    opening();
+}
+
+void DialogWindow::repaintdialog()
+{
+    refresh();
+    update();
+}
+
+QWidget* DialogWindow::control(const QString& name, int index) const
+{
+    return findcontrol(this, name, index);
+}
+
+bool DialogWindow::setfieldtext(const QString& name, const QString& text, int index)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(control(name, index))) {
+        field->setText(text);
+        return true;
+    }
+    return false;
+}
+
+bool DialogWindow::setcaption(const QString& name, const QString& caption, int index)
+{
+    QWidget* w = control(name, index);
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(shown(caption));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(shown(caption));
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        group->setTitle(shown(caption));
+    else
+        return false;
+    return true;
+}
+
+DialogWindow* DialogWindow::findopen(const char* classname)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        auto* d = qobject_cast<DialogWindow*>(w);
+        if (d && d->m_open && std::strcmp(d->metaObject()->className(), classname) == 0)
+            return d;
+    }
+    return nullptr;
+}
+
+DialogWindow* DialogWindow::companion(bool Module1::*openflag, const char* classname)
+{
+    return M.*openflag ? findopen(classname) : nullptr;
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_open) {
+        m_open = false;
+        M.*m_openflag = false;
+        closing();
+    }
+    QDialog::closeEvent(event);
+}
+
+void DialogWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && m_open) {
+        if (isActiveWindow())
+            activated();
+        else
+            deactivated();
+    }
+    QDialog::changeEvent(event);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event)
+{
+    // No control is the cancel button: Escape must not close the dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+QWidget* dialogparent()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (std::strcmp(w->metaObject()->className(), "Window1") == 0)
+            return w;
+    return nullptr;
+}
+
+int besidemainleft(int mainleft, int mainwidth, int displaywidth, int width)
+{
+    return std::min(mainleft + mainwidth, displaywidth - width);
+}
+
+int besidedialogleft(int parentleft, int width, int gap)
+{
+    return std::max(parentleft - width - gap, 0);
+}
+
+int firstdisplaywidth()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents)
+{
+    const auto moveto = [window](int left, int top) {
+        window->setGeometry(left, top, window->width(), window->height());
+    };
+    for (const Parent& p : parents) {
+        if (DialogWindow* parent = DialogWindow::companion(p.openflag, p.classname)) {
+            const QRect r = parent->geometry();
+            moveto(besidedialogleft(r.x(), window->width(), M.sidegap), r.y());
+            return parent;
+        }
+    }
+    if (QWidget* main = dialogparent()) {
+        const QRect r = main->geometry();
+        moveto(besidemainleft(r.x(), r.width(), firstdisplaywidth(), window->width()), r.y());
+    }
+    return nullptr;
+}
+
+bool darkmode()
+{
+    const QPalette p = QApplication::palette();
+    return p.color(QPalette::Window).lightness() < p.color(QPalette::WindowText).lightness();
+}

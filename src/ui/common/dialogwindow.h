@@ -1,0 +1,142 @@
+#pragma once
+
+#include "core/module1.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <initializer_list>
+
+// The common frame of every parameter dialog: a floating tool window with a
+// close button only, modeless, destroyed when it closes, whose open flag
+// lives in the model (M.windowkaopen, ...). The dialog owns no data.
+//
+// Window events map onto Qt like this: opening() runs once, right after the
+// first show; closing() from closeEvent; activated()/deactivated() from the
+// activation change. A paint event only paints: captions, visibility and
+// texts that follow the model are set by refresh(), which repaintdialog()
+// runs before it asks for the (deferred) repaint.
+//
+// Companion dialogs reach each other only while open, through findopen()
+// by class name, and then by control names (setfieldtext) or through the
+// virtual operations below.
+class DialogWindow : public QDialog {
+    Q_OBJECT
+public:
+    ~DialogWindow() override;
+
+    bool isopen() const { return m_open; }
+
+    // The operations one dialog may call on another (no-ops unless a dialog has them).
+    virtual void process() { }
+    virtual void retrieve(int /*series*/) { }
+    virtual void store(int /*series*/) { }
+    virtual void wDavies(int /*series*/) { }
+    virtual void overlay() { }
+
+    // Brings captions and visibility in line with the model. Never called
+    // from paintEvent and never touches M.fieldsready.
+    virtual void refresh() { }
+    // refresh(), then a deferred repaint: what other code means by
+    // "repaint the dialog".
+    void repaintdialog();
+
+    // A control of this dialog by name, and a text or caption written into
+    // it as code does (the control's change handler runs when it changes).
+    QWidget* control(const QString& name, int index = -1) const;
+    bool setfieldtext(const QString& name, const QString& text, int index = -1);
+    bool setcaption(const QString& name, const QString& caption, int index = -1);
+
+    // The open dialog of that class ("WindowKf"), or nullptr; never creates one.
+    static DialogWindow* findopen(const char* classname);
+    // The same, asked only while the model's open flag of that window is set.
+    static DialogWindow* companion(bool Module1::*openflag, const char* classname);
+
+    // Runs the opening once; the single-instance accessor calls it right
+    // after the first show.
+    void runopening();
+
+    // Moves the window to its place (beside the main window or a parent
+    // dialog). The accessor calls it before the first show, so the window
+    // appears where it belongs; an opening may call it again.
+    virtual void place() { }
+
+protected:
+    // openflag: this window's open flag in the model.
+    explicit DialogWindow(bool Module1::*openflag, QWidget* parent = nullptr);
+
+    virtual void opening() { }
+    virtual void closing() { }
+    virtual void activated() { }
+    virtual void deactivated() { }
+
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool Module1::*m_openflag;
+    bool m_open = false;
+    bool m_opened = false;
+};
+
+// The main window (class Window1) when there is one, else nullptr: the
+// dialogs' parent and the window they are placed beside.
+QWidget* dialogparent();
+
+// One instance per window class, built on first use. instance() returns the
+// open window, or builds one, shows it and runs its opening (so asking for
+// a closed dialog opens it); ifopen() never builds one. Derive the window
+// from it: class WindowKa : public DialogWindow, public SingleInstance<WindowKa>.
+template <class W> class SingleInstance {
+public:
+    static W* instance()
+    {
+        if (W* w = ifopen())
+            return w;
+        W* w = new W(dialogparent());
+        s_window = w;
+        w->place();
+        w->show();
+        w->runopening();
+        return w;
+    }
+    static W* ifopen()
+    {
+        W* w = s_window.data();
+        return (w && w->isopen()) ? w : nullptr;
+    }
+    // Closes the window when it is open; never creates one.
+    static void closeifopen()
+    {
+        if (W* w = ifopen())
+            w->close();
+    }
+
+private:
+    static inline QPointer<W> s_window;
+};
+
+// Placement rules, in whole pixels, on client-area geometry (a window's
+// Left, Top and Width are those of its client area, as QWidget::geometry()
+// gives them for a window).
+// Beside the main window: against its right edge, or against the right edge
+// of the first display when it would not fit there (no lower bound).
+int besidemainleft(int mainleft, int mainwidth, int displaywidth, int width);
+// Beside a parent dialog: to its left with a gap, never left of x = 0.
+int besidedialogleft(int parentleft, int width, int gap);
+// The width of the first display.
+int firstdisplaywidth();
+
+// A companion dialog's place: left of the first of parents that is open
+// (right edge sidegap pixels from its left edge, never left of x = 0, tops
+// aligned), else beside the main window. Returns the parent it went beside.
+struct Parent {
+    bool Module1::*openflag;
+    const char* classname;
+};
+DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents);
+
+// The desktop shows dark: the window colour is darker than its text.
+bool darkmode();

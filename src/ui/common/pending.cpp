@@ -1,0 +1,7 @@
+#include "ui/common/pending.h"
+
+namespace pending {
+
+void keep(int /*plottype*/) { }
+
+} // namespace pending

@@ -1,0 +1,98 @@
+#include "ui/common/userio.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+userio::Answerer answerer;
+}
+
+namespace userio {
+
+Answerer setAnswerer(Answerer a)
+{
+    std::swap(answerer, a);
+    return a;
+}
+
+void showmessage(const QString& text)
+{
+    if (answerer) {
+        Request r;
+        r.kind = Request::Kind::Message;
+        r.text = text;
+        answerer(r);
+        return;
+    }
+    QMessageBox box;
+    box.setText(text);
+    box.exec();
+}
+
+QString savefilename(const QString& filter, const QString& defaultname)
+{
+    if (answerer) {
+        Request r;
+        r.kind = Request::Kind::SaveFile;
+        r.filter = filter;
+        r.defaultname = defaultname;
+        return answerer(r).path;
+    }
+    // The callers name the file type by its name ("image/png"), its type code
+    // ("TEXT") or its extension ("pdf", "txt").
+    QString pattern;
+    if (filter == QLatin1String("image/png") || filter == QLatin1String("PNGf")
+        || filter == QLatin1String("png"))
+        pattern = QStringLiteral("PNG picture (*.png)");
+    else if (filter == QLatin1String("pdf"))
+        pattern = QStringLiteral("PDF document (*.pdf)");
+    else if (filter == QLatin1String("txt") || filter == QLatin1String("TEXT")
+        || filter == QLatin1String("text/plain"))
+        pattern = QStringLiteral("Text (*.txt)");
+    else
+        pattern = filter;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileDialog::getSaveFileName(
+        nullptr, QString(), QDir(folder).filePath(defaultname), pattern);
+}
+
+} // namespace userio
+
+int askuser(const QString& message, const QString& explanation, const QString& actioncaption,
+    const QString& alternatecaption, const QString& cancelcaption)
+{
+    if (answerer) {
+        userio::Request r;
+        r.kind = userio::Request::Kind::Question;
+        r.text = message;
+        r.explanation = explanation;
+        r.buttons = QStringList { actioncaption, alternatecaption, cancelcaption };
+        return answerer(r).button;
+    }
+    QMessageBox box;
+    box.setIcon(QMessageBox::Warning);
+    box.setText(message);
+    box.setInformativeText(explanation);
+    QPushButton* action = box.addButton(actioncaption, QMessageBox::AcceptRole);
+    QPushButton* alternate = nullptr;
+    QPushButton* cancel = nullptr;
+    if (!alternatecaption.isEmpty())
+        alternate = box.addButton(alternatecaption, QMessageBox::DestructiveRole);
+    if (!cancelcaption.isEmpty())
+        cancel = box.addButton(cancelcaption, QMessageBox::RejectRole);
+    box.setDefaultButton(action);
+    if (cancel)
+        box.setEscapeButton(cancel);
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == action)
+        return 1;
+    if (alternate && clicked == alternate)
+        return 2;
+    if (cancel && clicked == cancel)
+        return 3;
+    return 0;
+}

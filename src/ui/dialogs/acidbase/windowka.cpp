@@ -1,0 +1,286 @@
+#include "ui/dialogs/acidbase/windowka.h"
+
+#include "core/activity.h"
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "core/solveph.h"
+#include "render/chemtext.h"
+#include "render/surface.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/seriesnavigation.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+WindowKa::WindowKa(QWidget* parent)
+    : DialogWindow(&Module1::windowkaopen, parent)
+{
+    setWindowTitle(QStringLiteral("Acid Dissociation Constants"));
+    setFixedSize(370, 510);
+    createcontrols();
+    bindhandlers();
+}
+
+bool WindowKa::visible(const QWidget* w) const
+{
+    return w->isVisibleTo(this);
+}
+
+DialogWindow* WindowKa::companion(bool Module1::*openflag, const char* classname)
+{
+    return M.*openflag ? DialogWindow::findopen(classname) : nullptr;
+}
+
+// ---------------------------------------------------------------- window events
+
+void WindowKa::opening()
+{
+    trace(QStringLiteral("WindowKa.Opening"));
+    if (darkmode()) {
+        for (QLabel* l : { Label3, Label4, Label5, LabelpH }) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, QColor(255, 225, 0));
+            l->setPalette(p);
+        }
+    }
+    // The open flag is set by the frame before this runs.
+    place();
+    const int s = M.editseries;
+    wDavies(s);
+    retrieve(s);
+    M.plottitle(0) = M.datanote(0);
+    {
+        FieldsGuard guard;
+        // Kw as the model holds it; a series without a Kw shows the default.
+        if (M.kalog(s) == 1) {
+            CheckboxLogK->setChecked(true);
+            EditFieldKw->setText(str(safelog10(kwvalue(s))));
+        } else {
+            CheckboxLogK->setChecked(false);
+            EditFieldKw->setText(str(kwvalue(s)));
+        }
+        if (M.plottype == 3 || M.plottype == 4 || M.plottype == 9 || M.plottype == 10)
+            RadioButton1[M.titrantkind(s) == -1 ? 0 : 1]->setChecked(true);
+        else if (M.plottype >= 5 && M.plottype <= 8)
+            RadioButton1[M.plotstyle(s) == -1 ? 0 : 1]->setChecked(true);
+        layoutfortype();
+    }
+    PushButton4->click();
+    refresh();
+}
+
+void WindowKa::place()
+{
+    // Client-area geometry throughout: left, top and width as the window
+    // events and the placement rules mean them.
+    const auto moveto = [this](int left, int top) { setGeometry(left, top, width(), height()); };
+    if (M.windowbufferkfopen) {
+        if (QWidget* buffer = DialogWindow::findopen("WindowBufferKf")) {
+            moveto(besidedialogleft(buffer->geometry().x(), width(), M.sidegap),
+                buffer->geometry().y());
+            Label10->show();
+            return;
+        }
+    }
+    if (M.windowkfopen) {
+        if (QWidget* kf = DialogWindow::findopen("WindowKf")) {
+            moveto(besidedialogleft(kf->geometry().x(), width(), M.sidegap), kf->geometry().y());
+            return;
+        }
+    }
+    if (QWidget* main = dialogparent()) {
+        const QRect r = main->geometry();
+        moveto(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y());
+    }
+}
+
+void WindowKa::layoutfortype()
+{
+    const int t = M.plottype;
+    const auto showall = [](std::initializer_list<QWidget*> ws, bool on) {
+        for (QWidget* w : ws)
+            w->setVisible(on);
+    };
+    const auto bufferbox = [this] { CheckboxBuffer->setChecked(M.plotbuffer == 1); };
+
+    if (t == 1 || t == 2) {
+        showall({ StaticText13, EditField11 }, false);
+        // The charge of the fully protonated species stays in reach while
+        // activity corrections use it.
+        if (M.activity(M.editseries) != 1)
+            showall({ StaticText11, EditField9 }, false);
+        if (t == 1) {
+            showall({ StaticText1, EditField1 }, M.plotbuffer == 1);
+        } else {
+            showall({ StaticText1, EditField1, CheckboxKw }, true);
+            CheckboxKw->setChecked(M.plotkw == 1);
+        }
+        bufferbox();
+    } else if (t == 3 || t == 4 || t == 10 || t == 9) {
+        showall({ StaticText1, StaticText11, EditField9, StaticText10, EditField10, CheckboxmL,
+                    GroupBox1, RadioButton1[0], RadioButton1[1] },
+            true);
+        if (t == 9) {
+            StaticText1->setText(shown(QStringLiteral("Titrant and analyte") + M.eol
+                + QStringLiteral("will have same mol/L") + M.eol
+                + QStringLiteral("(see key on plot)")));
+        } else {
+            StaticText1->setText(QStringLiteral("Initial analyte, mol/L"));
+            showall({ EditField1, StaticText9, EditField8 }, true);
+        }
+        if (t == 10) {
+            CheckboxKw->show();
+            CheckboxKw->setChecked(M.plotkw == 1);
+        }
+        showall({ StaticText13, EditField11 }, false);
+        GroupBox1->resize(205, GroupBox1->height());
+        CheckboxmL->setChecked(M.xinml == 1);
+        showall({ StaticText15, EditField12 }, M.xinml == 1);
+        bufferbox();
+    } else if (t == 5 || t == 6) {
+        showall({ StaticText1, EditField1, StaticText11, EditField9, StaticText10, EditField10,
+                    GroupBox1, RadioButton1[0], RadioButton1[1] },
+            true);
+        StaticText13->hide();
+        GroupBox1->setTitle(QStringLiteral("Plot style"));
+        GroupBox1->resize(190, GroupBox1->height());
+        RadioButton1[0]->setText(QStringLiteral("distribution"));
+        RadioButton1[1]->setText(QStringLiteral("log conc"));
+        bufferbox();
+    } else if (t == 7 || t == 8) {
+        showall({ PushButton6, StaticText11, EditField9, StaticText13, EditField11, GroupBox1,
+                    RadioButton1[0], RadioButton1[1] },
+            true);
+        showall({ StaticText1, EditField1 }, t == 8);
+        StaticText13->setText(QStringLiteral("Chosen pH"));
+        GroupBox1->setTitle(QStringLiteral("Plot style"));
+        GroupBox1->resize(190, GroupBox1->height());
+        RadioButton1[0]->setText(QStringLiteral("distribution"));
+        RadioButton1[1]->setText(QStringLiteral("log conc"));
+        bufferbox();
+    } else if (t >= 13 && t <= 19) {
+        setWindowTitle(QStringLiteral("Ligand Acid Dissociation Constants"));
+        StaticText13->setText(QStringLiteral("Fixed pH"));
+        showall({ StaticText13, EditField11, StaticText14 }, true);
+        showall({ BevelButtonHelp, CheckboxBuffer }, false);
+    }
+}
+
+void WindowKa::closing() { }
+
+void WindowKa::activated()
+{
+    LabelEnter->show();
+}
+
+void WindowKa::deactivated()
+{
+    LabelEnter->hide();
+}
+
+// ---------------------------------------------------------------- refresh and paint
+
+void WindowKa::refresh()
+{
+    const int t = M.plottype;
+    const bool corrections = M.activity(M.editseries) == 1;
+    StaticText20->setVisible(corrections);
+    EditField13->setVisible(corrections);
+    if (t == 3 || t == 4 || t == 9 || t == 10)
+        Label9->setVisible(M.xinml == 0);
+    if ((t == 7 || t == 8) || (t >= 13 && t <= 19))
+        StaticText13->setVisible(!corrections);
+    overlay();
+}
+
+void WindowKa::paintEvent(QPaintEvent* event)
+{
+    DialogWindow::paintEvent(event);
+    trace(QStringLiteral("WindowKa.Paint"));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterSurface g(painter);
+    g.setTextFont(font().family());
+    const QFontInfo info(font());
+    g.setTextSize(info.pixelSize());
+    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
+
+    const int t = M.plottype;
+    drawklabels(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, M.kalog(M.editseries));
+
+    if (visible(CheckboxKw)) {
+        const QString plotk = QStringLiteral("Plot K");
+        drawchem(g, plotk, 100, 292);
+        drawchem(g, QStringLiteral("w"), 100 + g.textWidth(plotk), 295);
+    }
+
+    const double s = std::trunc(g.textSize());
+    g.setTextSize(s - 2);
+    const double h = std::trunc(g.textHeight() + 1);
+    static const char* const longform[] = { "Examples", "H3PO4: \\0,0", "K2HPO4: \\0,2",
+        "NH4Cl: \\1,-1", "NH3: \\1,0", "H3NCH2COO: \\1,0", "HCl: \\0,-1", "NaOH: \\0,1" };
+    static const char* const shortform[] = { "Examples", "H3PO4: \\0", "K2HPO4: \\0", "NH4Cl: \\1",
+        "NH3: \\1", "H3NCH2COO: \\1", "HCl: \\0", "NaOH: \\0" };
+    const char* const* list = nullptr;
+    if ((t >= 3 && t <= 6) || t == 9 || t == 10)
+        list = longform;
+    else if (t == 7 || t == 8)
+        list = shortform;
+    if (list)
+        for (int k = 1; k <= 8; ++k)
+            drawchem(g, QString::fromLatin1(list[k - 1]), 214, 320 + k * h);
+
+    drawchem(g, M.datanote(0), M.noteleft(0), height() - g.textHeight() / 2);
+
+    g.setTextSize(s + 1);
+    if (M.activity(M.editseries) == 1) {
+        QString word;
+        if (t == 7 || t == 8)
+            word = QStringLiteral("Chosen ");
+        else if (t >= 13 && t <= 19)
+            word = QStringLiteral("Fixed ");
+        if (!word.isEmpty())
+            drawchem(g, word + M.minus + QStringLiteral("log[H+]"), 214, 169);
+    }
+    g.setTextSize(s);
+}
+
+// ---------------------------------------------------------------- navigation and activity
+
+void WindowKa::overlay()
+{
+    const int t = M.plottype;
+    const bool shown = M.overlaymode == 1 && M.seriescount >= 2 && (t < 9 || t == 10);
+    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
+}
+
+void WindowKa::wDavies(int series)
+{
+    trace(QStringLiteral("WindowKa.wDavies, ") + str(double(series)));
+    {
+        FieldsGuard guard;
+        const bool on = M.activity(series) == 1;
+        Checkboxf->setChecked(on);
+        for (QWidget* w : { static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(EditField13),
+                 static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9) })
+            w->setVisible(on);
+    }
+    const int t = M.plottype;
+    if ((t >= 3 && t <= 6) || t == 9 || t == 10) {
+        for (QWidget* w : { static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9),
+                 static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(EditField10) })
+            w->show();
+    } else if (t == 7 || t == 8) {
+        StaticText11->show();
+        EditField9->show();
+    }
+    refresh();
+}

@@ -1,0 +1,317 @@
+// The control handlers and the worked examples.
+#include "ui/dialogs/acidbase/windowka.h"
+
+#include "core/activity.h"
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "ui/common/door.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/pending.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+
+void WindowKa::PushButton2_Pressed()
+{
+    store(M.editseries);
+    if (M.editseries >= 2)
+        --M.editseries;
+    overlay();
+    retrieve(M.editseries);
+}
+
+void WindowKa::PushButton3_Pressed()
+{
+    store(M.editseries);
+    if (M.editseries < M.seriescount)
+        ++M.editseries;
+    overlay();
+    retrieve(M.editseries);
+}
+
+void WindowKa::RadioButton1_ValueChanged(QRadioButton* /*button*/)
+{
+    M.scaletoggle = 0;
+    const bool first = RadioButton1[0]->isChecked();
+    const int choice = first ? -1 : 1;
+    if (M.plottype >= 5 && M.plottype <= 8)
+        M.plotstyle(M.editseries) = choice;
+    else
+        M.titrantkind(M.editseries) = choice;
+    if (first) {
+        if (M.plottype == 6) {
+            M.plottype = 5;
+        } else if (M.plottype == 8) {
+            M.plottype = 7;
+            StaticText1->hide();
+            EditField1->hide();
+        }
+    } else {
+        if (M.plottype == 5) {
+            M.plottype = 6;
+        } else if (M.plottype == 7) {
+            M.plottype = 8;
+            StaticText1->show();
+            EditField1->show();
+        }
+    }
+    if (M.fieldsready)
+        process();
+}
+
+void WindowKa::BevelButtonClear_Pressed()
+{
+    {
+        FieldsGuard guard;
+        for (QLineEdit* f : { EditField1, EditField8, EditField9, EditField10, EditField12 })
+            f->clear();
+        for (QLineEdit* f : EditField2)
+            f->clear();
+        EditFieldKw->setText(
+            CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
+        M.datanote(0).clear();
+        M.plottitle(0).clear();
+        if (M.plottype >= 11) {
+            M.plottitle(1) = M.datanote(1);
+            if (M.sidefactor(M.editseries) > 1.0)
+                M.plottitle(1) += QStringLiteral(", ") + M.datanote(5)
+                    + QStringLiteral(" buffer complexation");
+        }
+        CheckboxKw->setChecked(true);
+        Checkboxf->setChecked(false);
+        if (M.plottype >= 11 && EditField11->text().isEmpty())
+            EditField11->setText(QStringLiteral("14.000"));
+    }
+    PushButton4->click();
+}
+
+void WindowKa::BevelButtonHelp_Pressed()
+{
+    dialogs::act(dialogs::Window::Message, dialogs::Action::Show);
+}
+
+void WindowKa::CheckboxKw_ValueChanged()
+{
+    M.plotkw = CheckboxKw->isChecked() ? 1 : 0;
+    if (M.fieldsready)
+        hooks::repaint();
+}
+
+void WindowKa::EditField11_TextChanged()
+{
+    if (M.plottype <= 10)
+        if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha"))
+            alpha->setfieldtext(QStringLiteral("EditField3"), EditField11->text());
+}
+
+void WindowKa::Checkboxf_ValueChanged()
+{
+    if (!M.fieldsready)
+        return;
+    M.activity(M.editseries) = Checkboxf->isChecked() ? 1 : 0;
+    wDavies(M.editseries);
+    process();
+}
+
+void WindowKa::EditField13_TextChanged()
+{
+    const QString text = EditField13->text();
+    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
+        kf->setfieldtext(QStringLiteral("EditField16"), text);
+    if (DialogWindow* buffer = companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
+        buffer->setfieldtext(QStringLiteral("EditField12"), text);
+    if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha"))
+        alpha->setfieldtext(QStringLiteral("Editfield10"), text);
+}
+
+void WindowKa::CheckboxLogK_ValueChanged()
+{
+    const QString kwtext = EditFieldKw->text();
+    if (CheckboxLogK->isChecked()) {
+        M.kalog(M.editseries) = 1;
+        StaticText8->setText(QStringLiteral("Log K values (leave blank if no value)"));
+        if (!kwtext.isEmpty()) {
+            const float logkw = safelog10(val(kwtext));
+            if (std::isfinite(logkw))
+                EditFieldKw->setText(str(logkw));
+        }
+    } else {
+        M.kalog(M.editseries) = 0;
+        StaticText8->setText(
+            QStringLiteral("K values (may use E notation, leave blank if no value)"));
+        if (!kwtext.isEmpty()) {
+            const double kw = std::pow(10.0, val(kwtext));
+            if (std::isfinite(kw))
+                EditFieldKw->setText(str(kw));
+        }
+    }
+    if (M.fieldsready)
+        process();
+    else
+        repaintdialog();
+}
+
+void WindowKa::CheckboxBuffer_ValueChanged()
+{
+    const bool on = CheckboxBuffer->isChecked();
+    M.plotbuffer = on ? 1 : 0;
+    if (M.plottype == 1) {
+        StaticText1->setVisible(on);
+        EditField1->setVisible(on);
+    }
+    if (M.fieldsready)
+        process();
+}
+
+void WindowKa::CheckboxmL_ValueChanged()
+{
+    const bool on = CheckboxmL->isChecked();
+    M.xinml = on ? 1 : 0;
+    StaticText15->setVisible(on);
+    EditField12->setVisible(on);
+    CheckboxBuffer->setText(on ? QStringLiteral("Plot buffer capacity (dilution)")
+                               : QStringLiteral("Plot buffer capacity"));
+    if (M.fieldsready)
+        process();
+}
+
+void WindowKa::PushButton1_Pressed()
+{
+    close();
+}
+
+void WindowKa::PushButton4_Pressed()
+{
+    if (!M.fieldsready)
+        return;
+    process();
+    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
+        kf->process();
+    if (DialogWindow* buffer = companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
+        buffer->process();
+}
+
+void WindowKa::BevelButtonKeep_Pressed()
+{
+    PushButton4->click();
+    if ((M.plottype == 7 || M.plottype == 8) && !M.windowalphaopen)
+        dialogs::act(dialogs::Window::Alpha, dialogs::Action::Show);
+    pending::keep(M.plottype);
+}
+
+void WindowKa::EditField1_TextChanged()
+{
+    if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha"))
+        alpha->setfieldtext(QStringLiteral("EditField4"), EditField1->text());
+}
+
+void WindowKa::PushButton6_Pressed()
+{
+    process();
+    if (!M.windowalphaopen)
+        dialogs::act(dialogs::Window::Alpha, dialogs::Action::Show);
+}
+
+// ---------------------------------------------------------------- worked examples
+
+namespace {
+
+// One data set: name, then K texts and log K texts (empty = no such step),
+// then the charge on the fully protonated species.
+struct DataSet {
+    const char* name;
+    const char* k[6];
+    const char* logk[6];
+    const char* charge;
+};
+
+// Acid problems of the acid-base types 1-10.
+const DataSet acids[3] = {
+    { "CH3COOH", { "1.75e-5" }, { "-4.76" }, "0" },
+    { "C6H3(COOH)3", { "1.32e-3", "1.78e-5", "7.4e-8" }, { "-2.88", "-4.75", "-7.13" }, "0" },
+    { "H2NCH2CH2NH2", { "1.42e-7", "1.18e-10" }, { "-6.848", "-9.928" }, "+2" },
+};
+
+// Ligand protonation for the metal-ligand titrations 13, 14 and 19.
+const DataSet ligands[3] = {
+    { "{CH2NH(CH2COOH)2}2+2", { "1.0", "3.2e-2", "1.0e-2", "2.0e-3", "7.4e-7", "4.3e-11" },
+        { "0.00", "-1.5", "-2.00", "-2.69", "-6.13", "-10.37" }, "+2" },
+    { "HN(CH2COOH)3+", { "8e-2", "2.24e-2", "3.24e-3", "4.63e-11" },
+        { "-1.1", "-1.650", "-2.490", "-10.334" }, "+1" },
+    { "H3NCH2CH2NH3+2", { "1.42e-7", "1.18e-10" }, { "-6.848", "-9.928" }, "+2" },
+};
+
+// The ligand of the Solve ligand and Solve delta types 15-18, for every button.
+const DataSet ammonia = { "NH3", { "5.702e-10" }, { "-9.244" }, "+1" };
+
+} // namespace
+
+void WindowKa::BevelButtonExample1_Pressed()
+{
+    example(1, BevelButtonExample1);
+}
+void WindowKa::BevelButtonExample2_Pressed()
+{
+    example(2, BevelButtonExample2);
+}
+void WindowKa::BevelButtonExample3_Pressed()
+{
+    example(3, BevelButtonExample3);
+}
+
+void WindowKa::example(int number, QPushButton* button)
+{
+    M.noteleft(0) = button->x() + 2;
+    {
+        FieldsGuard guard;
+        for (QLineEdit* f : EditField2)
+            f->clear();
+        M.scaletoggle = 0;
+
+        const int t = M.plottype;
+        const bool logmode = CheckboxLogK->isChecked();
+        const auto constants = [&](const DataSet& d) {
+            for (int i = 0; i < 6; ++i) {
+                const char* text = logmode ? d.logk[i] : d.k[i];
+                if (text)
+                    EditField2[i]->setText(QString::fromLatin1(text));
+            }
+        };
+
+        if ((t >= 1 && t <= 10)) {
+            const DataSet& d = acids[number - 1];
+            const QString conc = t == 9 ? QStringLiteral("3.16") : QStringLiteral("0.1");
+            EditField1->setText(conc);
+            constants(d);
+            EditFieldKw->setText(logmode ? QStringLiteral("-14") : QStringLiteral("1e-14"));
+            M.datanote(0) = QString::fromLatin1(d.name);
+            M.plottitle(0) = M.datanote(0);
+            EditField8->setText(conc);
+            EditField9->setText(QString::fromLatin1(d.charge));
+            EditField10->setText(QStringLiteral("0"));
+            EditField11->setText(QStringLiteral("6"));
+            EditField12->setText(QStringLiteral("50"));
+            EditField13->setText(QStringLiteral("0.1"));
+            M.ionicstrength(M.editseries) = 0.1f;
+            if (t == 3 || t == 4 || t == 9 || t == 10)
+                RadioButton1[number == 3 ? 0 : 1]->setChecked(true);
+        } else if ((t >= 13 && t <= 14) || t == 19 || (t >= 15 && t <= 18)) {
+            const DataSet& d = (t >= 15 && t <= 18) ? ammonia : ligands[number - 1];
+            constants(d);
+            EditField9->setText(QString::fromLatin1(d.charge));
+            EditField13->setText(QStringLiteral("0.1"));
+            M.datanote(0) = QString::fromLatin1(d.name);
+            M.plottitle(1) = M.datanote(1) + QStringLiteral(", ") + M.datanote(0)
+                + QStringLiteral(" titrant protonation");
+            if (M.sidefactor(M.editseries) > 1.0)
+                M.plottitle(1) += QStringLiteral(", ") + M.datanote(5)
+                    + QStringLiteral(" buffer complexation");
+        }
+    }
+    PushButton4->click();
+}

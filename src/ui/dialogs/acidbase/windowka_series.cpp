@@ -1,0 +1,258 @@
+// Storing and retrieving a series, and the Apply work.
+#include "ui/dialogs/acidbase/windowka.h"
+
+#include "core/activity.h"
+#include "core/fractions.h"
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "core/solveph.h"
+#include "ui/common/fieldnumbers.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/userio.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// [H+] in mol/L of a typed pH, 10^-pH; 0 when the calculators could not use
+// it (it underflows to 0 or overflows in single precision).
+double hydrogenof(const QString& phtext)
+{
+    const double h = std::pow(10.0, -val(phtext));
+    const float hs = float(h);
+    return (hs > 0.0f && std::isfinite(hs)) ? h : 0.0;
+}
+
+} // namespace
+
+void WindowKa::store(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowKa.store, ") + str(double(s)));
+
+    M.kalog(s) = CheckboxLogK->isChecked() ? 1 : 0;
+    storesingle(EditField1, M.conc(s));
+    storesingle(EditField8, M.titrantconc(s));
+    M.protonatedcharge(s) = valint(EditField9->text());
+    M.spectatorcharge(s) = valint(EditField10->text());
+    M.answer = EditField11->text();
+    storesingle(EditField12, M.volume0(s));
+    storesingle(EditField13, M.ionicstrength(s));
+
+    // Activity corrections follow the "f" box; a charge beyond the activity
+    // table (|z| > 10) switches them off after a message. Clearing the box
+    // here runs its handler, which applies the dialog once more with the
+    // corrections off before this store goes on.
+    M.activity(s) = 0;
+    if (Checkboxf->isChecked()) {
+        const long long top = M.gamma.upper();
+        if (std::llabs(M.protonatedcharge(s)) > top) {
+            userio::showmessage(QStringLiteral("A charge on the fully protonated species of ")
+                + EditField9->text() + QStringLiteral(" is too large for activity corrections!"));
+            Checkboxf->setChecked(false);
+        } else if (std::llabs(M.spectatorcharge(s)) > top) {
+            userio::showmessage(QStringLiteral("A spectator ion charge of ") + EditField10->text()
+                + QStringLiteral(" is too large for activity corrections!"));
+            Checkboxf->setChecked(false);
+        } else {
+            M.activity(s) = 1;
+        }
+    }
+
+    // Constants: K, or 10^logK; a blank field is no step. A K that is not
+    // finite in single precision is refused like a blank field.
+    const bool logmode = M.kalog(s) == 1;
+    for (int i = 1; i <= 6; ++i) {
+        M.ka(i, s) = 0.0f;
+        const QString text = EditField2[i - 1]->text();
+        if (text.isEmpty())
+            continue;
+        const double v = val(text);
+        const float k = float(logmode ? std::pow(10.0, v) : v);
+        if (std::isfinite(k))
+            M.ka(i, s) = k;
+    }
+    // Kw: a blank field, and a value that is not a positive finite number,
+    // leave the series' Kw as it was.
+    if (!EditFieldKw->text().isEmpty()) {
+        const double v = val(EditFieldKw->text());
+        const double kw = logmode ? std::pow(10.0, v) : v;
+        if (kw > 0.0 && std::isfinite(kw))
+            M.kw(s) = kw;
+    }
+    M.nsteps(s) = 0;
+    for (int i = 1; i <= 6; ++i)
+        if (M.ka(i, s) > 0.0f)
+            M.nsteps(s) = i;
+
+    M.katext(0, s) = M.datanote(0);
+    M.katext(1, s) = EditField1->text();
+    for (int i = 1; i <= 6; ++i)
+        M.katext(i + 1, s) = EditField2[i - 1]->text();
+    M.katext(8, s) = EditField8->text();
+    M.katext(9, s) = EditField9->text();
+    M.katext(10, s) = EditField10->text();
+    M.katext(11, s) = EditField11->text();
+    M.katext(12, s) = EditField12->text();
+    M.katext(13, s) = EditFieldKw->text();
+    M.katext(14, s) = str(double(M.noteleft(0)));
+
+    {
+        FieldsGuard guard;
+        const QString ionic = EditField13->text();
+        if (DialogWindow* buffer = companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
+            buffer->setfieldtext(QStringLiteral("EditField12"), ionic);
+        if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
+            kf->setfieldtext(QStringLiteral("EditField16"), ionic);
+        if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha"))
+            alpha->setfieldtext(QStringLiteral("Editfield10"), ionic);
+    }
+
+    davies(s);
+
+    // The Solve pH types compute one solution made of all series: one ionic
+    // strength and one activity setting for all of them.
+    if (M.seriescount >= 2 && (M.plottype == 5 || M.plottype == 6)) {
+        for (int t = 1; t <= M.seriescount; ++t) {
+            M.ionicstrength(t) = M.ionicstrength(s);
+            M.activity(t) = M.activity(s);
+        }
+    }
+}
+
+void WindowKa::retrieve(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowKa.retrieve, ") + str(double(s)));
+    {
+        FieldsGuard guard;
+        CheckboxLogK->setChecked(M.kalog(s) == 1);
+        const bool on = M.activity(s) == 1;
+        Checkboxf->setChecked(on);
+        StaticText20->setVisible(on);
+        EditField13->setVisible(on);
+
+        M.datanote(0) = M.katext(0, s);
+        M.plottitle(0) = M.datanote(0);
+        EditField1->setText(M.katext(1, s));
+        for (int i = 1; i <= 6; ++i)
+            EditField2[i - 1]->setText(M.katext(i + 1, s));
+        EditField8->setText(M.katext(8, s));
+        EditField9->setText(M.katext(9, s));
+        EditField10->setText(M.katext(10, s));
+        if (M.plottype >= 11 && M.plottype <= 40)
+            EditField11->setText(M.kftext(11, s));
+        else
+            EditField11->setText(format(-safelog10(M.hchosen(s)), QStringLiteral("-##.000")));
+        EditField12->setText(M.katext(12, s));
+        EditField13->setText(str(M.ionicstrength(s)));
+        EditFieldKw->setText(M.katext(13, s));
+        M.noteleft(0) = truncint(val(M.katext(14, s)));
+
+        const int t = M.plottype;
+        if (t == 3 || t == 4 || t == 9 || t == 10)
+            RadioButton1[M.titrantkind(s) == -1 ? 0 : 1]->setChecked(true);
+        else if (t >= 5 && t <= 8)
+            RadioButton1[M.plotstyle(s) == -1 ? 0 : 1]->setChecked(true);
+
+        repaintdialog();
+    }
+}
+
+void WindowKa::process()
+{
+    trace(QStringLiteral("WindowKa.process"));
+    const int s = M.editseries;
+    store(s);
+
+    Label4->setVisible(concentrationmissing(M.conc(s), EditField1));
+    Label3->setVisible(val(EditField2[0]->text()) > 0.0 && M.kalog(s) == 1);
+    Label5->setVisible(concentrationmissing(M.titrantconc(s), EditField8));
+    LabelpH->hide();
+
+    const int t = M.plottype;
+    if (t == 5 || t == 6) {
+        solvehydrogen(s);
+    } else if (t == 7 || t == 8) {
+        if (hydrogenof(EditField11->text()) > 0.0) {
+            M.answerstatus = 1;
+            M.answer = EditField11->text();
+        } else {
+            // A chosen pH without a usable [H+] draws no answer mark.
+            M.answerstatus = 0;
+            LabelpH->show();
+        }
+    } else if (t >= 13 && t <= 19) {
+        const double h = EditField11->text().isEmpty() ? 1.0 : hydrogenof(EditField11->text());
+        if (h > 0.0) {
+            M.hchosen(s) = h;
+            dissociation(float(h), s);
+            const double fraction = M.alpha(M.nsteps(s));
+            // Shown to single precision so that the line fits its label; the
+            // metal-ligand dialog receives the double below.
+            StaticText14->setText(
+                QStringLiteral("Fraction fully deprotonated = ") + str(float(fraction)));
+            if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
+                kf->setcaption(QStringLiteral("StaticText10"),
+                    QStringLiteral("Fraction of free ligand fully deprotonated at pH ")
+                        + str(-safelog10(M.hchosen(s))));
+                kf->setfieldtext(QStringLiteral("EditField9"), str(fraction));
+                // The charge of the fully deprotonated ligand goes where the
+                // metal-ligand dialog's store reads it and checks it against
+                // the activity table, like a typed charge.
+                kf->setfieldtext(QStringLiteral("EditField15"),
+                    str(double(M.protonatedcharge(s)) - M.nsteps(s)));
+                kf->wDavies(s);
+            }
+        } else {
+            LabelpH->show();
+        }
+    }
+
+    if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha")) {
+        alpha->retrieve(s);
+        alpha->process();
+    }
+    if (DialogWindow* buffer = companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
+        buffer->wDavies(s);
+    if (M.fieldsready)
+        repaintdialog();
+    if (DialogWindow* title = companion(&Module1::windowtitleopen, "WindowTitle"))
+        title->repaintdialog();
+    if (M.plottype <= 10)
+        hooks::repaint();
+}
+
+bool WindowKa::CheckInput()
+{
+    const bool logmode = CheckboxLogK->isChecked();
+    std::vector<double> k;
+    for (QLineEdit* field : EditField2)
+        if (!field->text().isEmpty()) {
+            const double v = val(field->text());
+            k.push_back(logmode ? std::pow(10.0, v) : v);
+        }
+    QString why;
+    for (double x : k)
+        if (!(x > 0.0))
+            why = QStringLiteral("Equilibrium constants are always greater than zero");
+    if (why.isEmpty())
+        for (double x : k)
+            if (x > 1.0)
+                why = QStringLiteral("Normally Ka are smaller than 1 or log Ka <= 0.");
+    if (why.isEmpty())
+        for (std::size_t i = 1; i < k.size(); ++i)
+            if (!(k[i - 1] > k[i]))
+                why = QStringLiteral("Each Ka must be larger than the next one.");
+    if (why.isEmpty())
+        return false;
+    return askuser(QStringLiteral("Your calculation is likely incorrect."), why,
+               QStringLiteral("Edit"), QStringLiteral("Continue"), QString())
+        == 1;
+}

@@ -1,0 +1,232 @@
+// The table's computation, its inputs and their mirroring into the
+// constants dialogs.
+#include "ui/dialogs/fractions/windowalpha.h"
+
+#include "core/acidspecies.h"
+#include "core/activity.h"
+#include "core/fractions.h"
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "ui/common/fieldnumbers.h"
+#include "ui/common/fieldsguard.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The concentration of a typed pH or pL, 10^-p mol/L; an empty field
+// means p = 0 (1 mol/L). False when the calculators could not use it: it
+// underflows to 0 or overflows in single precision, the precision they
+// take it in.
+bool concentrationof(const QString& text, double& out)
+{
+    if (text.isEmpty()) {
+        out = 1.0;
+        return true;
+    }
+    const double c = std::pow(10.0, -val(text));
+    const float single = float(c);
+    if (!(single > 0.0f) || !std::isfinite(single))
+        return false;
+    out = c;
+    return true;
+}
+
+// Writes a number into a table field showing its first digits: the texts
+// are longer than the fields, and a field scrolled to its end would show
+// a tail that reads as another number.
+void shownumber(QLineEdit* field, const QString& text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+} // namespace
+
+bool WindowAlpha::sidereaction(int series)
+{
+    // A second ligand or buffer binds part of the metal: its formation
+    // function is above 1 (and a number complexation can use).
+    const double f = M.sidefactor(series);
+    return f > 1.0 && std::isfinite(f);
+}
+
+void WindowAlpha::process()
+{
+    trace(QStringLiteral("WindowAlpha.process"));
+    const int s = M.editseries;
+    davies(s);
+    {
+        FieldsGuard guard;
+        for (int i = 0; i < 8; ++i) {
+            EditField1[i]->clear();
+            EditField2[i]->clear();
+        }
+        LabelpH->hide();
+        switch (mode()) {
+        case Mode::Acid:
+            fillacid(s);
+            break;
+        case Mode::Metal:
+            fillmetal(s);
+            break;
+        case Mode::None:
+            break;
+        }
+    }
+    repaintdialog();
+    hooks::repaint();
+}
+
+void WindowAlpha::fillacid(int s)
+{
+    double h = 1.0;
+    if (concentrationof(EditField3->text(), h)) {
+        M.hchosen(s) = h;
+    } else {
+        // Refused: the series keeps its [H+] and the table shows it.
+        LabelpH->setText(QStringLiteral("pH out of range"));
+        LabelpH->show();
+    }
+    dissociation(float(M.hchosen(s)), s);
+    // alpha_i of the species that has lost i protons; [species] = alpha_i C_A.
+    const int n = std::clamp(M.nsteps(s), 0, 6);
+    for (int i = 0; i <= n; ++i) {
+        shownumber(EditField1[i], str(M.alpha(i)));
+        shownumber(EditField2[i], str(M.alpha(i) * double(M.conc(s))));
+    }
+    shownumber(EditField5, str(M.dissociationsum));
+    shownumber(EditField6, str(M.protonslost(s)));
+    // With corrections on the pH is that of the hydrogen-ion activity:
+    // pH = -log10([H+] gamma_1). Read after the calculator, which switches
+    // corrections off for charges beyond the activity table.
+    if (M.activity(s) == 1)
+        shownumber(EditField8, str(-safelog10(M.hchosen(s) * double(M.gamma(1)))));
+    // The keep record lists the species by these names.
+    nameacidspecies(s);
+}
+
+void WindowAlpha::fillmetal(int s)
+{
+    double l = 1.0;
+    if (concentrationof(EditField3->text(), l)) {
+        M.lchosen(s) = float(l);
+    } else {
+        LabelpH->setText(QStringLiteral("pL out of range"));
+        LabelpH->show();
+    }
+    complexation(M.lchosen(s), s);
+    // delta_i of the complex MLi; [MLi] = delta_i C_M.
+    const int n = std::clamp(M.nsteps(s), 0, 6);
+    const double cm = M.metalconc(s);
+    for (int i = 0; i <= n; ++i) {
+        shownumber(EditField1[i], str(M.delta(i)));
+        shownumber(EditField2[i], str(M.delta(i) * cm));
+    }
+    if (sidereaction(s)) {
+        // The metal held by the second ligand or buffer: (Fo' - 1) / Fo,
+        // Fo' the side-reaction formation function that starts the sum.
+        const int k = n + 1;
+        const double bound = (M.sidefactor(s) - 1.0) / M.formationsum;
+        shownumber(EditField1[k], str(bound));
+        shownumber(EditField2[k], str(bound * cm));
+    }
+    shownumber(EditField5, str(M.formationsum));
+    shownumber(EditField6, str(M.ligandsgained(s)));
+    // Total L = [L] / alpha_n + n-bar C_M: the free ligand in all its
+    // protonation forms plus the ligand bound to the metal.
+    const float bound = M.ligandsgained(s) * M.metalconc(s);
+    const double uncomplexed = double(M.lchosen(s)) / double(M.alphan(s));
+    shownumber(EditField7, str(uncomplexed + double(bound)));
+    shownumber(EditField8, str(uncomplexed));
+    shownumber(EditField9, str(M.lchosen(s)));
+    StaticText11->setVisible(M.alphan(s) == 1.0f);
+}
+
+void WindowAlpha::retrieve(int series)
+{
+    trace(QStringLiteral("WindowAlpha.retrieve, ") + str(double(series)));
+    FieldsGuard guard;
+    // One chosen value for all series.
+    EditField3->setText(M.answer);
+    Editfield10->setText(str(M.ionicstrength(series)));
+    switch (mode()) {
+    case Mode::Acid:
+        EditField4->setText(str(M.conc(series)));
+        break;
+    case Mode::Metal:
+        EditField4->setText(str(M.metalconc(series)));
+        break;
+    case Mode::None:
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- live inputs
+
+void WindowAlpha::EditField3_TextChanged()
+{
+    if (!M.fieldsready)
+        return;
+    const QString text = EditField3->text();
+    M.answer = text;
+    switch (mode()) {
+    case Mode::Acid:
+        if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
+            ka->setfieldtext(QStringLiteral("EditField11"), text);
+        break;
+    case Mode::Metal:
+        if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
+            // That field holds pL, or [L] in mol/L while the series enters [L].
+            double l = 1.0;
+            if (M.plentry(M.editseries) == 1)
+                kf->setfieldtext(QStringLiteral("EditField13"), text);
+            else if (concentrationof(text, l))
+                kf->setfieldtext(QStringLiteral("EditField13"), str(l));
+        }
+        break;
+    case Mode::None:
+        break;
+    }
+    process();
+}
+
+void WindowAlpha::EditField4_TextChanged()
+{
+    if (!M.fieldsready)
+        return;
+    const QString text = EditField4->text();
+    const int s = M.editseries;
+    switch (mode()) {
+    case Mode::Acid:
+        storesingle(EditField4, M.conc(s));
+        if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
+            ka->setfieldtext(QStringLiteral("EditField1"), text);
+        break;
+    case Mode::Metal:
+        storesingle(EditField4, M.metalconc(s));
+        if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
+            kf->setfieldtext(QStringLiteral("EditField1"), text);
+        break;
+    case Mode::None:
+        break;
+    }
+    process();
+}
+
+void WindowAlpha::Editfield10_TextChanged()
+{
+    if (!M.fieldsready)
+        return;
+    const QString text = Editfield10->text();
+    storesingle(Editfield10, M.ionicstrength(M.editseries));
+    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
+        kf->setfieldtext(QStringLiteral("EditField16"), text);
+    if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
+        ka->setfieldtext(QStringLiteral("EditField13"), text);
+    process();
+}

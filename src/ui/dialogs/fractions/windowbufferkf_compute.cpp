@@ -1,0 +1,216 @@
+// Data set 0 of the metal-ligand tables: storing and retrieving the
+// dialog's fields, the side-reaction formation function and the buffer pH.
+#include "ui/dialogs/fractions/windowbufferkf.h"
+
+#include "core/activity.h"
+#include "core/fractions.h"
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "ui/common/fieldnumbers.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/userio.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// The activity coefficient of an ion of charge z, or nothing when the
+// charge lies beyond the activity table.
+bool coefficient(long long z, double& out)
+{
+    const long long a = std::llabs(z);
+    if (a > M.gamma.upper())
+        return false;
+    out = M.gamma(a);
+    return true;
+}
+
+} // namespace
+
+void WindowBufferKf::store(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowBufferKf.store, ") + str(double(s)));
+
+    M.buffertext(0, s) = M.datanote(5);
+    const QLineEdit* fields[12] = { EditField1, EditField2, EditField3, EditField4, EditField5,
+        EditField6, EditField7, EditField8, EditField9, EditField10, EditField11, EditField12 };
+    for (int r = 1; r <= 12; ++r)
+        M.buffertext(r, s) = fields[r - 1]->text();
+
+    // Constants as K, or 10^logK in Log K mode. Only an empty field is no
+    // value; a value that is not finite (in single precision for Ka) is
+    // refused like an empty one.
+    const bool logmode = M.kflog(s) == 1;
+    const auto constant = [logmode](const QString& text) {
+        const double v = val(text);
+        return logmode ? std::pow(10.0, v) : v;
+    };
+    for (int i = 1; i <= 6; ++i)
+        M.kf(i, 0) = 0.0;
+    if (!EditField3->text().isEmpty()) {
+        const float ka = float(constant(EditField3->text()));
+        if (std::isfinite(ka))
+            M.ka(0, 0) = ka; // an empty field keeps the Ka stored before
+    }
+    for (int i = 1; i <= 6; ++i) {
+        const QString text = fields[i + 2]->text();
+        if (text.isEmpty())
+            continue;
+        const double k = constant(text);
+        if (std::isfinite(k))
+            M.kf(i, 0) = k;
+    }
+    M.nsteps(0) = 0;
+    for (int i = 1; i <= 6; ++i)
+        if (M.kf(i, 0) > 0.0)
+            M.nsteps(0) = i;
+    M.sidefactor(0) = 1.0;
+
+    M.metalcharge(0) = valint(EditField10->text());
+    // The charge z of the buffer base form (its acid form carries z + 1)
+    // indexes the activity table: a charge beyond it is refused, and with
+    // corrections on they are switched off as the metal-ligand dialog does.
+    const int z = valint(EditField11->text());
+    if (std::llabs(z) <= M.gamma.upper()) {
+        M.ligandcharge(0) = z;
+    } else if (M.activity(s) == 1) {
+        userio::showmessage(QStringLiteral("A ligand charge of ") + EditField11->text()
+            + QStringLiteral(" is too large for activity corrections!"));
+        M.activity(s) = 0;
+        wDavies(s);
+    }
+
+    storesingle(EditField12, M.ionicstrength(s));
+    M.activity(0) = M.activity(s);
+}
+
+void WindowBufferKf::retrieve(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowBufferKf.retrieve, ") + str(double(s)));
+    {
+        FieldsGuard guard;
+        M.datanote(5) = M.buffertext(0, s);
+        QLineEdit* fields[9] = { EditField1, EditField2, EditField3, EditField4, EditField5,
+            EditField6, EditField7, EditField8, EditField9 };
+        for (int r = 1; r <= 9; ++r)
+            fields[r - 1]->setText(M.buffertext(r, s));
+        EditField11->setText(M.buffertext(11, s));
+
+        // The metal charge and the ionic strength belong to the series and
+        // are mirrored into the open dialogs as soon as these fields change:
+        // they come from the dialog that holds them now, so that filling
+        // this dialog never overwrites them with an older or empty text.
+        DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf");
+        DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa");
+        const auto fieldof = [](DialogWindow* w, const char* name, QString& out) {
+            auto* f = w ? qobject_cast<QLineEdit*>(w->control(QString::fromLatin1(name))) : nullptr;
+            if (f)
+                out = f->text();
+            return f != nullptr;
+        };
+        QString charge = M.buffertext(10, s);
+        fieldof(kf, "EditField14", charge);
+        QString ionic;
+        if (!fieldof(kf, "EditField16", ionic) && !fieldof(ka, "EditField13", ionic))
+            ionic = str(M.ionicstrength(s));
+        EditField10->setText(charge);
+        EditField12->setText(ionic);
+    }
+    process();
+}
+
+void WindowBufferKf::wDavies(int series)
+{
+    trace(QStringLiteral("WindowBufferKf.wDavies, ") + str(double(series)));
+    FieldsGuard guard;
+    const bool on = M.activity(series) == 1;
+    Checkboxf->setChecked(on);
+    for (QWidget* w : { static_cast<QWidget*>(EditField10), static_cast<QWidget*>(EditField11),
+             static_cast<QWidget*>(EditField12), static_cast<QWidget*>(StaticText23),
+             static_cast<QWidget*>(StaticText24), static_cast<QWidget*>(StaticText25),
+             static_cast<QWidget*>(Label8) })
+        w->setVisible(on);
+    // The metal-ligand dialog's box shows the same flag, only while it is open.
+    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
+        if (auto* box = qobject_cast<QCheckBox*>(kf->control(QStringLiteral("Checkboxf"))))
+            box->setChecked(on);
+}
+
+void WindowBufferKf::process()
+{
+    trace(QStringLiteral("WindowBufferKf.process"));
+    const int s = M.editseries;
+    store(s);
+    davies(s);
+
+    // Fo = 1 + sum beta_i [L]^i, beta_i = Kf1 ... Kfi of the metal with the
+    // second ligand, [L] its concentration in mol/L (with corrections on,
+    // each term times gamma_M gamma_L^i / gamma_MLi).
+    complexation(float(val(EditField1->text())), 0);
+    const double fo = M.formationsum;
+    // Shown to single precision, the precision of [L], so that the line fits
+    // its label; the metal-ligand dialog receives the double below.
+    StaticText13->setText((buffermode() ? QStringLiteral("Buffer formation function = ")
+                                        : QStringLiteral("Other formation function = "))
+        + str(float(fo)));
+
+    // The buffer pH, by Henderson-Hasselbalch: [H+] = Ka [HB] / [B] in
+    // mol/L, pH = -log10(gamma_HB [H+] / gamma_B / gamma_H), the acid form
+    // HB carrying charge z + 1, the base form B charge z. Only a buffer
+    // with a base form, an acid form that is not negative and a Ka gives a
+    // pH; otherwise the series keeps its [H+] and nothing is passed on.
+    QString phtext;
+    if (buffermode()) {
+        const double base = val(EditField1->text());
+        const double acid = val(EditField2->text());
+        const float ka = M.ka(0, 0);
+        const double h = (double(ka) * acid) / base;
+        const bool usable = std::isfinite(base) && base > 0.0 && std::isfinite(acid) && acid >= 0.0
+            && std::isfinite(ka) && ka > 0.0f && std::isfinite(h);
+        if (usable) {
+            M.hchosen(s) = h;
+            phtext = QStringLiteral("14.000");
+            if (h > 0.0) {
+                const long long z = M.ligandcharge(0);
+                double gacid = 1.0, gbase = 1.0, gh = 1.0;
+                // Beyond the activity table the pH goes uncorrected.
+                if (!coefficient(z + 1, gacid) || !coefficient(z, gbase) || !coefficient(1, gh))
+                    gacid = gbase = gh = 1.0;
+                phtext = format(-safelog10(((gacid * h) / gbase) / gh), QStringLiteral("-##.000"));
+            }
+            StaticText10->setText(QStringLiteral("Buffer pH = ") + phtext);
+        } else {
+            StaticText10->setText(QStringLiteral("Buffer pH ="));
+        }
+        LabelpH->setVisible(!usable);
+        Label9->setVisible(usable);
+    }
+
+    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
+        M.sidefactor(s) = fo;
+        kf->setfieldtext(QStringLiteral("EditField10"), str(fo));
+        // Its first digits in view, not the tail of a long number.
+        if (auto* field = qobject_cast<QLineEdit*>(kf->control(QStringLiteral("EditField10"))))
+            field->setCursorPosition(0);
+        if (!phtext.isEmpty())
+            kf->setcaption(QStringLiteral("StaticText10"),
+                QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + phtext);
+        kf->wDavies(s);
+    }
+    if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa")) {
+        if (!phtext.isEmpty())
+            ka->setfieldtext(QStringLiteral("EditField11"), phtext);
+        ka->repaintdialog();
+        ka->wDavies(s);
+    }
+    repaintdialog();
+    if (DialogWindow* title = companion(&Module1::windowtitleopen, "WindowTitle"))
+        title->repaintdialog();
+}

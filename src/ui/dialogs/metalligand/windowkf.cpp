@@ -1,0 +1,225 @@
+#include "ui/dialogs/metalligand/windowkf.h"
+
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "render/chemtext.h"
+#include "render/surface.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/seriesnavigation.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <initializer_list>
+
+WindowKf::WindowKf(QWidget* parent)
+    : DialogWindow(&Module1::windowkfopen, parent)
+{
+    setWindowTitle(QStringLiteral("Metal Ligand Formation Constants"));
+    setFixedSize(370, 530);
+    createcontrols();
+    bindhandlers();
+}
+
+bool WindowKf::visible(const QWidget* w) const
+{
+    return w->isVisibleTo(this);
+}
+
+void WindowKf::logkheading()
+{
+    StaticText8->setText(CheckboxLogK->isChecked()
+            ? QStringLiteral("Log K values (leave blank if no value)")
+            : QStringLiteral("K values (may use E notation, leave blank if no value)"));
+}
+
+void WindowKf::buildtitle(const QString& sideword)
+{
+    const int s = M.editseries;
+    M.plottitle(1) = M.datanote(1);
+    if (M.alphan(s) < 1.0f)
+        M.plottitle(1)
+            += QStringLiteral(", ") + M.datanote(0) + QStringLiteral(" titrant protonation");
+    if (M.sidefactor(s) > 1.0)
+        M.plottitle(1) += QStringLiteral(", ") + M.datanote(5) + sideword;
+}
+
+// ---------------------------------------------------------------- window events
+
+void WindowKf::opening()
+{
+    trace(QStringLiteral("WindowKf.Opening"));
+    if (darkmode()) {
+        for (QLabel* l : { Label4, Label5 }) {
+            QPalette p = l->palette();
+            p.setColor(QPalette::WindowText, QColor(255, 225, 0));
+            l->setPalette(p);
+        }
+    }
+    // The open flag is set by the frame before this runs.
+    place();
+    const int s = M.editseries;
+    wDavies(s);
+    retrieve(s);
+    buildtitle(QStringLiteral(" buffer complexation"));
+    {
+        FieldsGuard guard;
+        CheckboxLogK->setChecked(M.kflog(s) == 1);
+        // Qt reports no change when the box already shows the state.
+        logkheading();
+        CheckboxpL->setChecked(M.plentry(s) == 1);
+        // "log conc" switches a Solve type to its log-concentration variant
+        // (its handler runs now); a dialog opened on that variant shows it.
+        const bool logconc = M.plotstyle(s) == 1 || M.plottype == 16 || M.plottype == 18;
+        RadioButton1[logconc ? 1 : 0]->setChecked(true);
+        layoutfortype();
+    }
+    process();
+}
+
+void WindowKf::place()
+{
+    // Always beside the main window, in client-area geometry.
+    if (QWidget* main = dialogparent()) {
+        const QRect r = main->geometry();
+        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
+            height());
+    }
+}
+
+void WindowKf::layoutfortype()
+{
+    const int t = M.plottype;
+    if (t < 11 || t > 19)
+        return;
+    const auto show = [](std::initializer_list<QWidget*> ws) {
+        for (QWidget* w : ws)
+            w->show();
+    };
+
+    // The formation function of a buffer or other ligand: every type.
+    show({ StaticText15, PushButton5 });
+    if (t == 11 || t == 12)
+        StaticText11->setText(QStringLiteral("Other formation function"));
+    if (t == 12 || t == 13 || t == 14 || t == 15 || t == 16 || t == 18 || t == 19)
+        StaticText1->show();
+    if (t == 12 || t == 13 || t == 14 || t == 15 || t == 16 || t == 18)
+        EditField1->show();
+    if (t == 13 || t == 14 || t == 15 || t == 16)
+        show({ StaticText9, EditField8 });
+    if (t == 13 || t == 14)
+        StaticText1->setText(QStringLiteral("Initial metal, mol/L"));
+    if (t == 15 || t == 16)
+        StaticText9->setText(QStringLiteral("Total ligand, mol/L"));
+    if (t == 19)
+        StaticText1->setText(shown(QStringLiteral("Titrant and analyte") + M.eol
+            + QStringLiteral("will have same mol/L") + M.eol
+            + QStringLiteral("(see key on plot)")));
+    if (t == 17 || t == 18)
+        show({ StaticText14, CheckboxpL, EditField13, PushButton7 });
+    if (t >= 15 && t <= 18)
+        show({ GroupBox1, RadioButton1[0], RadioButton1[1] });
+    if (t == 13 || t == 14 || t == 19) {
+        CheckboxmL->show();
+        CheckboxmL->setChecked(M.xinml == 1);
+        StaticText13->setVisible(M.xinml == 1);
+        EditField12->setVisible(M.xinml == 1);
+    }
+    if (t >= 13) {
+        show({ StaticText10, EditField9, PushButton6, StaticText20, Label9 });
+        // The pH at which the ligand's protonation was taken; a pH that was
+        // no number is put back to the start value.
+        QString& ph = M.kftext(11, M.editseries);
+        if (ph.left(3).compare(QStringLiteral("NAN"), Qt::CaseInsensitive) == 0)
+            ph = QStringLiteral("14.000");
+        StaticText10->setText(
+            QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + ph);
+    }
+    refresh();
+}
+
+void WindowKf::closing() { }
+
+void WindowKf::activated()
+{
+    LabelEnter->show();
+}
+
+void WindowKf::deactivated()
+{
+    LabelEnter->hide();
+}
+
+// ---------------------------------------------------------------- refresh and paint
+
+void WindowKf::refresh()
+{
+    const int s = M.editseries;
+    if (M.plentry(s) != 1)
+        StaticText14->setText(QStringLiteral("Chosen [L]"));
+    else if (M.activity(s) == 1)
+        StaticText14->setText(QStringLiteral("Chosen -log[L]"));
+    else
+        StaticText14->setText(QStringLiteral("Chosen pL"));
+    // In the titrations the note takes the place of the initial volume,
+    // which shows only while the x axis is in mL.
+    const int t = M.plottype;
+    if (t == 13 || t == 14 || t == 19)
+        Label10->setVisible(M.xinml == 0);
+    overlay();
+}
+
+void WindowKf::paintEvent(QPaintEvent* event)
+{
+    DialogWindow::paintEvent(event);
+    trace(QStringLiteral("WindowKf.Paint"));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterSurface g(painter);
+    g.setTextFont(font().family());
+    const QFontInfo info(font());
+    g.setTextSize(info.pixelSize());
+    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
+
+    drawklabels(g, QStringLiteral("Kf"), 6, QString(), 0, M.kflog(M.editseries));
+
+    const QString note = M.datanote(1);
+    if (!note.isEmpty()) {
+        const double s = std::trunc(g.textSize());
+        g.setTextSize(s - 2);
+        drawchem(g, note, M.noteleft(1), height() - 0.5 * g.textHeight());
+        g.setTextSize(s);
+    }
+}
+
+// ---------------------------------------------------------------- navigation and activity
+
+void WindowKf::overlay()
+{
+    const bool shown = M.overlaymode == 1 && M.plottype <= 18 && M.seriescount >= 2;
+    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
+}
+
+void WindowKf::wDavies(int series)
+{
+    trace(QStringLiteral("WindowKf.wDavies, ") + str(double(series)));
+    {
+        FieldsGuard guard;
+        const bool on = M.activity(series) == 1;
+        Checkboxf->setChecked(on);
+        for (QWidget* w : { static_cast<QWidget*>(StaticText17),
+                 static_cast<QWidget*>(StaticText18), static_cast<QWidget*>(Label8),
+                 static_cast<QWidget*>(StaticText19), static_cast<QWidget*>(EditField14),
+                 static_cast<QWidget*>(EditField15), static_cast<QWidget*>(EditField16) })
+            w->setVisible(on);
+    }
+    // The chosen-ligand caption follows the activity setting.
+    refresh();
+}

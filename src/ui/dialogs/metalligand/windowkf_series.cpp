@@ -1,0 +1,198 @@
+// Storing and retrieving a series, and the Apply work with Solve ligand.
+#include "ui/dialogs/metalligand/windowkf.h"
+
+#include "core/activity.h"
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "core/solveligand.h"
+#include "ui/common/fieldnumbers.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/userio.h"
+#include "ui/dialogs/acidbase/windowka.h"
+#include "ui/dialogs/fractions/windowalpha.h"
+#include "ui/dialogs/fractions/windowbufferkf.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+#include <cstdlib>
+
+void WindowKf::store(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowKf.store, ") + str(double(s)));
+
+    M.kflog(s) = CheckboxLogK->isChecked() ? 1 : 0;
+    M.plentry(s) = CheckboxpL->isChecked() ? 1 : 0;
+    storesingle(EditField1, M.metalconc(s));
+    storesingle(EditField8, M.ligandconc(s));
+    storesingle(EditField9, M.alphan(s));
+    storedouble(EditField10, M.sidefactor(s));
+    storesingle(EditField12, M.volume0(s));
+    // The chosen free ligand: [L] = 10^-pL mol/L, or [L] as typed; an empty
+    // field keeps the value, and so does one whose [L] is no finite number.
+    if (!EditField13->text().isEmpty()) {
+        const double x = val(EditField13->text());
+        const float L = float(M.plentry(s) == 1 ? std::pow(10.0, -x) : x);
+        if (std::isfinite(L))
+            M.lchosen(s) = L;
+    }
+    M.metalcharge(s) = valint(EditField14->text());
+    M.ligandcharge(s) = valint(EditField15->text());
+    storesingle(EditField16, M.ionicstrength(s));
+
+    // Activity corrections follow the "f" box; a charge beyond the activity
+    // table (|z| > 10) switches them off after a message. Clearing the box
+    // here runs its handler, which applies the dialog once more with the
+    // corrections off before this store goes on.
+    if (Checkboxf->isChecked()) {
+        M.activity(s) = 0;
+        const long long top = M.gamma.upper();
+        if (std::llabs(M.metalcharge(s)) > top) {
+            userio::showmessage(QStringLiteral("A metal charge of ") + EditField14->text()
+                + QStringLiteral(" is too large for activity corrections!"));
+            Checkboxf->setChecked(false);
+        } else if (std::llabs(M.ligandcharge(s)) > top) {
+            userio::showmessage(QStringLiteral("A ligand charge of ") + EditField15->text()
+                + QStringLiteral(" is too large for activity corrections!"));
+            Checkboxf->setChecked(false);
+        } else {
+            M.activity(s) = 1;
+        }
+    }
+
+    // Constants: K, or 10^logK; a blank field is no step, and so is a K
+    // that is no finite number.
+    const bool logmode = M.kflog(s) == 1;
+    for (int i = 1; i <= 6; ++i) {
+        M.kf(i, s) = 0.0;
+        const QString text = EditField2[i - 1]->text();
+        if (text.isEmpty())
+            continue;
+        const double v = val(text);
+        const double k = logmode ? std::pow(10.0, v) : v;
+        if (std::isfinite(k))
+            M.kf(i, s) = k;
+    }
+    M.nsteps(s) = 0;
+    for (int i = 1; i <= 6; ++i)
+        if (M.kf(i, s) > 0.0)
+            M.nsteps(s) = i;
+
+    M.kftext(0, s) = M.datanote(1);
+    M.kftext(1, s) = EditField1->text();
+    for (int i = 1; i <= 6; ++i)
+        M.kftext(i + 1, s) = EditField2[i - 1]->text();
+    M.kftext(8, s) = EditField8->text();
+    M.kftext(9, s) = EditField9->text();
+    M.kftext(10, s) = EditField10->text();
+    // The pH of this series' ligand acid, as the acid-base dialog fixed it;
+    // a series without a usable [H+] keeps the pH it showed.
+    const double h = M.hchosen(s);
+    if (h > 0.0 && std::isfinite(h))
+        M.kftext(11, s) = format(-safelog10(h), QStringLiteral("-##.000"));
+    M.kftext(12, s) = EditField12->text();
+    M.kftext(13, s) = EditField13->text();
+    M.kftext(14, s) = EditField14->text();
+    M.kftext(15, s) = EditField15->text();
+    M.kftext(16, s) = str(double(M.noteleft(1)));
+
+    {
+        FieldsGuard guard;
+        if (WindowBufferKf* buffer = WindowBufferKf::ifopen()) {
+            buffer->EditField12->setText(EditField16->text());
+            buffer->EditField10->setText(EditField14->text());
+        }
+        if (WindowKa* ka = WindowKa::ifopen())
+            ka->EditField13->setText(EditField16->text());
+        if (WindowAlpha* alpha = WindowAlpha::ifopen())
+            alpha->Editfield10->setText(EditField16->text());
+    }
+
+    davies(s);
+
+    // Solve ligand computes one solution for the last series: every series
+    // shares the ionic strength and activity setting of the one stored.
+    if (M.seriescount >= 2 && (M.plottype == 15 || M.plottype == 16)) {
+        for (int j = 1; j <= M.seriescount; ++j) {
+            M.ionicstrength(j) = M.ionicstrength(s);
+            M.activity(j) = M.activity(s);
+        }
+    }
+}
+
+void WindowKf::retrieve(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowKf.retrieve, ") + str(double(s)));
+    {
+        FieldsGuard guard;
+        CheckboxLogK->setChecked(M.kflog(s) == 1);
+        CheckboxpL->setChecked(M.plentry(s) == 1);
+        const bool on = M.activity(s) == 1;
+        Checkboxf->setChecked(on);
+        StaticText19->setVisible(on);
+        EditField16->setVisible(on);
+
+        M.datanote(1) = M.kftext(0, s);
+        EditField1->setText(M.kftext(1, s));
+        for (int i = 1; i <= 6; ++i)
+            EditField2[i - 1]->setText(M.kftext(i + 1, s));
+        EditField8->setText(M.kftext(8, s));
+        EditField9->setText(M.kftext(9, s));
+        EditField10->setText(M.kftext(10, s));
+        EditField12->setText(M.kftext(12, s));
+        EditField13->setText(M.kftext(13, s));
+        EditField14->setText(M.kftext(14, s));
+        EditField15->setText(M.kftext(15, s));
+        EditField16->setText(str(M.ionicstrength(s)));
+        M.noteleft(1) = truncint(val(M.kftext(16, s)));
+        repaintdialog();
+    }
+}
+
+void WindowKf::process()
+{
+    trace(QStringLiteral("WindowKf.process"));
+    const int s = M.editseries;
+    store(s);
+
+    Label4->setVisible(concentrationmissing(M.metalconc(s), EditField1));
+    Label5->setVisible(concentrationmissing(M.ligandconc(s), EditField8));
+
+    const int t = M.plottype;
+    if (t == 15 || t == 16) {
+        const int last = M.seriescount;
+        solveligand(last);
+        // The answer stands in the last series' chosen free ligand; when
+        // that is the series on screen, its field shows it too, so the next
+        // store keeps it.
+        if (M.answerstatus == 1 && last == s) {
+            FieldsGuard guard;
+            EditField13->setText(M.kftext(13, s));
+        }
+    } else if (t == 17 || t == 18) {
+        M.answerstatus = 1;
+        if (M.plentry(s) == 1)
+            M.answer = EditField13->text();
+        else
+            M.answer = str(-safelog10(val(EditField13->text())));
+    }
+
+    if (WindowAlpha* alpha = WindowAlpha::ifopen()) {
+        alpha->retrieve(s);
+        alpha->process();
+    }
+    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
+        buffer->wDavies(s);
+    if (WindowKa* ka = WindowKa::ifopen())
+        ka->wDavies(s);
+    if (M.fieldsready)
+        repaintdialog();
+    if (M.windowtitleopen)
+        if (DialogWindow* title = DialogWindow::findopen("WindowTitle"))
+            title->repaintdialog();
+    hooks::repaint();
+}

@@ -1,0 +1,12 @@
+#include "ui/dialogs/registerall.h"
+
+namespace dialogs {
+
+void registerAll()
+{
+    registerAcidBase();
+    registerMetalLigand();
+    registerFractions();
+}
+
+} // namespace dialogs

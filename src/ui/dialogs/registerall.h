@@ -1,0 +1,14 @@
+#pragma once
+
+// Plugs every dialog family into the door. The application calls
+// registerAll() once before its first window opens; so does the test main.
+// A family adds its registration function here and in registerall.cpp.
+namespace dialogs {
+
+void registerAll();
+
+void registerAcidBase(); // WindowKa
+void registerMetalLigand(); // WindowKf
+void registerFractions(); // WindowAlpha, WindowBufferKf
+
+} // namespace dialogs

@@ -1,0 +1,144 @@
+#include "common/testsupport.h"
+
+#include "render/display30curve.h"
+#include "render/surface.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A distribution-like curve on a 1000 x 700 plot: flat, a steep sigmoid at
+// x = 400 and a gentle one at x = 700, 2000 points.
+std::vector<QPointF> densecurve()
+{
+    std::vector<QPointF> p;
+    for (int i = 0; i <= 2000; ++i) {
+        const double x = 50.0 + i * 0.45;
+        const double f = 0.6 / (1.0 + std::pow(10.0, -(x - 400.0) / 5.0))
+            + 0.4 / (1.0 + std::pow(10.0, -(x - 700.0) / 40.0));
+        p.emplace_back(x, 650.0 - 600.0 * f);
+    }
+    return p;
+}
+
+double distanceToSegment(const QPointF& p, const RecordingSurface::Op& l)
+{
+    const double dx = l.x2 - l.x1;
+    const double dy = l.y2 - l.y1;
+    const double len2 = dx * dx + dy * dy;
+    double t = len2 > 0 ? ((p.x() - l.x1) * dx + (p.y() - l.y1) * dy) / len2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    return std::hypot(p.x() - (l.x1 + t * dx), p.y() - (l.y1 + t * dy));
+}
+
+} // namespace
+
+TEST(CurveLineTest, EveryPointStaysOnTheDrawnCurve)
+{
+    const auto points = densecurve();
+    CurveLine curve(Qt::red);
+    for (const QPointF& p : points)
+        curve.lineTo(p.x(), p.y());
+    RecordingSurface g;
+    curve.draw(g);
+    const auto lines = g.ofKind(RecordingSurface::Kind::Line);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.size(), points.size() / 10);
+    EXPECT_EQ(lines.front().color, QColor(Qt::red));
+    EXPECT_EQ(QPointF(lines.front().x1, lines.front().y1), points.front());
+    EXPECT_EQ(QPointF(lines.back().x2, lines.back().y2), points.back());
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        EXPECT_EQ(QPointF(lines[i].x1, lines[i].y1), QPointF(lines[i - 1].x2, lines[i - 1].y2));
+    for (const QPointF& p : points) {
+        double best = std::numeric_limits<double>::max();
+        for (const auto& l : lines)
+            best = std::min(best, distanceToSegment(p, l));
+        EXPECT_LE(best, 0.25 + 1e-9) << p.x() << " " << p.y();
+    }
+}
+
+TEST(CurveLineTest, TurnsBackAndGapsAreKept)
+{
+    // Out and back along one line: the turn must not be merged away.
+    CurveLine curve;
+    for (int i = 0; i <= 10; ++i)
+        curve.lineTo(i * 10.0, 100.0);
+    for (int i = 9; i >= 0; --i)
+        curve.lineTo(i * 10.0, 100.0);
+    // A point that is not finite ends the piece; a segment that does not
+    // start at the last point starts a new one.
+    curve.lineTo(std::numeric_limits<double>::quiet_NaN(), 0.0);
+    curve.lineTo(0.0, 200.0);
+    curve.lineTo(100.0, 200.0);
+    curve.segment(0.0, 300.0, 100.0, 300.0);
+    RecordingSurface g;
+    curve.draw(g);
+    const auto lines = g.ofKind(RecordingSurface::Kind::Line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_DOUBLE_EQ(lines[0].x2, 100.0);
+    EXPECT_DOUBLE_EQ(lines[1].x2, 0.0);
+    EXPECT_DOUBLE_EQ(lines[2].y1, 200.0);
+    EXPECT_DOUBLE_EQ(lines[3].y1, 300.0);
+}
+
+// The painter's fast polyline looks like the round-capped segments it
+// stands for: the same pixels inked, but for a few along the joints.
+TEST(CurveLineTest, PolylineLooksLikeItsSegments)
+{
+    // The simplified curve, as segments and as one polyline.
+    CurveLine curve;
+    for (const QPointF& q : densecurve())
+        curve.lineTo(q.x(), q.y());
+    RecordingSurface recorded;
+    curve.draw(recorded);
+    std::vector<QPointF> points;
+    for (const auto& l : recorded.ofKind(RecordingSurface::Kind::Line)) {
+        if (points.empty())
+            points.emplace_back(l.x1, l.y1);
+        points.emplace_back(l.x2, l.y2);
+    }
+    QImage segments(1000, 700, QImage::Format_RGB32);
+    QImage polyline(1000, 700, QImage::Format_RGB32);
+    segments.fill(Qt::white);
+    polyline.fill(Qt::white);
+    for (QImage* image : { &segments, &polyline }) {
+        QPainter p(image);
+        PainterSurface g(p);
+        g.setPenSize(2.0);
+        g.setColor(Qt::blue);
+        if (image == &polyline) {
+            g.drawPolyline(points);
+            continue;
+        }
+        for (std::size_t i = 1; i < points.size(); ++i)
+            g.drawLine(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y());
+    }
+    int inked = 0;
+    int different = 0;
+    for (int y = 0; y < 700; ++y) {
+        for (int x = 0; x < 1000; ++x) {
+            const bool a = segments.pixelColor(x, y).red() < 128;
+            const bool b = polyline.pixelColor(x, y).red() < 128;
+            inked += a ? 1 : 0;
+            different += a != b ? 1 : 0;
+        }
+    }
+    ASSERT_GT(inked, 1000);
+    EXPECT_LT(different, inked / 100) << different << " of " << inked;
+}
+
+TEST(SurfacePolylineTest, RecordsSegmentsAndDropsWhatIsNotFinite)
+{
+    RecordingSurface g;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    g.drawPolyline({ { 0, 0 }, { 1, 1 }, { 2, 0 }, { nan, 0 }, { 3, 3 }, { 4, 4 }, { 5, 5 } });
+    const auto lines = g.ofKind(RecordingSurface::Kind::Line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_DOUBLE_EQ(lines[1].x2, 2.0);
+    EXPECT_DOUBLE_EQ(lines[2].x1, 3.0);
+    EXPECT_EQ(g.droppedCount(), 2);
+}

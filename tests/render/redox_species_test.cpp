@@ -1,0 +1,146 @@
+#include "redox_fixture.h"
+#include "render/palette.h"
+
+#include "core/redox.h"
+#include "render/renderers.h"
+
+#include <cmath>
+#include <limits>
+
+class RedoxSpeciesTest : public RedoxTest {
+protected:
+    // Fe(s), Fe2+, Fe3+: E° -0.44 V (2 e-) and 0.771 V (1 e-), 0.1 mol/L.
+    void iron(int s = 1)
+    {
+        setSpecies(s, { QStringLiteral("Fe(s)"), QStringLiteral("Fe+2"), QStringLiteral("Fe+3") },
+            { { -0.44f, 2, 0 }, { 0.771f, 1, 0 } });
+    }
+    RecordingSurface draw(int type)
+    {
+        M.plottype = type;
+        RecordingSurface g;
+        display30(g);
+        return g;
+    }
+    // Device x of a potential on the species plots (margin 4).
+    static double xOf(double E)
+    {
+        return M.xoffset + 2.0 * M.unit
+            + (E - M.xmin) / (double(M.xmax) - M.xmin) * (M.plotwidth - 4.0 * M.unit);
+    }
+};
+
+TEST_F(RedoxSpeciesTest, IronRangeAndGrid)
+{
+    iron();
+    const RecordingSurface g = draw(31);
+    EXPECT_FLOAT_EQ(M.xmin, -1.0f);
+    EXPECT_FLOAT_EQ(M.xmax, 2.0f);
+    EXPECT_EQ(M.margin, 3);
+    // The solid takes no part: Fe2+ (colour 1) and Fe3+ (colour 2) run as
+    // unbroken curves across the whole axis.
+    EXPECT_TRUE(linesIn(g, palettecolor(0)).empty());
+    for (int k : { 1, 2 }) {
+        const auto curve = linesIn(g, palettecolor(k));
+        ASSERT_FALSE(curve.empty());
+        EXPECT_NEAR(curve.front().x1, xOf(-1.0), 1e-3);
+        EXPECT_NEAR(curve.back().x2, xOf(2.0), 1e-3);
+        for (std::size_t i = 1; i < curve.size(); ++i)
+            EXPECT_EQ(curve[i].x1, curve[i - 1].x2);
+        // At E° = 0.771 V the two ions are half and half.
+        bool crossed = false;
+        for (const auto& l : curve) {
+            const double y = yscreen(0.5f);
+            if ((l.y1 - y) * (l.y2 - y) <= 0.0 && l.y1 != l.y2) {
+                EXPECT_NEAR(l.x1 + (y - l.y1) / (l.y2 - l.y1) * (l.x2 - l.x1), xOf(0.771), 0.5)
+                    << k;
+                crossed = true;
+            }
+        }
+        EXPECT_TRUE(crossed) << k;
+    }
+}
+
+TEST_F(RedoxSpeciesTest, OnlyFirstAndLastPotentialSetTheRange)
+{
+    // Manganese: the couple at 2.258 V lies outside the -2..2 V axis.
+    setSpecies(1,
+        { QStringLiteral("Mn(s)"), QStringLiteral("Mn+2"), QStringLiteral("Mn+3"),
+            QStringLiteral("MnO2"), QStringLiteral("MnO4-2"), QStringLiteral("MnO4-") },
+        { { -1.182f, 2, 0 }, { 1.56f, 1, 0 }, { 0.90f, 1, 4 }, { 2.258f, 2, 4 }, { 0.56f, 1, 0 } });
+    draw(32);
+    EXPECT_FLOAT_EQ(M.xmin, -2.0f);
+    EXPECT_FLOAT_EQ(M.xmax, 2.0f);
+    // An overlaid series widens the range.
+    setSpecies(2, { QStringLiteral("A"), QStringLiteral("B") }, { { 2.7f, 1, 0 } });
+    M.seriescount = 2;
+    draw(31);
+    EXPECT_FLOAT_EQ(M.xmax, 4.0f);
+}
+
+TEST_F(RedoxSpeciesTest, SolidBoundaryInTheLogPlot)
+{
+    iron();
+    double eb = 0.0;
+    ASSERT_TRUE(redox::solidBoundary(1, eb));
+    // Eb = -0.44 + (0.05916 / 2) log 0.1
+    EXPECT_NEAR(eb, -0.44 - 0.05916 / 2.0, 1e-6);
+    const RecordingSurface g = draw(32);
+    EXPECT_FLOAT_EQ(M.ymax, 9.0f);
+    // The solid along the top edge from the left edge to Eb.
+    const auto solid = linesIn(g, palettecolor(0));
+    ASSERT_EQ(solid.size(), 1u);
+    EXPECT_NEAR(solid[0].x1, xscreen(0.0f), 1e-3);
+    EXPECT_NEAR(solid[0].x2, xOf(eb), 1e-2);
+    EXPECT_NEAR(solid[0].y1, yscreen(0.0f), 1e-3);
+    // Below Eb Fe2+ falls 2 / 0.05916 decades per volt and enters the plot
+    // (log C = -9) at -0.44 - 9 x 0.05916 / 2 V.
+    const auto fe2 = linesIn(g, palettecolor(1));
+    ASSERT_FALSE(fe2.empty());
+    const double entry = -0.44 - 9.0 * 0.05916 / 2.0;
+    const double step = 1.0 / redox::speciesDensity();
+    EXPECT_NEAR((fe2.front().x1 - xOf(0.0)) / (xOf(1.0) - xOf(0.0)), entry, step + 1e-6);
+    // log C = 2 (E + 0.44) / 0.05916 just above the entry.
+    const double E = entry + 0.05;
+    EXPECT_NEAR(redox::solidLogConc(E, 1), -9.0 + 2.0 * 0.05 / 0.05916, 1e-6);
+    // A double click's scale toggles the depth to 5.
+    M.scaletoggle = 1;
+    draw(32);
+    EXPECT_FLOAT_EQ(M.ymax, 5.0f);
+    draw(31);
+    EXPECT_FLOAT_EQ(M.ymax, 0.0f);
+}
+
+TEST_F(RedoxSpeciesTest, SolveTypesDrawTheSameCurves)
+{
+    iron();
+    const auto lines
+        = [](const RecordingSurface& g) { return g.ofKind(RecordingSurface::Kind::Line).size(); };
+    EXPECT_EQ(lines(draw(37)), lines(draw(31)));
+    EXPECT_EQ(lines(draw(38)), lines(draw(32)));
+}
+
+TEST_F(RedoxSpeciesTest, RangesThatAreNotFiniteAreCapped)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    for (float e : { 1e30f, -1e30f, inf, -inf, std::numeric_limits<float>::quiet_NaN() }) {
+        setSpecies(1, { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") },
+            { { e, 1, 0 }, { e, 0, 0 } });
+        for (int type : { 31, 32 }) {
+            draw(type);
+            EXPECT_GE(M.xmin, -redox::rangecap);
+            EXPECT_LE(M.xmax, redox::rangecap);
+        }
+    }
+}
+
+TEST_F(RedoxSpeciesTest, OtherCodesDrawNothingAndRestoreTheMargin)
+{
+    iron();
+    for (int type : { 30, 36, 41 }) {
+        M.margin = 7;
+        const RecordingSurface g = draw(type);
+        EXPECT_TRUE(g.ops().empty()) << type;
+        EXPECT_EQ(M.margin, 3) << type;
+    }
+}

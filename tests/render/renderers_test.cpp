@@ -1,0 +1,627 @@
+#include "render/palette.h"
+#include "render/renderers.h"
+
+#include "core/curvemath.h"
+
+#include "core/module1.h"
+#include "render/geometry.h"
+#include "render/surface.h"
+
+#include "common/testsupport.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+
+// What the renderers of types 1-28 draw, on the recording surface: curves
+// per species and per series in their colours, the stacked series they
+// write, and inputs that must neither hang nor throw.
+
+namespace {
+
+using Kind = RecordingSurface::Kind;
+
+const QColor nearblack(1, 1, 1);
+
+class Renderers : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        M.scale = 1.0f;
+        setgeometry(1024, 768);
+    }
+
+    void paint(int type)
+    {
+        M.plottype = type;
+        g.clear();
+        drawplot(g);
+    }
+
+    // The lines of the curves: the renderers draw them with the pen
+    // penwidth * scale (or wider), the frame with half of it.
+    std::vector<RecordingSurface::Op> curvelines() const
+    {
+        std::vector<RecordingSurface::Op> out;
+        for (const auto& op : g.ofKind(Kind::Line))
+            if (op.pen >= double(M.penwidth) * double(M.scale) - 1e-9)
+                out.push_back(op);
+        return out;
+    }
+
+    int lines(const QColor& c) const
+    {
+        int n = 0;
+        for (const auto& op : curvelines())
+            n += op.color == c;
+        return n;
+    }
+
+    // Horizontal extent of the curves in colour c: a curve that runs across
+    // the whole plot area once adds the area's width.
+    double span(const QColor& c) const
+    {
+        double sum = 0.0;
+        for (const auto& op : curvelines())
+            if (op.color == c)
+                sum += std::abs(op.x2 - op.x1);
+        return sum;
+    }
+
+    // Width of the plot area while a renderer draws with that margin.
+    static double width(int margin = 3)
+    {
+        const int saved = M.margin;
+        M.margin = margin;
+        const double w = double(xscreen(1.0f)) - double(xscreen(0.0f));
+        M.margin = saved;
+        return w;
+    }
+
+    std::set<QRgb> linecolours() const
+    {
+        std::set<QRgb> out;
+        for (const auto& op : curvelines())
+            out.insert(op.color.rgb());
+        return out;
+    }
+
+    // The concentration labels of the stacked titrations.
+    std::vector<RecordingSurface::Op> labels() const
+    {
+        std::vector<RecordingSurface::Op> out;
+        for (const auto& op : g.ofKind(Kind::Text))
+            if (op.text.endsWith(QStringLiteral(" M   ")))
+                out.push_back(op);
+        return out;
+    }
+
+    // Acetic acid (example 1), H3A (example 2) or ethylenediamine (example 3).
+    void acid(int s, int example, float c = 0.1f)
+    {
+        static const std::vector<double> logka[3]
+            = { { -4.76 }, { -2.88, -4.75, -7.13 }, { -6.848, -9.928 } };
+        const auto& k = logka[example - 1];
+        for (std::size_t i = 0; i < k.size(); ++i)
+            M.ka(int(i) + 1, s) = float(std::pow(10.0, k[i]));
+        M.nsteps(s) = int(k.size());
+        M.kw(s) = 1e-14;
+        M.conc(s) = c;
+        M.titrantconc(s) = c;
+        M.protonatedcharge(s) = example == 3 ? 2 : 0;
+        M.titrantkind(s) = example == 3 ? -1 : 1;
+        M.volume0(s) = 50.0f;
+    }
+
+    void metal(int s, std::vector<double> logkf, float c = 0.1f)
+    {
+        for (std::size_t i = 0; i < logkf.size(); ++i)
+            M.kf(int(i) + 1, s) = std::pow(10.0, logkf[i]);
+        M.nsteps(s) = int(logkf.size());
+        M.metalconc(s) = c;
+        M.ligandconc(s) = c;
+        M.metalcharge(s) = 2;
+        M.volume0(s) = 50.0f;
+    }
+
+    void precipitation(int s, float c = 0.1f, float ks = 1.8e-10f)
+    {
+        M.conc(s) = c;
+        M.titrantconc(s) = c;
+        M.masternum(1, 1, s) = ks;
+        M.volume0(s) = 50.0f;
+    }
+
+    RecordingSurface g;
+};
+
+TEST_F(Renderers, SpeciesPlotsDrawEverySpeciesOfEverySeriesInItsColour)
+{
+    // Every species across the whole pH axis, once per series.
+    acid(1, 2);
+    paint(1);
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_NEAR(span(palettecolor(i)), width(), 0.5) << "species " << i;
+    EXPECT_EQ(lines(palettecolor(4)), 0);
+
+    // Overlaid series share the species colours.
+    M.seriescount = 2;
+    acid(2, 1);
+    paint(1);
+    EXPECT_NEAR(span(palettecolor(0)), 2 * width(), 1.0);
+    EXPECT_NEAR(span(palettecolor(2)), width(), 0.5);
+
+    // With the alternate scale pH -1 to 14.
+    M.scaletoggle = 1;
+    paint(7);
+    EXPECT_NEAR(span(palettecolor(0)), 2 * width(), 1.0);
+    EXPECT_EQ(M.xmin, -1.0f);
+}
+
+TEST_F(Renderers, LogConcentrationPlotWithWaterLines)
+{
+    acid(1, 1);
+    M.plotkw = 0;
+    paint(2);
+    EXPECT_EQ(lines(nearblack), 0);
+    EXPECT_EQ(linecolours().size(), 2u);
+    M.plotkw = 1;
+    paint(2);
+    EXPECT_EQ(lines(nearblack), 2); // log[H+] and log[OH-]
+    // Overlaid series with the same Kw share their water lines; another Kw
+    // has its own.
+    M.seriescount = 3;
+    acid(2, 2);
+    acid(3, 3);
+    paint(2);
+    EXPECT_EQ(lines(nearblack), 2);
+    M.kw(3) = 1e-15;
+    paint(2);
+    EXPECT_EQ(lines(nearblack), 4);
+    M.seriescount = 1;
+    // Solve types draw them whatever the option says.
+    M.plotkw = 0;
+    paint(6);
+    EXPECT_EQ(lines(nearblack), 2);
+    // pKw 8 is not deeper than the axis: no [OH-] line.
+    M.kw(1) = 1e-8;
+    paint(8);
+    EXPECT_EQ(lines(nearblack), 1);
+    EXPECT_EQ(M.ymax, 9.0f);
+    M.scaletoggle = 1;
+    paint(2);
+    EXPECT_EQ(M.ymax, 5.0f);
+}
+
+TEST_F(Renderers, LogConcentrationCurvesAreCutAtTheBottom)
+{
+    acid(1, 1);
+    paint(2);
+    const float bottom = yscreen(1.0f);
+    for (const auto& op : curvelines())
+        if (op.color != nearblack) {
+            EXPECT_LE(op.y1, bottom + 0.01);
+            EXPECT_LE(op.y2, bottom + 0.01);
+        }
+}
+
+TEST_F(Renderers, TitrationsColourEachSeries)
+{
+    acid(1, 1);
+    paint(3);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
+    EXPECT_EQ(linecolours().size(), 1u); // one series: near-black only
+    EXPECT_EQ(M.xmax, 2.0f);
+    EXPECT_EQ(M.ymax, 14.0f);
+
+    M.seriescount = 3;
+    acid(2, 2);
+    acid(3, 3);
+    paint(3);
+    for (int s = 1; s <= 3; ++s)
+        EXPECT_NEAR(span(palettecolor(s - 1)), width(), 0.5) << "series " << s;
+    EXPECT_EQ(M.xmax, 4.0f);
+
+    // In mL: 50 mL of 0.1 M, the triprotic acid needs 4 x 50 mL.
+    M.xinml = 1;
+    paint(3);
+    EXPECT_EQ(M.xmax, 200.0f);
+}
+
+TEST_F(Renderers, TitrationCurvesStayInsideTheFrame)
+{
+    acid(1, 2);
+    M.xinml = 1;
+    paint(3);
+    const double left = xscreen(0.0f), right = xscreen(1.0f);
+    ASSERT_GT(lines(nearblack), 0);
+    for (const auto& op : curvelines()) {
+        EXPECT_GE(std::min(op.x1, op.x2), left - 0.01);
+        EXPECT_LE(std::max(op.x1, op.x2), right + 0.01);
+    }
+}
+
+TEST_F(Renderers, TitrationWithSpeciesAndBufferCapacity)
+{
+    acid(1, 2);
+    M.plotbuffer = 1;
+    M.penwidth = 3;
+    paint(4);
+    for (int i = 0; i <= 3; ++i)
+        EXPECT_NEAR(span(palettecolor(i)), width(4), 0.5) << "species " << i;
+    // The buffer-capacity curve with the thinner pen (the frame's is 1.5).
+    int thin = 0;
+    for (const auto& op : g.ofKind(Kind::Line))
+        thin += op.pen == 2.0;
+    EXPECT_GT(thin, 20);
+    EXPECT_EQ(M.margin, 3);
+}
+
+TEST_F(Renderers, StrongAcidWithAnAcidIsOneStraightLine)
+{
+    M.nsteps(1) = 0;
+    M.spectatorcharge(1) = -1;
+    M.conc(1) = 0.1f;
+    M.titrantconc(1) = 0.05f;
+    M.titrantkind(1) = -1;
+    paint(3);
+    const auto all = curvelines();
+    ASSERT_EQ(all.size(), 1u);
+    // pH 1 at the start, 1.2218 at 2 equivalents.
+    EXPECT_NEAR(all[0].y1, yscreen(float(1.0 - 1.0 / 14.0)), 0.01);
+    EXPECT_NEAR(all[0].y2, yscreen(float(1.0 - 1.2218 / 14.0)), 0.01);
+    EXPECT_NEAR(all[0].x2, xscreen(1.0f), 0.01);
+}
+
+TEST_F(Renderers, StackedTypesWriteFifteenSeries)
+{
+    acid(1, 1, 3.16f);
+    paint(9);
+    EXPECT_EQ(M.seriescount, 15);
+    EXPECT_NEAR(M.conc(1), std::sqrt(10.0), 1e-5);
+    EXPECT_EQ(M.conc(2), 1.0f);
+    EXPECT_NEAR(M.conc(15), std::pow(10.0, -6.5), 1e-12);
+    EXPECT_EQ(M.titrantconc(7), M.conc(7));
+    EXPECT_EQ(M.ka(1, 15), M.ka(1, 1));
+    const auto stack = labels();
+    ASSERT_EQ(stack.size(), 15u);
+    EXPECT_EQ(stack.front().text, QStringLiteral("3.16e0 M   "));
+    EXPECT_EQ(stack.back().text, QStringLiteral("3.16e-7 M   "));
+    for (int s = 1; s <= 15; ++s)
+        EXPECT_GT(lines(palettecolor(s - 1)), 0) << "series " << s;
+    // The labels stack up from the bottom right with a base titrant, series
+    // 1 highest.
+    EXPECT_LT(stack.front().y1, stack.back().y1);
+
+    metal(1, { 16.45 });
+    paint(19);
+    EXPECT_EQ(M.seriescount, 15);
+    EXPECT_EQ(M.ligandconc(1), 1.0f);
+    EXPECT_NEAR(M.metalconc(15), 1e-7, 1e-12);
+    EXPECT_EQ(M.kf(1, 9), M.kf(1, 1));
+    EXPECT_EQ(labels().size(), 15u);
+    for (int s = 1; s <= 15; ++s)
+        EXPECT_GT(lines(palettecolor(s - 1)), 0) << "series " << s;
+
+    precipitation(1, 0.1f, 8.3e-17f);
+    M.seriescount = 1;
+    paint(24);
+    EXPECT_EQ(M.seriescount, 15);
+    EXPECT_NEAR(M.titrantconc(2), std::pow(10.0, -0.5), 1e-7);
+    EXPECT_EQ(M.conc(1), 1.0f);
+    EXPECT_EQ(M.masternum(1, 1, 15), 8.3e-17f);
+    EXPECT_EQ(M.volume0(15), 50.0f);
+    EXPECT_EQ(M.ymax, 17.0f);
+    EXPECT_EQ(labels().size(), 15u);
+}
+
+TEST_F(Renderers, TwoPanelTitrationGivesTheGeometryBack)
+{
+    acid(1, 3);
+    paint(10);
+    EXPECT_EQ(M.plotwidth, 1024);
+    EXPECT_EQ(M.plotheight, 768);
+    EXPECT_EQ(M.xoffset, 0.0f);
+    EXPECT_EQ(M.yoffset, 0.0f);
+    EXPECT_EQ(M.margin, 3);
+    // The titration in the right half, the species on the left.
+    bool right = false, left = false;
+    for (const auto& op : curvelines()) {
+        if (op.color == nearblack && op.x1 > 512)
+            right = true;
+        if (op.color == palettecolor(2)) {
+            left = true;
+            EXPECT_LT(std::max(op.x1, op.x2), 512.0);
+        }
+    }
+    EXPECT_TRUE(right);
+    EXPECT_TRUE(left);
+}
+
+TEST_F(Renderers, MetalLigandPlots)
+{
+    // Cu2+ with NH3: four steps, species 0-4; log Kf1 3.99 widens both
+    // axes to 5 round(7.99 / 5) = 10.
+    metal(1, { 3.99, 3.34, 2.73, 1.97 });
+    paint(11);
+    EXPECT_EQ(M.xmax, 10.0f);
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_NEAR(span(palettecolor(i)), width(), 0.5) << "species " << i;
+    EXPECT_EQ(lines(nearblack), 0);
+    paint(12);
+    EXPECT_EQ(M.xmax, 10.0f);
+    EXPECT_EQ(M.ymax, 9.0f);
+
+    // A side reaction adds a near-black curve.
+    M.sidefactor(1) = 100.0;
+    paint(11);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
+    paint(12);
+    EXPECT_GT(lines(nearblack), 0);
+
+    // The titration: xmax one beyond the last step; pM axis 10.
+    paint(13);
+    EXPECT_EQ(M.xmax, 5.0f);
+    EXPECT_EQ(M.ymax, 10.0f);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
+    paint(14);
+    for (int i = 0; i <= 4; ++i)
+        EXPECT_NEAR(span(palettecolor(i)), width(4), 0.5) << "species " << i;
+    EXPECT_EQ(M.margin, 3);
+}
+
+TEST_F(Renderers, MetalLigandSpeciesTooSmallForADoubleStayBelowTheFrame)
+{
+    // Formation constants of 1e-200: ML and ML2 are never above 10^-9 M;
+    // ML2 at [L] = 1 is 10^-400, which a double holds as 0. Neither may
+    // appear along the top edge.
+    metal(1, { -200, -200 });
+    paint(12);
+    EXPECT_GT(lines(palettecolor(0)), 0);
+    EXPECT_EQ(lines(palettecolor(1)), 0);
+    EXPECT_EQ(lines(palettecolor(2)), 0);
+}
+
+TEST_F(Renderers, PrecipitationCurvesAndColours)
+{
+    precipitation(1);
+    M.plotanalyte = 1;
+    M.plottitrant = 0;
+    paint(23);
+    EXPECT_EQ(M.ymax, 10.0f);
+    EXPECT_EQ(M.xmax, 2.0f);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
+    EXPECT_EQ(linecolours().size(), 1u);
+
+    // Both curves of one series: titrant near-black, analyte blue.
+    M.plottitrant = 1;
+    paint(23);
+    EXPECT_NEAR(span(nearblack), width(), 0.5);
+    EXPECT_NEAR(span(QColor(0, 0, 255)), width(), 0.5);
+
+    // Several series: both curves in the series colour.
+    M.seriescount = 2;
+    precipitation(2, 0.01f);
+    paint(23);
+    EXPECT_NEAR(span(palettecolor(0)), 2 * width(), 1.0);
+    EXPECT_NEAR(span(palettecolor(1)), 2 * width(), 1.0);
+    EXPECT_EQ(lines(QColor(0, 0, 255)), 0);
+
+    // In mL, twice the largest equivalence volume: 2 x 50 x 0.1 / 0.1.
+    M.xinml = 1;
+    paint(23);
+    EXPECT_EQ(M.xmax, 100.0f);
+}
+
+TEST_F(Renderers, MasterIonPlots)
+{
+    // Two rows: Ag+ = Ks / [Cl-] and AgCl(aq) at a fixed 10^-6.4.
+    M.nsteps(1) = 1;
+    M.mastername(1) = QStringLiteral("Cl-");
+    M.masternum(0, 0, 1) = 1;
+    M.masternum(1, 0, 1) = 1.8e-10f;
+    M.masternum(2, 0, 1) = -1;
+    M.masternum(0, 1, 1) = 1;
+    M.masternum(1, 1, 1) = 4e-7f;
+    M.masternum(2, 1, 1) = 0;
+    paint(21);
+    EXPECT_NEAR(span(palettecolor(0)), width(5), 0.5);
+    EXPECT_NEAR(span(palettecolor(1)), width(5), 0.5);
+    EXPECT_EQ(M.margin, 3);
+
+    paint(22);
+    // One line per row, the second component's level line (when there is
+    // one) and the master ion.
+    EXPECT_EQ(lines(palettecolor(0)), 1);
+    EXPECT_EQ(lines(palettecolor(1)), 1);
+    EXPECT_EQ(lines(nearblack), 1);
+    M.otherconc(1) = 0.01f;
+    paint(22);
+    EXPECT_EQ(lines(palettecolor(2)), 1);
+    EXPECT_EQ(g.droppedCount(), 0);
+
+    // Type 20 draws nothing at all, not even a frame.
+    paint(20);
+    EXPECT_TRUE(g.ops().empty());
+}
+
+TEST_F(Renderers, MasterIonLevelLines)
+{
+    // Exponent 0: K = 1 lies on the top edge and is drawn there; K = 10 and
+    // K = 1e-10 lie outside the frame and are not drawn. No coordinate may
+    // come from a division by the exponent 0.
+    M.nsteps(1) = 2;
+    const float ks[] = { 1.0f, 10.0f, 1e-10f };
+    for (int i = 0; i <= 2; ++i) {
+        M.masternum(0, i, 1) = 1;
+        M.masternum(1, i, 1) = ks[i];
+        M.masternum(2, i, 1) = 0;
+    }
+    paint(22);
+    M.margin = 5; // the plot area of these plots, for xscreen below
+    EXPECT_EQ(g.droppedCount(), 0);
+    ASSERT_EQ(lines(palettecolor(0)), 1);
+    EXPECT_EQ(lines(palettecolor(1)), 0);
+    EXPECT_EQ(lines(palettecolor(2)), 0);
+    for (const auto& op : curvelines())
+        if (op.color == palettecolor(0)) {
+            EXPECT_NEAR(op.y1, yscreen(0.0f), 0.01);
+            EXPECT_NEAR(op.x1, xscreen(0.0f), 0.01);
+            EXPECT_NEAR(op.x2, xscreen(1.0f), 0.01);
+        }
+
+    // A falling line is cut where it crosses the bottom edge.
+    M.masternum(1, 0, 1) = 1e-3f;
+    M.masternum(2, 0, 1) = 1; // log C = -3 - pX: the bottom (-9) at pX 6
+    paint(22);
+    M.margin = 5;
+    for (const auto& op : curvelines())
+        if (op.color == palettecolor(0)) {
+            EXPECT_NEAR(op.x2, xscreen(6.0f / 14.0f), 0.01);
+            EXPECT_NEAR(op.y2, yscreen(1.0f), 0.01);
+        }
+}
+
+TEST_F(Renderers, SeriesBeyondSixteenWrapThePalette)
+{
+    M.seriescount = 20;
+    for (int s = 1; s <= 20; ++s)
+        acid(s, 1, 0.1f / s);
+    paint(3);
+    // Series 17 takes colour 16, which is colour 0.
+    EXPECT_GT(span(palettecolor(16)), 1.5 * span(palettecolor(4)));
+}
+
+TEST_F(Renderers, DegenerateInputsDrawWithoutHangingOrThrowing)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::function<void()> setup;
+    };
+    const Case cases[] = {
+        { "empty titrant in mL", [] { M.xinml = 1; } },
+        { "titrant 0 in mL",
+            [&] {
+                M.xinml = 1;
+                M.titrantconc(1) = 0.0f;
+                M.conc(1) = 0.1f;
+                M.ligandconc(1) = 0.0f;
+                M.metalconc(1) = 0.1f;
+            } },
+        { "infinite concentrations",
+            [&] {
+                M.conc(1) = inf;
+                M.titrantconc(1) = inf;
+                M.metalconc(1) = inf;
+                M.ligandconc(1) = inf;
+                M.volume0(1) = inf;
+                M.xinml = 1;
+            } },
+        { "not-a-number everywhere",
+            [&] {
+                M.conc(1) = nan;
+                M.titrantconc(1) = nan;
+                M.ka(1, 1) = nan;
+                M.nsteps(1) = 1;
+                M.kf(1, 1) = std::nan("");
+                M.metalconc(1) = nan;
+                M.ligandconc(1) = nan;
+                M.masternum(1, 1, 1) = nan;
+                M.otherconc(1) = nan;
+            } },
+        { "huge log K",
+            [&] {
+                M.kf(1, 1) = 1e300;
+                M.kf(2, 1) = std::numeric_limits<double>::infinity();
+                M.nsteps(1) = 2;
+                M.metalconc(1) = 0.1f;
+                M.ligandconc(1) = 0.1f;
+                M.ka(1, 1) = 3e38f;
+                M.masternum(1, 1, 1) = 1e-45f;
+                M.conc(1) = 0.1f;
+                M.titrantconc(1) = 0.1f;
+            } },
+        { "counts out of range",
+            [&] {
+                M.nsteps(1) = 99;
+                M.resolution = 99;
+                M.spectatorcharge(1) = std::numeric_limits<int>::min();
+                M.protonatedcharge(1) = std::numeric_limits<int>::min();
+                M.metalcharge(1) = std::numeric_limits<int>::max();
+                M.ligandcharge(1) = std::numeric_limits<int>::min();
+                M.activity(1) = 1;
+                M.conc(1) = 0.1f;
+                M.titrantconc(1) = 0.1f;
+                M.metalconc(1) = 0.1f;
+                M.ligandconc(1) = 0.1f;
+            } },
+        { "no series", [] { M.seriescount = 0; } },
+        { "too many series", [] { M.seriescount = 99; } },
+        { "edited series out of range", [] { M.editseries = -4; } },
+        { "fraction deprotonated 0",
+            [&] {
+                M.alphan(1) = 0.0f;
+                M.metalconc(1) = 0.1f;
+                M.ligandconc(1) = 0.1f;
+                M.kf(1, 1) = 1e6;
+                M.nsteps(1) = 1;
+            } },
+        { "tiny surface",
+            [] {
+                setgeometry(3, 3);
+                M.showindicator = 1;
+                M.plotbuffer = 1;
+            } },
+    };
+    for (const Case& c : cases) {
+        for (int type = 1; type <= 28; ++type) {
+            resetmodel();
+            M.scale = 1.0f;
+            setgeometry(1024, 768);
+            c.setup();
+            M.plottype = type;
+            RecordingSurface rec;
+            EXPECT_NO_THROW(drawplot(rec)) << c.what << ", type " << type;
+            EXPECT_EQ(M.margin, 3) << c.what << ", type " << type;
+            EXPECT_TRUE(std::isfinite(M.xmax) && std::isfinite(M.ymax))
+                << c.what << ", type " << type;
+            for (const auto& op : rec.texts())
+                EXPECT_GE(op.textSize, 1.0) << c.what << ", type " << type;
+        }
+    }
+}
+
+// On a real picture: the acetic acid and acetate curves of type 1 cross at
+// pH 4.76, half way up, in their colours.
+TEST_F(Renderers, DistributionCurvesCrossAtThePKaOnAPicture)
+{
+    acid(1, 1);
+    M.plottype = 1;
+    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        drawplot(surface);
+    }
+    const int x = int(std::lround(xscreen(float(4.76 / 14.0))));
+    const int y = int(std::lround(yscreen(0.5f)));
+    bool found = false;
+    for (int dy = -3; dy <= 3 && !found; ++dy)
+        for (int dx = -3; dx <= 3 && !found; ++dx) {
+            const QColor c = image.pixelColor(x + dx, y + dy);
+            found = c == palettecolor(0) || c == palettecolor(1);
+        }
+    EXPECT_TRUE(found);
+    // Far from any curve the picture is white.
+    EXPECT_EQ(image.pixelColor(x, int(yscreen(0.25f))), QColor(Qt::white));
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "common/testsupport.h"
+
+#include "render/strokeraster.h"
+#include "render/surface.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// A picture's darkness: the sum over its pixels of 255 - grey.
+double ink(const QImage& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += 255 - qGray(image.pixel(x, y));
+    return sum;
+}
+
+struct Difference {
+    int largest = 0; // largest channel difference of a pixel
+    int marked = 0; // pixels differing by more than 16 levels
+};
+
+Difference compare(const QImage& a, const QImage& b)
+{
+    Difference d;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int m = std::max({ std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)) });
+            d.largest = std::max(d.largest, m);
+            d.marked += m > 16 ? 1 : 0;
+        }
+    }
+    return d;
+}
+
+using Drawing = std::function<void(Surface&)>;
+
+// The drawing on a fresh white picture, its strokes drawn straight into the
+// pixels, or by the painter itself where the painter has a clip of its own
+// (one that clips nothing here).
+QImage paint(const Drawing& draw, QImage::Format format, double ratio, bool byPainter)
+{
+    QImage image(int(400 * ratio), int(300 * ratio), format);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (byPainter)
+        painter.setClipRect(QRect(-10, -10, 500, 400));
+    PainterSurface g(painter);
+    EXPECT_EQ(g.strokesDirectly(), !byPainter);
+    draw(g);
+    painter.end();
+    return image;
+}
+
+// Strokes drawn straight into the pixels look like the painter's own: the
+// same ink, nothing moved, a few levels apart where the painter's corners
+// snap to 1/64 pixel or segments overlap at a joint.
+TEST(StrokeRasterTest, StrokesLookLikeThePaintersLines)
+{
+    const std::vector<std::pair<const char*, Drawing>> drawings = {
+        { "star of lines",
+            [](Surface& g) {
+                g.setColor(QColor(200, 30, 10));
+                for (double deg :
+                    { 0.0, 0.3, 7.0, 30.0, 45.0, 60.0, 89.5, 90.0, 135.0, 200.0, 333.0 }) {
+                    const double r = deg * M_PI / 180;
+                    g.drawLine(200.3, 150.6, 200.3 + 140 * std::cos(r), 150.6 + 140 * std::sin(r));
+                }
+            } },
+        { "short lines",
+            [](Surface& g) {
+                g.setColor(QColor(0, 0, 160));
+                for (int i = 0; i < 40; ++i)
+                    g.drawLine(20 + 9.1 * i, 40 + 0.37 * i, 20.5 + 9.1 * i + 0.05 * i * (i % 3),
+                        40.3 + 0.37 * i + 0.2 * (i % 4));
+            } },
+        { "dense sigmoid polyline",
+            [](Surface& g) {
+                std::vector<QPointF> p;
+                for (int i = 0; i <= 700; ++i) {
+                    const double x = 10 + i * 0.53;
+                    p.emplace_back(x, 280 - 250 / (1 + std::pow(10.0, -(x - 200) / 30)));
+                }
+                g.setColor(QColor(0, 120, 0));
+                g.drawPolyline(p);
+            } },
+        { "points",
+            [](Surface& g) {
+                // Lines of no length: squares of the pen's width. (Qt makes
+                // them twice as wide at a device pixel ratio of 2.)
+                g.setColor(QColor(90, 0, 90));
+                for (int i = 0; i < 30; ++i)
+                    g.drawLine(15 + 12.3 * i, 200 + 0.3 * i, 15 + 12.3 * i, 200 + 0.3 * i);
+            } },
+        { "frame and ticks",
+            [](Surface& g) {
+                g.setColor(QColor(1, 1, 1));
+                g.drawRect(38, 28, 320, 240);
+                for (int i = 0; i <= 10; ++i)
+                    g.drawLine(38 + 32 * i, 268, 38 + 32 * i, 263);
+            } },
+    };
+    for (const auto& [name, draw] : drawings) {
+        for (double pen : { 1.5, 2.0, 3.0 }) {
+            for (double ratio : { 1.0, 2.0 }) {
+                if (ratio != 1.0 && std::string(name) == "points")
+                    continue;
+                for (QImage::Format format :
+                    { QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied }) {
+                    const Drawing withPen = [&](Surface& g) {
+                        g.setPenSize(pen);
+                        draw(g);
+                    };
+                    const QImage direct = paint(withPen, format, ratio, false);
+                    const QImage painted = paint(withPen, format, ratio, true);
+                    const double a = ink(direct);
+                    const double b = ink(painted);
+                    const Difference d = compare(direct, painted);
+                    const int inked = int(b / 255);
+                    SCOPED_TRACE(std::string(name) + " pen " + std::to_string(pen) + " ratio "
+                        + std::to_string(ratio) + " format " + std::to_string(int(format)));
+                    ASSERT_GT(b, 0);
+                    EXPECT_NEAR(a / b, 1.0, 0.01);
+                    EXPECT_LE(d.largest, 40);
+                    EXPECT_LE(d.marked, inked / 200 + 2);
+                }
+            }
+        }
+    }
+}
+
+// The strokes go into the pixels only where the painter would do nothing
+// else with them: a plain raster picture, no clip, transform, opacity or
+// composition of the painter's own, a colour without transparency.
+TEST(StrokeRasterTest, OnlyPlainPaintsAreTakenOver)
+{
+    QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    PainterSurface g(painter);
+    EXPECT_TRUE(g.strokesDirectly());
+    painter.translate(10.5, 3);
+    painter.scale(2, 2);
+    EXPECT_TRUE(g.strokesDirectly());
+    painter.rotate(10);
+    EXPECT_FALSE(g.strokesDirectly());
+    painter.resetTransform();
+    painter.scale(2, 1);
+    EXPECT_FALSE(g.strokesDirectly());
+    painter.resetTransform();
+    painter.setOpacity(0.5);
+    EXPECT_FALSE(g.strokesDirectly());
+    painter.setOpacity(1);
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    EXPECT_FALSE(g.strokesDirectly());
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    g.setColor(QColor(10, 20, 30, 128));
+    EXPECT_FALSE(g.strokesDirectly());
+    g.setColor(QColor(10, 20, 30));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    EXPECT_FALSE(g.strokesDirectly());
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    EXPECT_TRUE(g.strokesDirectly());
+    painter.end();
+
+    for (QImage::Format format :
+        { QImage::Format_RGB16, QImage::Format_ARGB32, QImage::Format_Grayscale8 }) {
+        QImage other(50, 50, format);
+        QPainter p(&other);
+        PainterSurface s(p);
+        EXPECT_FALSE(s.strokesDirectly()) << int(format);
+    }
+    QPdfWriter writer(QDir(testOutputDir()).filePath(QStringLiteral("strokes.pdf")));
+    QPainter pdf(&writer);
+    PainterSurface document(pdf);
+    EXPECT_FALSE(document.strokesDirectly());
+}
+
+// The strokes themselves against the painter's flat-ended lines, across
+// directions, lengths and widths.
+TEST(StrokeRasterTest, CoversPixelsAsThePainterDoes)
+{
+    for (double width : { 1.5, 2.0, 2.7, 5.0 }) {
+        QImage mine(300, 300, QImage::Format_RGB32);
+        QImage qt(300, 300, QImage::Format_RGB32);
+        mine.fill(Qt::white);
+        qt.fill(Qt::white);
+        StrokeRaster raster(mine, { mine.rect() });
+        raster.setColor(qRgb(20, 40, 200));
+        QPainter painter(&qt);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(QColor(20, 40, 200));
+        pen.setWidthF(width);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        for (int k = 0; k < 48; ++k) {
+            const double r = k * 7.5 * M_PI / 180;
+            const double length = 3 + (k % 5) * 31.7;
+            const QPointF a(150.25 + (k % 3) * 0.3, 150.6);
+            const QPointF b = a + QPointF(length * std::cos(r), length * std::sin(r));
+            raster.stroke(a, b, width);
+            painter.drawLine(a, b);
+        }
+        painter.end();
+        SCOPED_TRACE(width);
+        EXPECT_NEAR(ink(mine) / ink(qt), 1.0, 0.01);
+        const Difference d = compare(mine, qt);
+        EXPECT_LE(d.largest, 40);
+        EXPECT_LE(d.marked, int(ink(qt) / 255) / 200 + 2);
+    }
+}
+
+// Whatever the coordinates, a stroke only ever touches the clip's pixels.
+TEST(StrokeRasterTest, DrawsOnlyInsideTheClip)
+{
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    StrokeRaster raster(image, { QRect(0, 0, 80, 100), QRect(120, 0, 80, 50) });
+    raster.setColor(qRgb(0, 0, 0));
+    raster.stroke(QPointF(-1e9, 20.5), QPointF(1e9, 20.5), 3);
+    raster.stroke(QPointF(100, -1e12), QPointF(100.5, 1e12), 3);
+    raster.stroke(QPointF(-500, 700), QPointF(700, -500), 2);
+    raster.stroke(QPointF(5000, 5000), QPointF(6000, 7000), 2);
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const bool inside = x < 80 || (x >= 120 && y < 50);
+            if (!inside) {
+                EXPECT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+            }
+        }
+    }
+    // The horizontal stroke, 3 pixels wide about y = 20.5: rows 19-21 solid.
+    for (int x : { 0, 79, 120, 199 })
+        for (int y : { 19, 20, 21 })
+            EXPECT_EQ(image.pixel(x, y), qRgb(0, 0, 0)) << x << "," << y;
+    EXPECT_EQ(image.pixel(40, 18), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(40, 22), qRgb(255, 255, 255));
+}
+
+} // namespace

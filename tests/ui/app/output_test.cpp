@@ -1,0 +1,423 @@
+#include "common/testsupport.h"
+#include "render/palette.h"
+
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "render/geometry.h"
+#include "render/output.h"
+#include "render/surface.h"
+#include "ui/app/plotoutput.h"
+#include "ui/app/plotoutputdialogs.h"
+#include "ui/common/userio.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
+
+namespace {
+
+struct PdfFacts {
+    int pages = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// The page count and the first page's size of a PDF, read from its page
+// objects (Qt writes them uncompressed).
+PdfFacts readPdf(const QByteArray& pdf)
+{
+    PdfFacts f;
+    int count = 0;
+    auto it = QRegularExpression(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"))
+                  .globalMatch(QString::fromLatin1(pdf));
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    f.pages = count;
+    const auto box = QRegularExpression(
+        QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)"))
+                         .match(QString::fromLatin1(pdf));
+    if (box.hasMatch()) {
+        f.width = box.captured(3).toDouble() - box.captured(1).toDouble();
+        f.height = box.captured(4).toDouble() - box.captured(2).toDouble();
+    }
+    return f;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The outputs with a main window of 1000 x 750, the dialogs answered by the
+// test: save dialogs with a path in the test folder, message boxes recorded.
+class OutputTest : public ModelTest {
+protected:
+    void SetUp() override
+    {
+        ModelTest::SetUp();
+        m_canvas = hooks::setCanvasSize([](int& w, int& h) {
+            w = 1000;
+            h = 750;
+        });
+        m_repaint = hooks::setRepaint([this] { ++repaints; });
+        m_answerer = userio::setAnswerer([this](const userio::Request& r) {
+            requests.push_back(r);
+            if (r.kind == userio::Request::Kind::Message)
+                shown << r.text;
+            userio::Answer a;
+            a.path = savepath;
+            return a;
+        });
+        M.scale = 1.0f;
+        setgeometry();
+        // One folder per test: the tests run in parallel processes.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = testOutputDir()
+            + QStringLiteral("/output-%1-%2")
+                  .arg(QString::fromLatin1(info->test_suite_name()),
+                      QString::fromLatin1(info->name()));
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+        // An iron Frost diagram: points, lines and labels on every surface.
+        M.plottype = 35;
+        M.speciesnames(0, 1) = QStringLiteral("Fe(s)");
+        M.speciesnames(1, 1) = QStringLiteral("Fe+2");
+        M.speciesnames(2, 1) = QStringLiteral("Fe+3");
+        M.redoxnum(0, 1, 1) = -0.44f;
+        M.redoxnum(1, 1, 1) = 2.0f;
+        M.redoxnum(0, 2, 1) = 0.771f;
+        M.redoxnum(1, 2, 1) = 1.0f;
+        M.nsteps(1) = 2;
+        M.datanote(3) = QStringLiteral("Iron");
+        M.savescale = 1;
+    }
+    void TearDown() override
+    {
+        plotoutput::setPrinterDialogs({});
+        output::setDefinitionsPainter({});
+        userio::setAnswerer(m_answerer);
+        hooks::setRepaint(m_repaint);
+        hooks::setCanvasSize(m_canvas);
+        ModelTest::TearDown();
+    }
+
+    // The screen geometry is back after an output.
+    void expectScreenGeometry()
+    {
+        EXPECT_FLOAT_EQ(M.scale, 1.0f);
+        EXPECT_EQ(M.plotwidth, 1000);
+        EXPECT_EQ(M.plotheight, 750);
+        EXPECT_EQ(M.unit, 37);
+        EXPECT_EQ(M.margin, 3);
+    }
+
+    QString dir;
+    QString savepath;
+    QStringList shown;
+    std::vector<userio::Request> requests;
+    int repaints = 0;
+
+private:
+    hooks::CanvasSize m_canvas;
+    hooks::Repaint m_repaint;
+    userio::Answerer m_answerer;
+};
+
+TEST_F(OutputTest, PictureSizeForEachSavingScale)
+{
+    const std::pair<int, QSize> cases[]
+        = { { 0, { 500, 375 } }, { 1, { 1000, 750 } }, { 3, { 3000, 2250 } } };
+    for (const auto& [savescale, size] : cases) {
+        M.savescale = savescale;
+        const QImage picture = output::renderPicture(QDateTime::currentDateTime());
+        EXPECT_EQ(picture.size(), size) << savescale;
+        // White under the plot: the top left corner is outside everything drawn.
+        EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::white)) << savescale;
+        expectScreenGeometry();
+    }
+    EXPECT_EQ(repaints, 3);
+}
+
+TEST_F(OutputTest, SavePngWritesThePictureUnderTheChosenName)
+{
+    M.savescale = 0;
+    savepath = dir + QStringLiteral("/frost.png");
+    savepng();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].kind, userio::Request::Kind::SaveFile);
+    EXPECT_EQ(requests[0].filter, QStringLiteral("image/png"));
+    EXPECT_EQ(requests[0].defaultname, QStringLiteral("Iron.png"));
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'\n').toStdString();
+    const QImage back(savepath);
+    EXPECT_EQ(back.size(), QSize(500, 375));
+    // The Frost points are there: some pixel in the colour of Fe3+.
+    bool fe3 = false;
+    for (int y = 0; y < back.height() && !fe3; ++y)
+        for (int x = 0; x < back.width() && !fe3; ++x)
+            fe3 = back.pixelColor(x, y) == palettecolor(2);
+    EXPECT_TRUE(fe3);
+    expectScreenGeometry();
+}
+
+TEST_F(OutputTest, SavePdfWritesOneLandscapePage)
+{
+    M.savescale = 4;
+    M.alphalabel = QStringLiteral("x");
+    savepath = dir + QStringLiteral("/frost.pdf");
+    savepdf();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].filter, QStringLiteral("pdf"));
+    EXPECT_EQ(requests[0].defaultname, QStringLiteral("Iron.pdf"));
+    EXPECT_TRUE(shown.isEmpty());
+    const QByteArray pdf = readAll(savepath);
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    const PdfFacts f = readPdf(pdf);
+    EXPECT_EQ(f.pages, 1);
+    // The window's size in points, landscape.
+    EXPECT_NEAR(f.width, 1000.0, 1.0);
+    EXPECT_NEAR(f.height, 750.0, 1.0);
+    // The axis letters are the Greek ones again, whatever they were before.
+    EXPECT_EQ(M.alphalabel, QString(QChar(0x03B1)));
+    EXPECT_EQ(M.deltalabel, QString(QChar(0x03B4)));
+    EXPECT_EQ(M.fractionlabel, QStringLiteral("Fraction titrated, ") + QChar(0x03D5));
+    expectScreenGeometry();
+}
+
+TEST_F(OutputTest, CancelledSaveWritesNothing)
+{
+    savepath.clear();
+    savepng();
+    savepdf();
+    EXPECT_EQ(requests.size(), 2u);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(QDir(dir).entryList(QDir::Files).isEmpty());
+    expectScreenGeometry();
+}
+
+// A save that cannot be written says so and leaves no file; an existing
+// file is not replaced by a broken one.
+TEST_F(OutputTest, FailedSaveSaysSoAndLeavesNoFile)
+{
+    for (auto save : { &savepng, &savepdf }) {
+        shown.clear();
+        savepath = dir + QStringLiteral("/missing folder/plot.out");
+        save();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].startsWith(QStringLiteral("The plot could not be saved to ")))
+            << shown[0].toStdString();
+        EXPECT_FALSE(QFileInfo::exists(savepath));
+        expectScreenGeometry();
+    }
+    // A writer that fails: the picture to an existing directory's name.
+    shown.clear();
+    savepath = dir;
+    savepng();
+    EXPECT_EQ(shown.size(), 1);
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+    QString error;
+    EXPECT_FALSE(output::writePicture(QImage(), dir + QStringLiteral("/empty.png"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/empty.png")));
+}
+
+TEST_F(OutputTest, PictureTooLargeToMake)
+{
+    hooks::setCanvasSize([](int& w, int& h) {
+        w = 200000;
+        h = 150000;
+    });
+    M.savescale = 5;
+    savepath = dir + QStringLiteral("/huge.png");
+    savepng();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("The picture is too large")));
+    EXPECT_FALSE(QFileInfo::exists(savepath));
+    EXPECT_FLOAT_EQ(M.scale, 1.0f);
+    EXPECT_EQ(M.plotwidth, 200000);
+}
+
+TEST_F(OutputTest, DefaultFileNames)
+{
+    struct Case {
+        int type;
+        int note;
+        QString text;
+        QString expected;
+    };
+    const Case cases[] = {
+        { 39, 3, QStringLiteral("Iron"), QStringLiteral("Iron.png") },
+        { 40, 3, QStringLiteral("Titration of Sn+2 with Fe+3"),
+            QStringLiteral("Titration of Sn+2 with Fe+3.png") },
+        { 10, 0, QStringLiteral("Acetic acid"), QStringLiteral("Acetic acid.png") },
+        { 15, 1, QStringLiteral("Cu+2 with NH3"), QStringLiteral("Cu+2 with NH3.png") },
+        { 22, 2, QStringLiteral("Silver"), QStringLiteral("Silver.png") },
+        { 23, 4, QStringLiteral("AgCl"), QStringLiteral("AgCl.png") },
+        { 20, 2, QStringLiteral("Silver"), QStringLiteral("Vemra.png") },
+        { 33, 3, QString(), QStringLiteral("Vemra.png") },
+        { 33, 3, QStringLiteral(":plain"), QStringLiteral(":plain.png") },
+        // Separators from the note never reach the proposed name.
+        { 31, 3, QStringLiteral("../../etc/passwd"), QStringLiteral("....etcpasswd.png") },
+        { 31, 3, QStringLiteral("a\\b/c"), QStringLiteral("abc.png") },
+        { 31, 3, QStringLiteral("///"), QStringLiteral("Vemra.png") },
+        { 31, 3, QStringLiteral("line\nbreak"), QStringLiteral("linebreak.png") },
+    };
+    for (const Case& c : cases) {
+        for (int k = 0; k <= 6; ++k)
+            M.datanote(k).clear();
+        M.plottype = c.type;
+        M.datanote(c.note) = c.text;
+        EXPECT_EQ(output::defaultFileName(QStringLiteral(".png")), c.expected)
+            << c.type << " " << c.text.toStdString();
+    }
+}
+
+TEST_F(OutputTest, DateStampPlacement)
+{
+    setgeometry(1000, 750);
+    RecordingSurface g;
+    g.setTextSize(20);
+    const QString text = QStringLiteral(":1/2/25 10:00 ");
+    const double w = 0.5 * 20 * (text.size() - 1);
+    // Right-aligned with the frame; centred under half the axis for type 10.
+    M.plottype = 33;
+    output::dateStamp(g, text, output::Target::Picture);
+    M.plottype = 10;
+    output::dateStamp(g, text, output::Target::Printer);
+    // drawchem draws the text after the ":" character by character.
+    const auto texts = g.texts();
+    ASSERT_FALSE(texts.empty());
+    const double first = texts.front().x1;
+    EXPECT_NEAR(first, xscreen(1.0f) - w, 1e-6);
+    EXPECT_NEAR(texts.front().y1, 750 - 20 * 0.25, 1e-6);
+    const auto& second = texts[texts.size() / 2];
+    EXPECT_NEAR(second.x1, xscreen(1.0f) * 0.5 - w * 0.5, 1e-6);
+    EXPECT_NEAR(second.y1, yscreen(1.0f) + M.unit + 20, 1e-6);
+    EXPECT_TRUE(output::stampText(QDateTime::currentDateTime()).startsWith(u':'));
+    EXPECT_TRUE(output::stampText(QDateTime::currentDateTime()).endsWith(u' '));
+}
+
+class PrintTest : public OutputTest {
+protected:
+    // Page setup confirmed (optionally portrait), print dialog sending the
+    // page to a PDF file.
+    void answerDialogs(
+        bool setupOk, bool printOk, QPageLayout::Orientation orientation = QPageLayout::Landscape)
+    {
+        plotoutput::PrinterDialogs d;
+        d.pageSetup = [this, setupOk, orientation](QPrinter& p) {
+            offeredOrientation.push_back(p.pageLayout().orientation());
+            if (setupOk)
+                p.setPageOrientation(orientation);
+            return setupOk;
+        };
+        d.print = [this, printOk](QPrinter& p) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(printpath);
+            pagewidth = p.width();
+            pageheight = p.height();
+            return printOk;
+        };
+        plotoutput::setPrinterDialogs(d);
+    }
+    QString printpath;
+    int pagewidth = 0;
+    int pageheight = 0;
+    std::vector<QPageLayout::Orientation> offeredOrientation;
+};
+
+TEST_F(PrintTest, PrintsOnePageAndKeepsThePageSetup)
+{
+    printpath = dir + QStringLiteral("/printed.pdf");
+    answerDialogs(true, true);
+    printplot();
+    EXPECT_TRUE(shown.isEmpty());
+    const QByteArray pdf = readAll(printpath);
+    ASSERT_TRUE(pdf.startsWith("%PDF-"));
+    const PdfFacts f = readPdf(pdf);
+    EXPECT_EQ(f.pages, 1);
+    EXPECT_GT(f.width, f.height);
+    EXPECT_FALSE(M.printsetup.isEmpty());
+    expectScreenGeometry();
+
+    // The next print offers the confirmed set-up again; the test's page
+    // setup now only confirms what it is given.
+    plotoutput::PrinterDialogs d;
+    d.pageSetup = [this](QPrinter& p) {
+        offeredOrientation.push_back(p.pageLayout().orientation());
+        return true;
+    };
+    d.print = [this](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(printpath);
+        return true;
+    };
+    plotoutput::setPrinterDialogs(d);
+    printplot();
+    ASSERT_EQ(offeredOrientation.size(), 2u);
+    EXPECT_EQ(offeredOrientation[1], QPageLayout::Landscape);
+    EXPECT_GT(readPdf(readAll(printpath)).width, readPdf(readAll(printpath)).height);
+}
+
+TEST_F(PrintTest, CancelledDialogsPrintNothing)
+{
+    printpath = dir + QStringLiteral("/cancelled.pdf");
+    answerDialogs(false, true);
+    printplot();
+    EXPECT_TRUE(M.printsetup.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(printpath));
+
+    answerDialogs(true, false);
+    printplot();
+    EXPECT_FALSE(M.printsetup.isEmpty()); // the confirmed set-up is kept
+    EXPECT_FALSE(QFileInfo::exists(printpath));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(repaints, 0); // the geometry was never touched
+}
+
+TEST_F(PrintTest, PrinterThatCannotStartSaysSo)
+{
+    printpath = dir + QStringLiteral("/missing folder/printed.pdf");
+    answerDialogs(true, true);
+    printplot();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], QStringLiteral("The plot could not be printed."));
+    EXPECT_FALSE(QFileInfo::exists(printpath));
+    expectScreenGeometry();
+}
+
+// A portrait page takes the plot in its upper half at the full width; a
+// Definitions page prints through its hook with drawtarget 1 and no stamp.
+TEST_F(PrintTest, PortraitPageAndDefinitionsPage)
+{
+    printpath = dir + QStringLiteral("/portrait.pdf");
+    answerDialogs(true, true, QPageLayout::Portrait);
+    int width = 0, height = 0, target = -1;
+    float scale = 0;
+    output::setDefinitionsPainter([&](Surface& g) {
+        width = M.plotwidth;
+        height = M.plotheight;
+        target = M.drawtarget;
+        scale = M.scale;
+        g.drawLine(0, 0, 10, 10);
+    });
+    M.plottype = 45;
+    M.savescale = 0;
+    printplot();
+    ASSERT_GT(pagewidth, 0);
+    EXPECT_LT(pagewidth, pageheight);
+    EXPECT_EQ(width, pagewidth);
+    EXPECT_EQ(height, pageheight / 2);
+    EXPECT_EQ(target, 1);
+    EXPECT_FLOAT_EQ(scale, 0.5f);
+    EXPECT_EQ(M.drawtarget, 0);
+    EXPECT_TRUE(QFileInfo::exists(printpath));
+    expectScreenGeometry();
+}

@@ -1,0 +1,254 @@
+// The acid-base dialog as a window: one instance, its controls as the table
+// gives them, placement, layout by plot type, and a paint that only paints.
+#include "acidbase_fixture.h"
+
+#include "ui/common/fieldsguard.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <set>
+
+class KaWindow : public KaDialogTest { };
+
+TEST_F(KaWindow, AccessorOpensOneWindowAndReopensFresh)
+{
+    EXPECT_EQ(WindowKa::ifopen(), nullptr);
+    WindowKa* w = openfor(2);
+    EXPECT_TRUE(M.windowkaopen);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "Acid Dissociation Constants");
+    EXPECT_EQ(w->size(), QSize(370, 510));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
+    const Qt::WindowFlags f = w->windowFlags();
+    EXPECT_TRUE(f.testFlag(Qt::Tool));
+    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(WindowKa::instance(), w) << "asking again returns the same window";
+
+    // Escape is no cancel button; Close is.
+    QTest::keyClick(w, Qt::Key_Escape);
+    EXPECT_TRUE(M.windowkaopen);
+    press("PushButton1");
+    EXPECT_FALSE(M.windowkaopen);
+    EXPECT_EQ(WindowKa::ifopen(), nullptr);
+    WindowKa::closeifopen(); // closing a closed dialog creates nothing
+    EXPECT_EQ(WindowKa::ifopen(), nullptr);
+
+    // A new window starts from the creation states before its opening runs.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    M.plottype = 1;
+    WindowKa* again = WindowKa::instance();
+    EXPECT_EQ(again->StaticText8->text(), "Log K values (leave blank if no value)");
+    EXPECT_TRUE(again->RadioButton1[0]->isChecked());
+    EXPECT_EQ(again->EditField9->text(), "0");
+}
+
+TEST_F(KaWindow, ControlsFollowTheTable)
+{
+    // A window built but not opened shows the creation states.
+    WindowKa w;
+    int shown = 0;
+    std::set<QString> names;
+    for (const ControlSpec& row : WindowKa::controltable()) {
+        const QString name = QString::fromLatin1(row.name);
+        SCOPED_TRACE(name.toStdString() + " " + std::to_string(row.index));
+        QWidget* c = findcontrol(&w, name, row.index);
+        ASSERT_NE(c, nullptr);
+        const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
+        EXPECT_EQ(at, QRect(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(!c->isHidden(), row.visible);
+        shown += row.visible;
+        names.insert(name);
+        const bool field = qobject_cast<QLineEdit*>(c) != nullptr;
+        EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, field) << "only text fields take the focus";
+    }
+    EXPECT_EQ(shown, 20);
+    EXPECT_EQ(names.size(), 54u + 1u) << "the 54 named controls and our pH warning";
+
+    // Members are the controls of the same name.
+    EXPECT_EQ(w.EditField2[3]->objectName(), "EditField2");
+    EXPECT_EQ(w.EditField2[3]->property("index").toInt(), 3);
+    EXPECT_EQ(w.PushButton6->objectName(), "PushButton6");
+    EXPECT_EQ(w.PushButton2->parentWidget(), w.GroupBox2);
+    EXPECT_EQ(w.RadioButton1[1]->parentWidget(), w.GroupBox1);
+
+    // Creation states.
+    EXPECT_TRUE(w.RadioButton1[0]->isChecked());
+    EXPECT_FALSE(w.RadioButton1[1]->isChecked());
+    for (QCheckBox* b :
+        { w.CheckboxKw, w.Checkboxf, w.CheckboxLogK, w.CheckboxBuffer, w.CheckboxmL })
+        EXPECT_FALSE(b->isChecked());
+    EXPECT_EQ(w.EditField9->text(), "0");
+    EXPECT_EQ(w.EditField10->text(), "0");
+    EXPECT_EQ(w.EditField13->text(), "0");
+    EXPECT_TRUE(w.EditField1->text().isEmpty());
+    EXPECT_EQ(w.StaticText11->text(), "Charge on the fully \nprotonated species");
+    EXPECT_TRUE(w.PushButton4->isDefault());
+    EXPECT_TRUE(w.Checkboxf->font().italic());
+    EXPECT_TRUE(w.Label4->font().bold());
+    EXPECT_EQ(w.Label4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(w.EditField1->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_FALSE(M.windowkaopen) << "building alone opens nothing";
+}
+
+TEST_F(KaWindow, TabVisitsTheTextFieldsInOrder)
+{
+    WindowKa* w = openfor(3); // shows EditField1, EditField8, the charges
+    const QStringList expected
+        = { "EditField1", "EditField8", "EditField2", "EditField2", "EditField2", "EditField2",
+              "EditField2", "EditField2", "EditFieldKw", "EditField9", "EditField10" };
+    QWidget* at = w->EditField1;
+    QStringList seen { at->objectName() };
+    for (int i = 1; i < expected.size(); ++i) {
+        at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisibleTo(w))
+            at = at->nextInFocusChain();
+        seen << at->objectName();
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+TEST_F(KaWindow, PlacementRules)
+{
+    // Beside the main window, or against the display's right edge.
+    EXPECT_EQ(besidemainleft(0, 1000, 1280, 370), 910);
+    EXPECT_EQ(besidemainleft(0, 800, 1280, 370), 800);
+    EXPECT_EQ(besidemainleft(2000, 800, 1280, 370), 910) << "no lower bound is needed here";
+    // Left of a companion dialog with the gap, never left of 0.
+    EXPECT_EQ(besidedialogleft(200, 370, 4), 0);
+    EXPECT_EQ(besidedialogleft(600, 370, 4), 226);
+}
+
+namespace {
+
+struct LayoutCase {
+    int type;
+    QStringList shown;
+    QStringList hidden;
+    const char* group; // GroupBox1 title, when shown
+    int groupwidth;
+};
+
+} // namespace
+
+TEST_F(KaWindow, LayoutByPlotType)
+{
+    const LayoutCase cases[] = {
+        { 1, {},
+            { "StaticText13", "EditField11", "StaticText11", "EditField9", "EditField1",
+                "GroupBox1" },
+            nullptr, 0 },
+        { 2, { "StaticText1", "EditField1", "CheckboxKw" },
+            { "StaticText13", "EditField9", "CheckboxmL" }, nullptr, 0 },
+        { 3, { "EditField1", "EditField8", "EditField9", "EditField10", "CheckboxmL", "GroupBox1" },
+            { "EditField11", "CheckboxKw", "EditField12" }, "Titrate with", 205 },
+        { 9, { "StaticText1", "EditField9", "EditField10", "GroupBox1" },
+            { "EditField1", "EditField8" }, "Titrate with", 205 },
+        { 10, { "EditField1", "EditField8", "CheckboxKw" }, { "EditField11" }, "Titrate with",
+            205 },
+        { 5, { "EditField1", "EditField9", "EditField10", "GroupBox1" },
+            { "StaticText13", "EditField8" }, "Plot style", 190 },
+        { 7, { "PushButton6", "EditField9", "StaticText13", "EditField11" },
+            { "EditField1", "EditField10" }, "Plot style", 190 },
+        { 8, { "PushButton6", "EditField1", "EditField11" }, {}, "Plot style", 190 },
+        { 13, { "StaticText13", "EditField11", "StaticText14" },
+            { "BevelButtonHelp", "CheckboxBuffer" }, nullptr, 0 },
+    };
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.type);
+        resetmodel();
+        M.fieldsready = true;
+        // The Solve commands pick the variant from the plot style: "distribution" for 7.
+        M.plotstyle(1) = c.type == 7 ? -1 : 1;
+        WindowKa* w = openfor(c.type);
+        EXPECT_EQ(M.plottype, c.type == 5 ? 6 : c.type);
+        for (const QString& n : c.shown)
+            EXPECT_TRUE(shownnow(n)) << n.toStdString();
+        for (const QString& n : c.hidden)
+            EXPECT_FALSE(shownnow(n)) << n.toStdString();
+        if (c.group) {
+            EXPECT_EQ(w->GroupBox1->title(), c.group);
+            EXPECT_EQ(w->GroupBox1->width(), c.groupwidth);
+        }
+        EXPECT_EQ(w->windowTitle(),
+            c.type == 13 ? "Ligand Acid Dissociation Constants" : "Acid Dissociation Constants");
+        WindowKa::closeifopen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(KaWindow, CaptionsOfTheSolveAndStackedTypes)
+{
+    WindowKa* w = openfor(9);
+    EXPECT_EQ(
+        w->StaticText1->text(), "Titrant and analyte\nwill have same mol/L\n(see key on plot)");
+    EXPECT_TRUE(shownnow("Label9")) << "the x axis is the fraction titrated";
+    WindowKa::closeifopen();
+    w = openfor(6);
+    EXPECT_EQ(w->RadioButton1[0]->text(), "distribution");
+    EXPECT_EQ(w->RadioButton1[1]->text(), "log conc");
+    EXPECT_TRUE(w->RadioButton1[1]->isChecked()) << "plotstyle 1 at start";
+    EXPECT_EQ(M.plottype, 6);
+}
+
+TEST_F(KaWindow, PaintOnlyPaints)
+{
+    WindowKa* w = openfor(2);
+    ASSERT_FALSE(shownnow("LabelOverlay"));
+    // The model now asks for the series navigation, but nothing has asked the
+    // dialog to refresh: a paint must not change any control or the guard.
+    M.overlaymode = 1;
+    M.seriescount = 3;
+    M.fieldsready = false;
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    w->render(&image);
+    EXPECT_FALSE(shownnow("LabelOverlay"));
+    EXPECT_FALSE(M.fieldsready);
+    M.fieldsready = true;
+
+    w->repaintdialog();
+    EXPECT_TRUE(shownnow("LabelOverlay"));
+    EXPECT_EQ(w->LabelOverlay->text(), "Equilibrium series 1 of 3");
+    EXPECT_FALSE(shownnow("PushButton2"));
+    EXPECT_TRUE(shownnow("PushButton3"));
+}
+
+TEST_F(KaWindow, PaintDrawsLabelsAndTheExampleKey)
+{
+    // Dark pixels in a rectangle of the dialog, painted without its controls.
+    const auto ink = [](const QImage& img, QRect r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    const auto paintonly = [](WindowKa* w) {
+        QImage img(w->size(), QImage::Format_ARGB32);
+        img.fill(Qt::white);
+        w->render(&img, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return img;
+    };
+    M.datanote(0) = QStringLiteral("CH3COOH");
+    M.katext(0, 1) = M.datanote(0);
+    M.katext(14, 1) = QStringLiteral("4");
+    WindowKa* w = openfor(3);
+    QImage img = paintonly(w);
+    img.save(testOutputDir() + "/acidbase_paint_type3.png");
+    EXPECT_GT(ink(img, QRect(15, 37, 50, 20)), 10) << "label of Ka1";
+    EXPECT_GT(ink(img, QRect(15, 246, 50, 20)), 10) << "label of Kw";
+    EXPECT_GT(ink(img, QRect(214, 325, 140, 100)), 50) << "example key";
+    EXPECT_GT(ink(img, QRect(4, 495, 80, 14)), 10) << "data note";
+    WindowKa::closeifopen();
+
+    w = openfor(1);
+    img = paintonly(w);
+    EXPECT_EQ(ink(img, QRect(214, 325, 140, 100)), 0) << "no key in type 1";
+}

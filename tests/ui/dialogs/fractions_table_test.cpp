@@ -1,0 +1,418 @@
+// The fraction table as a window: its controls, where it opens, the
+// fractions it computes at a chosen pH or pL (against hand-worked values),
+// the inputs it keeps in step with the acid-base dialog, and a paint that
+// only paints.
+#include "fractions_fixture.h"
+
+#include "render/surface.h"
+#include "ui/common/door.h"
+
+#include <QImage>
+#include <QPushButton>
+
+#include <cmath>
+#include <set>
+
+class AlphaTable : public FractionsTest {
+protected:
+    // A metal-ligand series made in the model: two steps K1 = 1e4, K2 = 1e3.
+    WindowAlpha* metaltable(int plottype = 17)
+    {
+        M.plottype = plottype;
+        M.seriescount = 1;
+        M.editseries = 1;
+        M.nsteps(1) = 2;
+        M.kf(1, 1) = 1e4;
+        M.kf(2, 1) = 1e3;
+        M.metalconc(1) = 0.01f;
+        M.answer = QStringLiteral("3.5");
+        return WindowAlpha::instance();
+    }
+
+    // The acid-base dialog for Solve alpha with phosphoric acid typed in
+    // (pKa 2.15, 7.20, 12.35), 0.1 mol/L, at pH 7.2.
+    WindowKa* phosphoric()
+    {
+        WindowKa* ka = openfor(8);
+        type("EditField2", "-2.15", 0);
+        type("EditField2", "-7.20", 1);
+        type("EditField2", "-12.35", 2);
+        type("EditField1", "0.1");
+        type("EditField11", "7.2");
+        press("PushButton4");
+        return ka;
+    }
+};
+
+TEST_F(AlphaTable, ControlsFollowTheTable)
+{
+    WindowAlpha w; // built, not opened: the creation states
+    std::set<QString> names;
+    int shown = 0;
+    for (const ControlSpec& row : WindowAlpha::controltable()) {
+        const QString name = QString::fromLatin1(row.name);
+        SCOPED_TRACE(name.toStdString() + " " + std::to_string(row.index));
+        QWidget* c = findcontrol(&w, name, row.index);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()),
+            QRect(row.left, row.top, row.width, row.height));
+        EXPECT_EQ(!c->isHidden(), row.visible);
+        EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, qobject_cast<QLineEdit*>(c) != nullptr);
+        shown += row.visible;
+        names.insert(name);
+    }
+    EXPECT_EQ(WindowAlpha::controltable().size(), 53u + 1u) << "53 controls and our warning";
+    EXPECT_EQ(names.size(), 27u + 1u);
+    EXPECT_EQ(shown, 29) << "the table, four captions, three marks and buttons, five fields";
+    EXPECT_EQ(findcontrol(&w, "StaticText2", 0), nullptr) << "the set has no member 0";
+    EXPECT_EQ(w.StaticText2[7]->text(), "0");
+    EXPECT_EQ(w.StaticText2[7]->y(), 79);
+
+    EXPECT_EQ(w.windowTitle(), "Acid Dissociation");
+    EXPECT_EQ(w.size(), QSize(370, 510));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.StaticText3->text(), "Chosen pH");
+    EXPECT_EQ(w.StaticText4->text(), "Total A, mol/L");
+    EXPECT_EQ(w.StaticText5->text(), "Dissociation Function, Do");
+    EXPECT_EQ(w.StaticText10->text(), "Chosen ionic\nstrength");
+    EXPECT_EQ(w.LabelExample->text(), "See menu Definitions/fractions for details.");
+    EXPECT_FALSE(w.Label1->isEnabled()) << "the Live Edit marks are dimmed";
+    for (QPushButton* b : { w.PushButton1, w.BevelButtonKeep })
+        EXPECT_FALSE(b->isDefault());
+    EXPECT_FALSE(M.windowalphaopen);
+
+    // Tab: the inputs, then the table row by row, then the summary fields.
+    QWidget* at = w.EditField3;
+    QStringList seen;
+    for (int i = 0; i < 5; ++i) {
+        at = at->nextInFocusChain();
+        while (!(at->focusPolicy() & Qt::TabFocus) || at->isHidden())
+            at = at->nextInFocusChain();
+        seen << at->objectName() + at->property("index").toString();
+    }
+    EXPECT_EQ(seen,
+        QStringList({ "EditField4", "EditField10", "EditField20", "EditField11", "EditField21" }));
+}
+
+TEST_F(AlphaTable, OpensBesideTheAcidBaseDialog)
+{
+    WindowKa* ka = phosphoric();
+    ka->move(600, 90);
+    const QRect parent = ka->geometry();
+    press("PushButton6"); // Show Table
+    WindowAlpha* table = WindowAlpha::ifopen();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(M.windowalphaopen);
+    EXPECT_EQ(table->geometry().left(), parent.left() - 370 - 4);
+    EXPECT_EQ(table->geometry().top(), parent.top());
+    EXPECT_EQ(
+        table->LabelExample->text(), "See menu Definitions/Acid alpha fractions for details.");
+
+    // Show Table again brings no second table; the shell's close-all closes it.
+    press("PushButton6");
+    EXPECT_EQ(WindowAlpha::ifopen(), table);
+    dialogs::act(dialogs::Window::Alpha, dialogs::Action::Close);
+    EXPECT_FALSE(M.windowalphaopen);
+
+    // A parent nearer the left edge than its width puts the table at 0.
+    ka->move(100, 50);
+    press("PushButton6");
+    ASSERT_NE(WindowAlpha::ifopen(), nullptr);
+    EXPECT_EQ(WindowAlpha::ifopen()->geometry().left(), 0);
+    EXPECT_EQ(WindowAlpha::ifopen()->geometry().top(), ka->geometry().top());
+
+    // The acid-base keep button in types 7 and 8 shows the table first.
+    WindowAlpha::closeifopen();
+    press("BevelButtonKeep");
+    EXPECT_TRUE(M.windowalphaopen);
+}
+
+TEST_F(AlphaTable, PhosphoricAcidAtpH72)
+{
+    // Worked by hand: h = 10^-7.2; the terms 1, K1/h, K1K2/h^2, K1K2K3/h^3
+    // are 1, 10^5.05, 10^5.05, 10^-0.1; their sum Do = 224405.485.
+    phosphoric();
+    press("PushButton6");
+    WindowAlpha* t = WindowAlpha::ifopen();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(textof(t, "EditField3"), "7.2");
+    EXPECT_EQ(textof(t, "EditField4"), "0.1");
+    const double alpha[] = { 4.45622e-6, 0.499996, 0.499996, 3.53970e-6 };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(number(t, "EditField1", i), alpha[i], alpha[i] * 1e-4);
+        EXPECT_NEAR(number(t, "EditField2", i), 0.1 * alpha[i], 0.1 * alpha[i] * 1e-4);
+    }
+    for (int i = 4; i < 8; ++i)
+        EXPECT_TRUE(textof(t, "EditField1", i).isEmpty()) << i;
+    EXPECT_NEAR(number(t, "EditField5"), 224405.485, 224405.485 * 1e-4);
+    EXPECT_NEAR(number(t, "EditField6"), 1.4999986, 1e-5) << "protons lost";
+    EXPECT_NEAR(M.hchosen(1), std::pow(10.0, -7.2), 1e-12);
+    // Species names for the keep record, by protons held.
+    EXPECT_EQ(M.acidspecies(3, 1), "H3A");
+    EXPECT_EQ(M.acidspecies(2, 1), "H2A-");
+    EXPECT_EQ(M.acidspecies(1, 1), "HA-2");
+    EXPECT_EQ(M.acidspecies(0, 1), "A-3");
+}
+
+TEST_F(AlphaTable, TwoStepComplexAtpL35)
+{
+    // [L] = 10^-3.5: beta1 [L] = 3.16228, beta2 [L]^2 = 1, Fo = 5.16228;
+    // delta = 0.19371, 0.61257, 0.19371; ligands gained exactly 1.
+    WindowAlpha* t = metaltable();
+    EXPECT_EQ(t->windowTitle(), "Metal Ligand Formation");
+    EXPECT_EQ(t->StaticText3->text(), "Chosen pL");
+    EXPECT_EQ(t->StaticText4->text(), "Total M, mol/L");
+    EXPECT_EQ(t->StaticText5->text(), "Formation Function, Fo");
+    EXPECT_EQ(t->StaticText6->text(), "Ligands gained");
+    for (const char* n : { "StaticText7", "EditField7", "StaticText8", "EditField8", "EditField9",
+             "StaticText9", "StaticText11" })
+        EXPECT_TRUE(shownin(t, n)) << n;
+    EXPECT_EQ(textof(t, "EditField4"), "0.01");
+
+    const double delta[] = { 0.19371, 0.61257, 0.19371 };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(number(t, "EditField1", i), delta[i], 1e-5) << i;
+        EXPECT_NEAR(number(t, "EditField2", i), 0.01 * delta[i], 1e-7) << i;
+    }
+    EXPECT_TRUE(textof(t, "EditField1", 3).isEmpty()) << "no side reaction: no extra row";
+    EXPECT_NEAR(number(t, "EditField5"), 5.16228, 1e-4);
+    EXPECT_NEAR(number(t, "EditField6"), 1.0, 1e-6);
+    EXPECT_NEAR(number(t, "EditField7"), 3.16228e-4 + 0.01, 1e-8) << "Total L";
+    EXPECT_NEAR(number(t, "EditField8"), 3.16228e-4, 1e-9) << "uncomplexed L";
+    EXPECT_NEAR(number(t, "EditField9"), 3.16228e-4, 1e-9) << "[L]";
+
+    // A second ligand whose formation function is 21 holds most of the
+    // metal: sum 21 + 3.16228 + 1 = 25.16228, delta0 = 0.039742,
+    // delta1 = 0.125675, the bound metal 20 / 25.16228 = 0.794841.
+    M.sidefactor(1) = 21.0;
+    t->process();
+    EXPECT_NEAR(number(t, "EditField1", 0), 0.039742, 1e-6);
+    EXPECT_NEAR(number(t, "EditField1", 1), 0.125675, 1e-6);
+    EXPECT_NEAR(number(t, "EditField1", 3), 0.794841, 1e-6);
+    EXPECT_NEAR(number(t, "EditField2", 3), 0.00794841, 1e-8);
+    double sum = 0;
+    for (int i = 0; i <= 3; ++i)
+        sum += number(t, "EditField1", i);
+    EXPECT_NEAR(sum, 1.0, 1e-9);
+
+    // Half of the free ligand protonated: the note goes, the uncomplexed
+    // ligand doubles.
+    M.alphan(1) = 0.5f;
+    t->process();
+    EXPECT_FALSE(shownin(t, "StaticText11"));
+    EXPECT_NEAR(number(t, "EditField8"), 2 * 3.16228e-4, 1e-9);
+}
+
+TEST_F(AlphaTable, EdgeRowsAndAnEmptyChosenValue)
+{
+    // A monoprotic-free "acid" (no constants): one species, fraction 1.
+    M.plottype = 7;
+    M.conc(1) = 0.05f;
+    M.answer = QStringLiteral("5");
+    WindowAlpha* t = WindowAlpha::instance();
+    EXPECT_EQ(textof(t, "EditField1", 0), "1");
+    EXPECT_NEAR(number(t, "EditField2", 0), 0.05, 1e-9);
+    EXPECT_TRUE(textof(t, "EditField1", 1).isEmpty());
+
+    // An empty chosen pH means [H+] = 1 mol/L.
+    typein(t, "EditField3", "");
+    EXPECT_DOUBLE_EQ(M.hchosen(1), 1.0);
+    EXPECT_EQ(M.answer, "");
+
+    // Left open under a type of neither mode: the rows empty, the summary
+    // stays, a typed total stores nothing.
+    const QString summary = textof(t, "EditField5");
+    M.plottype = 5;
+    typein(t, "EditField4", "0.7");
+    EXPECT_TRUE(textof(t, "EditField1", 0).isEmpty());
+    EXPECT_EQ(textof(t, "EditField5"), summary);
+    EXPECT_FLOAT_EQ(M.conc(1), 0.05f);
+    EXPECT_FLOAT_EQ(M.metalconc(1), 0.0f);
+}
+
+TEST_F(AlphaTable, InputsStayInStepWithTheAcidBaseDialog)
+{
+    WindowKa* ka = phosphoric();
+    press("PushButton6");
+    WindowAlpha* t = WindowAlpha::ifopen();
+    ASSERT_NE(t, nullptr);
+
+    // The table's chosen pH reaches the dialog and the model, and recomputes.
+    typein(t, "EditField3", "2.15");
+    EXPECT_EQ(ka->EditField11->text(), "2.15");
+    EXPECT_EQ(M.answer, "2.15");
+    EXPECT_NEAR(number(t, "EditField1", 0), 0.5, 1e-3) << "pH = pKa1: H3A and H2A- half each";
+
+    // The dialog's chosen pH reaches the table, which recomputes at once.
+    type("EditField11", "12.35");
+    EXPECT_EQ(textof(t, "EditField3"), "12.35");
+    EXPECT_NEAR(number(t, "EditField1", 3), 0.5, 1e-3);
+
+    // Total concentration, both ways.
+    typein(t, "EditField4", "0.2");
+    EXPECT_EQ(ka->EditField1->text(), "0.2");
+    EXPECT_FLOAT_EQ(M.conc(1), 0.2f);
+    EXPECT_NEAR(number(t, "EditField2", 3), 0.1, 2e-4);
+    type("EditField1", "0.3");
+    EXPECT_EQ(textof(t, "EditField4"), "0.3");
+    EXPECT_FLOAT_EQ(M.conc(1), 0.3f);
+
+    // Ionic strength, shown with activity corrections: into the dialog and the model.
+    ka->Checkboxf->setChecked(true);
+    EXPECT_TRUE(shownin(t, "Editfield10"));
+    EXPECT_EQ(t->StaticText3->text(), QStringLiteral("Chosen ") + QChar(0x2212) + "log[H+]");
+    EXPECT_EQ(t->StaticText8->text(), "pH");
+    typein(t, "Editfield10", "0.1");
+    EXPECT_EQ(ka->EditField13->text(), "0.1");
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
+    // The activity row: pH = -log10([H+] gamma1), gamma1 = 0.780676 at I = 0.1.
+    EXPECT_NEAR(number(t, "EditField8"), 12.35 - std::log10(0.780676), 1e-4);
+    ka->Checkboxf->setChecked(false);
+    EXPECT_FALSE(shownin(t, "Editfield10"));
+    EXPECT_FALSE(shownin(t, "EditField8"));
+    EXPECT_EQ(t->StaticText3->text(), "Chosen pH");
+
+    // Writes made while the guard is cleared store and copy nothing.
+    M.fieldsready = false;
+    t->EditField4->setText("9");
+    M.fieldsready = true;
+    EXPECT_FLOAT_EQ(M.conc(1), 0.3f);
+    EXPECT_EQ(ka->EditField1->text(), "0.3");
+}
+
+TEST_F(AlphaTable, ChosenValueThatUnderflowsIsRefused)
+{
+    phosphoric();
+    press("PushButton6");
+    WindowAlpha* t = WindowAlpha::ifopen();
+    ASSERT_NE(t, nullptr);
+    const double before = M.hchosen(1);
+    ASSERT_NEAR(before, std::pow(10.0, -7.2), 1e-12);
+    // Pasted, so that no shorter prefix is computed on the way.
+    for (const char* bad : { "400", "-50", "1e999" }) {
+        SCOPED_TRACE(bad);
+        t->EditField3->setText(QString::fromLatin1(bad));
+        EXPECT_DOUBLE_EQ(M.hchosen(1), before) << "the series keeps its [H+]";
+        EXPECT_TRUE(shownin(t, "LabelpH"));
+        EXPECT_EQ(t->LabelpH->text(), "pH out of range");
+        EXPECT_NEAR(number(t, "EditField1", 1), 0.499996, 1e-5) << "the table still shows pH 7.2";
+    }
+    typein(t, "EditField3", "7");
+    EXPECT_FALSE(shownin(t, "LabelpH"));
+    EXPECT_NEAR(M.hchosen(1), 1e-7, 1e-15);
+
+    // A pL whose [L] underflows single precision.
+    WindowKa::closeifopen();
+    WindowAlpha::closeifopen();
+    resetmodel();
+    M.fieldsready = true;
+    t = metaltable(18);
+    const float lbefore = M.lchosen(1);
+    t->EditField3->setText(QStringLiteral("50"));
+    EXPECT_EQ(M.lchosen(1), lbefore);
+    EXPECT_EQ(t->LabelpH->text(), "pL out of range");
+    EXPECT_TRUE(shownin(t, "LabelpH"));
+    typein(t, "EditField3", "40");
+    EXPECT_FALSE(shownin(t, "LabelpH")) << "1e-40 is still a single (denormal)";
+}
+
+namespace {
+
+// The texts drawn on one baseline between x0 and x1, joined: the glyphs of
+// one drawchem call.
+QString drawnat(const RecordingSurface& g, double x0, double x1, double baseline)
+{
+    QString s;
+    for (const auto& op : g.texts())
+        if (op.x1 >= x0 && op.x1 < x1 && std::abs(op.y1 - baseline) <= 6)
+            s += op.text;
+    return s;
+}
+
+struct SpeciesCase {
+    int nsteps;
+    int protonatedcharge;
+    QStringList rows; // names drawn in rows 0..nsteps
+};
+
+} // namespace
+
+TEST_F(AlphaTable, SpeciesNamesFromTheSeriesOwnData)
+{
+    const SpeciesCase cases[] = {
+        { 0, 0, { "[A]" } },
+        { 2, 0, { "[H2A]", "[HA-]", "[A-2]" } },
+        { 1, 1, { "[HA+]", "[A]" } },
+        { 3, 3, { "[H3A+3]", "[H2A+2]", "[HA+]", "[A]" } },
+    };
+    for (const SpeciesCase& c : cases) {
+        SCOPED_TRACE(c.rows.join(' ').toStdString());
+        resetmodel();
+        M.fieldsready = true;
+        M.plottype = 7;
+        M.nsteps(1) = c.nsteps;
+        for (int i = 1; i <= c.nsteps; ++i)
+            M.ka(i, 1) = 1e-5f;
+        M.protonatedcharge(1) = c.protonatedcharge;
+        M.acidspecies(7, 1) = QStringLiteral("untouched");
+        WindowAlpha* t = WindowAlpha::instance();
+        // Named by the computation, before and without any paint.
+        for (int i = 0; i <= c.nsteps; ++i)
+            EXPECT_EQ("[" + M.acidspecies(c.nsteps - i, 1) + "]", c.rows[i]);
+        EXPECT_EQ(M.acidspecies(7, 1), "untouched");
+
+        RecordingSurface g;
+        g.setTextSize(20); // base = trunc(20 + 77) = 97
+        t->drawlabels(g);
+        for (int i = 0; i <= c.nsteps; ++i) {
+            EXPECT_EQ(drawnat(g, 178, 370, 97 + 30 * i), c.rows[i]) << i;
+            EXPECT_EQ(drawnat(g, 27, 50, 97 + 30 * i), M.alphalabel + QString::number(i)) << i;
+        }
+        EXPECT_TRUE(drawnat(g, 0, 400, 97 + 30 * (c.nsteps + 1)).isEmpty());
+        WindowAlpha::closeifopen();
+    }
+}
+
+TEST_F(AlphaTable, MetalLabelsWithTheBufferRow)
+{
+    WindowAlpha* t = metaltable();
+    M.nsteps(1) = 3;
+    M.kf(3, 1) = 10;
+    RecordingSurface g;
+    g.setTextSize(20);
+    t->drawlabels(g);
+    const QStringList names = { "[M]", "[ML]", "[ML2]", "[ML3]" };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(drawnat(g, 190, 370, 97 + 30 * i), names[i]);
+        EXPECT_EQ(drawnat(g, 27, 50, 97 + 30 * i), M.deltalabel + QString::number(i));
+    }
+    EXPECT_TRUE(drawnat(g, 0, 400, 97 + 30 * 4).isEmpty()) << "sidefactor 1: no buffer row";
+
+    M.sidefactor(1) = 1.5;
+    g.clear();
+    t->drawlabels(g);
+    // Shifted left by the width of "fer]" (4 characters of 10).
+    EXPECT_EQ(drawnat(g, 150, 370, 97 + 120), "[MBuffer]");
+    EXPECT_EQ(drawnat(g, 150, 151, 97 + 120), "[");
+    EXPECT_EQ(g.texts().front().x1, 190) << "rows first";
+    EXPECT_EQ(drawnat(g, 27, 50, 97 + 120), M.deltalabel);
+}
+
+TEST_F(AlphaTable, PaintOnlyPaints)
+{
+    WindowAlpha* t = metaltable();
+    t->setWindowTitle(QStringLiteral("as it was"));
+    M.plottype = 7; // the model moved on, nothing asked the table to refresh
+    M.nsteps(1) = 1;
+    M.acidspecies(0, 1) = QStringLiteral("kept");
+    M.fieldsready = false;
+    QImage image(t->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    t->render(&image);
+    EXPECT_FALSE(M.fieldsready) << "paint never touches the guard";
+    EXPECT_EQ(M.acidspecies(0, 1), "kept");
+    EXPECT_EQ(t->windowTitle(), "as it was");
+    EXPECT_EQ(t->StaticText3->text(), "Chosen pL");
+    M.fieldsready = true;
+}
