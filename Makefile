@@ -4,7 +4,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test shuffle sanitize format format-check gallery bench clean
+.PHONY: deps configure build run test shuffle sanitize format format-check gallery tour bench clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -38,6 +38,12 @@ sanitize: deps
 gallery: build
 	cmake --build $(BUILD) -j $(JOBS) --target gallery_render
 	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/gallery_render $(BUILD)/gallery
+
+# Every dialog opened through the menus with its first example, the main
+# window and its dialogs in one picture each, to build/tour/.
+tour: build
+	cmake --build $(BUILD) -j $(JOBS) --target tour
+	QT_QPA_PLATFORM=offscreen ./$(BUILD)/bench/tour $(BUILD)/tour
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
