@@ -7,6 +7,7 @@ void registerAll()
     registerAcidBase();
     registerMetalLigand();
     registerFractions();
+    registerMasterIon();
 }
 
 } // namespace dialogs

@@ -10,5 +10,6 @@ void registerAll();
 void registerAcidBase(); // WindowKa
 void registerMetalLigand(); // WindowKf
 void registerFractions(); // WindowAlpha, WindowBufferKf
+void registerMasterIon(); // WindowK
 
 } // namespace dialogs

@@ -1,0 +1,147 @@
+#include "core/solvemaster.h"
+
+#include "core/activity.h"
+#include "core/chemname.h"
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "core/numtext.h"
+#include "core/solveph.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int lastrow = 9; // species rows 0..9
+
+int rows(int s)
+{
+    return std::clamp(M.nsteps(s), 0, lastrow);
+}
+
+bool rowexists(int j, int s)
+{
+    return !M.mastertext(3, j, s).isEmpty();
+}
+
+// A charge the coefficient table holds (|z| <= 10).
+bool intable(long long z)
+{
+    return std::llabs(z) <= M.gamma.upper();
+}
+
+} // namespace
+
+double masterconstant(const QString& text, int klog)
+{
+    const double v = val(text);
+    return klog == 1 ? std::pow(10.0, v) : v;
+}
+
+void masterconstants(int s)
+{
+    const int n = rows(s);
+    for (int j = 0; j <= n; ++j) {
+        if (!rowexists(j, s))
+            continue;
+        const float K = float(masterconstant(M.mastertext(3, j, s), M.klog(s)));
+        if (std::isfinite(K))
+            M.masternum(1, j, s) = K;
+    }
+    if (M.activity(s) != 1)
+        return;
+
+    // Every charge must index the table before any constant changes.
+    const long long m = chargeof(M.mastername(s));
+    QString outside = intable(m) ? QString() : M.mastername(s);
+    for (int j = 0; j <= n && outside.isEmpty(); ++j)
+        if (rowexists(j, s) && !intable(chargeof(M.mastertext(2, j, s))))
+            outside = M.mastertext(2, j, s);
+    if (!outside.isEmpty()) {
+        hooks::message(QStringLiteral("The charge of ") + outside
+            + QStringLiteral(" is too large for activity corrections!"));
+        M.activity(s) = 0;
+        davies(s);
+        return;
+    }
+
+    davies(s);
+    const double gm = M.gamma(std::abs(int(m)));
+    for (int j = 0; j <= n; ++j) {
+        if (!rowexists(j, s))
+            continue;
+        const int z = chargeof(M.mastertext(2, j, s));
+        const double a = M.masternum(2, j, s);
+        // K' = K / gamma(|z|) * gamma(|m|)^a
+        double K = double(M.masternum(1, j, s)) / double(M.gamma(std::abs(z)));
+        if (a != 0.0)
+            K *= std::pow(gm, a);
+        if (std::isfinite(float(K)))
+            M.masternum(1, j, s) = float(K);
+    }
+}
+
+void solvemaster(int s)
+{
+    constexpr int steps = 1000; // grid points per pX unit
+    M.xmax = 14.0f;
+    const int last = int(M.xmax) * steps;
+
+    // The terms of the balance: charge z_j, factor C_j = K_j [C]^b_j, exponent a_j.
+    struct Term {
+        double zc;
+        double a;
+    };
+    Term terms[lastrow + 1];
+    int count = 0;
+    const double m = chargeof(M.mastername(s));
+    for (int j = 0; j <= rows(s); ++j) {
+        if (!rowexists(j, s))
+            continue;
+        float C = M.masternum(1, j, s);
+        const float b = M.masternum(3, j, s);
+        if (b != 0.0f)
+            C = float(double(C) * std::pow(double(M.otherconc(s)), double(b)));
+        const double zc = double(chargeof(M.mastertext(2, j, s))) * double(C);
+        if (zc != 0.0 && std::isfinite(zc))
+            terms[count++] = { zc, double(M.masternum(2, j, s)) };
+    }
+    // f(x) = m x + sum z_j C_j x^a_j, x = [X] in mol/L, in double.
+    auto balance = [&](int k) {
+        const double x = k == 0 ? 1.0 : double(float(std::pow(10.0, -double(k) / steps)));
+        double f = m * x;
+        for (int t = 0; t < count; ++t)
+            f += terms[t].zc * std::pow(x, terms[t].a);
+        return f;
+    };
+
+    int best = -1;
+    double bestf = 0.0;
+    double fprev = balance(0);
+    for (int k = 1; k <= last; ++k) {
+        const double f = balance(k);
+        // A root lies between two grid points whose balances differ in sign
+        // (or on a point where the balance is exactly 0 while a neighbour's
+        // is not); the closer of the two is the answer.
+        const bool change
+            = (fprev < 0.0 && f > 0.0) || (fprev > 0.0 && f < 0.0) || (fprev == 0.0) != (f == 0.0);
+        if (change) {
+            const int k0 = std::fabs(f) < std::fabs(fprev) ? k : k - 1;
+            const double f0 = std::min(std::fabs(f), std::fabs(fprev));
+            if (best < 0 || f0 < bestf) {
+                best = k0;
+                bestf = f0;
+            }
+        }
+        fprev = f;
+    }
+
+    if (best > 0 && best < last) {
+        M.answerstatus = 1;
+        M.answer = format(double(best) / steps, QStringLiteral("0.000"));
+    } else {
+        M.answerstatus = 2;
+        M.answer = QString::fromLatin1(noanswertext);
+    }
+}

@@ -1,0 +1,168 @@
+// Storing and retrieving a series, and the Apply work with Solve master ion.
+#include "ui/dialogs/masterion/windowk.h"
+
+#include "core/activity.h"
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "core/plottypes.h"
+#include "core/solvemaster.h"
+#include "ui/common/fieldnumbers.h"
+#include "ui/common/fieldsguard.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cmath>
+
+namespace {
+
+using namespace plottypes;
+
+bool distributiontype(int t)
+{
+    return t == DistributionMaster || t == SolveMasterDistribution || t == SolveSpeciesDistribution;
+}
+
+bool solvespecies(int t)
+{
+    return t == SolveSpeciesDistribution || t == SolveSpeciesLogConc;
+}
+
+// A text that reads as a finite number, as the chosen pX must.
+bool isnumber(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v);
+}
+
+} // namespace
+
+void WindowK::store(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowK.store, ") + str(double(s)));
+
+    M.mastertext(0, 0, s) = M.datanote(2);
+    for (int j = 0; j < rowcount; ++j) {
+        M.mastertext(1, j, s) = EditField1[j]->text();
+        M.mastertext(2, j, s) = EditField2[j]->text();
+        M.mastertext(3, j, s) = EditField3[j]->text();
+        M.mastertext(4, j, s) = EditField4[j]->text();
+        M.mastertext(5, j, s) = EditField8[j]->text();
+    }
+    storesingle(Editfield9, M.ionicstrength(s));
+    {
+        FieldsGuard guard;
+        if (solvespecies(M.plottype))
+            if (DialogWindow* table
+                = DialogWindow::companion(&Module1::windowfractionopen, "WindowFraction"))
+                table->setfieldtext(QStringLiteral("EditField1"), Editfield9->text());
+    }
+    davies(s);
+    M.answer = EditField10->text();
+    for (int k = 1; k <= M.seriescount; ++k)
+        M.mastername(k) = EditField5->text();
+    M.othername(s) = EditField6->text();
+    storesingle(EditField7, M.otherconc(s));
+
+    // Solve master ion computes one solution: every series shares the
+    // ionic strength and activity setting of the one stored.
+    if (M.seriescount >= 2
+        && (M.plottype == SolveMasterDistribution || M.plottype == SolveMasterLogConc)) {
+        for (int k = 1; k <= M.seriescount; ++k) {
+            M.ionicstrength(k) = M.ionicstrength(s);
+            M.activity(k) = M.activity(s);
+        }
+    }
+
+    M.nsteps(s) = 0;
+    for (int j = 0; j < rowcount; ++j) {
+        if (EditField3[j]->text().isEmpty()) {
+            // No species: nothing of an earlier use of these shared cells
+            // may stand in for one.
+            M.speciesnames(j, s).clear();
+            for (int i = 0; i <= 3; ++i)
+                M.masternum(i, j, s) = 0.0f;
+            continue;
+        }
+        M.nsteps(s) = j;
+        if (M.mastertext(2, j, s).isEmpty())
+            M.mastertext(2, j, s) = QStringLiteral("Eqn \\") + QString::number(j + 1);
+        M.speciesnames(j, s) = M.mastertext(2, j, s);
+        if (EditField1[j]->text().isEmpty()) {
+            EditField1[j]->setText(QStringLiteral("1"));
+            M.mastertext(1, j, s) = QStringLiteral("1");
+        }
+        const float K = float(masterconstant(EditField3[j]->text(), M.klog(s)));
+        if (std::isfinite(K))
+            M.masternum(1, j, s) = K;
+        storesingle(EditField1[j], M.masternum(0, j, s));
+        if (distributiontype(M.plottype) && M.masternum(0, j, s) == 0.0f)
+            M.speciesnames(j, s).clear();
+        storesingle(EditField4[j], M.masternum(2, j, s));
+        if (EditField8[j]->text().isEmpty())
+            M.masternum(3, j, s) = 0.0f;
+        else
+            storesingle(EditField8[j], M.masternum(3, j, s));
+    }
+}
+
+void WindowK::retrieve(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowK.retrieve, ") + str(double(s)));
+    FieldsGuard guard;
+    M.datanote(2) = M.mastertext(0, 0, s);
+    EditField5->setText(M.mastername(s));
+    EditField6->setText(M.othername(s));
+    EditField7->setText(str(M.otherconc(s)));
+    Editfield9->setText(str(M.ionicstrength(s)));
+    // A failed Solve's words are no chosen pX.
+    if (isnumber(M.answer) || M.answer.isEmpty())
+        EditField10->setText(M.answer);
+    for (int j = 0; j < rowcount; ++j) {
+        EditField1[j]->setText(M.mastertext(1, j, s));
+        EditField2[j]->setText(M.mastertext(2, j, s));
+        EditField3[j]->setText(M.mastertext(3, j, s));
+        EditField4[j]->setText(M.mastertext(4, j, s));
+        EditField8[j]->setText(M.mastertext(5, j, s));
+    }
+    // The constants of this series are read in its own entry form.
+    CheckboxExp->setChecked(M.klog(s) == 1);
+    repaintdialog();
+}
+
+void WindowK::process()
+{
+    trace(QStringLiteral("WindowK.process"));
+    const int es = M.editseries;
+    store(es);
+
+    // Every series' constants from its typed texts, corrected once where
+    // its activity corrections are on.
+    const int activity = M.activity(es);
+    for (int k = 1; k <= M.seriescount; ++k)
+        masterconstants(k);
+    // A charge too large for the corrections has switched them off.
+    if (M.activity(es) != activity)
+        wDavies(es);
+
+    const int t = M.plottype;
+    if (t == SolveMasterDistribution || t == SolveMasterLogConc) {
+        solvemaster(es);
+    } else if (solvespecies(t)) {
+        M.answerstatus = 1;
+        M.answer = EditField10->text();
+    }
+
+    if (DialogWindow* table
+        = DialogWindow::companion(&Module1::windowfractionopen, "WindowFraction")) {
+        table->retrieve(es);
+        table->process();
+    }
+    if (DialogWindow* title = DialogWindow::companion(&Module1::windowtitleopen, "WindowTitle"))
+        title->repaintdialog();
+    hooks::repaint();
+}

@@ -1,0 +1,113 @@
+// The master-ion road in the running program: each menu command of the
+// types 21, 22 and 25-28 opens the dialog beside the main window, the
+// worked example draws its plot, Solve master ion answers the hand-worked
+// balances, and the shell closes the dialog again.
+#include "masterion_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+class KRoad : public RoadFixture<KDialogTest> {
+protected:
+    QImage besidemain()
+    {
+        QImage all = main->grab().toImage();
+        if (WindowK* k = WindowK::ifopen())
+            all = besideeachother(all, k->grab().toImage());
+        return all;
+    }
+};
+
+TEST_F(KRoad, EveryTypeOpensTheDialogAndDrawsTheExample)
+{
+    struct Row {
+        const char* item;
+        int style; // plotstyle of series 1 for the Solve items
+        int type;
+        const char* answer; // after the example, with "f" off
+    };
+    const Row rows[] = { { "Distribution", 1, 21, "2" }, { "LogConc", 1, 22, "2" },
+        { "SolveMaster", -1, 25, "2.000" }, { "SolveMaster", 1, 26, "2.000" },
+        { "SolveSpecies", -1, 27, "2" }, { "SolveSpecies", 1, 28, "2" } };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.type);
+        M.plotstyle(1) = r.style;
+        menuitem(QString::fromLatin1(r.item))->setChecked(false);
+        choose(QString::fromLatin1(r.item));
+        WindowK* w = WindowK::ifopen();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(M.plottype, r.type);
+        const QRect m = main->geometry();
+        EXPECT_EQ(w->geometry().left(),
+            besidemainleft(m.x(), m.width(), firstdisplaywidth(), WindowK::narrowwidth));
+        EXPECT_EQ(w->geometry().top(), m.y());
+        EXPECT_EQ(w->width(), WindowK::narrowwidth);
+
+        press("BevelButtonExample");
+        press("PushButton4");
+        EXPECT_EQ(M.plottype, r.type) << "the example keeps the variant";
+        EXPECT_EQ(M.answer, QString::fromLatin1(r.answer));
+        EXPECT_EQ(M.plottitle(2), "AgCl(s) with 0.01 M K+");
+        EXPECT_GT(plotink(), 500) << "a plot is drawn";
+        EXPECT_TRUE(besidemain().save(
+            testOutputDir() + QStringLiteral("/masterion_road_type%1.png").arg(r.type)));
+        choose("FileClose");
+        EXPECT_FALSE(M.windowkopen);
+    }
+}
+
+TEST_F(KRoad, SolveMasterAnswersTypedSystems)
+{
+    M.plotstyle(1) = 1;
+    choose("SolveMaster");
+    ASSERT_EQ(M.plottype, 26);
+    WindowK* w = WindowK::ifopen();
+    ASSERT_NE(w, nullptr);
+
+    // Water: [H+] = Kw / [H+].
+    type("EditField5", "H+");
+    typerows({ { "OH-", "-14", "-1" } });
+    press("PushButton4");
+    EXPECT_EQ(M.answerstatus, 1);
+    EXPECT_EQ(M.answer, "7.000");
+
+    // Rain water: [H+]^2 = K1 P + 2 K1 K2 P / [H+] + Kw.
+    type("EditField6", "CO2(g)");
+    EXPECT_EQ(w->width(), WindowK::widewidth);
+    type("EditField7", "3.162e-4");
+    typerows({ { "HCO3-", "-7.82", "-1", "1" }, { "CO3-2", "-18.15", "-2", "1" },
+        { "OH-", "-14", "-1" } });
+    press("PushButton4");
+    EXPECT_EQ(M.answer, "5.660");
+    w->Checkboxf->click();
+    type("Editfield9", "0.1");
+    press("PushButton4");
+    EXPECT_EQ(M.answer, "5.552");
+    EXPECT_TRUE(besidemain().save(testOutputDir() + QStringLiteral("/masterion_road_rain.png")));
+
+    // Only the master ion charged: no answer, and the plot is still drawn.
+    w->Checkboxf->click();
+    type("EditField6", "");
+    EXPECT_EQ(w->width(), WindowK::narrowwidth);
+    typerows({ { "H2O", "-14", "-1" } });
+    press("PushButton4");
+    EXPECT_EQ(M.answerstatus, 2);
+    EXPECT_EQ(M.answer, " No answer found.");
+    EXPECT_GT(plotink(), 500);
+}
+
+TEST_F(KRoad, FailedSolveNeverBecomesTheChosenPx)
+{
+    M.plotstyle(1) = -1;
+    choose("SolveMaster");
+    type("EditField5", "Cl-");
+    typerows({ { "AgCl(aq)", "-6.4", "0" } });
+    press("PushButton4");
+    ASSERT_EQ(M.answer, " No answer found.");
+
+    choose("SolveSpecies");
+    ASSERT_EQ(M.plottype, 27);
+    EXPECT_FALSE(named<QLineEdit>("EditField10")->text().contains(QStringLiteral("answer")));
+    EXPECT_FALSE(M.answer.contains(QStringLiteral("answer")));
+}
