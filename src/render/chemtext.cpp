@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 void drawchem(Surface& g, const QString& text, double x, double y)
@@ -41,6 +42,31 @@ void drawchem(Surface& g, const QString& text, double x, double y)
         }
         prefix += w + u' ';
     }
+}
+
+QString chemdrawn(const QString& text)
+{
+    if (findany(text, QStringLiteral(":"), 1) == 1)
+        return text.mid(1);
+    QStringList words = text.split(u' ', Qt::KeepEmptyParts);
+    for (QString& w : words) {
+        const bool hasSign = w.contains(u'+') || w.contains(u'-');
+        if (!(w.contains(u'.') && !hasSign) && w.contains(u'\\'))
+            w.remove(0, 1);
+    }
+    return words.join(u' ');
+}
+
+double chemwidth(Surface& g, const QString& text)
+{
+    return text.isEmpty() ? 0.0 : g.textWidth(chemdrawn(text));
+}
+
+void drawchemright(Surface& g, const QString& text, double right, double y)
+{
+    if (text.isEmpty())
+        return;
+    drawchem(g, text, std::max(0.0, right - chemwidth(g, text)), y);
 }
 
 namespace {

@@ -14,6 +14,18 @@ class Surface;
 // current font and colour and changes neither.
 void drawchem(Surface& g, const QString& text, double x, double y);
 
+// The characters drawchem puts on the surface, in order: the text without a
+// leading ":" and without the "\" of a plain word. Their width is the width
+// drawchem covers, since it places every character at the width of the text
+// before it.
+QString chemdrawn(const QString& text);
+double chemwidth(Surface& g, const QString& text);
+
+// Draws a formula so that it ends at x = right (a species name standing
+// before a "+" sign), measured as chemwidth measures it; a name wider than
+// right starts at x = 0 instead, so that it never begins left of the window.
+void drawchemright(Surface& g, const QString& text, double right, double y);
+
 // The constant labels of the parameter dialogs: up to two blocks of labels
 // ("Ka1".."Ka6", a bold "Kw"), 35 pixels a row, "Log " in front when logmode is 1.
 void drawklabels(Surface& g, const QString& firstname, int firstcount, const QString& secondname,

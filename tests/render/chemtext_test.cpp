@@ -54,6 +54,42 @@ TEST(DrawChem, FormulaMarkup)
     }
 }
 
+// A name that stands before a "+" sign ends at its right edge, measured by
+// the characters drawchem actually draws; one too wide starts at the window's
+// left edge instead of outside it.
+TEST(DrawChem, RightAlignedNamesEndAtTheirEdge)
+{
+    const struct {
+        const char* input;
+        double width; // 10 per drawn character at text size 20
+        double right;
+        double firstx; // where the first drawn character starts
+    } cases[] = {
+        { "SO4-2", 50, 200, 150 }, { ":text", 40, 200, 160 }, // the ":" is not drawn
+        { "HCl: \\0,-1", 90, 200, 110 }, // nor the "\\" of a plain word
+        { "\\0.5", 40, 200, 160 }, // a plain decimal keeps it
+        { "Fe(CN)6-4", 90, 49, 0 }, // wider than 49: starts at 0, not at -41
+        { "", 0, 49, -1 }, // nothing drawn
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        RecordingSurface g;
+        g.setTextSize(20);
+        EXPECT_DOUBLE_EQ(chemwidth(g, c.input), c.width);
+        drawchemright(g, c.input, c.right, 100);
+        const auto ops = g.texts();
+        if (c.firstx < 0) {
+            EXPECT_TRUE(ops.empty());
+            continue;
+        }
+        ASSERT_FALSE(ops.empty());
+        EXPECT_DOUBLE_EQ(ops.front().x1, c.firstx);
+        // The last character ends where the measured width says.
+        const auto& last = ops.back();
+        EXPECT_DOUBLE_EQ(last.x1 + g.textWidth(last.text), c.firstx + c.width);
+    }
+}
+
 TEST(DrawChem, LeavesTheSurfaceStateAsItFoundIt)
 {
     RecordingSurface g;

@@ -3,6 +3,7 @@
 #include "ui/common/dialogwindow.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,6 +75,12 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
     }
     case ControlKind::GroupBox:
         return new QGroupBox(caption, parent);
+    case ControlKind::PopupMenu: {
+        auto* w = new QComboBox(parent);
+        w->addItems(QString::fromUtf8(row.caption).split(QStringLiteral("\r\n")));
+        w->setCurrentIndex(0);
+        return w;
+    }
     }
     return nullptr;
 }

@@ -15,7 +15,8 @@ class QWidget;
 // ("EditField2" 0..5) shares the set's name and carries its index in the
 // dynamic property "index". Tests read the same table to check geometry.
 
-enum class ControlKind { Label, TextField, CheckBox, RadioButton, PushButton, GroupBox };
+// A PopupMenu's caption holds its rows joined by CR LF; row 0 is selected.
+enum class ControlKind { Label, TextField, CheckBox, RadioButton, PushButton, GroupBox, PopupMenu };
 
 // Look flags of a row; combine with |.
 namespace look {
