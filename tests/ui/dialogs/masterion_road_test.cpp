@@ -75,6 +75,12 @@ TEST_F(KRoad, SolveMasterAnswersTypedSystems)
     // Rain water: [H+]^2 = K1 P + 2 K1 K2 P / [H+] + Kw.
     type("EditField6", "CO2(g)");
     EXPECT_EQ(w->width(), WindowK::widewidth);
+    // Dragged away, the dialog comes back beside the plot at the next keystroke.
+    w->move(3, 3);
+    type("EditField6", "CO2(g) ");
+    type("EditField6", "CO2(g)");
+    const QRect m = main->geometry();
+    EXPECT_EQ(w->geometry().x(), besidemainleft(m.x(), m.width(), firstdisplaywidth(), 490));
     type("EditField7", "3.162e-4");
     typerows({ { "HCO3-", "-7.82", "-1", "1" }, { "CO3-2", "-18.15", "-2", "1" },
         { "OH-", "-14", "-1" } });
