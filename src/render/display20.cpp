@@ -67,6 +67,9 @@ void distributionplot(Surface& g, int n)
             uprev = u;
         }
         for (int i = 0; i <= rows; ++i) {
+            // A row without a constant is no species: no line along fraction 0.
+            if (M.masternum(1, i, s) == 0.0f)
+                continue;
             g.setColor(palettecolor(i));
             drawlines(g, curves[i]);
         }
@@ -120,6 +123,9 @@ void logconcplot(Surface& g)
     for (int s = 1; s <= drawnseries(); ++s) {
         const int rows = rowcount(s);
         for (int i = 0; i <= rows; ++i) {
+            // A row without a constant is no species: no line at log C = 0.
+            if (M.masternum(1, i, s) == 0.0f)
+                continue;
             g.setColor(palettecolor(i));
             double x1, c1, x2, c2;
             if (bandline(specieslog(s, i), M.masternum(2, i, s), xmax, ymax, x1, c1, x2, c2))

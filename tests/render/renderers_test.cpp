@@ -487,6 +487,26 @@ TEST_F(Renderers, MasterIonLevelLines)
         }
 }
 
+TEST_F(Renderers, MasterIonRowWithoutAConstantDrawsNothing)
+{
+    // Row 1 has no constant (K = 0, the dialog's blank row between two
+    // species): no level line on the top edge, no curve along fraction 0.
+    M.nsteps(1) = 2;
+    const float ks[] = { 1e-3f, 0.0f, 1e-5f };
+    for (int i = 0; i <= 2; ++i) {
+        M.masternum(0, i, 1) = 1;
+        M.masternum(1, i, 1) = ks[i];
+        M.masternum(2, i, 1) = 0;
+    }
+    for (int type : { 21, 22 }) {
+        SCOPED_TRACE(type);
+        paint(type);
+        EXPECT_GE(lines(palettecolor(0)), 1);
+        EXPECT_EQ(lines(palettecolor(1)), 0);
+        EXPECT_GE(lines(palettecolor(2)), 1);
+    }
+}
+
 TEST_F(Renderers, SeriesBeyondSixteenWrapThePalette)
 {
     M.seriescount = 20;
