@@ -248,3 +248,84 @@ TEST_F(KWindow, OverlayNavigationNamesTheSeries)
     w->repaintdialog();
     EXPECT_FALSE(shownnow("GroupBox2"));
 }
+
+TEST_F(KWindow, ActivationShowsTheEnterHint)
+{
+    WindowK* w = openk(21);
+    QWidget other;
+    other.show();
+    for (int round = 0; round < 2; ++round) {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_TRUE(shownnow("LabelEnter"));
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        EXPECT_FALSE(shownnow("LabelEnter"));
+    }
+}
+
+TEST_F(KWindow, PaintOnlyPaintsAndDrawsTheRowsAndTheNote)
+{
+    const auto ink = [](const QImage& img, QRect r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += qGray(img.pixel(x, y)) < 128;
+        return n;
+    };
+    WindowK* w = openk(21);
+    press("BevelButtonExample");
+    const QString caption = w->StaticText40->text();
+    M.overlaymode = 1;
+    M.seriescount = 3;
+    M.fieldsready = false;
+    QImage image(w->size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    w->render(&image);
+    EXPECT_FALSE(shownnow("LabelOverlay")) << "a paint changes no control";
+    EXPECT_EQ(w->StaticText40->text(), caption);
+    EXPECT_FALSE(M.fieldsready);
+    M.fieldsready = true;
+    EXPECT_TRUE(image.save(testOutputDir() + QStringLiteral("/masterion_dialog.png")));
+
+    // "[" left of every name field, " x [Cl-]" after every constant, the
+    // note along the bottom from x = 208.
+    for (int j : { 0, 9 }) {
+        const QRect name = w->EditField2[j]->geometry();
+        EXPECT_GT(ink(image, QRect(55, name.top(), name.left() - 55, name.height())), 5) << j;
+        const QRect k = w->EditField3[j]->geometry();
+        const QRect a = w->EditField4[j]->geometry();
+        EXPECT_GT(ink(image, QRect(k.right() + 2, name.top(), a.left() - k.right() - 4, 22)), 20)
+            << j;
+    }
+    EXPECT_GT(ink(image, QRect(208, 575, 120, 15)), 20) << "the note";
+    M.datanote(2).clear();
+    image.fill(Qt::white);
+    w->render(&image);
+    EXPECT_LT(ink(image, QRect(208, 575, 120, 15)), 5);
+}
+
+TEST_F(KWindow, ButtonsApplyFirst)
+{
+    std::vector<std::pair<dialogs::Window, dialogs::Action>> asked;
+    const auto previous = dialogs::setObserver([&](dialogs::Window w, dialogs::Action a) {
+        asked.emplace_back(w, a);
+        return true;
+    });
+    WindowK* w = openk(27);
+    type("EditField5", "H+");
+    typerows({ { "OH-", "-14", "-1" } });
+    type("EditField10", "9");
+    press("PushButton6");
+    EXPECT_EQ(M.mastername(1), "H+") << "Show Table applies the fields first";
+    EXPECT_EQ(M.answer, "9");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, dialogs::Window::Fraction);
+    EXPECT_EQ(asked[0].second, dialogs::Action::Show);
+
+    type("EditField3", "-13", 0);
+    press("BevelButtonKeep");
+    EXPECT_FLOAT_EQ(M.masternum(1, 0, 1), 1e-13f) << "keep records the fields on screen";
+    w->close();
+    dialogs::setObserver(previous);
+}
