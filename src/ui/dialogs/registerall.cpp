@@ -7,6 +7,7 @@ void registerAll()
     registerAcidBase();
     registerMetalLigand();
     registerFractions();
+    registerRedoxTitration();
     registerMasterIon();
 }
 

@@ -10,6 +10,7 @@ void registerAll();
 void registerAcidBase(); // WindowKa
 void registerMetalLigand(); // WindowKf
 void registerFractions(); // WindowAlpha, WindowBufferKf
+void registerRedoxTitration(); // WindowR
 void registerMasterIon(); // WindowK
 
 } // namespace dialogs

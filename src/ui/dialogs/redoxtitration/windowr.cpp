@@ -1,0 +1,191 @@
+#include "ui/dialogs/redoxtitration/windowr.h"
+
+#include "core/hooks.h"
+#include "core/plottypes.h"
+#include "render/chemtext.h"
+#include "render/surface.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/seriesnavigation.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+
+WindowR::WindowR(QWidget* parent)
+    : DialogWindow(&Module1::windowropen, parent)
+{
+    setWindowTitle(QStringLiteral("Redox titration"));
+    setFixedSize(460, 505);
+    createcontrols();
+    bindhandlers();
+}
+
+namespace {
+
+// The stacked titration draws series 1 at nine pH values of its own: it
+// rewrites series 2-9 whenever it is drawn, so they are no series to edit.
+bool stacked()
+{
+    return plottypes::info(M.plottype).stacked;
+}
+
+bool servedhere()
+{
+    return plottypes::info(M.plottype).serving == door::Window::R;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- window events
+
+void WindowR::opening()
+{
+    trace(QStringLiteral("WindowR.Opening"));
+    if (darkmode()) {
+        QPalette p = Label3->palette();
+        p.setColor(QPalette::WindowText, QColor(255, 225, 0));
+        Label3->setPalette(p);
+    }
+    {
+        FieldsGuard guard;
+        // Its handler lays out the initial-volume field; with the guard
+        // held it does not apply the dialog.
+        CheckboxmL->setChecked(M.xinml == 1);
+    }
+    // The stacked titration's series differ only in pH, which it sets itself.
+    StaticText1->setVisible(!stacked());
+    EditField5->setVisible(!stacked());
+    StaticText4->setVisible(stacked());
+    // The open flag is set by the frame before this runs.
+    place();
+    retrieve(M.editseries);
+    process();
+}
+
+void WindowR::place()
+{
+    // Against the main window's right edge, or the first display's.
+    if (QWidget* main = dialogparent()) {
+        const QRect r = main->geometry();
+        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
+            height());
+    }
+}
+
+void WindowR::activated()
+{
+    LabelEnter->show();
+}
+
+void WindowR::deactivated()
+{
+    LabelEnter->hide();
+}
+
+// ---------------------------------------------------------------- refresh and paint
+
+void WindowR::refresh()
+{
+    if (servedhere())
+        Label10->setVisible(M.xinml == 0);
+    overlay();
+}
+
+void WindowR::overlay()
+{
+    const bool shown = M.overlaymode == 1 && M.seriescount >= 2 && !stacked();
+    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3, "Overlay");
+}
+
+void WindowR::paintEvent(QPaintEvent* event)
+{
+    DialogWindow::paintEvent(event);
+    trace(QStringLiteral("WindowR.Paint"));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterSurface g(painter);
+    g.setTextFont(font().family());
+    const QFontInfo info(font());
+    g.setTextSize(info.pixelSize());
+    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
+    drawhalfreactions(g);
+}
+
+void WindowR::drawhalfreactions(Surface& g) const
+{
+    auto species = [this](int i) { return EditField1[i]->text(); };
+    const double h = g.textHeight();
+    auto fixedterms = [&g](double y) {
+        drawchem(g, QStringLiteral("e-"), 97, y);
+        drawchem(g, QStringLiteral("H+"), 164, y);
+        drawchem(g, QStringLiteral("H2O"), 312, y);
+    };
+
+    // Reductant rows: row i reduces species i + 1 (ending at x = 49, before
+    // the "+" sign) to species i (from x = 210).
+    const double b = std::trunc(h + 42);
+    for (int i = 1; i <= 3; ++i) {
+        const double y = b + 35 * i;
+        drawchemright(g, species(i + 1), 49, y);
+        fixedterms(y);
+        if (!species(i + 1).isEmpty() || i == 1)
+            drawchem(g, species(i), 210, y);
+    }
+
+    // Oxidant rows, from its lowest oxidation state up: k is the last
+    // species filled; row 3 + j reduces species k - j to species k - j + 1,
+    // so row 4 joins the two lowest states, the pairing the renderer uses.
+    // A single oxidant species still shows, on the left of row 4.
+    const double bo = std::trunc(h + 220);
+    for (int j = 1; j <= 3; ++j)
+        fixedterms(bo + 35 * j);
+    int k = 5;
+    for (int i : { 8, 7, 6 }) {
+        if (!species(i).isEmpty()) {
+            k = i;
+            break;
+        }
+    }
+    if (k == 5) {
+        drawchemright(g, species(5), 49, bo + 35);
+    } else {
+        for (int j = 1; j <= k - 5; ++j) {
+            drawchemright(g, species(k - j), 49, bo + 35 * j);
+            drawchem(g, species(k - j + 1), 210, bo + 35 * j);
+        }
+    }
+
+    // Arrows from each species field to the next, in both lines.
+    for (double x : { 237.0, 310.0, 383.0 }) {
+        for (double y : { 27.0, 206.0 }) {
+            g.drawLine(x, y, x + 12, y);
+            g.drawLine(x + 8, y - 4, x + 12, y);
+            g.drawLine(x + 8, y + 4, x + 12, y);
+        }
+    }
+
+    // Equilibrium arrows after "H+": a half arrow right above a half arrow left.
+    const double x0 = std::trunc(164 + g.textWidth(QStringLiteral("H+ ")));
+    for (int i = 1; i <= 3; ++i) {
+        for (double c : { 52.0 + 35 * i, 230.0 + 35 * i }) {
+            g.drawLine(x0, c - 1, x0 + 12, c - 1);
+            g.drawLine(x0 + 8, c - 5, x0 + 12, c - 1);
+            g.drawLine(x0, c + 1, x0 + 12, c + 1);
+            g.drawLine(x0, c + 1, x0 + 4, c + 5);
+        }
+    }
+
+    const QString note = M.datanote(3);
+    if (!note.isEmpty()) {
+        const double s = std::trunc(g.textSize());
+        g.setTextSize(s - 2);
+        drawchem(g, note, M.noteleft(3), height() - 0.5 * g.textHeight());
+        g.setTextSize(s);
+    }
+}

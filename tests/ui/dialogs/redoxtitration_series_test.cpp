@@ -1,0 +1,293 @@
+// The redox titration dialog's commands: a series stored and retrieved, the
+// counts and flags derived from the fields, the role menus and their title,
+// the series navigation, clear and the "mL" box.
+#include "redoxtitration_fixture.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <utility>
+
+class RSeries : public RDialogTest {
+protected:
+    void species(std::array<const char*, 8> names)
+    {
+        WindowR* w = WindowR::ifopen();
+        for (int i = 1; i <= 8; ++i)
+            w->EditField1[i]->setText(QString::fromUtf8(names[i - 1]));
+    }
+
+    // The dialog open on series s of 20 in overlay mode.
+    void restartat(int s)
+    {
+        WindowR::closeifopen();
+        M.plottype = 33;
+        M.overlaymode = 1;
+        M.seriescount = 20;
+        M.editseries = s;
+        WindowR::instance();
+    }
+};
+
+TEST_F(RSeries, CountsAndTheSolidFlagComeFromTheSpeciesFields)
+{
+    WindowR* w = openr(33);
+    const struct {
+        std::array<const char*, 8> names;
+        int nsteps;
+        int noxidant;
+        int firstsolid;
+    } cases[] = {
+        { { "A", "B", "", "D", "P", "Q", "R", "" }, 3, 2, 0 }, // a gap does not stop the count
+        { { "A", "", "", "", "P", "", "", "" }, 0, 0, 0 },
+        { { "Fe(s)", "Fe+2", "", "", "P", "", "", "S" }, 1, 3, 1 },
+        { { "FE(S)", "", "", "", "", "", "", "" }, 0, 0, 1 },
+        { { "(s)Fe", "", "", "", "", "", "", "" }, 0, 0, 0 }, // the mark must follow a letter
+        { { "Sn+2", "Sn+4", "", "", "", "", "", "" }, 1, 0, 0 },
+        { { " ", " ", "", "", "", " ", "", "" }, 1, 1, 0 }, // blanks are not empty
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.names[0]);
+        species(c.names);
+        w->process();
+        EXPECT_EQ(M.nsteps(1), c.nsteps);
+        EXPECT_EQ(M.noxidant(1), c.noxidant);
+        EXPECT_EQ(M.firstsolid(1), c.firstsolid);
+    }
+}
+
+TEST_F(RSeries, DistributionNamesTheOxidantLowestStateFirst)
+{
+    WindowR* w = openr(34);
+    species({ "Fe+2", "Fe+3", "", "", "Ce+4", "Ce+3", "", "" });
+    w->process();
+    const char* distribution[] = { "Ce+3", "Ce+4", "", "", "", "" };
+    for (int k = 4; k <= 9; ++k)
+        EXPECT_EQ(M.speciesnames(k, 1), distribution[k - 4]) << k;
+    EXPECT_EQ(M.speciesnames(0, 1), "Fe+2");
+
+    species({ "", "", "", "", "MnO4-", "", "", "" });
+    w->process();
+    EXPECT_EQ(M.speciesnames(4, 1), "");
+    EXPECT_EQ(M.speciesnames(5, 1), "MnO4-");
+
+    species({ "", "", "", "", "A+3", "A+2", "A+1", "A" });
+    w->process();
+    const char* four[] = { "A", "A+1", "A+2", "A+3", "", "" };
+    for (int k = 4; k <= 9; ++k)
+        EXPECT_EQ(M.speciesnames(k, 1), four[k - 4]) << k;
+
+    // The titration curve keeps the fields' order and leaves 8 and 9 alone.
+    M.plottype = 33;
+    M.speciesnames(8, 1) = "x";
+    species({ "", "", "", "", "Ce+4", "Ce+3", "", "" });
+    w->process();
+    EXPECT_EQ(M.speciesnames(4, 1), "Ce+4");
+    EXPECT_EQ(M.speciesnames(5, 1), "Ce+3");
+    EXPECT_EQ(M.speciesnames(6, 1), "");
+    EXPECT_EQ(M.speciesnames(8, 1), "x");
+}
+
+TEST_F(RSeries, StoredSeriesComesBackAsTyped)
+{
+    for (int s : { 1, 20 }) {
+        SCOPED_TRACE(s);
+        restartat(s);
+        WindowR* w = WindowR::ifopen();
+        species({ "Fe(s)", "Fe+2", "Fe+3", "", "MnO4-", "Mn+2", "", "" });
+        for (int r = 1; r <= 6; ++r) {
+            w->EditField2[r]->setText(QString::number(r));
+            w->EditField3[r]->setText(r == 2 ? "abc" : "8");
+            w->EditField10[r]->setText("4");
+            w->EditField4[r]->setText(r == 4 ? ".732" : "1.5");
+        }
+        type("EditField5", "x1");
+        type("EditField6", "0.241");
+        type("EditField7", "0.05");
+        type("EditField8", "2e-2");
+        press("PushButton4");
+        EXPECT_FLOAT_EQ(M.rtitnum(0, 4, s), 0.732f);
+        EXPECT_FLOAT_EQ(M.rtitnum(1, 3, s), 3.0f);
+        EXPECT_FLOAT_EQ(M.rtitnum(2, 2, s), 0.0f) << "not a number reads as 0";
+        EXPECT_FLOAT_EQ(M.rtitnum(3, 6, s), 4.0f);
+        EXPECT_FLOAT_EQ(M.refvolts(s), 0.241f);
+        EXPECT_FLOAT_EQ(M.titrantconc(s), 0.02f);
+
+        // Another series in between, then this one again.
+        species({ "", "", "", "", "", "", "", "" });
+        w->retrieve(s);
+        EXPECT_EQ(w->EditField1[1]->text(), "Fe(s)");
+        EXPECT_EQ(w->EditField1[5]->text(), "MnO4-");
+        EXPECT_EQ(w->EditField3[2]->text(), "abc");
+        EXPECT_EQ(w->EditField4[4]->text(), ".732");
+        EXPECT_EQ(named<QLineEdit>("EditField5")->text(), "0");
+        EXPECT_EQ(named<QLineEdit>("EditField6")->text(), "0.241");
+        EXPECT_EQ(named<QLineEdit>("EditField7")->text(), "0.05");
+        EXPECT_EQ(named<QLineEdit>("EditField8")->text(), "0.02");
+        EXPECT_TRUE(M.fieldsready);
+    }
+}
+
+TEST_F(RSeries, RoleMenusExchangeTheirRowOnceAndWordTheTitleOnce)
+{
+    WindowR* w = openr(33);
+    press("BevelButtonExample1");
+    M.tracking = true;
+    QStringList processes;
+    static QStringList* sink = nullptr;
+    sink = &processes;
+    const QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+              if (text == "Tracking on: WindowR.process")
+                  sink->append(text);
+          });
+
+    struct Step {
+        const char* menu;
+        int row;
+        const char* title;
+    };
+    const Step steps[] = {
+        { "PopupMenu2", 1, "Titration of Fe+3 with Sn+2" }, // the oxidant's menu words it too
+        { "PopupMenu1", 0, "Titration of Sn+2 with Fe+3" },
+        { "PopupMenu1", 1, "Titration of Fe+3 with Sn+2" },
+        { "PopupMenu2", 0, "Titration of Sn+2 with Fe+3" },
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.menu) + " " + std::to_string(s.row));
+        processes.clear();
+        choosemenu(s.menu, s.row);
+        EXPECT_EQ(w->PopupMenu1->currentIndex(), s.row);
+        EXPECT_EQ(w->PopupMenu2->currentIndex(), s.row);
+        EXPECT_EQ(M.reductantrole(1), s.row);
+        EXPECT_EQ(M.datanote(3), s.title);
+        EXPECT_EQ(M.plottitle(5), s.title);
+        EXPECT_EQ(M.rtittext(0, 0, 1), s.title) << "stored with the series";
+        // One handler nested in the other, then no more: process twice.
+        EXPECT_EQ(processes.size(), 2);
+    }
+    qInstallMessageHandler(previous);
+    M.tracking = false;
+
+    // While code fills the dialog a row change changes nothing.
+    M.fieldsready = false;
+    w->PopupMenu1->setCurrentIndex(1);
+    EXPECT_EQ(M.reductantrole(1), 0);
+    EXPECT_EQ(w->PopupMenu2->currentIndex(), 0);
+    EXPECT_EQ(M.datanote(3), "Titration of Sn+2 with Fe+3");
+    M.fieldsready = true;
+}
+
+TEST_F(RSeries, PresetTitleFollowsTheRoleOfTheEditedSeries)
+{
+    openr(33);
+    M.overlaymode = 1;
+    M.seriescount = 3;
+    M.editseries = 2;
+    M.reductantrole(2) = 1;
+    M.reductantrole(1) = 0;
+    WindowR::ifopen()->retrieve(2);
+    press("BevelButtonExample3");
+    EXPECT_EQ(M.datanote(3), "Titration of MnO4- with  V+2");
+    EXPECT_EQ(M.rtittext(1, 1, 2), "V+2");
+    EXPECT_EQ(M.rtittext(1, 1, 1), "") << "series 1 untouched";
+    EXPECT_EQ(named<QComboBox>("PopupMenu1")->currentIndex(), 1) << "the menus do not move";
+}
+
+TEST_F(RSeries, NavigationMovesBetweenSeriesAndHidesForTheStackedType)
+{
+    WindowR* w = openr(33);
+    press("BevelButtonExample1");
+    M.overlaymode = 1;
+    M.seriescount = 3;
+    M.editseries = 3;
+    w->retrieve(3);
+    press("BevelButtonExample2");
+    w->refresh();
+    EXPECT_EQ(named<QLabel>("LabelOverlay")->text(), "Overlay series 3 of 3");
+    EXPECT_TRUE(shownnow("PushButton2"));
+    EXPECT_FALSE(shownnow("PushButton3"));
+
+    press("PushButton2");
+    EXPECT_EQ(M.editseries, 2);
+    EXPECT_EQ(named<QLabel>("LabelOverlay")->text(), "Overlay series 2 of 3");
+    EXPECT_TRUE(shownnow("PushButton2"));
+    EXPECT_TRUE(shownnow("PushButton3"));
+    EXPECT_EQ(w->EditField1[1]->text(), "") << "series 2 was never stored";
+    EXPECT_EQ(M.rtittext(1, 1, 3), "U+4") << "series 3 stored on leaving";
+
+    // The stacked titration draws series 1 at nine pH values and rewrites
+    // series 2-9 each time: there is nothing to move to.
+    WindowR::closeifopen();
+    M.plottype = 40;
+    M.editseries = 1;
+    M.seriescount = 9;
+    w = WindowR::instance();
+    w->refresh();
+    for (const char* n : { "LabelOverlay", "GroupBox2", "PushButton2", "PushButton3" })
+        EXPECT_FALSE(shownnow(n)) << n;
+}
+
+TEST_F(RSeries, ClearEmptiesTheInputsButKeepsReferenceRolesAndBox)
+{
+    WindowR* w = openr(33);
+    press("BevelButtonExample3");
+    type("EditField6", "0.2");
+    choosemenu("PopupMenu1", 1);
+    press("CheckboxmL");
+    press("BevelButtonClear");
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(w->EditField1[i]->text(), "") << i;
+    for (int r = 1; r <= 6; ++r)
+        for (QLineEdit* f :
+            { w->EditField2[r], w->EditField3[r], w->EditField4[r], w->EditField10[r] })
+            EXPECT_EQ(f->text(), "") << r;
+    EXPECT_EQ(named<QLineEdit>("EditField5")->text(), "0");
+    EXPECT_EQ(named<QLineEdit>("EditField6")->text(), "0.2");
+    EXPECT_EQ(named<QLineEdit>("EditField7")->text(), "");
+    EXPECT_EQ(named<QLineEdit>("EditField9")->text(), "");
+    EXPECT_EQ(w->PopupMenu1->currentIndex(), 1);
+    EXPECT_EQ(M.reductantrole(1), 1);
+    EXPECT_TRUE(named<QCheckBox>("CheckboxmL")->isChecked());
+    EXPECT_EQ(M.datanote(3), "");
+    EXPECT_EQ(M.plottitle(5), "");
+    EXPECT_EQ(M.nsteps(1), 0) << "the emptied series is stored";
+    EXPECT_EQ(M.noxidant(1), 0);
+    // With the axis in mL and no initial volume, the warning shows.
+    EXPECT_TRUE(shownnow("Label3"));
+}
+
+TEST_F(RSeries, InitialVolumeWarningFollowsTheBoxAndTheField)
+{
+    openr(33);
+    press("CheckboxmL");
+    EXPECT_EQ(M.xinml, 1);
+    EXPECT_TRUE(shownnow("EditField9"));
+    EXPECT_TRUE(shownnow("StaticText60"));
+    EXPECT_TRUE(shownnow("Label3")) << "Initial volume required";
+    WindowR::ifopen()->refresh();
+    EXPECT_FALSE(shownnow("Label10")) << "the axis is no longer the fraction titrated";
+
+    type("EditField9", "50");
+    press("PushButton4");
+    EXPECT_FALSE(shownnow("Label3"));
+    EXPECT_FLOAT_EQ(M.volume0(1), 50.0f);
+
+    type("EditField9", "none");
+    press("PushButton4");
+    EXPECT_TRUE(shownnow("Label3"));
+    press("CheckboxmL");
+    EXPECT_EQ(M.xinml, 0);
+    for (const char* n : { "EditField9", "StaticText60", "Label3" })
+        EXPECT_FALSE(shownnow(n)) << n;
+    WindowR::ifopen()->refresh();
+    EXPECT_TRUE(shownnow("Label10"));
+
+    // Opening again with the axis in mL ticks the box and shows the field.
+    WindowR::closeifopen();
+    M.xinml = 1;
+    WindowR::instance();
+    EXPECT_TRUE(named<QCheckBox>("CheckboxmL")->isChecked());
+    EXPECT_TRUE(shownnow("EditField9"));
+}
