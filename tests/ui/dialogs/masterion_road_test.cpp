@@ -117,3 +117,59 @@ TEST_F(KRoad, FailedSolveNeverBecomesTheChosenPx)
     EXPECT_FALSE(named<QLineEdit>("EditField10")->text().contains(QStringLiteral("answer")));
     EXPECT_FALSE(M.answer.contains(QStringLiteral("answer")));
 }
+
+TEST_F(KRoad, OverlaySeriesKeepTheirOwnEntryForm)
+{
+    choose("LogConc");
+    WindowK* w = WindowK::ifopen();
+    ASSERT_NE(w, nullptr);
+    // Series 1 typed as K ("exponents" unticked).
+    w->CheckboxExp->click();
+    press("BevelButtonExample");
+    EXPECT_EQ(w->EditField3[0]->text(), "1.8e-10");
+
+    choose("FileOverlay");
+    EXPECT_EQ(M.editseries, 2);
+    ASSERT_TRUE(shownnow("LabelOverlay"));
+    EXPECT_EQ(w->LabelOverlay->text(), "Overlay series 2 of 2");
+    EXPECT_FALSE(w->CheckboxExp->isChecked()) << "the new series is typed as the fields are";
+    type("EditField3", "2.0e-10", 0);
+    press("PushButton4");
+    EXPECT_NEAR(M.masternum(1, 0, 2), 2.0e-10, 1e-15) << "K as typed, never 10^K";
+    EXPECT_EQ(M.klog(2), 0);
+
+    // Series 3 typed as log K.
+    choose("FileOverlay");
+    w->CheckboxExp->click();
+    press("BevelButtonExample");
+    EXPECT_EQ(w->EditField3[0]->text(), "-9.7");
+    EXPECT_EQ(w->LabelOverlay->text(), "Overlay series 3 of 3");
+
+    press("PushButton2");
+    EXPECT_FALSE(w->CheckboxExp->isChecked());
+    EXPECT_EQ(w->EditField3[0]->text(), "2.0e-10");
+    press("PushButton3");
+    EXPECT_TRUE(w->CheckboxExp->isChecked());
+    press("PushButton4");
+    EXPECT_NEAR(M.masternum(1, 0, 1), 1.8e-10, 1e-15);
+    EXPECT_NEAR(M.masternum(1, 0, 2), 2.0e-10, 1e-15);
+    EXPECT_NEAR(M.masternum(1, 0, 3), 1.995e-10, 1e-13);
+    EXPECT_TRUE(besidemain().save(testOutputDir() + QStringLiteral("/masterion_road_overlay.png")));
+
+    choose("FileRun");
+    EXPECT_EQ(M.seriescount, 1);
+    EXPECT_FALSE(shownnow("LabelOverlay"));
+    EXPECT_EQ(M.klog(1), 1) << "series 1 is now stored from the log-K fields on screen";
+}
+
+TEST_F(KRoad, RunReopensAClosedDialogOnSeriesOne)
+{
+    choose("LogConc");
+    press("BevelButtonExample");
+    type("EditField2", "Silver", 0);
+    press("PushButton1");
+    EXPECT_FALSE(M.windowkopen);
+    choose("FileRun");
+    ASSERT_TRUE(M.windowkopen) << "repainting a closed dialog opens it";
+    EXPECT_EQ(named<QLineEdit>("EditField2", 0)->text(), "Ag+") << "what was not applied is gone";
+}
