@@ -3,6 +3,7 @@
 #if defined(VEMRA_TEST_UI)
 #include <QApplication>
 
+#include "ui/app/application.h"
 #include "ui/dialogs/registerall.h"
 using TestApplication = QApplication;
 #elif defined(VEMRA_TEST_RENDER)
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
 #if defined(VEMRA_TEST_UI)
     dialogs::registerAll();
+    installshellservices();
 #endif
     return RUN_ALL_TESTS();
 }

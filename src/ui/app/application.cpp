@@ -4,6 +4,7 @@
 #include "ui/app/resources.h"
 #include "ui/app/window1.h"
 #include "ui/app/windowintro.h"
+#include "ui/common/shell.h"
 #include "ui/common/userio.h"
 #include "ui/dialogs/registerall.h"
 
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
+#include <QSoundEffect>
 
 #include <exception>
 
@@ -175,6 +177,19 @@ const std::vector<FileType>& filetypes()
     return types;
 }
 
+void installshellservices()
+{
+    shell::install({
+        [] {
+            if (QSoundEffect* beep = beepMP3())
+                beep->play();
+        },
+        [] { return Window1::instance()->contentGeometry(); },
+        [](int width, int height) { Window1::instance()->setContentSize(width, height); },
+        [](const QString& item, bool checked) { setmenuchecked(item, checked); },
+    });
+}
+
 int runapplication(int argc, char* argv[])
 {
     App app(argc, argv);
@@ -183,6 +198,7 @@ int runapplication(int argc, char* argv[])
         App::setWindowIcon(icon);
     hooks::setMessageHandler([](const QString& text) { userio::showmessage(text); });
     dialogs::registerAll();
+    installshellservices();
     Menu();
     Window1::instance();
     // The opening runs as the loop's first event, so that the error trap

@@ -21,6 +21,9 @@ public:
 bool guardedevent(const std::function<bool()>& deliver);
 
 // Starts the program and runs its event loop; returns the exit code.
+// Lets the dialogs reach the main window, its menu and the beep.
+void installshellservices();
+
 int runapplication(int argc, char* argv[]);
 
 // The opening of the application: start values, the main window's size and

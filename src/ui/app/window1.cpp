@@ -4,6 +4,7 @@
 #include "ui/app/menu.h"
 #include "ui/app/resources.h"
 #include "ui/common/door.h"
+#include "ui/common/shell.h"
 
 #include "core/hooks.h"
 #include "core/module1.h"
@@ -224,10 +225,8 @@ void Window1::Event_Paint(Surface& g)
 
     if (M.windowmessageopen)
         dialogs::act(dialogs::Window::Message, dialogs::Action::Repaint);
-    if (M.beep) {
-        if (QSoundEffect* beep = beepMP3())
-            beep->play();
-    }
+    if (M.beep)
+        shell::playbeep();
 }
 
 void Window1::Canvas1_MouseWheel(int deltaY)

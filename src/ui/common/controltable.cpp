@@ -81,6 +81,11 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
         w->setCurrentIndex(0);
         return w;
     }
+    case ControlKind::Canvas: {
+        auto* w = new QWidget(parent);
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return w;
+    }
     }
     return nullptr;
 }
@@ -106,7 +111,8 @@ Controls buildcontrols(QWidget* window, std::span<const ControlSpec> table)
         if (row.kind != ControlKind::TextField)
             w->setFocusPolicy(Qt::NoFocus);
         w->setGeometry(row.left - origin.x(), row.top - origin.y(), row.width, row.height);
-        if (row.looks & (look::Bold | look::Italic) || row.pixels > 0) {
+        // A control inside a bold group box would inherit the box's bold title font.
+        if (row.looks & (look::Bold | look::Italic) || row.pixels > 0 || row.group) {
             QFont f = w->font();
             f.setBold(row.looks & look::Bold);
             f.setItalic(row.looks & look::Italic);

@@ -16,7 +16,17 @@ class QWidget;
 // dynamic property "index". Tests read the same table to check geometry.
 
 // A PopupMenu's caption holds its rows joined by CR LF; row 0 is selected.
-enum class ControlKind { Label, TextField, CheckBox, RadioButton, PushButton, GroupBox, PopupMenu };
+// A Canvas is a transparent area the window paints on (no events).
+enum class ControlKind {
+    Label,
+    TextField,
+    CheckBox,
+    RadioButton,
+    PushButton,
+    GroupBox,
+    PopupMenu,
+    Canvas
+};
 
 // Look flags of a row; combine with |.
 namespace look {

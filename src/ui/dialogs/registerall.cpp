@@ -9,6 +9,7 @@ void registerAll()
     registerFractions();
     registerRedoxTitration();
     registerMasterIon();
+    registerSettings();
 }
 
 } // namespace dialogs

@@ -12,5 +12,6 @@ void registerMetalLigand(); // WindowKf
 void registerFractions(); // WindowAlpha, WindowBufferKf
 void registerRedoxTitration(); // WindowR
 void registerMasterIon(); // WindowK
+void registerSettings(); // WindowPreferences, WindowColor
 
 } // namespace dialogs
