@@ -255,6 +255,7 @@ int main(int argc, char** argv)
         return 1;
     }
     dialogs::registerAll();
+    installshellservices();
 
     // Boxes and questions go to the terminal; a question is closed unanswered.
     QString row;

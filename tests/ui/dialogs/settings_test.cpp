@@ -186,6 +186,20 @@ TEST_F(SettingsTest, EachControlChangesItsSetting)
     EXPECT_EQ(main->Canvas1()->size(), QSize(640, 480));
 }
 
+TEST_F(SettingsTest, FontSizeNeverBelowOne)
+{
+    WindowPreferences* w = WindowPreferences::instance();
+    // A tiny window: half a unit is 1 pixel, the offset -4 would make it -3.
+    w->PopupMenu1_SelectionChanged(8);
+    M.unit = 2;
+    w->RadioButton2[0]->click();
+    EXPECT_EQ(M.fontdelta, -4);
+    EXPECT_GE(M.fontsize, 1);
+    main->setContentSize(40, 30);
+    setgeometry();
+    EXPECT_GE(M.fontsize, 1);
+}
+
 TEST_F(SettingsTest, ClosingClearsTheMenuMark)
 {
     QAction* item = menuitem(QStringLiteral("OptionPreferences"));
