@@ -215,7 +215,10 @@ void titrationplot(Surface& g, int n)
     for (int s = 1; s <= count; ++s) {
         const double CA = M.conc(s);
         const double CT = M.titrantconc(s);
-        if (!(CA > 0.0) || !(CT > 0.0))
+        const double Ks = M.masternum(1, 1, s);
+        // A series without a solubility product or concentrations has no
+        // titration to draw (the dialog says what it needs).
+        if (!(CA > 0.0) || !(CT > 0.0) || !(Ks > 0.0) || !std::isfinite(CA * CT * Ks))
             continue;
         const double V0 = M.volume0(s);
         titrantcurve.clear();

@@ -10,6 +10,7 @@ void registerAll()
     registerRedoxTitration();
     registerMasterIon();
     registerSettings();
+    registerSolubility();
 }
 
 } // namespace dialogs

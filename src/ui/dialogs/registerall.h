@@ -13,5 +13,6 @@ void registerFractions(); // WindowAlpha, WindowBufferKf
 void registerRedoxTitration(); // WindowR
 void registerMasterIon(); // WindowK
 void registerSettings(); // WindowPreferences, WindowColor
+void registerSolubility(); // WindowKs, WindowFraction
 
 } // namespace dialogs
