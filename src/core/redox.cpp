@@ -261,6 +261,11 @@ int pourbaixSpecies(float pH, float E, int s)
     float best = 0.0f;
     int species = 0;
     for (int k = 0; k <= n; ++k) {
+        // A row with no name (a gap between named rows) is no species: its
+        // zero coefficients would score the element's 0 everywhere and, as
+        // the later row, take the element's whole region.
+        if (k >= 1 && M.speciesnames(k, s).isEmpty())
+            continue;
         const float e0 = M.pourbaixnum(0, k, s);
         const float c = M.pourbaixnum(1, k, s);
         const float b = M.pourbaixnum(2, k, s);

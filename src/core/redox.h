@@ -105,6 +105,7 @@ void stackSeries();
 // The predominant species k (0..nsteps) of series s at pH and E (volts):
 // species k scores L = c (E° - E) / 0.05916 - b pH, log10 of [species k] /
 // [element] at unit activities; the element scores 0, ties go to the later.
+// Rows without a species name take no part.
 int pourbaixSpecies(float pH, float E, int s);
 
 // The water lines: hydrogen E = -0.05916 pH, oxygen E = 1.229 - 0.05916 pH.

@@ -3,6 +3,7 @@
 
 #include "core/redox.h"
 
+#include "core/fractions.h"
 #include "core/module1.h"
 #include "render/frame.h"
 #include "render/geometry.h"
@@ -93,12 +94,22 @@ void pourbaixDiagram(Surface& g)
     const QString master = s >= 1 ? M.speciesnames(8, s) : QString();
     if (master == QLatin1String("H+")) {
         // Water is stable between H2 (E = -0.05916 pH) and O2 (E = 1.229 - 0.05916 pH).
+        // Each line is clipped to the frame: with a narrow potential range
+        // it would otherwise run out over the axis labels.
         g.setColor(QColor(1, 1, 1));
         for (bool oxygen : { false, true }) {
-            const double y0 = redox::waterLine(M.xmin, oxygen);
-            const double y1 = redox::waterLine(M.xmax, oxygen);
-            g.drawLine(xscreen(0.0f), yscreen(float((y0 - M.ymax) / (M.ymin - M.ymax))),
-                xscreen(1.0f), yscreen(float((y1 - M.ymax) / (M.ymin - M.ymax))));
+            // E falls with pH: the line is inside the frame from the pH where
+            // it leaves ymax to the pH where it reaches ymin.
+            const double e0 = redox::waterLine(0.0, oxygen);
+            const double lo = std::max(double(M.xmin), (e0 - double(M.ymax)) / nernstslope);
+            const double hi = std::min(double(M.xmax), (e0 - double(M.ymin)) / nernstslope);
+            if (!(lo < hi))
+                continue;
+            const auto x = [&](double pH) { return xscreen(float((pH - M.xmin) / xspan)); };
+            const auto y = [&](double pH) {
+                return yscreen(float((double(M.ymax) - redox::waterLine(pH, oxygen)) / yspan));
+            };
+            g.drawLine(x(lo), y(lo), x(hi), y(hi));
         }
     }
 

@@ -151,8 +151,10 @@ void potentialAxis(
                 ++s;
                 continue;
             }
-            // Colours past the sixteenth wrap round the palette.
-            g.setColor(palettecolor(std::abs(m - s)));
+            // Colours past the sixteenth wrap round the palette. A Pourbaix
+            // region takes the colour of its row, so a name after a row
+            // without one keeps that colour too.
+            g.setColor(palettecolor(M.plottype == 39 ? m : std::abs(m - s)));
             const double y = yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5);
             if (g.textRowShows(y))
                 drawchem(g, name, M.plotwidth - g.textWidth(name + u' '), y);

@@ -11,6 +11,7 @@ void registerAll()
     registerMasterIon();
     registerSettings();
     registerSolubility();
+    registerPourbaix();
 }
 
 } // namespace dialogs

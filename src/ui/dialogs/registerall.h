@@ -14,5 +14,6 @@ void registerRedoxTitration(); // WindowR
 void registerMasterIon(); // WindowK
 void registerSettings(); // WindowPreferences, WindowColor
 void registerSolubility(); // WindowKs, WindowFraction
+void registerPourbaix(); // WindowP
 
 } // namespace dialogs

@@ -1,0 +1,111 @@
+#include "ui/dialogs/pourbaix/windowp.h"
+
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "render/chemtext.h"
+#include "render/surface.h"
+#include "ui/dialogs/pourbaix/halfreaction.h"
+
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+WindowP::WindowP(QWidget* parent)
+    : DialogWindow(&Module1::windowpopen, parent)
+{
+    setWindowTitle(QStringLiteral("Pourbaix Diagrams"));
+    setFixedSize(750, 410);
+    createcontrols();
+    bindhandlers();
+}
+
+// ---------------------------------------------------------------- window events
+
+void WindowP::opening()
+{
+    trace(QStringLiteral("WindowP.Opening"));
+    // The open flag is set by the frame before this runs.
+    place();
+    retrieve(M.editseries);
+    // Stored back at once, so the numbers, the row count and the limits
+    // follow the stored texts of the series shown.
+    process();
+}
+
+void WindowP::place()
+{
+    // Against the main window's right edge, or against the display's.
+    if (QWidget* main = dialogparent()) {
+        const QRect r = main->geometry();
+        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
+            height());
+    }
+}
+
+void WindowP::closing() { }
+
+void WindowP::activated()
+{
+    LabelEnter->show();
+}
+
+void WindowP::deactivated()
+{
+    LabelEnter->hide();
+}
+
+// ---------------------------------------------------------------- refresh and paint
+
+void WindowP::refresh()
+{
+    overlay();
+}
+
+void WindowP::paintEvent(QPaintEvent* event)
+{
+    DialogWindow::paintEvent(event);
+    trace(QStringLiteral("WindowP.Paint"));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterSurface g(painter);
+    g.setTextFont(font().family());
+    g.setTextSize(QFontInfo(font()).pixelSize());
+    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
+    drawrows(g);
+}
+
+void WindowP::drawrows(Surface& g) const
+{
+    const QString element = EditField1(0)->text();
+    const QString master = EditField1(8)->text();
+    const QString other = EditField1(9)->text();
+
+    // Row i's names stand on the text line of its fields (tops 23 + 35 i).
+    const double y0 = std::trunc(g.textHeight() + 23.0);
+    for (int i = 1; i <= 7; ++i) {
+        const double y = y0 + 35.0 * i;
+        // The column names, just right of their coefficient fields.
+        drawchem(g, other, 97, y);
+        drawchem(g, master, 176, y);
+        drawchem(g, QStringLiteral("e-"), 253, y);
+
+        const QString species = EditField1(i)->text();
+        if (i > 1 && species.isEmpty())
+            continue;
+        drawchem(g, element, 45.0 - g.textWidth(element), y);
+        drawchem(g, species, 290, y);
+        const HalfReaction r { element, species, master, other, EditField2(i)->text(),
+            EditField3(i)->text(), EditField4(i)->text() };
+        drawchem(g, halfreaction(r), 365, y);
+    }
+
+    const QString note = M.datanote(3);
+    if (!note.isEmpty()) {
+        const double s = std::trunc(g.textSize());
+        g.setTextSize(s - 2);
+        drawchem(g, note, M.noteleft(3), height() - 0.5 * g.textHeight());
+        g.setTextSize(s);
+    }
+}

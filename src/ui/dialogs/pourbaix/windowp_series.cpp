@@ -1,0 +1,161 @@
+// Storing and retrieving a series, Apply, and the series navigation.
+#include "ui/dialogs/pourbaix/windowp.h"
+
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/userio.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+// A series that holds no text at all has never been stored: it shows the
+// dialog's design texts, among them the master ion "H+" and the other
+// reactant "H2O" that switch on the water lines.
+bool neverstored(int s)
+{
+    for (int f = 0; f <= 5; ++f)
+        for (int i = 0; i <= 9; ++i)
+            if (!M.pourbaixtext(f, i, s).isEmpty())
+                return false;
+    return true;
+}
+
+} // namespace
+
+void WindowP::store(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowP.store, ") + str(double(s)));
+    M.pourbaixtext(0, 0, s) = M.datanote(3);
+    for (int i = 0; i <= 9; ++i) {
+        M.pourbaixtext(1, i, s) = EditField1(i)->text();
+        M.speciesnames(i, s) = EditField1(i)->text();
+    }
+    for (int j = 1; j <= 7; ++j) {
+        M.pourbaixtext(2, j, s) = EditField4(j)->text();
+        M.pourbaixtext(3, j, s) = EditField3(j)->text();
+        M.pourbaixtext(4, j, s) = EditField5(j)->text();
+        M.pourbaixtext(5, j, s) = EditField2(j)->text();
+    }
+    M.pourbaixtext(0, 1, s) = EditField7->text();
+    M.pourbaixtext(0, 2, s) = EditField8->text();
+
+    // The limits of the whole diagram; limits that leave no range keep the
+    // diagram's (process says so).
+    if (!limitsrefused()) {
+        M.ymax = float(val(EditField7->text()));
+        M.ymin = float(val(EditField8->text()));
+    }
+
+    // Rows up to the last named one; a row with an empty name below it is
+    // stored too, and the renderer leaves it out of the ranking.
+    M.nsteps(s) = 0;
+    for (int j = 1; j <= 7; ++j) {
+        if (!EditField1(j)->text().isEmpty())
+            M.nsteps(s) = j;
+        M.pourbaixnum(0, j, s) = float(val(EditField5(j)->text()));
+        M.pourbaixnum(1, j, s) = float(val(EditField4(j)->text()));
+        M.pourbaixnum(2, j, s) = float(val(EditField3(j)->text()));
+        M.pourbaixnum(3, j, s) = float(val(EditField2(j)->text()));
+    }
+}
+
+bool WindowP::limitsrefused() const
+{
+    // Two empty fields mean no limits of one's own: the diagram's usual range.
+    if (EditField7->text().trimmed().isEmpty() && EditField8->text().trimmed().isEmpty())
+        return false;
+    const double emax = val(EditField7->text());
+    const double emin = val(EditField8->text());
+    return !std::isfinite(float(emax)) || !std::isfinite(float(emin)) || emax <= emin;
+}
+
+void WindowP::retrieve(int series)
+{
+    const int s = series;
+    trace(QStringLiteral("WindowP.retrieve, ") + str(double(s)));
+    const bool fresh = neverstored(s);
+    {
+        FieldsGuard guard;
+        M.datanote(3) = M.pourbaixtext(0, 0, s);
+        for (int i = 0; i <= 9; ++i)
+            EditField1(i)->setText(M.pourbaixtext(1, i, s));
+        if (fresh) {
+            EditField1(8)->setText(QStringLiteral("H+"));
+            EditField1(9)->setText(QStringLiteral("H2O"));
+        }
+        for (int j = 1; j <= 7; ++j) {
+            EditField4(j)->setText(M.pourbaixtext(2, j, s));
+            EditField3(j)->setText(M.pourbaixtext(3, j, s));
+            EditField5(j)->setText(M.pourbaixtext(4, j, s));
+            EditField2(j)->setText(M.pourbaixtext(5, j, s));
+        }
+        EditField7->setText(M.pourbaixtext(0, 1, s));
+        EditField8->setText(M.pourbaixtext(0, 2, s));
+    }
+    repaintdialog();
+}
+
+void WindowP::process()
+{
+    trace(QStringLiteral("WindowP.process"));
+    store(M.editseries);
+    if (limitsrefused()) {
+        userio::showmessage(QStringLiteral("Emax must be greater than Emin.") + M.eol
+            + QStringLiteral("The diagram keeps its potential range."));
+        EditField7->setFocus();
+    }
+    if (M.fieldsready)
+        repaintdialog();
+    if (M.windowtitleopen)
+        if (DialogWindow* title = DialogWindow::findopen("WindowTitle"))
+            title->repaintdialog();
+    hooks::repaint();
+}
+
+void WindowP::overlay()
+{
+    if (M.overlaymode != 1 || M.seriescount < 2) {
+        for (QWidget* w : { static_cast<QWidget*>(Label01), static_cast<QWidget*>(GroupBox2),
+                 static_cast<QWidget*>(PushButton2), static_cast<QWidget*>(PushButton3) })
+            w->hide();
+        return;
+    }
+    Label01->setText(
+        QStringLiteral("Overlay series %1 of %2").arg(M.editseries).arg(M.seriescount));
+    Label01->show();
+    GroupBox2->show();
+    PushButton2->setVisible(M.editseries != 1);
+    PushButton3->setVisible(M.editseries != M.seriescount);
+}
+
+// ---------------------------------------------------------------- navigation and Apply
+
+void WindowP::PushButton2_Pressed()
+{
+    store(M.editseries);
+    if (M.editseries > 1)
+        --M.editseries;
+    overlay();
+    retrieve(M.editseries);
+}
+
+void WindowP::PushButton3_Pressed()
+{
+    store(M.editseries);
+    if (M.editseries < M.seriescount)
+        ++M.editseries;
+    overlay();
+    retrieve(M.editseries);
+}
+
+void WindowP::PushButton4_Pressed()
+{
+    process();
+}
