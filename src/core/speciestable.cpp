@@ -37,6 +37,25 @@ namespace {
 
 } // namespace
 
+QString number(double v)
+{
+    if (v == 0.0)
+        return QStringLiteral("0");
+    const double e = std::floor(std::log10(std::abs(v)));
+    if (e >= -3 && e < 6)
+        return QString::number(v, 'g', 6); // 0.01, 0.0914214, 12345.7
+    // 1.99526e-08 -> 1.99526e-8; 1.00000e-10 -> 1e-10
+    QString t = QString::number(v, 'e', 5);
+    const int x = t.indexOf(QLatin1Char('e'));
+    QString mantissa = t.left(x);
+    while (mantissa.endsWith(QLatin1Char('0')))
+        mantissa.chop(1);
+    if (mantissa.endsWith(QLatin1Char('.')))
+        mantissa.chop(1);
+    const int exponent = t.mid(x + 1).toInt();
+    return mantissa + QLatin1Char('e') + QString::number(exponent);
+}
+
 Mode mode(int plottype)
 {
     switch (plottype) {
@@ -146,7 +165,7 @@ QString text(const Row& row)
         return QStringLiteral("solid");
     case Row::Kind::Value:
         // A concentration beyond the double range has no number to show.
-        return std::isfinite(row.value) ? str(row.value) : QString();
+        return std::isfinite(row.value) ? number(row.value) : QString();
     }
     return {};
 }

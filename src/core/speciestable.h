@@ -65,6 +65,10 @@ QString rowname(int s, int i);
 // gives "Cl", "SO4-2" gives "SO4", a name without a sign is taken whole).
 QString stem(const QString& mastername);
 
+// A result as a teacher reads it in a narrow field: six significant digits,
+// the exponent always in sight ("1.99526e-8", "0.01", "0.0914214").
+QString number(double v);
+
 // The text a result field shows for a row: the number, "solid", or empty.
 QString text(const Row& row);
 

@@ -197,6 +197,26 @@ TEST_F(SpeciesTable, SolidFirstSpeciesStandsApart)
     EXPECT_EQ(rows[0].kind, Row::Kind::Value);
 }
 
+TEST_F(SpeciesTable, ResultsReadInANarrowField)
+{
+    // Six significant digits, the exponent never scrolled out of sight; a
+    // constant kept in single precision reads as typed.
+    const std::pair<double, const char*> cases[] = {
+        { 1.9952622887231e-8, "1.99526e-8" },
+        { double(0.01f), "0.01" },
+        { 0.0913938, "0.0913938" },
+        { 0.5, "0.5" },
+        { 1e-10, "1e-10" },
+        { -2.18776e-9, "-2.18776e-9" },
+        { 4.57088e5, "457088" },
+        { 3.2e12, "3.2e12" },
+        { 0.0, "0" },
+    };
+    for (const auto& [v, text] : cases)
+        EXPECT_EQ(speciestable::number(v), QString::fromLatin1(text)) << v;
+    EXPECT_EQ(speciestable::text({ Row::Kind::Value, INFINITY }), "") << "no number to show";
+}
+
 TEST_F(SpeciesTable, StemCutsTheCharge)
 {
     const std::pair<const char*, const char*> cases[] = { { "Cl-", "Cl" }, { "Ag+", "Ag" },
