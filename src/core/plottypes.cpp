@@ -92,6 +92,11 @@ bool isdefinition(int code)
     return code >= FirstDefinition && code <= LastDefinition;
 }
 
+int indicatorslot(int code)
+{
+    return code / 10;
+}
+
 bool runenabled(int code)
 {
     return code != None && code != ActivityRecord && code != BaseSaturationRecord

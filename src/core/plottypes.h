@@ -82,4 +82,9 @@ bool runenabled(int code); // Run and the title dialog
 bool printenabled(int code); // plots and Definitions pages
 bool isdefinition(int code);
 
+// The entry of M.indicatorvalue that holds a titration type's band centre:
+// the code's tens (3, 4, 9: 0 pH; 10, 13, 14, 19: 1; 23, 24: 2 pX; 33, 34: 3
+// volts; 40: 4 volts, an entry of its own).
+int indicatorslot(int code);
+
 } // namespace plottypes

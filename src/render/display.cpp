@@ -9,6 +9,7 @@
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/surface.h"
@@ -118,7 +119,7 @@ void distributionplot(Surface& g, int n)
     for (int s = 1; s <= drawnseries(); ++s) {
         // Solve pH treats all series as one solution: the coefficients of
         // the last series, computed at entry, serve every series.
-        if (M.plottype != 5)
+        if (M.plottype != plottypes::SolvePhDistribution)
             davies(s);
         const int species = speciescount(s);
         dissociation(float(std::pow(10.0, -lo)), s);
@@ -181,12 +182,13 @@ void logconcplot(Surface& g, int n)
 {
     M.xmax = 14.0f;
     M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
-    const bool water = M.plottype == 6 || M.plottype == 8 || M.plotkw == 1;
+    const bool water = M.plottype == plottypes::SolvePhLogConc
+        || M.plottype == plottypes::SolveAlphaLogConc || M.plotkw == 1;
 
     SpeciesSegments segments;
     std::vector<double> waterdrawn;
     for (int s = 1; s <= drawnseries(); ++s) {
-        if (M.plottype != 6)
+        if (M.plottype != plottypes::SolvePhLogConc)
             davies(s);
         logconcsegments(s, n, segments);
         for (int i = 0; i <= speciescount(s); ++i) {
@@ -329,14 +331,14 @@ void titrationplot(Surface& g, int n)
     const int type = M.plottype;
     M.xmin = 0.0f;
     M.ymin = 0.0f;
-    if (type == 4)
+    if (type == plottypes::TitrateDistributionAcid)
         M.margin = 4;
-    if (type == 10) {
+    if (type == plottypes::TitrateLogConcAcid) {
         M.plotwidth = truncint(M.plotwidth * 0.5);
         M.xoffset = float(M.plotwidth);
         M.plotheight = M.savedheight;
     }
-    if (type == 9)
+    if (type == plottypes::StackedTitrationPh)
         stackseries();
 
     const int count = drawnseries();
@@ -349,7 +351,7 @@ void titrationplot(Surface& g, int n)
         indicator(g);
     setfontsize(g, M.fontsize - 3.0 * M.scale);
 
-    const float c = type == 9 ? 3.0f : largestconc();
+    const float c = type == plottypes::StackedTitrationPh ? 3.0f : largestconc();
     auto px = [&](double x) { return double(xscreen(float(x / xmax))); };
     auto py = [&](double ph) { return double(yscreen(float(1.0 - ph / ymax))); };
     auto pf = [&](double f) { return double(yscreen(float(1.0 - f))); };
@@ -367,7 +369,7 @@ void titrationplot(Surface& g, int n)
         davies(s);
         const QColor colour = count == 1 ? nearblack() : palettecolor(s - 1);
         g.setColor(colour);
-        if (type == 9)
+        if (type == plottypes::StackedTitrationPh)
             titrationlabel(g, s, count);
 
         if (likewithlike(s)) {
@@ -401,7 +403,7 @@ void titrationplot(Surface& g, int n)
                     (coloured ? colouredcurve : blackcurve)
                         .push_back({ px(xp), py(php), px(x), py(ph) });
                 }
-                if (type == 4) {
+                if (type == plottypes::TitrateDistributionAcid) {
                     for (int i = 0; i <= nspecies; ++i)
                         species[i].push_back({ px(xp), pf(prevalpha[i]), px(x), pf(M.alpha(i)) });
                     coloured = false;
@@ -443,16 +445,16 @@ void titrationplot(Surface& g, int n)
     g.setColor(nearblack());
     setfontsize(g, M.fontsize);
     if (M.plotbuffer == 1) {
-        if (type == 4)
+        if (type == plottypes::TitrateDistributionAcid)
             axes4(g, QStringLiteral("Buffer capacity"), str(c), -1.0f);
-        else if (type == 9)
+        else if (type == plottypes::StackedTitrationPh)
             axes4(g, QStringLiteral("Buffer capacity"), QStringLiteral("3.00"), 1.0f);
         else
             axes4(g, QStringLiteral("Buffer capacity"), str(c), 1.0f);
     }
     axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pH"), 0.0f, M.xmax, 0.0f,
         M.ymax, M.alphalabel);
-    if (type == 10)
+    if (type == plottypes::TitrateLogConcAcid)
         sidepanel(g, n);
 }
 
@@ -467,20 +469,20 @@ void display(Surface& g)
     const int n = pointsperunit(4);
 
     switch (M.plottype) {
-    case 1:
-    case 5:
-    case 7:
+    case plottypes::DistributionKa:
+    case plottypes::SolvePhDistribution:
+    case plottypes::SolveAlphaDistribution:
         distributionplot(g, n);
         break;
-    case 2:
-    case 6:
-    case 8:
+    case plottypes::LogConcKa:
+    case plottypes::SolvePhLogConc:
+    case plottypes::SolveAlphaLogConc:
         logconcplot(g, n);
         break;
-    case 3:
-    case 4:
-    case 9:
-    case 10:
+    case plottypes::TitrateAcid:
+    case plottypes::TitrateDistributionAcid:
+    case plottypes::StackedTitrationPh:
+    case plottypes::TitrateLogConcAcid:
         titrationplot(g, n);
         break;
     default:

@@ -9,6 +9,7 @@
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/surface.h"
@@ -58,7 +59,7 @@ void distributionplot(Surface& g, int n)
     Lines side;
     for (int s = 1; s <= drawnseries(); ++s) {
         // Solve ligand: every series with the coefficients of the last one.
-        if (M.plottype != 15)
+        if (M.plottype != plottypes::SolveLigandDistribution)
             davies(s);
         const int species = speciescount(s);
         const bool hasside = sidefactor(s) > 1.0;
@@ -107,7 +108,7 @@ void logconcplot(Surface& g, int n)
     std::array<Lines, maxspecies + 1> curves;
     Lines side;
     for (int s = 1; s <= drawnseries(); ++s) {
-        if (M.plottype != 16)
+        if (M.plottype != plottypes::SolveLigandLogConc)
             davies(s);
         const int species = speciescount(s);
         const bool hasside = sidefactor(s) > 1.0;
@@ -182,9 +183,9 @@ void titrationplot(Surface& g, int n)
     const int type = M.plottype;
     M.xmin = 0.0f;
     M.ymin = 0.0f;
-    if (type == 14)
+    if (type == plottypes::TitrateDistributionLigand)
         M.margin = 4;
-    if (type == 19)
+    if (type == plottypes::StackedTitrationKf)
         stackseries();
     const int count = drawnseries();
     const bool inml = M.xinml == 1;
@@ -234,7 +235,7 @@ void titrationplot(Surface& g, int n)
         davies(s);
         const QColor colour = count == 1 ? nearblack() : palettecolor(s - 1);
         g.setColor(colour);
-        if (type == 19)
+        if (type == plottypes::StackedTitrationKf)
             titrationlabel(g, s);
         // With no free ligand fully deprotonated no point is finite.
         if (!(M.alphan(s) > 0.0f))
@@ -258,7 +259,7 @@ void titrationplot(Surface& g, int n)
             if (cuttitrationstep(st, xmax)) {
                 (coloured ? colouredcurve : blackcurve)
                     .push_back({ px(st.xp), py(st.yp[0]), px(st.x), py(st.y[0]) });
-                if (type == 14) {
+                if (type == plottypes::TitrateDistributionLigand) {
                     for (int i = 0; i <= nspecies; ++i)
                         species[i].push_back(
                             { px(st.xp), pf(prevdelta[i]), px(st.x), pf(M.delta(i)) });
@@ -299,19 +300,19 @@ void display10(Surface& g)
     const int n = pointsperunit(8);
 
     switch (M.plottype) {
-    case 11:
-    case 15:
-    case 17:
+    case plottypes::DistributionKf:
+    case plottypes::SolveLigandDistribution:
+    case plottypes::SolveDeltaDistribution:
         distributionplot(g, n);
         break;
-    case 12:
-    case 16:
-    case 18:
+    case plottypes::LogConcKf:
+    case plottypes::SolveLigandLogConc:
+    case plottypes::SolveDeltaLogConc:
         logconcplot(g, n);
         break;
-    case 13:
-    case 14:
-    case 19:
+    case plottypes::TitrateKf:
+    case plottypes::TitrateDistributionLigand:
+    case plottypes::StackedTitrationKf:
         titrationplot(g, n);
         break;
     default:

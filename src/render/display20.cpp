@@ -8,6 +8,7 @@
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/surface.h"
@@ -175,7 +176,7 @@ void titrationlabel(Surface& g, int s, int count)
 void titrationplot(Surface& g, int n)
 {
     const int type = M.plottype;
-    if (type == 24)
+    if (type == plottypes::StackedTitrationKs)
         stackseries();
     const int count = drawnseries();
     const bool inml = M.xinml == 1;
@@ -208,7 +209,7 @@ void titrationplot(Surface& g, int n)
     auto py = [&](double p) { return double(yscreen(float(1.0 - p / ymax))); };
     const bool titrant = M.plottitrant == 1;
     const bool analyte = M.plotanalyte == 1;
-    const bool labels = type == 24 && M.masternum(1, 1, 1) > 0.0f;
+    const bool labels = type == plottypes::StackedTitrationKs && M.masternum(1, 1, 1) > 0.0f;
 
     Lines titrantcurve, analytecurve;
     g.setColor(nearblack());
@@ -274,18 +275,18 @@ void display20(Surface& g)
     const int n = pointsperunit(4);
 
     switch (M.plottype) {
-    case 21:
-    case 25:
-    case 27:
+    case plottypes::DistributionMaster:
+    case plottypes::SolveMasterDistribution:
+    case plottypes::SolveSpeciesDistribution:
         distributionplot(g, n);
         break;
-    case 22:
-    case 26:
-    case 28:
+    case plottypes::LogConcMaster:
+    case plottypes::SolveMasterLogConc:
+    case plottypes::SolveSpeciesLogConc:
         logconcplot(g);
         break;
-    case 23:
-    case 24:
+    case plottypes::TitrateKs:
+    case plottypes::StackedTitrationKs:
         titrationplot(g, n);
         break;
     default:

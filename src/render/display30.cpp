@@ -9,6 +9,7 @@
 #include "core/fractions.h"
 #include "core/hooks.h"
 #include "core/module1.h"
+#include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/surface.h"
@@ -27,23 +28,23 @@ void display30(Surface& g)
     davies(std::clamp(M.seriescount, 0, maxseries));
 
     switch (M.plottype) {
-    case 31: // DistributionE
-    case 37: // SolveRhoDistribution
+    case plottypes::DistributionE:
+    case plottypes::SolveRedoxDistribution:
         redoxSpeciesPlot(g, false);
         break;
-    case 32: // LogConcE
-    case 38: // SolveRhoLogConc
+    case plottypes::LogConcE:
+    case plottypes::SolveRedoxLogConc:
         redoxSpeciesPlot(g, true);
         break;
-    case 33: // TitrateE
-    case 34: // TitrateDistributionVolts
-    case 40: // StackedTitrateE
+    case plottypes::TitrateE:
+    case plottypes::TitrateDistributionVolts:
+    case plottypes::StackedTitrationE:
         redoxTitrationPlot(g);
         break;
-    case 35: // Frost
+    case plottypes::Frost:
         frostDiagram(g);
         break;
-    case 39: // Pourbaix
+    case plottypes::Pourbaix:
         pourbaixDiagram(g);
         break;
     default:

@@ -7,6 +7,7 @@
 #include "core/fractions.h"
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/surface.h"
@@ -51,13 +52,13 @@ void redoxTitrationPlot(Surface& g)
 {
     const int type = M.plottype;
     // The distribution needs room for the species legend and its fraction axis.
-    if (type == 34)
+    if (type == plottypes::TitrateDistributionVolts)
         M.margin = 5;
     M.xmax = 0.0f;
     M.xmin = 0.0f;
     M.ymin = 0.0f;
     M.ymax = 0.0f;
-    if (type == 40)
+    if (type == plottypes::StackedTitrationE)
         redox::stackSeries();
 
     const int count = std::clamp(M.seriescount, 0, maxseries);
@@ -88,7 +89,7 @@ void redoxTitrationPlot(Surface& g)
             M.redoxfrac(i) = 0.0;
         const QColor seriescolour = count == 1 ? nearblack : palettecolor(s - 1);
         g.setColor(seriescolour);
-        if (type == 40)
+        if (type == plottypes::StackedTitrationE)
             stackLabel(g, s);
 
         const double ref = M.refvolts(s);
@@ -103,10 +104,10 @@ void redoxTitrationPlot(Surface& g)
         // distribution: reductant states in the colours of their species,
         // then the oxidant's from its most reduced state up.
         CurveLine first(seriescolour);
-        CurveLine curve(type == 34 ? nearblack : seriescolour);
+        CurveLine curve(type == plottypes::TitrateDistributionVolts ? nearblack : seriescolour);
         bool firstdrawn = false;
         std::array<CurveLine, 8> species;
-        if (type == 34) {
+        if (type == plottypes::TitrateDistributionVolts) {
             for (int i = 0; i <= reductantlast; ++i)
                 species[i].setColor(palettecolor(fs + i));
             for (int i = 0; i <= oxidantlast; ++i)
@@ -146,12 +147,12 @@ void redoxTitrationPlot(Surface& g)
                 if (ep - ref > ymin) {
                     const double x1 = xdevice(xp);
                     const double x2 = xdevice(x);
-                    if (type == 34 && !firstdrawn)
+                    if (type == plottypes::TitrateDistributionVolts && !firstdrawn)
                         first.segment(x1, ydevice(ep - ref), x2, ydevice(E - ref));
                     else
                         curve.segment(x1, ydevice(ep - ref), x2, ydevice(E - ref));
                     firstdrawn = true;
-                    if (type == 34) {
+                    if (type == plottypes::TitrateDistributionVolts) {
                         // Fractions of every state along the same step, 1 at the top.
                         for (int i = 0; i <= reductantlast; ++i)
                             species[i].segment(x1, yscreen(float(1.0 - previous[i])), x2,

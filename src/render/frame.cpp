@@ -3,6 +3,7 @@
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "render/chemtext.h"
 #include "render/framedetail.h"
 #include "render/geometry.h"
@@ -203,7 +204,7 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
     const float n = hi - lo;
 
     double d = labelStep(n);
-    if (M.plottype == 10 || M.plottype == 35)
+    if (M.plottype == plottypes::TitrateLogConcAcid || M.plottype == plottypes::Frost)
         d *= 2;
 
     // An infinite or overflowing limit leaves nothing to place; a huge one
@@ -213,7 +214,8 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
         const bool logAxis = title.left(3) == QStringLiteral("Log");
         // The voltammogram of the classical convention runs from high to low
         // potential.
-        const bool reversed = M.iupac == 0 && M.cvplot == 0 && M.plottype == 36;
+        const bool reversed
+            = M.iupac == 0 && M.cvplot == 0 && M.plottype == plottypes::CyclicVoltammetry;
         for (int i = 0; i * d <= n; ++i) {
             const float k = float(i * d);
             const float f = k / n;
@@ -284,8 +286,9 @@ void indicator(Surface& g)
 
     // The transition range: the indicator value +-1 p unit, or +-0.05916 V
     // (one decade of a one-electron couple at 25 degrees) on the redox plots.
-    const float h = M.plottype >= 31 ? 0.05916f : 1.0f;
-    const int slot = M.plottype / 10;
+    const bool volts = plottypes::info(M.plottype).renderer == plottypes::Renderer::Redox;
+    const float h = volts ? 0.05916f : 1.0f;
+    const int slot = plottypes::indicatorslot(M.plottype);
     if (slot < 0 || slot > M.indicatorvalue.upper())
         return;
     const float v = M.indicatorvalue(slot);

@@ -83,7 +83,7 @@ void fractionLegend(Surface& g, const QString& secondtitle)
 void pStyle(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
     float lowery, float uppery, const QString& secondtitle)
 {
-    if (M.plottype == 23 || M.plottype == 24) {
+    if (M.plottype == plottypes::TitrateKs || M.plottype == plottypes::StackedTitrationKs) {
         axes3(g, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
     } else {
         QString title = ytitle;
@@ -121,7 +121,8 @@ void lStyle(Surface& g, const QString& ytitle, float uppery)
 
     // Species legend of the master-ion and redox log C plots, right of the
     // plot area; the master ion heads the master-ion plots.
-    if (M.plottype < 21 || M.plottype > 40)
+    const plottypes::Renderer family = plottypes::info(M.plottype).renderer;
+    if (family != plottypes::Renderer::MasterIon && family != plottypes::Renderer::Redox)
         return;
     const double th = g.textHeight();
     int row = 0;
@@ -129,7 +130,7 @@ void lStyle(Surface& g, const QString& ytitle, float uppery)
         drawchem(g, u' ' + name, xscreen(1), yscreen(0) + th * (1.5 * row + 1));
         ++row;
     };
-    if (M.plottype < 30)
+    if (family == plottypes::Renderer::MasterIon)
         drawRow(M.mastername(seriesIndex(M.seriescount)));
     for (int k = 1; k <= seriesIndex(M.seriescount); ++k) {
         const int n = speciesRows(k);

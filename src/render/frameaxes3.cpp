@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "render/chemtext.h"
 #include "render/framedetail.h"
 #include "render/geometry.h"
@@ -53,7 +54,7 @@ void precipitationTitles(Surface& g, const QString& ytitle, const QString& secon
     QColor colour = frameColor();
     if (M.plottitrant == 1)
         rotatedTitle(g, ytitle, M.xoffset + ascent, colour);
-    if (M.plottitrant == 1 && M.plotanalyte == 1 && M.plottype == 23)
+    if (M.plottitrant == 1 && M.plotanalyte == 1 && M.plottype == plottypes::TitrateKs)
         colour = QColor(0, 0, 255);
     if (M.plotanalyte == 1)
         rotatedTitle(g, secondtitle, M.xoffset + g.textHeight() + ascent, colour);
@@ -63,11 +64,11 @@ void precipitationTitles(Surface& g, const QString& ytitle, const QString& secon
 double potentialIntervals(const QString& ytitle, float R)
 {
     switch (M.plottype) {
-    case 35:
-    case 39:
+    case plottypes::Frost:
+    case plottypes::Pourbaix:
         // Frost and Pourbaix: steps close to half a volt (or half an nE unit).
         return std::trunc(2 * R);
-    case 36:
+    case plottypes::CyclicVoltammetry:
         if (ytitle.startsWith(u'i')) {
             // Current in mA: the range in nA brought to 6..25 intervals. The
             // product is taken in single precision like the range, so a typed
@@ -91,7 +92,7 @@ void potentialAxis(
     const float R = uppery - lowery;
     const double th = g.textHeight();
 
-    if (M.plottype == 36 && ytitle.startsWith(u'i')) {
+    if (M.plottype == plottypes::CyclicVoltammetry && ytitle.startsWith(u'i')) {
         const QString title = M.iupac == 0 ? QStringLiteral("Reduction Current, mA")
                                            : QStringLiteral("Oxidation Current, mA");
         rotatedTitle(g, title, M.xoffset + g.textAscent(), frameColor());
@@ -114,7 +115,7 @@ void potentialAxis(
             const QString label = str(value);
             const int T = tickLength();
             g.drawLine(xscreen(0), yscreen(f), xscreen(0) + T, yscreen(f));
-            if (M.plottype != 34)
+            if (M.plottype != plottypes::TitrateDistributionVolts)
                 g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
             g.drawText(label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + th * 0.25);
         }
@@ -135,9 +136,9 @@ void potentialAxis(
     // (empty, or beyond the twentieth row), so m - s + r is the number of
     // names drawn so far.
     int rows; // highest species row read per series
-    if (M.plottype == 35)
+    if (M.plottype == plottypes::Frost)
         rows = 8;
-    else if (M.plottype == 39)
+    else if (M.plottype == plottypes::Pourbaix)
         rows = speciesRows(1);
     else
         rows = int(M.speciesnames.upper(0));
@@ -163,7 +164,7 @@ void potentialAxis(
     }
 
     g.setColor(frameColor());
-    if (M.plottype != 35 && M.plottype != 39)
+    if (M.plottype != plottypes::Frost && M.plottype != plottypes::Pourbaix)
         rightFractionScale(g);
 }
 
@@ -218,23 +219,31 @@ void axes3(Surface& g, const QString& xtitle, const QString& ytitle, float lower
         + traceArguments(xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle));
 
     switch (M.plottype) {
-    case 23:
-    case 24:
+    case plottypes::TitrateKs:
+    case plottypes::StackedTitrationKs:
         precipitationTitles(g, ytitle, secondtitle);
         break;
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-    case 39:
-    case 40:
+    case plottypes::TitrateE:
+    case plottypes::TitrateDistributionVolts:
+    case plottypes::Frost:
+    case plottypes::CyclicVoltammetry:
+    case plottypes::Pourbaix:
+    case plottypes::StackedTitrationE:
         potentialAxis(g, ytitle, lowery, uppery, secondtitle);
         break;
     default:
-        if (M.plottype >= 21 && M.plottype <= 40)
+        switch (plottypes::info(M.plottype).renderer) {
+        case plottypes::Renderer::MasterIon:
+        case plottypes::Renderer::Redox:
             speciesFractionAxis(g, ytitle);
-        else if (M.plottype >= 1 && M.plottype <= 20)
+            break;
+        case plottypes::Renderer::AcidBase:
+        case plottypes::Renderer::MetalLigand:
             indexFractionAxis(g, ytitle);
+            break;
+        default:
+            break;
+        }
         break;
     }
     g.setColor(frameColor());

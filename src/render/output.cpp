@@ -76,7 +76,7 @@ namespace {
     // The renderer of the plot type, then the stamp.
     void drawOutput(Surface& g, Target target, const QDateTime& moment)
     {
-        if (M.plottype >= 41) {
+        if (plottypes::isdefinition(M.plottype)) {
             // Definitions pages are printed, never saved.
             if (target == Target::Printer && definitionsPainter) {
                 M.drawtarget = 1;
@@ -86,7 +86,8 @@ namespace {
         } else {
             drawplot(g);
         }
-        const bool stamp = M.timestamp == 1 && (target != Target::Printer || M.plottype <= 40);
+        const bool stamp = M.timestamp == 1
+            && (target != Target::Printer || !plottypes::isdefinition(M.plottype));
         if (stamp)
             dateStamp(g, stampText(moment), target);
     }
@@ -109,7 +110,8 @@ void dateStamp(Surface& g, const QString& text, Target target)
     // drawchem draws what follows the ":".
     const double w = g.textWidth(text.startsWith(u':') ? text.mid(1) : text);
     const double h = g.textHeight();
-    const double x = M.plottype == 10 ? xscreen(1.0f) * 0.5 - w * 0.5 : xscreen(1.0f) - w;
+    const double x = M.plottype == plottypes::TitrateLogConcAcid ? xscreen(1.0f) * 0.5 - w * 0.5
+                                                                 : xscreen(1.0f) - w;
     const double y
         = target == Target::Printer ? yscreen(1.0f) + M.unit + h : M.plotheight - h * 0.25;
     drawchem(g, text, x, y);
