@@ -299,6 +299,12 @@ TEST_F(PDialogTest, PaintWritesTheRowsNamesAndHalfReactions)
         return text;
     };
     EXPECT_EQ(line(1, 0, 48), QStringLiteral("S(s)"));
+    // Right-aligned: "S(s)" is 4 characters of 10 at size 20, ending at 45.
+    double elementleft = -1;
+    for (const auto& op : g.texts())
+        if (op.text == QStringLiteral("S") && std::abs(op.y1 - 78) <= 6 && op.x1 < 48)
+            elementleft = op.x1;
+    EXPECT_EQ(elementleft, 5);
     EXPECT_EQ(line(1, 97, 140), QStringLiteral("H2O"));
     EXPECT_EQ(line(1, 176, 220), QStringLiteral("H+"));
     EXPECT_EQ(line(1, 253, 280), QStringLiteral("e-"));

@@ -94,7 +94,8 @@ void WindowP::drawrows(Surface& g) const
         const QString species = EditField1(i)->text();
         if (i > 1 && species.isEmpty())
             continue;
-        drawchem(g, element, 45.0 - g.textWidth(element), y);
+        // Right-aligned before the "+" at x 48, never starting left of the window.
+        drawchemright(g, element, 45, y);
         drawchem(g, species, 290, y);
         const HalfReaction r { element, species, master, other, EditField2(i)->text(),
             EditField3(i)->text(), EditField4(i)->text() };
