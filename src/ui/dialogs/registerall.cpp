@@ -12,6 +12,7 @@ void registerAll()
     registerSettings();
     registerSolubility();
     registerPourbaix();
+    registerRedox();
 }
 
 } // namespace dialogs

@@ -15,5 +15,6 @@ void registerMasterIon(); // WindowK
 void registerSettings(); // WindowPreferences, WindowColor
 void registerSolubility(); // WindowKs, WindowFraction
 void registerPourbaix(); // WindowP
+void registerRedox(); // WindowE
 
 } // namespace dialogs

@@ -1,0 +1,175 @@
+#include "ui/dialogs/redox/windowe.h"
+
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "core/plottypes.h"
+#include "core/redoxspecies.h"
+#include "render/chemtext.h"
+#include "render/halfreaction.h"
+#include "render/surface.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/seriesnavigation.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+
+WindowE::WindowE(QWidget* parent)
+    : DialogWindow(&Module1::windoweopen, parent)
+{
+    setWindowTitle(QStringLiteral("Reduction equilibria"));
+    setFixedSize(550, 490);
+    createcontrols();
+    bindhandlers();
+}
+
+// ---------------------------------------------------------------- window events
+
+void WindowE::place()
+{
+    if (QWidget* main = dialogparent()) {
+        const QRect r = main->geometry();
+        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
+            height());
+    }
+}
+
+void WindowE::opening()
+{
+    trace(QStringLiteral("WindowE.Opening"));
+    if (darkmode()) {
+        QPalette p = Label7->palette();
+        p.setColor(QPalette::WindowText, QColor(255, 225, 0));
+        Label7->setPalette(p);
+    }
+    // The open flag is set by the frame before this runs.
+    place();
+    const int s = M.editseries;
+    const int t = M.plottype;
+    {
+        FieldsGuard guard;
+        // The plot style of the series, and the plot type made to agree with
+        // it: the style handler runs for the selection whether or not Qt
+        // reports a change, so "log conc" never stands over a distribution.
+        const bool logconc = M.plotstyle(s) == 1;
+        {
+            const QSignalBlocker b0(RadioButton1[0]);
+            const QSignalBlocker b1(RadioButton1[1]);
+            RadioButton1[logconc ? 1 : 0]->setChecked(true);
+        }
+        Label6->setVisible(logconc);
+        EditField7->setVisible(logconc);
+        RadioButton1_ValueChanged(RadioButton1[logconc ? 1 : 0]);
+
+        const auto showall = [](std::initializer_list<QWidget*> ws, bool on) {
+            for (QWidget* w : ws)
+                w->setVisible(on);
+        };
+        if (t == plottypes::DistributionE) {
+            showall({ Label6, EditField7, Label5, EditField6 }, false);
+        } else if (t == plottypes::LogConcE) {
+            showall({ Label6, EditField7 }, true);
+            showall({ Label5, EditField6 }, false);
+        } else if (t == plottypes::Frost) {
+            showall({ Label6, EditField7, Label5, EditField6 }, false);
+            Label1->setText(QStringLiteral("List species from lowest to highest oxidation state "
+                                           "and select the element to be (0,0)."));
+            selectelement(std::clamp(M.elementspecies(s), 0, 8));
+        } else if (t == plottypes::SolveRedoxDistribution || t == plottypes::SolveRedoxLogConc) {
+            showall({ Label5, EditField6, GroupBox1, RadioButton1[0], RadioButton1[1] }, true);
+        }
+        if (t == plottypes::SolveRedoxDistribution || t == plottypes::SolveRedoxLogConc)
+            PushButton6->show();
+    }
+    retrieve(s);
+    process();
+}
+
+void WindowE::closing() { }
+
+void WindowE::activated()
+{
+    LabelEnter->show();
+}
+
+void WindowE::deactivated()
+{
+    LabelEnter->hide();
+}
+
+// ---------------------------------------------------------------- refresh and paint
+
+int WindowE::typedsteps() const
+{
+    std::array<QString, 9> names;
+    for (int i = 1; i <= 9; ++i)
+        names[i - 1] = EditField1[i]->text();
+    return redox::stepsof(names);
+}
+
+void WindowE::refresh()
+{
+    // The Frost diagram computes species 1 .. nsteps + 1 only: an element
+    // mark under any other species would choose nothing.
+    if (M.plottype == plottypes::Frost) {
+        const int steps = typedsteps();
+        for (int k = 0; k <= 8; ++k)
+            RadioButton2[k]->setVisible(k <= steps);
+    }
+    overlay();
+}
+
+void WindowE::overlay()
+{
+    const bool shown = M.overlaymode == 1 && M.seriescount >= 2;
+    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
+    if (shown)
+        LabelOverlay->setText(
+            QStringLiteral("Overlay series %1 of %2").arg(M.editseries).arg(M.seriescount));
+}
+
+void WindowE::paintEvent(QPaintEvent* event)
+{
+    DialogWindow::paintEvent(event);
+    trace(QStringLiteral("WindowE.Paint"));
+    QPainter painter(this);
+    PainterSurface g(painter);
+    // The half-arrows are one-pixel lines on whole pixels, two pixels apart:
+    // drawn crisp, or the pair blurs into one bar.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    g.setTextFont(font().family());
+    g.setTextSize(QFontInfo(font()).pixelSize());
+    g.setPenSize(1.0);
+    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
+
+    // Row i reads: a species(i + 1) + n e- + m H+ = b species(i) + w H2O.
+    const double base = std::trunc(g.textHeight() + 34.0);
+    for (int i = 1; i <= 8; ++i) {
+        const double y = base + 35.0 * i;
+        drawchem(g, QStringLiteral("e-"), 131, y);
+        drawchem(g, QStringLiteral("H+"), 194, y);
+        drawchem(g, QStringLiteral("H2O"), 353, y);
+        if (i == 1 || !EditField1[i + 1]->text().isEmpty()) {
+            drawchem(g, EditField1[i + 1]->text(), 32, y);
+            drawchem(g, EditField1[i]->text(), 259, y);
+        }
+    }
+    const double x0 = std::trunc(194.0 + g.textWidth(QStringLiteral("H+ ")));
+    for (int i = 1; i <= 8; ++i)
+        drawequilibriumarrows(g, x0, 35.0 * i + 44.0);
+
+    const QString note = M.datanote(3);
+    if (!note.isEmpty()) {
+        const double size = std::trunc(g.textSize());
+        g.setTextSize(size - 2.0);
+        drawchem(g, note, M.noteleft(3), height() - g.textHeight() / 2.0);
+        g.setTextSize(size);
+    }
+}
