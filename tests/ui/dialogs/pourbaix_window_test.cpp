@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <cmath>
+#include <random>
+
 TEST_F(PDialogTest, ControlsStandWhereTheTableSays)
 {
     WindowP* w = openp();
@@ -325,4 +328,32 @@ TEST_F(PDialogTest, PaintWritesTheRowsNamesAndHalfReactions)
         }
     EXPECT_EQ(note, QStringLiteral("Sulfur"));
     EXPECT_EQ(noteleft, 447);
+}
+
+TEST_F(PDialogTest, AnyTextInEveryFieldIsSafe)
+{
+    // Whatever is typed, Apply and the diagram that follows neither throw
+    // nor store a number that is not finite (a hang would stop the test at
+    // the suite's time-out).
+    const char* hostile[] = { "", "0", "-0", "1e308", "-1e308", "1e-320", "abc", "99999", "-99999",
+        "1e38", "-1e38", "nan", " ", "7", "-1", "1e-45", "0.5", "-0.5", "2147483648", "H+", "S-2" };
+    std::mt19937 rng(39);
+    WindowP* w = openp();
+    for (int round = 0; round < 40; ++round) {
+        for (QLineEdit* f : w->findChildren<QLineEdit*>())
+            f->setText(QString::fromUtf8(hostile[rng() % std::size(hostile)]));
+        try {
+            press(QStringLiteral("PushButton4"));
+            RecordingSurface g;
+            w->drawrows(g);
+            renderedplot(QSize(400, 300));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "round " << round << ": " << e.what();
+        }
+        for (int f = 0; f <= 3; ++f)
+            for (int j = 1; j <= 7; ++j)
+                ASSERT_TRUE(std::isfinite(M.pourbaixnum(f, j, 1))) << f << " " << j;
+        ASSERT_TRUE(std::isfinite(M.ymax) && std::isfinite(M.ymin));
+    }
+    setgeometry();
 }

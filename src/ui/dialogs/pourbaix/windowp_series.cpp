@@ -3,6 +3,7 @@
 
 #include "core/hooks.h"
 #include "core/numtext.h"
+#include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/userio.h"
 
@@ -59,10 +60,11 @@ void WindowP::store(int series)
     for (int j = 1; j <= 7; ++j) {
         if (!EditField1(j)->text().isEmpty())
             M.nsteps(s) = j;
-        M.pourbaixnum(0, j, s) = float(val(EditField5(j)->text()));
-        M.pourbaixnum(1, j, s) = float(val(EditField4(j)->text()));
-        M.pourbaixnum(2, j, s) = float(val(EditField3(j)->text()));
-        M.pourbaixnum(3, j, s) = float(val(EditField2(j)->text()));
+        // A number beyond single precision keeps the row's value.
+        storesingle(EditField5(j), M.pourbaixnum(0, j, s));
+        storesingle(EditField4(j), M.pourbaixnum(1, j, s));
+        storesingle(EditField3(j), M.pourbaixnum(2, j, s));
+        storesingle(EditField2(j), M.pourbaixnum(3, j, s));
     }
 }
 
