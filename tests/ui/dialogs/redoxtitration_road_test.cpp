@@ -4,6 +4,8 @@
 // shell closes the dialog.
 #include "redoxtitration_fixture.h"
 
+#include "render/output.h"
+
 #include <QLabel>
 
 class RRoad : public RoadFixture<RDialogTest> {
@@ -62,4 +64,77 @@ TEST_F(RRoad, EveryTypeOpensTheDialogAndEveryPresetDraws)
         choose("FileClose");
         EXPECT_FALSE(M.windowropen);
     }
+}
+
+TEST_F(RRoad, OverlayAddsASeriesWithTheRoleBeforeItAndRunReturnsToOne)
+{
+    choose("TitrateE");
+    press("BevelButtonExample1");
+    choosemenu("PopupMenu1", 1); // tin in the buret
+    choose("FileOverlay");
+    EXPECT_EQ(M.seriescount, 2);
+    EXPECT_EQ(M.editseries, 2);
+    EXPECT_EQ(M.reductantrole(2), 1) << "the role of the series before it";
+    WindowR* w = WindowR::ifopen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->PopupMenu1->currentIndex(), 1);
+    EXPECT_TRUE(shownnow("LabelOverlay"));
+    EXPECT_EQ(named<QLabel>("LabelOverlay")->text(), "Overlay series 2 of 2");
+    press("BevelButtonExample2");
+    EXPECT_EQ(M.datanote(3), "Titration of Ce+4 with U+4");
+    EXPECT_TRUE(
+        besidemain().save(testOutputDir() + QStringLiteral("/redoxtitration_road_overlay.png")));
+
+    press("PushButton2");
+    EXPECT_EQ(M.editseries, 1);
+    EXPECT_EQ(w->EditField1[1]->text(), "Sn+2");
+    EXPECT_EQ(M.datanote(3), "Titration of Fe+3 with Sn+2") << "the note of series 1";
+
+    choose("FileRun");
+    EXPECT_EQ(M.seriescount, 1);
+    EXPECT_FALSE(shownnow("LabelOverlay"));
+    EXPECT_FALSE(shownnow("PushButton3"));
+}
+
+TEST_F(RRoad, StackedTypeNamesItsFilesAfterTheTitrationNote)
+{
+    choose("StackedTitrateE");
+    EXPECT_FALSE(menuitem("FileOverlay")->isEnabled()) << "the nine series are its own";
+    press("BevelButtonExample1");
+    EXPECT_EQ(M.datanote(3), "Titration of Sn+2 with Fe+3");
+    EXPECT_EQ(output::defaultFileName(QStringLiteral(".png")),
+        QStringLiteral("Titration of Sn+2 with Fe+3.png"));
+    EXPECT_EQ(output::defaultFileName(QStringLiteral(".pdf")),
+        QStringLiteral("Titration of Sn+2 with Fe+3.pdf"));
+    // Drawn, the stacked type holds nine series; the dialog offers no way
+    // to the eight it rewrites.
+    plotink();
+    EXPECT_EQ(M.seriescount, 9);
+    WindowR::ifopen()->refresh();
+    EXPECT_FALSE(shownnow("LabelOverlay"));
+    EXPECT_FALSE(shownnow("PushButton3"));
+}
+
+TEST_F(RRoad, HelpKeepAndClose)
+{
+    QStringList requests;
+    const dialogs::Observer previous
+        = dialogs::setObserver([&requests](dialogs::Window w, dialogs::Action a) {
+              if (a == dialogs::Action::Show)
+                  requests << QString::fromLatin1(dialogs::windowname(w));
+              return false;
+          });
+    choose("TitrateE");
+    press("BevelButtonHelp");
+    EXPECT_TRUE(requests.contains("WindowMessage"));
+    dialogs::setObserver(previous);
+
+    // keep stores what the fields show before the record is written.
+    type("EditField1", "Zn", 1);
+    press("BevelButtonKeep");
+    EXPECT_EQ(M.rtittext(1, 1, 1), "Zn");
+
+    press("PushButton1");
+    EXPECT_FALSE(M.windowropen);
+    EXPECT_EQ(WindowR::ifopen(), nullptr);
 }

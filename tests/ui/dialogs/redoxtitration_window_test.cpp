@@ -64,6 +64,22 @@ TEST_F(RWindow, ControlsStandWhereTheTablePutsThem)
     EXPECT_EQ(M.reductantrole(1), 0);
 }
 
+// Every caption can be read whole: each line of a label fits its width.
+TEST_F(RWindow, LabelsFitTheirBoxes)
+{
+    WindowR* w = openr(33);
+    for (const ControlSpec& row : WindowR::controltable()) {
+        if (row.kind != ControlKind::Label)
+            continue;
+        auto* label = qobject_cast<QLabel*>(findcontrol(w, row.name, row.index));
+        ASSERT_NE(label, nullptr);
+        const QFontMetrics fm(label->font());
+        for (const QString& line : label->text().split(u'\n'))
+            EXPECT_LE(fm.horizontalAdvance(line.trimmed()), row.width)
+                << row.name << " \"" << line.toStdString() << "\"";
+    }
+}
+
 TEST_F(RWindow, TabRunsThroughEachBlockRowByRow)
 {
     WindowR* w = openr(33);
@@ -187,4 +203,41 @@ TEST_F(RWindow, NoteDrawnAtTheButtonThatSetIt)
         EXPECT_EQ(drawnword(g, 505 - 9, 0, left), "");
         EXPECT_DOUBLE_EQ(g.textSize(), 20.0) << "the size goes back";
     }
+}
+
+// In the dark appearance the drawn half reactions and arrows are white and
+// the warning yellow; in the light one they are black and red.
+TEST_F(RWindow, DarkAppearanceDrawsInWhite)
+{
+    const QPalette light = QApplication::palette();
+    for (bool dark : { false, true }) {
+        SCOPED_TRACE(dark ? "dark" : "light");
+        if (dark) {
+            QPalette p = light;
+            p.setColor(QPalette::Window, QColor(30, 30, 30));
+            p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+            QApplication::setPalette(p);
+        }
+        WindowR* w = openr(33);
+        EXPECT_EQ(named<QLabel>("Label3")->palette().color(QPalette::WindowText),
+            dark ? QColor(255, 225, 0) : QColor(255, 0, 0));
+        // The arrow from species field 1 to 2 runs along y = 27 from x = 237 to 249.
+        const QImage img = w->grab().toImage();
+        int brightest = 0;
+        int darkest = 255;
+        for (int y = 26; y <= 28; ++y) {
+            brightest = std::max(brightest, img.pixelColor(243, y).lightness());
+            darkest = std::min(darkest, img.pixelColor(243, y).lightness());
+        }
+        // Against the window's own background beside it (antialiased, the
+        // one-pixel line covers two rows by halves).
+        const int ground = img.pixelColor(243, 33).lightness();
+        if (dark)
+            EXPECT_GT(brightest, ground + 80);
+        else
+            EXPECT_LT(darkest, ground - 80);
+        WindowR::closeifopen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QApplication::setPalette(light);
 }

@@ -19,7 +19,7 @@ using namespace look;
 #define E0 "E\u00b0 ="
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
-// (the bold headings at 12 pixels, so that "oxidized)" fits in their 170)
+// (the bold headings at 11 pixels, so that "oxidized)" fits in their 170)
 const ControlSpec rows[] = {
     // ---- reductant block, shared inputs, first oxidant species ----
     { "GroupBox2", -1, K::GroupBox, 316, 435, 141, 31, "", false },
@@ -36,7 +36,7 @@ const ControlSpec rows[] = {
     { "PopupMenu1", -1, K::PopupMenu, 6, 46, 132, 20, "analyte (flask)\r\ntitrant (buret)", true },
     { "StaticText40", -1, K::Label, 317, 46, 54, 20, "mol/L", true, Right },
     { "StaticText60", -1, K::Label, 180, 390, 70, 29, "Initial mL", false, Right },
-    { "StaticText41", -1, K::Label, 4, 18, 170, 20, "Reductant (gets oxidized)", true, Bold, 12 },
+    { "StaticText41", -1, K::Label, 4, 18, 170, 20, "Reductant (gets oxidized)", true, Bold, 11 },
     { "BevelButtonClear", -1, K::PushButton, 323, 467, 45, 20, "clear", true },
     { "BevelButtonExample3", -1, K::PushButton, 243, 467, 80, 20, "example 3", true },
     { "EditField6", -1, K::TextField, 254, 439, 60, 22, "", true },
@@ -71,7 +71,7 @@ const ControlSpec rows[] = {
     { "StaticText39", -1, K::Label, 55, 112, 10, 20, "+", true },
     { "StaticText21", -1, K::Label, 366, 77, 30, 20, E0, true },
     { "StaticText50", -1, K::Label, 366, 112, 30, 20, E0, true },
-    { "StaticText58", -1, K::Label, 4, 195, 170, 20, "Oxidant (gets reduced)", true, Bold, 12 },
+    { "StaticText58", -1, K::Label, 4, 195, 170, 20, "Oxidant (gets reduced)", true, Bold, 11 },
     { "StaticText61", -1, K::Label, 122, 147, 10, 20, "+", true },
     { "StaticText63", -1, K::Label, 55, 147, 10, 20, "+", true },
     { "StaticText64", -1, K::Label, 366, 147, 30, 20, E0, true },
