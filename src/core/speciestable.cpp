@@ -156,6 +156,23 @@ QString stem(const QString& mastername)
     return name.left(std::max(0, p - 1));
 }
 
+QString chosencaption(int s)
+{
+    switch (mode(M.plottype)) {
+    case Mode::MasterIon: {
+        const QString name
+            = M.mastername(s).isEmpty() ? QStringLiteral("X") : stem(M.mastername(s));
+        return M.activity(s) == 1 ? QStringLiteral("Chosen -log[") + name + QStringLiteral("]")
+                                  : QStringLiteral("Chosen p") + name;
+    }
+    case Mode::Redox:
+        return QStringLiteral("Chosen E");
+    case Mode::None:
+        break;
+    }
+    return QStringLiteral("Chosen pX");
+}
+
 QString text(const Row& row)
 {
     switch (row.kind) {

@@ -69,6 +69,11 @@ QString stem(const QString& mastername);
 // the exponent always in sight ("1.99526e-8", "0.01", "0.0914214").
 QString number(double v);
 
+// The caption of the chosen value for the current plot type: "Chosen pCl",
+// "Chosen -log[Cl]" with activity corrections, "Chosen pX" or
+// "Chosen -log[X]" without a master-ion name, "Chosen E" for redox.
+QString chosencaption(int s);
+
 // The text a result field shows for a row: the number, "solid", or empty.
 QString text(const Row& row);
 

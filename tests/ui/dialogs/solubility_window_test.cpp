@@ -92,6 +92,7 @@ TEST_F(KsWindow, FirstOpeningAsTheProgramStarts)
     EXPECT_EQ(M.conc(1), 0.0f);
     EXPECT_TRUE(shownnow("LabelWarning"));
     EXPECT_EQ(caption("LabelWarning"), "Ks and mol/L required");
+    EXPECT_TRUE(WindowKs::ifopen()->grab().save(testOutputDir() + "/solubility_first_opening.png"));
     EXPECT_GE(plotrepaints, 1);
 
     // The plot of that state draws the frame only, and no non-finite point.

@@ -233,19 +233,14 @@ void WindowFraction::refresh()
         StaticText1->setText(QStringLiteral("Ionic strength"));
         StaticText1->setVisible(corrections);
         EditField1->setVisible(corrections);
-        QString name = speciestable::stem(M.mastername(s));
-        if (M.mastername(s).isEmpty())
-            name = QStringLiteral("X");
-        StaticText3->setText(corrections
-                ? QStringLiteral("Chosen -log[") + name + QStringLiteral("]")
-                : QStringLiteral("Chosen p") + name);
+        StaticText3->setText(speciestable::chosencaption(s));
         break;
     }
     case Mode::Redox:
         StaticText1->setText(QStringLiteral("Chosen pH"));
         StaticText1->show();
         EditField1->show();
-        StaticText3->setText(QStringLiteral("Chosen E"));
+        StaticText3->setText(speciestable::chosencaption(s));
         setWindowTitle(QStringLiteral("Species Fractions"));
         break;
     case Mode::None:

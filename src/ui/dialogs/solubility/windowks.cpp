@@ -96,6 +96,8 @@ void WindowKs::opening()
                 w->hide();
         }
     }
+    // Typing starts in the constant, the first field of the Tab order.
+    EditField2->setFocus();
     process();
 }
 
