@@ -1,13 +1,14 @@
 #include "core/activity.h"
 
 #include "core/module1.h"
+#include "core/plottypes.h"
 
 #include <cmath>
 #include <limits>
 
 void davies(int series)
 {
-    if (M.activity(series) == 1 || M.plottype == 29) {
+    if (M.activity(series) == 1 || M.plottype == plottypes::ActivityRecord) {
         M.gamma(0) = 1.0f;
         const double I = M.ionicstrength(series);
         // A negative or non-finite ionic strength has no coefficients; the

@@ -97,6 +97,27 @@ int indicatorslot(int code)
     return code / 10;
 }
 
+int menucode(QStringView item)
+{
+    for (const PlotType& row : rows)
+        if (!item.isEmpty() && item == QLatin1StringView(row.menuitem))
+            return row.code;
+    return None;
+}
+
+int variantcode(QStringView item)
+{
+    bool first = true;
+    for (const PlotType& row : rows) {
+        if (item.isEmpty() || item != QLatin1StringView(row.menuitem))
+            continue;
+        if (!first)
+            return row.code;
+        first = false;
+    }
+    return None;
+}
+
 bool runenabled(int code)
 {
     return code != None && code != ActivityRecord && code != BaseSaturationRecord

@@ -2,6 +2,8 @@
 
 #include "core/windows.h"
 
+#include <QStringView>
+
 #include <optional>
 
 // The one table of facts about plot types: which renderer draws a type,
@@ -56,6 +58,8 @@ enum Code : int {
     StackedTitrationE = 40,
     FirstDefinition = 41,
     LastDefinition = 54,
+    // The code "Clear canvas" paints for one paint: nothing but the white area.
+    BlankCanvas = 60,
 };
 
 // The renderer that draws a type.
@@ -81,6 +85,13 @@ const PlotType& info(int code);
 bool runenabled(int code); // Run and the title dialog
 bool printenabled(int code); // plots and Definitions pages
 bool isdefinition(int code);
+
+// The code a Plot, Solve or Definitions item chooses: its first row (the
+// distribution variant of a two-variant Solve item); None for any other item.
+int menucode(QStringView item);
+// The log-concentration variant of a two-variant Solve item (its second
+// row); None for an item with one row.
+int variantcode(QStringView item);
 
 // The entry of M.indicatorvalue that holds a titration type's band centre:
 // the code's tens (3, 4, 9: 0 pH; 10, 13, 14, 19: 1; 23, 24: 2 pX; 33, 34: 3

@@ -155,7 +155,7 @@ void potentialAxis(
             // Colours past the sixteenth wrap round the palette. A Pourbaix
             // region takes the colour of its row, so a name after a row
             // without one keeps that colour too.
-            g.setColor(palettecolor(M.plottype == 39 ? m : std::abs(m - s)));
+            g.setColor(palettecolor(M.plottype == plottypes::Pourbaix ? m : std::abs(m - s)));
             const double y = yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5);
             if (g.textRowShows(y))
                 drawchem(g, name, M.plotwidth - g.textWidth(name + u' '), y);

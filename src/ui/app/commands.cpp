@@ -12,6 +12,7 @@
 
 #include "core/hooks.h"
 #include "core/module1.h"
+#include "core/plottypes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -260,7 +261,7 @@ bool Window1::showplot(const QString& name, int code, int logconccode)
     checkmenu(item, wasChecked);
     closewindows();
     hidescrollbar();
-    M.plottype = 0;
+    M.plottype = plottypes::None;
     M.answerstatus = 0;
     if (item->isChecked()) {
         M.plottype = code;
@@ -268,7 +269,7 @@ bool Window1::showplot(const QString& name, int code, int logconccode)
         M.editseries = 1;
         // A two-variant Solve type takes the style stored for series 1:
         // -1 the distribution plot, anything else the log-concentration plot.
-        if (logconccode != 0 && M.plotstyle(M.seriescount) != -1)
+        if (logconccode != plottypes::None && M.plotstyle(M.seriescount) != -1)
             M.plottype = logconccode;
         if (auto window = dialogs::servingwindow(M.plottype))
             dialogs::act(*window, Action::Show);
@@ -278,25 +279,27 @@ bool Window1::showplot(const QString& name, int code, int logconccode)
     return false;
 }
 
-bool Window1::plotcommand(const QString& name, int code)
+// The codes of the items come from the plot-type table.
+bool Window1::plotcommand(const QString& name)
 {
-    return showplot(name, code, 0);
+    return showplot(name, plottypes::menucode(name), plottypes::None);
 }
 
-bool Window1::solvecommand(const QString& name, int distributioncode, int logconccode)
+bool Window1::solvecommand(const QString& name)
 {
-    return showplot(name, distributioncode, logconccode);
+    return showplot(name, plottypes::menucode(name), plottypes::variantcode(name));
 }
 
-bool Window1::definitioncommand(const QString& name, int code)
+bool Window1::definitioncommand(const QString& name)
 {
+    const int code = plottypes::menucode(name);
     QAction* item = menuitem(name);
     const bool wasChecked = item->isChecked();
     checkmenu(item, wasChecked);
     if (M.windowmessageopen)
         dialogs::act(Window::Message, Action::Close);
     closewindows();
-    M.plottype = 0;
+    M.plottype = plottypes::None;
     if (item->isChecked()) {
         M.plottype = code;
         // A page always opens at its top.
@@ -309,183 +312,183 @@ bool Window1::definitioncommand(const QString& name, int code)
 
 bool Window1::_LogConcKa_Action()
 {
-    return plotcommand(QStringLiteral("LogConcKa"), 2);
+    return plotcommand(QStringLiteral("LogConcKa"));
 }
 bool Window1::_DistributionKa_Action()
 {
-    return plotcommand(QStringLiteral("DistributionKa"), 1);
+    return plotcommand(QStringLiteral("DistributionKa"));
 }
 bool Window1::_TitrateAcid_Action()
 {
-    return plotcommand(QStringLiteral("TitrateAcid"), 3);
+    return plotcommand(QStringLiteral("TitrateAcid"));
 }
 bool Window1::_TitrateDistributionAcid_Action()
 {
-    return plotcommand(QStringLiteral("TitrateDistributionAcid"), 4);
+    return plotcommand(QStringLiteral("TitrateDistributionAcid"));
 }
 bool Window1::_TitrateLogCONCacid_Action()
 {
-    return plotcommand(QStringLiteral("TitrateLogCONCacid"), 10);
+    return plotcommand(QStringLiteral("TitrateLogCONCacid"));
 }
 bool Window1::_StackedTitrationpH_Action()
 {
-    return plotcommand(QStringLiteral("StackedTitrationpH"), 9);
+    return plotcommand(QStringLiteral("StackedTitrationpH"));
 }
 bool Window1::_Distribution_Action()
 {
-    return plotcommand(QStringLiteral("Distribution"), 21);
+    return plotcommand(QStringLiteral("Distribution"));
 }
 bool Window1::_LogConc_Action()
 {
-    return plotcommand(QStringLiteral("LogConc"), 22);
+    return plotcommand(QStringLiteral("LogConc"));
 }
 bool Window1::_TitrateKs_Action()
 {
-    return plotcommand(QStringLiteral("TitrateKs"), 23);
+    return plotcommand(QStringLiteral("TitrateKs"));
 }
 bool Window1::_StackedTitrateKs_Action()
 {
-    return plotcommand(QStringLiteral("StackedTitrateKs"), 24);
+    return plotcommand(QStringLiteral("StackedTitrateKs"));
 }
 bool Window1::_DistributionKf_Action()
 {
-    return plotcommand(QStringLiteral("DistributionKf"), 11);
+    return plotcommand(QStringLiteral("DistributionKf"));
 }
 bool Window1::_LogConcKf_Action()
 {
-    return plotcommand(QStringLiteral("LogConcKf"), 12);
+    return plotcommand(QStringLiteral("LogConcKf"));
 }
 bool Window1::_TitrateKf_Action()
 {
-    return plotcommand(QStringLiteral("TitrateKf"), 13);
+    return plotcommand(QStringLiteral("TitrateKf"));
 }
 bool Window1::_TitrateDistributionLigand_Action()
 {
-    return plotcommand(QStringLiteral("TitrateDistributionLigand"), 14);
+    return plotcommand(QStringLiteral("TitrateDistributionLigand"));
 }
 bool Window1::_StackedTitrateKf_Action()
 {
-    return plotcommand(QStringLiteral("StackedTitrateKf"), 19);
+    return plotcommand(QStringLiteral("StackedTitrateKf"));
 }
 bool Window1::_DistributionE_Action()
 {
-    return plotcommand(QStringLiteral("DistributionE"), 31);
+    return plotcommand(QStringLiteral("DistributionE"));
 }
 bool Window1::_LogConcE_Action()
 {
-    return plotcommand(QStringLiteral("LogConcE"), 32);
+    return plotcommand(QStringLiteral("LogConcE"));
 }
 bool Window1::_TitrateE_Action()
 {
-    return plotcommand(QStringLiteral("TitrateE"), 33);
+    return plotcommand(QStringLiteral("TitrateE"));
 }
 bool Window1::_TitrateDistributionVolts_Action()
 {
-    return plotcommand(QStringLiteral("TitrateDistributionVolts"), 34);
+    return plotcommand(QStringLiteral("TitrateDistributionVolts"));
 }
 bool Window1::_Frost_Action()
 {
-    return plotcommand(QStringLiteral("Frost"), 35);
+    return plotcommand(QStringLiteral("Frost"));
 }
 bool Window1::_CyclicVoltammetry_Action()
 {
-    return plotcommand(QStringLiteral("CyclicVoltammetry"), 36);
+    return plotcommand(QStringLiteral("CyclicVoltammetry"));
 }
 bool Window1::_Pourbaix_Action()
 {
-    return plotcommand(QStringLiteral("Pourbaix"), 39);
+    return plotcommand(QStringLiteral("Pourbaix"));
 }
 bool Window1::_StackedTitrateE_Action()
 {
-    return plotcommand(QStringLiteral("StackedTitrateE"), 40);
+    return plotcommand(QStringLiteral("StackedTitrateE"));
 }
 
 bool Window1::_SolveHydrogen_Action()
 {
-    return solvecommand(QStringLiteral("SolveHydrogen"), 5, 6);
+    return solvecommand(QStringLiteral("SolveHydrogen"));
 }
 bool Window1::_SolveAlpha_Action()
 {
-    return solvecommand(QStringLiteral("SolveAlpha"), 7, 8);
+    return solvecommand(QStringLiteral("SolveAlpha"));
 }
 bool Window1::_SolveLigand_Action()
 {
-    return solvecommand(QStringLiteral("SolveLigand"), 15, 16);
+    return solvecommand(QStringLiteral("SolveLigand"));
 }
 bool Window1::_SolveDelta_Action()
 {
-    return solvecommand(QStringLiteral("SolveDelta"), 17, 18);
+    return solvecommand(QStringLiteral("SolveDelta"));
 }
 bool Window1::_SolveMaster_Action()
 {
-    return solvecommand(QStringLiteral("SolveMaster"), 25, 26);
+    return solvecommand(QStringLiteral("SolveMaster"));
 }
 bool Window1::_SolveSpecies_Action()
 {
-    return solvecommand(QStringLiteral("SolveSpecies"), 27, 28);
+    return solvecommand(QStringLiteral("SolveSpecies"));
 }
 // Redox fractions always start as the distribution plot; only the redox
 // dialog's "log conc" radio turns it into 38.
 bool Window1::_SolveRho_Action()
 {
-    return plotcommand(QStringLiteral("SolveRho"), 37);
+    return plotcommand(QStringLiteral("SolveRho"));
 }
 
 bool Window1::_DefinitionLogC_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionLogC"), 41);
+    return definitioncommand(QStringLiteral("DefinitionLogC"));
 }
 bool Window1::_DefinitionAlpha_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionAlpha"), 42);
+    return definitioncommand(QStringLiteral("DefinitionAlpha"));
 }
 bool Window1::_DefinitionSolvepH_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionSolvepH"), 43);
+    return definitioncommand(QStringLiteral("DefinitionSolvepH"));
 }
 bool Window1::_DefinitionTitration_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionTitration"), 44);
+    return definitioncommand(QStringLiteral("DefinitionTitration"));
 }
 bool Window1::_DefinitionBuffer_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionBuffer"), 45);
+    return definitioncommand(QStringLiteral("DefinitionBuffer"));
 }
 bool Window1::_DefinitionDelta_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionDelta"), 46);
+    return definitioncommand(QStringLiteral("DefinitionDelta"));
 }
 bool Window1::_DefinitionRedox_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionRedox"), 47);
+    return definitioncommand(QStringLiteral("DefinitionRedox"));
 }
 bool Window1::_DefinitionEHpH_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionEHpH"), 48);
+    return definitioncommand(QStringLiteral("DefinitionEHpH"));
 }
 bool Window1::_DefinitionCyclic_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionCyclic"), 49);
+    return definitioncommand(QStringLiteral("DefinitionCyclic"));
 }
 bool Window1::_DefinitionBaseSaturation_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionBaseSaturation"), 50);
+    return definitioncommand(QStringLiteral("DefinitionBaseSaturation"));
 }
 bool Window1::_DefinitionIonicStrength_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionIonicStrength"), 51);
+    return definitioncommand(QStringLiteral("DefinitionIonicStrength"));
 }
 bool Window1::_DefinitionFrost_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionFrost"), 52);
+    return definitioncommand(QStringLiteral("DefinitionFrost"));
 }
 bool Window1::_DefinitionChemDraw_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionChemDraw"), 53);
+    return definitioncommand(QStringLiteral("DefinitionChemDraw"));
 }
 bool Window1::_DefinitionKfTable_Action()
 {
-    return definitioncommand(QStringLiteral("DefinitionKfTable"), 54);
+    return definitioncommand(QStringLiteral("DefinitionKfTable"));
 }
 
 // ---------------------------------------------------------------- Run and Overlay
@@ -496,7 +499,7 @@ bool Window1::_FileRun_Action()
     M.editseries = 1;
     M.overlaymode = 0;
     M.scaletoggle = 0;
-    if (M.plottype == 0) {
+    if (M.plottype == plottypes::None) {
         userio::showmessage(QStringLiteral("First use Plot or Solve menu to select type."));
         return false;
     }
@@ -510,7 +513,7 @@ bool Window1::_FileRun_Action()
 bool Window1::_FileOverlay_Action()
 {
     // Without a plot type there is nothing to overlay: say so, change nothing.
-    if (M.plottype == 0) {
+    if (M.plottype == plottypes::None) {
         userio::showmessage(QStringLiteral("First use Plot or Solve menu to select type."));
         return false;
     }
@@ -528,14 +531,17 @@ bool Window1::_FileOverlay_Action()
     M.titrantkind(n) = M.titrantkind(n - 1);
     // The Solve types that compute with activity corrections carry the
     // corrections of the series on screen into the new one.
-    if (oneof(M.plottype, { 5, 6, 15, 16, 25, 26 })) {
+    if (oneof(M.plottype,
+            { plottypes::SolvePhDistribution, plottypes::SolvePhLogConc,
+                plottypes::SolveLigandDistribution, plottypes::SolveLigandLogConc,
+                plottypes::SolveMasterDistribution, plottypes::SolveMasterLogConc })) {
         M.activity(n) = M.activity(M.editseries);
         M.ionicstrength(n) = M.ionicstrength(M.editseries);
     }
     M.editseries = n;
     M.overlaymode = 1;
     // The stacked titrations set their own number of series when drawn.
-    if (!oneof(M.plottype, { 9, 19, 24, 40 })) {
+    if (!plottypes::info(M.plottype).stacked) {
         if (auto window = dialogs::servingwindow(M.plottype))
             dialogs::act(*window, Action::Repaint);
     }

@@ -8,6 +8,7 @@
 
 #include "core/hooks.h"
 #include "core/module1.h"
+#include "core/plottypes.h"
 #include "render/geometry.h"
 #include "render/renderers.h"
 #include "render/surface.h"
@@ -208,19 +209,22 @@ void Window1::Event_Paint(Surface& g)
     // Near-black: plot text and frames are drawn in RGB(1, 1, 1).
     g.setColor(QColor(1, 1, 1));
 
-    const int t = m_blankonce ? 60 : M.plottype;
+    const int t = m_blankonce ? plottypes::BlankCanvas : M.plottype;
     m_blankonce = false;
-    if (t == 0 || t == 29 || t == 30) {
+    const plottypes::Renderer renderer = plottypes::info(t).renderer;
+    if (renderer == plottypes::Renderer::Definitions) {
+        display40(g);
+    } else if (renderer != plottypes::Renderer::None) {
+        drawplot(g);
+    } else if (t == plottypes::None || t == plottypes::ActivityRecord
+        || t == plottypes::BaseSaturationRecord) {
+        // The record codes of the activity and base-saturation windows draw no plot either.
         const QStringList lines { QStringLiteral("Choose a plot type from the Plot menu,"),
             QStringLiteral("or a solve type from the Solve menu."), QString(),
             QStringLiteral("Use Run or Overlay to repeat the same type.") };
         const double step = g.textHeight();
         for (int i = 0; i < lines.size(); ++i)
             g.drawText(lines[i], 10, 20 + i * step);
-    } else if (t <= 40) {
-        drawplot(g);
-    } else if (t <= 59) {
-        display40(g);
     }
 
     if (M.windowmessageopen)
@@ -231,7 +235,7 @@ void Window1::Event_Paint(Surface& g)
 
 void Window1::Canvas1_MouseWheel(int deltaY)
 {
-    if (M.plottype < 41)
+    if (!plottypes::isdefinition(M.plottype))
         return;
     // The scroll bar keeps its value within 0..100; its change repaints.
     m_scrollbar->setValue(m_scrollbar->value() + deltaY);

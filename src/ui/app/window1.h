@@ -139,9 +139,9 @@ private:
     void placecontrols();
 
     // The shared bodies of the Plot, Solve and Definitions commands.
-    bool plotcommand(const QString& name, int code);
-    bool solvecommand(const QString& name, int distributioncode, int logconccode);
-    bool definitioncommand(const QString& name, int code);
+    bool plotcommand(const QString& name);
+    bool solvecommand(const QString& name);
+    bool definitioncommand(const QString& name);
     bool showplot(const QString& name, int code, int logconccode);
     void dialogtoggle(const QString& name, int window);
 
