@@ -1,9 +1,47 @@
 #include "core/numtext.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
+
+namespace {
+
+// The power of ten of the first significant digit of a plain decimal number
+// ("123.4e5" gives 7, "0.0012" gives -3), saturating far beyond the range
+// of a double; a number of zeros only gives the lowest value.
+long long decimalexponent(const std::string& number)
+{
+    constexpr long long far = 1'000'000'000'000LL;
+    const auto e = number.find_first_of("eE");
+    const std::string mantissa = number.substr(0, e);
+    long long exponent = 0;
+    if (e != std::string::npos) {
+        std::size_t q = e + 1;
+        bool negative = false;
+        if (q < number.size() && (number[q] == '+' || number[q] == '-'))
+            negative = number[q++] == '-';
+        for (; q < number.size(); ++q)
+            exponent = std::min(far, exponent * 10 + (number[q] - '0'));
+        if (negative)
+            exponent = -exponent;
+    }
+    const auto point = mantissa.find('.');
+    const long long whole
+        = point == std::string::npos ? (long long)mantissa.size() : (long long)point;
+    long long position = 0; // digits counted from the left, the point skipped
+    for (char c : mantissa) {
+        if (c == '.')
+            continue;
+        if (c != '0')
+            return exponent + whole - 1 - position;
+        ++position;
+    }
+    return -far * 2;
+}
+
+} // namespace
 
 double val(const QString& text)
 {
@@ -51,10 +89,10 @@ double val(const QString& text)
     const auto result = std::from_chars(
         number.data(), number.data() + number.size(), v, std::chars_format::general);
     if (result.ec == std::errc::result_out_of_range) {
-        // Either far too large or far too small: tell them apart by the exponent.
-        const auto e = number.find_first_of("eE");
-        const bool tiny = e != std::string::npos && number.find('-', e) != std::string::npos;
-        v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
+        // Either far too large or far too small: the decimal exponent of the
+        // first significant digit tells them apart ("0.000...1" is tiny
+        // without an exponent, "1000...e-5" huge with a negative one).
+        v = decimalexponent(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     } else if (result.ec != std::errc()) {
         return 0.0;
     }
@@ -144,25 +182,22 @@ QString format(double v, const QString& pattern)
         return sign == u'+' ? QStringLiteral("+") + inf : inf;
     }
 
-    double mag = std::fabs(v);
+    // The digits, with maxdec decimals: of the mantissa (one digit before the
+    // point, which takes a carry such as 9.99 -> 1.00e1 into the exponent)
+    // or of the number itself. The buffer holds any double at any number of
+    // decimals; should the conversion still fail the plain text stands in.
+    const double mag = std::fabs(v);
     int exponent = 0;
-    if (scientific && mag != 0.0) {
-        exponent = int(std::floor(std::log10(mag)));
-        mag /= std::pow(10.0, exponent);
-        // Rounding the mantissa can carry it to 10.
-        const double rounded = std::round(mag * std::pow(10.0, maxdec)) / std::pow(10.0, maxdec);
-        if (rounded >= 10.0) {
-            mag /= 10.0;
-            ++exponent;
-        }
-    }
-
-    // Fixed digits with maxdec decimals, then drop the optional ones.
-    std::string digits;
-    {
-        char buf[512];
-        const auto r = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::fixed, maxdec);
-        digits.assign(buf, r.ptr);
+    std::string digits(std::size_t(maxdec) + 400, '\0');
+    const auto r = std::to_chars(digits.data(), digits.data() + digits.size(), mag,
+        scientific ? std::chars_format::scientific : std::chars_format::fixed, maxdec);
+    if (r.ec != std::errc())
+        return str(v);
+    digits.resize(std::size_t(r.ptr - digits.data()));
+    if (scientific) {
+        const auto e = digits.find('e');
+        exponent = mag == 0.0 ? 0 : std::stoi(digits.substr(e + 1));
+        digits.resize(e);
     }
     std::string ip = digits, fp;
     if (const auto dot = digits.find('.'); dot != std::string::npos) {
@@ -194,4 +229,119 @@ QString format(double v, const QString& pattern)
     else if (sign == u'+')
         out.prepend(u'+');
     return out;
+}
+
+NumberRead readnumber(const QString& text, double& value)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return NumberRead::Empty;
+    qsizetype p = 0;
+    const auto digitsfrom = [&t](qsizetype& q) {
+        const qsizetype start = q;
+        while (q < t.size() && t[q] >= u'0' && t[q] <= u'9')
+            ++q;
+        return q - start;
+    };
+    if (t[p] == u'+' || t[p] == u'-')
+        ++p;
+    qsizetype digits = digitsfrom(p);
+    if (p < t.size() && t[p] == u'.') {
+        ++p;
+        digits += digitsfrom(p);
+    }
+    if (digits == 0)
+        return NumberRead::NotNumber;
+    if (p < t.size() && (t[p] == u'e' || t[p] == u'E')) {
+        ++p;
+        if (p < t.size() && (t[p] == u'+' || t[p] == u'-'))
+            ++p;
+        if (digitsfrom(p) == 0)
+            return NumberRead::NotNumber;
+    }
+    if (p != t.size())
+        return NumberRead::NotNumber;
+    const double v = val(t);
+    if (!std::isfinite(v))
+        return NumberRead::TooLarge;
+    value = v;
+    return NumberRead::Number;
+}
+
+QString refusal(NumberRead r)
+{
+    switch (r) {
+    case NumberRead::NotNumber:
+        return QStringLiteral("not a number");
+    case NumberRead::TooLarge:
+        return QStringLiteral("too large");
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+// The number with at most d significant digits, as printf's %g writes it
+// (exponent from 1e-5 down and from d digits up), the exponent tidied.
+QString significant(double v, int d)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, d);
+    if (r.ec != std::errc())
+        return str(v);
+    std::string s(buf, r.ptr);
+    if (const auto e = s.find('e'); e != std::string::npos) {
+        std::size_t q = e + 1;
+        if (q < s.size() && (s[q] == '-' || s[q] == '+'))
+            ++q;
+        while (q + 1 < s.size() && s[q] == '0')
+            s.erase(q, 1);
+        if (s[e + 1] == '+')
+            s.erase(e + 1, 1);
+    }
+    if (s == "-0")
+        s = "0";
+    return QString::fromStdString(s);
+}
+
+QString fitted(
+    double v, const QString& exact, const std::function<bool(const QString&)>& fits, int maxdigits)
+{
+    if (!std::isfinite(v) || v == 0.0)
+        return exact;
+    // The exact text when it fits and has no more digits than asked for.
+    int exactdigits = 0;
+    for (QChar c : exact) {
+        if (c == u'e')
+            break;
+        if (c.isDigit() && (exactdigits > 0 || c != u'0'))
+            ++exactdigits;
+    }
+    if (exactdigits <= maxdigits && fits(exact))
+        return exact;
+    QString last = exact;
+    for (int d = std::min(maxdigits, 17); d >= 1; --d) {
+        last = significant(v, d);
+        if (fits(last))
+            return last;
+    }
+    return last;
+}
+
+} // namespace
+
+QString readable(double v, const std::function<bool(const QString&)>& fits, int maxdigits)
+{
+    return fitted(v, str(v), fits, maxdigits);
+}
+
+QString readable(float v, const std::function<bool(const QString&)>& fits, int maxdigits)
+{
+    return fitted(double(v), str(v), fits, std::min(maxdigits, 9));
+}
+
+QString readable(double v, int maxchars)
+{
+    return readable(v, [maxchars](const QString& t) { return t.size() <= maxchars; });
 }

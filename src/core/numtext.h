@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 // Numbers from text and numbers as text, the same way everywhere in the
 // program and independent of the system locale.
 
@@ -33,3 +35,34 @@ QString str(float v);
 // "-##.000", "#.00e", "0.0", "#.00". A result that rounds to zero carries
 // no minus.
 QString format(double v, const QString& pattern);
+
+// How a text reads where a field asks for a number (readnumber).
+enum class NumberRead {
+    Number, // value holds it
+    Empty, // nothing but blanks: the field's own meaning (no step, or 0)
+    NotNumber, // letters, "4,76", "1e", "0x10", "nan", a number with text after it
+    TooLarge, // beyond the range of a double ("1e400")
+};
+
+// The strict reading of a field: blanks around the text are allowed, then
+// the whole text must be one decimal number (optional sign, digits with an
+// optional point, an optional exponent with digits), independent of the
+// locale. A number too small for a double reads as 0. value is written only
+// for Number.
+NumberRead readnumber(const QString& text, double& value);
+
+// The short reason a field shows when it refuses a text: "not a number",
+// "too large"; empty for Number and Empty.
+QString refusal(NumberRead r);
+
+// A number as text for a field or label of limited room, readable at a
+// glance: the shortest text that reads back to the same value when it fits
+// (fits says whether a text does) and has no more than maxdigits significant
+// digits; else the most significant digits that fit, the exponent always
+// kept ("4.4562e-6", never a mantissa whose exponent is cut off). The float
+// overload starts from the shortest single text (0.05f gives "0.05"). When
+// nothing fits the one-digit text is returned.
+QString readable(double v, const std::function<bool(const QString&)>& fits, int maxdigits = 17);
+QString readable(float v, const std::function<bool(const QString&)>& fits, int maxdigits = 9);
+// The same for a room counted in characters.
+QString readable(double v, int maxchars);

@@ -23,11 +23,20 @@ float ligandscanrange()
     return range;
 }
 
-float ligandresidual(float L, int s)
+double ligandresidual(float L, int s)
 {
     complexation(L, s);
-    const float bound = M.ligandconc(s) - M.metalconc(s) * M.ligandsgained(s);
-    return float(std::fabs(double(bound) - double(L) / double(M.alphan(s))));
+    // CL - CM nbar, with nbar = sum i delta_i, loses everything to rounding
+    // when nearly all the metal holds n ligands (nbar -> n); written as
+    // (CL - n CM) + CM sum (n - i) delta_i it keeps the small terms.
+    const int n = std::clamp(M.nsteps(s), 0, int(M.delta.upper()));
+    double unbound = 0.0;
+    for (int i = 0; i < n; ++i)
+        unbound += double(n - i) * M.delta(i);
+    const double CL = M.ligandconc(s);
+    const double CM = M.metalconc(s);
+    const double bound = (CL - double(n) * CM) + CM * unbound;
+    return std::fabs(bound - double(L) / double(M.alphan(s)));
 }
 
 void solveligand(int s)
@@ -35,7 +44,7 @@ void solveligand(int s)
     constexpr int steps = 1000; // grid points per pL unit
     davies(s);
 
-    float bestresidual = ligandresidual(1.0f, s);
+    double bestresidual = ligandresidual(1.0f, s);
     int best = 0;
     float bestL = 1.0f;
 
@@ -43,7 +52,7 @@ void solveligand(int s)
     const int last = int(std::lround(double(M.xmax) * steps));
     for (int j = 0; j <= last; ++j) {
         const float L = j == 0 ? 1.0f : float(std::pow(10.0, -double(j) / steps));
-        const float r = ligandresidual(L, s);
+        const double r = ligandresidual(L, s);
         if (r < bestresidual) {
             bestresidual = r;
             best = j;

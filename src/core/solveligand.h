@@ -14,9 +14,10 @@ float ligandscanrange();
 // CL total ligand, CM total metal, nbar the mean number of ligands bound per
 // metal (complexation, with the series' side reaction), alphaN the fraction
 // of the free ligand in its fully deprotonated form (L / alphaN is the free
-// ligand in all its protonation forms). CL - CM * nbar is formed in single
-// precision, the rest in double; the residual is returned as a single.
-float ligandresidual(float L, int s);
+// ligand in all its protonation forms). Formed in double as
+// (CL - n CM) + CM * sum_i (n - i) delta_i - L / alphaN (n steps), so that
+// a strong complex (nbar within 1e-7 of n) keeps its free metal's share.
+double ligandresidual(float L, int s);
 
 // Scans pL 0, 0.001, ..., M.xmax (M.xmax = ligandscanrange()) for the grid
 // point whose residual is smallest (the earlier point, the larger [L], wins

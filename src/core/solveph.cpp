@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "core/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 double kwvalue(int series)
@@ -13,15 +14,22 @@ double kwvalue(int series)
     return (kw > 0.0 && std::isfinite(kw)) ? kw : 1E-14;
 }
 
-float chargebalance(float h, int kwseries)
+double chargebalance(float h, int kwseries)
 {
     const double g1 = M.gamma(1);
-    // [OH-] - [H+] with [OH-] = Kw / (gamma1^2 [H+]); double, then single.
-    const float water = float(kwvalue(kwseries) / g1 / g1 / double(h) - double(h));
-    float acids = 0.0f;
+    // [OH-] - [H+] with [OH-] = Kw / (gamma1^2 [H+]).
+    const double water = kwvalue(kwseries) / g1 / g1 / double(h) - double(h);
+    double acids = 0.0;
     for (int j = 1; j <= M.seriescount; ++j) {
         dissociation(h, j);
-        acids += M.conc(j) * M.protonslost(j);
+        // protons lost = -spectator + sum_i alpha_i (i - z0), in double: the
+        // series' single-precision copy rounds away the small differences
+        // that decide the balance near its root.
+        const int n = std::clamp(M.nsteps(j), 0, int(M.alpha.upper()));
+        double lost = -double(M.spectatorcharge(j));
+        for (int i = 0; i <= n; ++i)
+            lost += M.alpha(i) * (double(i) - double(M.protonatedcharge(j)));
+        acids += double(M.conc(j)) * lost;
     }
     return water + acids;
 }
@@ -34,10 +42,10 @@ void solvehydrogen(int s)
     davies(M.seriescount);
 
     int best = 0;
-    float bestresidual = std::fabs(chargebalance(1.0f, s));
+    double bestresidual = std::fabs(chargebalance(1.0f, s));
     for (int i = 0; i <= last; ++i) {
         const float h = i == 0 ? 1.0f : float(std::pow(10.0, -double(i) / steps));
-        const float r = std::fabs(chargebalance(h, s));
+        const double r = std::fabs(chargebalance(h, s));
         if (r < bestresidual) {
             bestresidual = r;
             best = i;

@@ -14,8 +14,9 @@ double kwvalue(int series);
 // (hydroxide from the activity-corrected ion product, less h, plus the net
 // negative charge of every acid and its spectator ions). Kw is that of
 // kwseries; gamma must already hold the coefficients of the solution
-// (davies). Calls dissociation(h, j) for every series j in order.
-float chargebalance(float h, int kwseries);
+// (davies). Calls dissociation(h, j) for every series j in order. Formed in
+// double throughout.
+double chargebalance(float h, int kwseries);
 
 // Scans pH 0, 0.001, ..., 14 for the grid point whose |R| is smallest (the
 // earlier point wins a tie) and writes the answer for the edited series s:

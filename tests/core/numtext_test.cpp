@@ -4,8 +4,10 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -161,6 +163,137 @@ TEST(NumberText, FormatPatterns)
     };
     for (const auto& c : cases)
         EXPECT_EQ(format(c.v, c.pattern), QString(c.text)) << c.v << " with " << c.pattern;
+}
+
+TEST(LenientNumber, OverflowAndUnderflowByTheNumbersSize)
+{
+    // A huge or tiny number is told by where its first digit stands, not by
+    // the sign after "e": as strtod reads them.
+    const std::string tiny = "0." + std::string(330, '0') + "1";
+    const std::string huge = "1" + std::string(400, '0') + "e-5";
+    EXPECT_EQ(val(QString::fromStdString(tiny)), 0.0);
+    EXPECT_EQ(val(QString::fromStdString(huge)), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(val(QString::fromStdString("-" + huge)), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(val("1e-400"), 0.0);
+    EXPECT_EQ(val("0.001e-330"), 0.0);
+    EXPECT_EQ(val("1e99999999999999999999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(val("0e99999"), 0.0);
+    EXPECT_DOUBLE_EQ(val(QString::fromStdString("0." + std::string(300, '0') + "1")), 1e-301);
+}
+
+TEST(StrictNumber, TellsNumbersFromOtherText)
+{
+    struct Case {
+        const char* text;
+        NumberRead read;
+        double value;
+    };
+    const Case cases[] = {
+        { "0.1", NumberRead::Number, 0.1 },
+        { "  -4.76 ", NumberRead::Number, -4.76 },
+        { "+2", NumberRead::Number, 2 },
+        { ".5", NumberRead::Number, 0.5 },
+        { "5.", NumberRead::Number, 5 },
+        { "1.75e-5", NumberRead::Number, 1.75e-5 },
+        { "1E+2", NumberRead::Number, 100 },
+        { "1e-400", NumberRead::Number, 0 },
+        { "", NumberRead::Empty, 0 },
+        { "   ", NumberRead::Empty, 0 },
+        { "abc", NumberRead::NotNumber, 0 },
+        { "4,76", NumberRead::NotNumber, 0 },
+        { "0.1 M", NumberRead::NotNumber, 0 },
+        { "1e", NumberRead::NotNumber, 0 },
+        { "1e+", NumberRead::NotNumber, 0 },
+        { "-", NumberRead::NotNumber, 0 },
+        { ".", NumberRead::NotNumber, 0 },
+        { "nan", NumberRead::NotNumber, 0 },
+        { "inf", NumberRead::NotNumber, 0 },
+        { "0x10", NumberRead::NotNumber, 0 },
+        { "1..2", NumberRead::NotNumber, 0 },
+        { "1e400", NumberRead::TooLarge, 0 },
+        { "-1e400", NumberRead::TooLarge, 0 },
+    };
+    for (const Case& c : cases) {
+        double v = -123.0;
+        EXPECT_EQ(readnumber(QString::fromUtf8(c.text), v), c.read) << c.text;
+        EXPECT_DOUBLE_EQ(v, c.read == NumberRead::Number ? c.value : -123.0) << c.text;
+    }
+    EXPECT_EQ(refusal(NumberRead::NotNumber), "not a number");
+    EXPECT_EQ(refusal(NumberRead::TooLarge), "too large");
+    EXPECT_TRUE(refusal(NumberRead::Number).isEmpty());
+}
+
+TEST(ReadableNumber, FitsTheRoomWithTheExponentInSight)
+{
+    struct Case {
+        double v;
+        int room; // characters
+        const char* text;
+    };
+    const Case cases[] = {
+        { 4.45621894959492e-6, 30, "4.45621894959492e-6" },
+        { 4.45621894959492e-6, 9, "4.4562e-6" },
+        { 4.45621894959492e-6, 8, "4.456e-6" },
+        { 0.9999152844362201, 10, "0.99991528" },
+        { 0.9999152844362201, 6, "0.9999" },
+        { 123456789.123, 9, "123456789" },
+        { 123456789.123, 8, "1.2346e8" },
+        { -1.5e-12, 8, "-1.5e-12" },
+        { 0.025, 3, "0.03" }, // nothing fits: the one-digit text
+        { 0.0, 1, "0" },
+        { 14.0, 2, "14" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(readable(c.v, c.room), QString::fromLatin1(c.text)) << c.v << " in " << c.room;
+}
+
+TEST(ReadableNumber, ReadsBackToTheDigitsShown)
+{
+    // What a mirrored field reads back agrees with the value to the
+    // significant digits it shows.
+    const double values[] = { 0.9999152844362201, 4.45621894959492e-6, 6.02214076e23, -0.0123456789,
+        3.16227766016838e-13 };
+    for (double v : values)
+        for (int room = 6; room <= 20; ++room) {
+            const QString t = readable(v, room);
+            EXPECT_LE(t.size(), std::max(room, 5)) << t.toStdString();
+            const QString mantissa = t.section(u'e', 0, 0);
+            int digits = 0;
+            bool leading = true;
+            for (QChar c : mantissa)
+                if (c.isDigit() && !(leading && c == u'0')) {
+                    ++digits;
+                    leading = false;
+                }
+            EXPECT_NEAR(val(t), v, std::fabs(v) * 0.5 * std::pow(10.0, 1 - digits) * 1.000001)
+                << t.toStdString();
+        }
+}
+
+TEST(ReadableNumber, SinglesByTheirShortestText)
+{
+    const auto wide = [](const QString&) { return true; };
+    EXPECT_EQ(readable(0.05f, wide), "0.05");
+    EXPECT_EQ(readable(0.1f, wide), "0.1");
+    EXPECT_EQ(readable(double(0.05f), wide), "0.05000000074505806");
+    EXPECT_EQ(readable(1.75e-5f, [](const QString& t) { return t.size() <= 7; }), "1.75e-5");
+}
+
+TEST(FormatPattern, LongPatternsAndSubnormals)
+{
+    // Hundreds of decimals: every digit written, no stray bytes.
+    const QString pattern = QStringLiteral("0.") + QString(600, u'0');
+    const QString big = format(1e300, pattern);
+    EXPECT_EQ(val(big), 1e300);
+    EXPECT_TRUE(std::all_of(big.begin(), big.end(), [](QChar c) {
+        return c.isDigit() || c == u'.';
+    })) << big.left(80).toStdString();
+    EXPECT_EQ(big.size(), 301 + 1 + 600);
+    EXPECT_TRUE(big.endsWith(QString(600, u'0')));
+    // The smallest subnormals in scientific form keep their exponent.
+    EXPECT_EQ(format(4.9e-324, QStringLiteral("#.00e")), "4.94e-324");
+    EXPECT_EQ(format(-1e-320, QStringLiteral("0.0e")), "-1.0e-320");
+    EXPECT_EQ(format(9.999, QStringLiteral("#.00e")), "1.00e1");
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "ui/common/controltable.h"
 
+#include "core/hooks.h"
+#include "render/surface.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -10,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 
@@ -92,6 +96,20 @@ DialogWindow* DialogWindow::findopen(const char* classname)
 DialogWindow* DialogWindow::companion(bool Module1::*openflag, const char* classname)
 {
     return M.*openflag ? findopen(classname) : nullptr;
+}
+
+void DialogWindow::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    trace(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".Paint"));
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    PainterSurface g(painter);
+    g.setTextFont(font().family());
+    g.setTextSize(QFontInfo(font()).pixelSize());
+    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
+    drawlabels(g);
 }
 
 void DialogWindow::closeEvent(QCloseEvent* event)

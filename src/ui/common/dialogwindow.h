@@ -21,6 +21,8 @@
 // Companion dialogs reach each other only while open, through findopen()
 // by class name, and then by control names (setfieldtext) or through the
 // virtual operations below.
+class Surface;
+
 class DialogWindow : public QDialog {
     Q_OBJECT
 public:
@@ -34,6 +36,12 @@ public:
     virtual void store(int /*series*/) { }
     virtual void wDavies(int /*series*/) { }
     virtual void overlay() { }
+
+    // What the dialog draws itself (constant labels, formulas, the data
+    // note) on the surface the paint prologue set up: the dialog's font
+    // family and pixel size, black text (white on a dark desktop). Paints
+    // only; tests call it with a recording surface.
+    virtual void drawlabels(Surface& /*g*/) const { }
 
     // Brings captions and visibility in line with the model. Never called
     // from paintEvent and never touches M.fieldsready.
@@ -70,6 +78,13 @@ protected:
     virtual void closing() { }
     virtual void activated() { }
     virtual void deactivated() { }
+
+    // The paint prologue of every dialog: a painter on the window with
+    // antialiased text, a PainterSurface in the dialog's font family and
+    // pixel size and in black (white on a dark desktop), then drawlabels().
+    // A dialog draws its labels, formulas and notes by overriding
+    // drawlabels(), not paintEvent.
+    void paintEvent(QPaintEvent* event) override;
 
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -1,36 +1,255 @@
 #include "ui/common/fieldnumbers.h"
 
 #include "core/numtext.h"
+#include "ui/common/userio.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 
-bool finitesingle(const QLineEdit* field, float& out)
+namespace {
+
+// The width a field shows its text in: the style's contents rectangle of
+// the field, less its text margins, the line edit's own margin of 2 pixels
+// each side and a pixel for the cursor.
+int textroom(const QLineEdit* field)
 {
-    const float v = float(val(field->text()));
-    if (!std::isfinite(v))
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.rect = field->rect();
+    option.lineWidth = field->hasFrame()
+        ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+        : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect contents
+        = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+    const QMargins m = field->textMargins();
+    return contents.width() - m.left() - m.right() - 4 - 1;
+}
+
+std::function<bool(const QString&)> fitsin(const QFontMetrics& metrics, int room)
+{
+    return [metrics, room](const QString& t) { return metrics.horizontalAdvance(t) <= room; };
+}
+
+int labelroom(const QLabel* label, const QString& words)
+{
+    return label->contentsRect().width() - 2 * label->margin()
+        - label->fontMetrics().horizontalAdvance(words);
+}
+
+// The mark of a refused field: a red frame over the field and, where the
+// typed text leaves room, the reason in small red letters at its right end.
+// A child of the field, so it moves, hides and dies with it; it takes no
+// mouse or focus.
+class FieldMark : public QWidget {
+public:
+    FieldMark(QLineEdit* field, const QString& reason)
+        : QWidget(field)
+        , m_field(field)
+        , m_reason(reason)
+    {
+        setObjectName(QStringLiteral("FieldMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(field->rect());
+        field->installEventFilter(this);
+        show();
+    }
+    QString reason() const { return m_reason; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_field && event->type() == QEvent::Resize)
+            setGeometry(m_field->rect());
         return false;
-    out = v;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QColor red(220, 0, 0);
+        p.setPen(QPen(red, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+        QFont f = font();
+        f.setPixelSize(std::max(7, QFontInfo(font()).pixelSize() - 3));
+        p.setFont(f);
+        const QFontMetrics small(f);
+        const int used = m_field->fontMetrics().horizontalAdvance(m_field->text()) + 8;
+        const int w = small.horizontalAdvance(m_reason);
+        if (used + w + 6 <= width()) {
+            p.setPen(red);
+            p.drawText(QRect(width() - w - 5, 0, w + 1, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                m_reason);
+        }
+    }
+
+private:
+    QLineEdit* m_field;
+    QString m_reason;
+};
+
+FieldMark* markof(const QLineEdit* field)
+{
+    return field->findChild<FieldMark*>(QStringLiteral("FieldMark"), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+QString fieldtext(const QLineEdit* field, double v)
+{
+    return readable(v, fitsin(field->fontMetrics(), textroom(field)));
+}
+
+QString fieldtext(const QLineEdit* field, float v)
+{
+    return readable(v, fitsin(field->fontMetrics(), textroom(field)));
+}
+
+void setnumber(QLineEdit* field, double v)
+{
+    field->setText(fieldtext(field, v));
+    field->setCursorPosition(0);
+}
+
+void setnumber(QLineEdit* field, float v)
+{
+    field->setText(fieldtext(field, v));
+    field->setCursorPosition(0);
+}
+
+QString labelnumber(const QLabel* label, const QString& prefix, double v, const QString& suffix)
+{
+    const int room = labelroom(label, prefix + suffix);
+    return prefix + readable(v, fitsin(label->fontMetrics(), room)) + suffix;
+}
+
+QString labelnumber(const QLabel* label, const QString& prefix, float v, const QString& suffix)
+{
+    const int room = labelroom(label, prefix + suffix);
+    return prefix + readable(v, fitsin(label->fontMetrics(), room)) + suffix;
+}
+
+void markfield(QLineEdit* field, const QString& reason)
+{
+    FieldMark* mark = markof(field);
+    if (mark && mark->reason() == reason)
+        return;
+    delete mark;
+    if (reason.isEmpty()) {
+        field->setToolTip(QString());
+        field->setProperty("refused", QVariant());
+        return;
+    }
+    new FieldMark(field, reason);
+    field->setToolTip(reason);
+    field->setProperty("refused", reason);
+    // The user's next edit is the correction: the mark goes with it.
+    QObject::connect(
+        field, &QLineEdit::textEdited, field, [field] { markfield(field, QString()); },
+        Qt::SingleShotConnection);
+}
+
+QString fieldmark(const QLineEdit* field)
+{
+    const FieldMark* mark = markof(field);
+    return mark ? mark->reason() : QString();
+}
+
+FieldRead readfield(QLineEdit* field, double& out)
+{
+    QString text = field->text();
+    double v = 0.0;
+    NumberRead r = readnumber(text, v);
+    // Where the desktop writes decimals with a comma, "4,76" is the number
+    // the user means; elsewhere it is refused, never read as 4.
+    if (r == NumberRead::NotNumber && QLocale().decimalPoint() == u',' && text.count(u',') == 1
+        && !text.contains(u'.'))
+        r = readnumber(text.replace(u',', u'.'), v);
+    switch (r) {
+    case NumberRead::Number:
+        markfield(field, QString());
+        out = v;
+        return FieldRead::Number;
+    case NumberRead::Empty:
+        markfield(field, QString());
+        return FieldRead::Empty;
+    default:
+        markfield(field, refusal(r));
+        return FieldRead::Refused;
+    }
+}
+
+bool finitesingle(QLineEdit* field, float& out)
+{
+    double v = 0.0;
+    const FieldRead r = readfield(field, v);
+    if (r == FieldRead::Refused)
+        return false;
+    const float f = float(v);
+    if (!std::isfinite(f)) {
+        markfield(field, refusal(NumberRead::TooLarge));
+        return false;
+    }
+    out = f;
     return true;
 }
 
-void storesingle(const QLineEdit* field, float& target)
+void storesingle(QLineEdit* field, float& target)
 {
     float v = 0.0f;
     if (finitesingle(field, v))
         target = v;
 }
 
-void storedouble(const QLineEdit* field, double& target)
+void storedouble(QLineEdit* field, double& target)
 {
-    const double v = val(field->text());
-    if (std::isfinite(v))
+    double v = 0.0;
+    if (readfield(field, v) != FieldRead::Refused)
         target = v;
 }
 
-bool concentrationmissing(float stored, const QLineEdit* field)
+bool concentrationmissing(float stored, QLineEdit* field)
 {
     float unused = 0.0f;
     return (stored <= 0.0f || !finitesingle(field, unused)) && field->isVisibleTo(field->window());
+}
+
+QString ionicstrengthrefused()
+{
+    return QStringLiteral("Ionic strength must be a number of 0 or more (mol/L).");
+}
+
+QString ionicstrengthoutside()
+{
+    return QStringLiteral("An ionic strength above 0.5 mol/L is outside the range of the Davies "
+                          "equation; the activity corrections are only rough there.");
+}
+
+bool storeionicstrength(QLineEdit* field, float& target)
+{
+    const bool shown = field->isVisibleTo(field->window());
+    float v = 0.0f;
+    const bool number = finitesingle(field, v);
+    if (!number || v < 0.0f) {
+        if (number)
+            markfield(field, QStringLiteral("below 0"));
+        if (shown)
+            userio::showmessage(ionicstrengthrefused());
+        return false;
+    }
+    const bool changed = v != target;
+    target = v;
+    if (v > 0.5f && changed && shown)
+        userio::showmessage(ionicstrengthoutside());
+    return true;
 }

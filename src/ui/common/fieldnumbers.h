@@ -1,19 +1,74 @@
 #pragma once
 
+#include <QString>
+
+class QLabel;
 class QLineEdit;
 
-// Numbers typed into a dialog's fields, read the lenient way (text that is
-// not a number reads as 0), and what a dialog refuses of them.
+// Numbers in a dialog's fields, both ways, the same in every dialog.
+//
+// Written: setnumber() puts the readable text of a value into a field (the
+// shortest text that reads back when it fits the field's width, else the
+// most significant digits that fit, the exponent always in sight; a single
+// by its shortest single text). labelnumber() does the same for the number
+// in a label's caption.
+//
+// Read: readfield() reads a field strictly. A text that is not a number
+// ("abc", "4,76", "1e400") is refused: the field is marked (a red frame and
+// the short reason, also as its tooltip) and the caller keeps the model's
+// value. An empty field has the meaning the dialog gives it (no step, or 0).
+// A number clears the mark; so does the user's next edit.
 
-// The number of a field as a single; false when it is not finite there
-// (such a value is refused and the model keeps what it had).
-bool finitesingle(const QLineEdit* field, float& out);
+// The text setnumber() would write.
+QString fieldtext(const QLineEdit* field, double v);
+QString fieldtext(const QLineEdit* field, float v);
+void setnumber(QLineEdit* field, double v);
+void setnumber(QLineEdit* field, float v);
 
-// Stores the number of a field into target unless it is not finite in the
-// target's precision.
-void storesingle(const QLineEdit* field, float& target);
-void storedouble(const QLineEdit* field, double& target);
+// prefix + the readable number + suffix, the number fitted into the room the
+// label's width leaves beside the words.
+QString labelnumber(
+    const QLabel* label, const QString& prefix, double v, const QString& suffix = QString());
+QString labelnumber(
+    const QLabel* label, const QString& prefix, float v, const QString& suffix = QString());
+
+enum class FieldRead { Number, Empty, Refused };
+
+// Reads a field strictly (readnumber in core/numtext.h): Number writes out,
+// Empty and Refused leave it alone; Refused marks the field, the others
+// clear its mark. In a locale whose decimal separator is a comma, "4,76"
+// reads as 4.76.
+FieldRead readfield(QLineEdit* field, double& out);
+
+// Marks a field as refused with a short reason ("not a number"), or clears
+// the mark when reason is empty. The reason of a marked field, else empty.
+void markfield(QLineEdit* field, const QString& reason);
+QString fieldmark(const QLineEdit* field);
+
+// The number of a field as a single; false when the field refuses its text
+// or the number is not finite in single precision (marked "too large").
+// An empty field reads 0.
+bool finitesingle(QLineEdit* field, float& out);
+
+// Stores the number of a field into target: an empty field stores 0, a
+// refused text or a number not finite in the target's precision leaves
+// target as it was (and marks the field).
+void storesingle(QLineEdit* field, float& target);
+void storedouble(QLineEdit* field, double& target);
 
 // "mol/L required": the field is shown and the concentration stored from it
-// is not above 0, or the text is no finite number.
-bool concentrationmissing(float stored, const QLineEdit* field);
+// is not above 0, or its text is refused.
+bool concentrationmissing(float stored, QLineEdit* field);
+
+// The one rule for every ionic-strength field (mol/L). Empty reads 0. A text
+// that is not a number, or a value below 0, is refused: the field is marked,
+// the user is told ("Ionic strength must be a number of 0 or more (mol/L).")
+// and target keeps its value. Above 0.5 mol/L the value is stored and the
+// user is told that the Davies equation is outside its range, once for each
+// new value. The messages are shown only while the field is visible. Returns
+// true when target was written.
+bool storeionicstrength(QLineEdit* field, float& target);
+
+// The texts of those messages.
+QString ionicstrengthrefused();
+QString ionicstrengthoutside();

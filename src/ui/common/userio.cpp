@@ -1,13 +1,39 @@
 #include "ui/common/userio.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 
 namespace {
 userio::Answerer answerer;
+
+// A box takes the keyboard focus; when it goes the focus comes back to the
+// widget that had it (the field being edited), in its window, so that the
+// next Enter applies the dialog again instead of reaching the main window.
+class FocusReturn {
+public:
+    FocusReturn()
+        : m_widget(QApplication::focusWidget())
+    {
+    }
+    ~FocusReturn()
+    {
+        QWidget* w = m_widget.data();
+        if (!w || !w->isVisible() || !w->isEnabled())
+            return;
+        w->window()->activateWindow();
+        w->setFocus(Qt::OtherFocusReason);
+    }
+    FocusReturn(const FocusReturn&) = delete;
+    FocusReturn& operator=(const FocusReturn&) = delete;
+
+private:
+    QPointer<QWidget> m_widget;
+};
 }
 
 namespace userio {
@@ -20,6 +46,7 @@ Answerer setAnswerer(Answerer a)
 
 void showmessage(const QString& text)
 {
+    const FocusReturn focus;
     if (answerer) {
         Request r;
         r.kind = Request::Kind::Message;
@@ -64,6 +91,7 @@ QString savefilename(const QString& filter, const QString& defaultname)
 int askuser(const QString& message, const QString& explanation, const QString& actioncaption,
     const QString& alternatecaption, const QString& cancelcaption)
 {
+    const FocusReturn focus;
     if (answerer) {
         userio::Request r;
         r.kind = userio::Request::Kind::Question;

@@ -2,6 +2,8 @@
 // its flags, clear, navigation across overlaid series, and the examples.
 #include "metalligand_fixture.h"
 
+#include "ui/common/fieldnumbers.h"
+
 #include "core/numtext.h"
 #include "ui/common/fieldsguard.h"
 
@@ -60,11 +62,14 @@ TEST_F(KfSeries, StoreReadsEveryFieldIntoTheSeries)
     EXPECT_EQ(M.kf(4, 1), 2500.0);
     EXPECT_EQ(M.nsteps(1), 4);
 
-    // Not a number reads as 0; a value beyond double is refused like a blank.
+    // Text that is not a number is refused and marked: the series keeps its
+    // concentration; a value beyond double is refused like a blank.
+    const float metal = M.metalconc(1);
     type("EditField1", "abc");
     type("EditField2", "1e999", 3);
     press("PushButton4");
-    EXPECT_EQ(M.metalconc(1), 0.0f);
+    EXPECT_EQ(M.metalconc(1), metal);
+    EXPECT_EQ(fieldmark(named<QLineEdit>("EditField1")), "not a number");
     EXPECT_TRUE(shownnow("Label4")) << "mol/L required";
     EXPECT_EQ(M.kf(4, 1), 0.0);
     EXPECT_EQ(M.nsteps(1), 0);

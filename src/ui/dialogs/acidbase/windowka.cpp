@@ -200,19 +200,8 @@ void WindowKa::refresh()
     overlay();
 }
 
-void WindowKa::paintEvent(QPaintEvent* event)
+void WindowKa::drawlabels(Surface& g) const
 {
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowKa.Paint"));
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface g(painter);
-    g.setTextFont(font().family());
-    const QFontInfo info(font());
-    g.setTextSize(info.pixelSize());
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-
     const int t = M.plottype;
     drawklabels(g, QStringLiteral("Ka"), 6, QStringLiteral("Kw"), 1, M.kalog(M.editseries));
 

@@ -32,6 +32,7 @@ public:
     void overlay() override;
     void wDavies(int series) override;
     void refresh() override;
+    void drawlabels(Surface& g) const override;
     void place() override;
 
     // Plausibility questions on the typed Ka values; true = go back and edit.
@@ -122,7 +123,6 @@ protected:
     void closing() override;
     void activated() override;
     void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createcontrols();

@@ -157,17 +157,3 @@ void WindowAlpha::drawlabels(Surface& g) const
         break;
     }
 }
-
-void WindowAlpha::paintEvent(QPaintEvent* event)
-{
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowAlpha.Paint"));
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface g(painter);
-    g.setTextFont(font().family());
-    g.setTextSize(QFontInfo(font()).pixelSize());
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    drawlabels(g);
-}

@@ -36,7 +36,7 @@ public:
 
     // The row labels and species names, drawn on any surface; the paint
     // event draws them on the window. Reads the model, changes nothing.
-    void drawlabels(Surface& g) const;
+    void drawlabels(Surface& g) const override;
 
     // ---- Controls, by their names ----
     std::array<QLineEdit*, 8> EditField1 {}; // fraction column, rows 0..7
@@ -80,7 +80,6 @@ public:
 protected:
     void opening() override;
     void closing() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createcontrols();

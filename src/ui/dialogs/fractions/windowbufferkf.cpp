@@ -117,20 +117,6 @@ void WindowBufferKf::drawlabels(Surface& g) const
         M.kflog(M.editseries));
 }
 
-void WindowBufferKf::paintEvent(QPaintEvent* event)
-{
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowBufferKf.Paint"));
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface g(painter);
-    g.setTextFont(font().family());
-    g.setTextSize(QFontInfo(font()).pixelSize());
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    drawlabels(g);
-}
-
 // ---------------------------------------------------------------- control handlers
 
 void WindowBufferKf::PushButton1_Pressed()

@@ -38,7 +38,7 @@ public:
 
     // The constant labels and the data note, drawn on any surface; the
     // paint event draws them on the window. Reads the model only.
-    void drawlabels(Surface& g) const;
+    void drawlabels(Surface& g) const override;
 
     // ---- Controls, by their names ----
     QPushButton* PushButton1 = nullptr;
@@ -99,7 +99,6 @@ protected:
     void closing() override;
     void activated() override;
     void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createcontrols();

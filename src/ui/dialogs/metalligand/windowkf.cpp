@@ -175,19 +175,8 @@ void WindowKf::refresh()
     overlay();
 }
 
-void WindowKf::paintEvent(QPaintEvent* event)
+void WindowKf::drawlabels(Surface& g) const
 {
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowKf.Paint"));
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface g(painter);
-    g.setTextFont(font().family());
-    const QFontInfo info(font());
-    g.setTextSize(info.pixelSize());
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-
     drawklabels(g, QStringLiteral("Kf"), 6, QString(), 0, M.kflog(M.editseries));
 
     const QString note = M.datanote(1);

@@ -34,6 +34,7 @@ public:
     void overlay() override;
     void wDavies(int series) override;
     void refresh() override;
+    void drawlabels(Surface& g) const override;
     void place() override;
 
     // This dialog checks nothing before Apply.
@@ -121,7 +122,6 @@ protected:
     void closing() override;
     void activated() override;
     void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createcontrols();
