@@ -108,7 +108,8 @@ void WindowR::process()
     trace(QStringLiteral("WindowR.process"));
     const int s = M.editseries;
     store(s);
-    Label3->setVisible(M.xinml == 1 && M.volume0(s) == 0.0f);
+    // A volume refused as no number is as missing as none.
+    Label3->setVisible(M.xinml == 1 && (M.volume0(s) == 0.0f || !fieldmark(EditField9).isEmpty()));
     if (M.fieldsready)
         repaintdialog();
     if (M.windowtitleopen)
