@@ -90,7 +90,9 @@ void openingevent()
     // The toolkit's default place, centred, then 5 pixels up, but never with
     // the title bar above the top of the screen.
     const QSize frame = main->size();
-    const int left = avail.x() + std::max(0, (avail.width() - frame.width()) / 2);
+    // Centred with room for a dialog (370 wide and its frame) on the right,
+    // where the parameter dialogs open, as far as the screen allows.
+    const int left = avail.x() + std::max(0, (avail.width() - frame.width() - 374) / 2);
     const int top = std::max(avail.y(), avail.y() + (avail.height() - frame.height()) / 2 - 5);
     main->move(left, top);
     setgeometry();

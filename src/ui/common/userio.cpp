@@ -55,7 +55,7 @@ void showmessage(const QString& text)
         return;
     }
     QMessageBox box;
-    box.setText(text);
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     box.exec();
 }
 
@@ -102,8 +102,10 @@ int askuser(const QString& message, const QString& explanation, const QString& a
     }
     QMessageBox box;
     box.setIcon(QMessageBox::Warning);
-    box.setText(message);
-    box.setInformativeText(explanation);
+    // Lines are joined by CR LF; the box breaks them at LF.
+    box.setText(QString(message).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setInformativeText(
+        QString(explanation).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     QPushButton* action = box.addButton(actioncaption, QMessageBox::AcceptRole);
     QPushButton* alternate = nullptr;
     QPushButton* cancel = nullptr;

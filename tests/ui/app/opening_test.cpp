@@ -7,9 +7,11 @@
 #include "core/module1.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using Opening = ShellTest;
@@ -55,6 +57,12 @@ TEST_F(Opening, StartsFromTheStartValuesWithTheIntroductionShown)
     EXPECT_EQ(M.plotheight, main->Canvas1()->height());
     EXPECT_GT(M.unit, 0);
     EXPECT_FALSE(main->isVisible());
+    // Its first place leaves room on the right for a dialog beside it.
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    if (avail.width() >= main->frameGeometry().width() + 374) {
+        EXPECT_LE(main->frameGeometry().right() + 1 + 370, avail.right() + 1);
+        EXPECT_GE(main->x(), avail.x());
+    }
 
     EXPECT_EQ(M.versiontext, "6.50 March 7, 2024");
     EXPECT_TRUE(M.updateurl.startsWith("https://"));

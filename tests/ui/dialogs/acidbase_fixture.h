@@ -65,7 +65,8 @@ protected:
         m_previousAnswerer = userio::setAnswerer([this](const userio::Request& r) {
             userio::Answer a;
             if (r.kind == userio::Request::Kind::Question) {
-                questions << r.explanation;
+                questions << r.text;
+                lastquestion = r;
                 a.button = questionanswer;
             } else {
                 boxes << r.text;
@@ -130,7 +131,8 @@ protected:
     }
 
     QStringList boxes;
-    QStringList questions;
+    QStringList questions; // the rule each question names
+    userio::Request lastquestion;
     int questionanswer = 2;
     int plotrepaints = 0;
 

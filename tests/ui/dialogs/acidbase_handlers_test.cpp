@@ -2,6 +2,8 @@
 // name, pressing its buttons, and checking the model and the plot type.
 #include "acidbase_fixture.h"
 
+#include "ui/common/fieldnumbers.h"
+
 #include "core/numtext.h"
 
 #include <QCheckBox>
@@ -62,8 +64,11 @@ TEST_F(KaHandlers, ConstantsAsTypedInBothModes)
 {
     const StoreCase cases[] = {
         { "log K -4.76", true, { "-4.76" }, "-14", float(std::pow(10.0, -4.76)), 0, 1, 1e-14 },
-        { "log mode, not a number reads 0: K = 1", true, { "abc" }, "", 1.0f, 0, 1, 1e-14 },
-        { "K mode, not a number reads 0: no step", false, { "abc" }, "1e-14", 0, 0, 0, 1e-14 },
+        // Text that is not a number is refused: the fresh series keeps no step
+        // (it used to read 0, log K 0 plotting K = 1 without a word).
+        { "log mode, not a number is refused", true, { "abc" }, "", 0, 0, 0, 1e-14 },
+        { "K mode, not a number is refused", false, { "abc" }, "1e-14", 0, 0, 0, 1e-14 },
+        { "Kw not a number: kept", false, {}, "abc", 0, 0, 0, 1e-14 },
         { "K1 blank, K2 filled", false, { "", "1e-5" }, "1e-14", 0, 1e-5f, 2, 1e-14 },
         { "negative K below a positive one counts", false, { "-1e-3", "1e-6" }, "", -1e-3f, 1e-6f,
             2, 1e-14 },
@@ -88,6 +93,17 @@ TEST_F(KaHandlers, ConstantsAsTypedInBothModes)
         EXPECT_EQ(M.nsteps(1), c.nsteps);
         EXPECT_NEAR(M.kw(1) / c.kwafter, 1.0, 1e-12);
         EXPECT_EQ(M.katext(13, 1), QString::fromLatin1(c.kw)) << "the text as typed";
+        // Every refusal is marked on its field with the reason.
+        const QString k1 = c.k.isEmpty() ? QString() : c.k[0];
+        EXPECT_EQ(fieldmark(w->EditField2[0]),
+            k1 == "abc"      ? "not a number"
+                : k1 == "40" ? "too large"
+                             : "");
+        const QString kw = QString::fromLatin1(c.kw);
+        EXPECT_EQ(fieldmark(w->EditFieldKw),
+            kw == "abc"     ? "not a number"
+                : kw == "0" ? "not above 0"
+                            : "");
         WindowKa::closeifopen();
     }
 }
@@ -458,8 +474,13 @@ TEST_F(KaHandlers, CheckInputAsksAboutImplausibleConstants)
     questionanswer = 1; // "Edit"
     EXPECT_TRUE(w->CheckInput());
     EXPECT_EQ(questions, QStringList { "Each Ka must be larger than the next one." });
+    // The box names the rule, explains on two lines and offers Edit as the
+    // action and Continue as the cancel button, no alternate.
+    EXPECT_EQ(lastquestion.explanation,
+        "Your calculation is likely incorrect.\r\nEdit values or continue with these values?");
+    EXPECT_EQ(lastquestion.buttons, (QStringList { "Edit", "", "Continue" }));
     questions.clear();
-    questionanswer = 2; // "Continue"
+    questionanswer = 3; // "Continue"
     type("EditField2", "2", 1);
     EXPECT_FALSE(w->CheckInput());
     EXPECT_EQ(questions, QStringList { "Normally Ka are smaller than 1 or log Ka <= 0." });

@@ -71,8 +71,12 @@ TEST_F(KfSeries, StoreReadsEveryFieldIntoTheSeries)
     EXPECT_EQ(M.metalconc(1), metal);
     EXPECT_EQ(fieldmark(named<QLineEdit>("EditField1")), "not a number");
     EXPECT_TRUE(shownnow("Label4")) << "mol/L required";
-    EXPECT_EQ(M.kf(4, 1), 0.0);
-    EXPECT_EQ(M.nsteps(1), 0);
+    EXPECT_EQ(M.kf(4, 1), 2500.0) << "the step keeps its K";
+    EXPECT_EQ(M.nsteps(1), 4);
+    EXPECT_EQ(fieldmark(named<QLineEdit>("EditField2", 3)), "too large");
+    type("EditField2", "", 3);
+    press("PushButton4");
+    EXPECT_EQ(M.nsteps(1), 0) << "a blank field is no step";
     type("EditField8", "1e99");
     press("PushButton4");
     EXPECT_FLOAT_EQ(M.ligandconc(1), 0.1f) << "no single holds 1e99: kept";

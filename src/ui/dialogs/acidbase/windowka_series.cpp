@@ -43,7 +43,7 @@ void WindowKa::store(int series)
     M.spectatorcharge(s) = valint(EditField10->text());
     M.answer = EditField11->text();
     storesingle(EditField12, M.volume0(s));
-    storesingle(EditField13, M.ionicstrength(s));
+    storeionicstrength(EditField13, M.ionicstrength(s));
 
     // Activity corrections follow the "f" box; a charge beyond the activity
     // table (|z| > 10) switches them off after a message. Clearing the box
@@ -67,24 +67,36 @@ void WindowKa::store(int series)
 
     // Constants: K, or 10^logK; a blank field is no step. A K that is not
     // finite in single precision is refused like a blank field.
+    // Text that is not a number is refused (the field is marked) and the
+    // step keeps its K; a K not finite in single precision likewise.
     const bool logmode = M.kalog(s) == 1;
     for (int i = 1; i <= 6; ++i) {
-        M.ka(i, s) = 0.0f;
-        const QString text = EditField2[i - 1]->text();
-        if (text.isEmpty())
+        QLineEdit* field = EditField2[i - 1];
+        double v = 0.0;
+        const FieldRead r = readfield(field, v);
+        if (r == FieldRead::Empty) {
+            M.ka(i, s) = 0.0f;
             continue;
-        const double v = val(text);
+        }
+        if (r == FieldRead::Refused)
+            continue;
         const float k = float(logmode ? std::pow(10.0, v) : v);
         if (std::isfinite(k))
             M.ka(i, s) = k;
+        else
+            markfield(field, refusal(NumberRead::TooLarge));
     }
     // Kw: a blank field, and a value that is not a positive finite number,
-    // leave the series' Kw as it was.
-    if (!EditFieldKw->text().isEmpty()) {
-        const double v = val(EditFieldKw->text());
-        const double kw = logmode ? std::pow(10.0, v) : v;
-        if (kw > 0.0 && std::isfinite(kw))
-            M.kw(s) = kw;
+    // leave the series' Kw as it was; text that is not a number is marked.
+    {
+        double v = 0.0;
+        if (readfield(EditFieldKw, v) == FieldRead::Number) {
+            const double kw = logmode ? std::pow(10.0, v) : v;
+            if (kw > 0.0 && std::isfinite(kw))
+                M.kw(s) = kw;
+            else
+                markfield(EditFieldKw, QStringLiteral("not above 0"));
+        }
     }
     M.nsteps(s) = 0;
     for (int i = 1; i <= 6; ++i)
@@ -252,7 +264,9 @@ bool WindowKa::CheckInput()
                 why = QStringLiteral("Each Ka must be larger than the next one.");
     if (why.isEmpty())
         return false;
-    return askuser(QStringLiteral("Your calculation is likely incorrect."), why,
-               QStringLiteral("Edit"), QStringLiteral("Continue"), QString())
+    return askuser(why,
+               QStringLiteral("Your calculation is likely incorrect.") + M.eol
+                   + QStringLiteral("Edit values or continue with these values?"),
+               QStringLiteral("Edit"), QString(), QStringLiteral("Continue"))
         == 1;
 }

@@ -41,7 +41,7 @@ void WindowKf::store(int series)
     }
     M.metalcharge(s) = valint(EditField14->text());
     M.ligandcharge(s) = valint(EditField15->text());
-    storesingle(EditField16, M.ionicstrength(s));
+    storeionicstrength(EditField16, M.ionicstrength(s));
 
     // Activity corrections follow the "f" box; a charge beyond the activity
     // table (|z| > 10) switches them off after a message. Clearing the box
@@ -63,18 +63,25 @@ void WindowKf::store(int series)
         }
     }
 
-    // Constants: K, or 10^logK; a blank field is no step, and so is a K
-    // that is no finite number.
+    // Constants: K, or 10^logK; a blank field is no step. Text that is not
+    // a number is refused (the field is marked) and the step keeps its K;
+    // a K that is no finite number is refused the same way.
     const bool logmode = M.kflog(s) == 1;
     for (int i = 1; i <= 6; ++i) {
-        M.kf(i, s) = 0.0;
-        const QString text = EditField2[i - 1]->text();
-        if (text.isEmpty())
+        QLineEdit* field = EditField2[i - 1];
+        double v = 0.0;
+        const FieldRead r = readfield(field, v);
+        if (r == FieldRead::Empty) {
+            M.kf(i, s) = 0.0;
             continue;
-        const double v = val(text);
+        }
+        if (r == FieldRead::Refused)
+            continue;
         const double k = logmode ? std::pow(10.0, v) : v;
         if (std::isfinite(k))
             M.kf(i, s) = k;
+        else
+            markfield(field, refusal(NumberRead::TooLarge));
     }
     M.nsteps(s) = 0;
     for (int i = 1; i <= 6; ++i)
