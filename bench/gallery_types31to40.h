@@ -31,7 +31,8 @@ struct SpeciesExample {
     int element;
 };
 
-// The five examples of the redox species dialog.
+// The five examples of the redox species dialog, with their balanced
+// H+ coefficients.
 inline const SpeciesExample& speciesexample(int example)
 {
     static const SpeciesExample data[5] = {
@@ -43,12 +44,12 @@ inline const SpeciesExample& speciesexample(int example)
                 { 0.56f, 1, 0 } },
             0 },
         { "Nitrogen", { "NH4+", "N2H5+", "NH3OH+", "N2", "N2O", "NO", "HNO2", "NO2", "HNO3" },
-            { { 1.33f, 1, 1.5f }, { 1.40f, 1, 0.5f }, { -1.83f, 1, 2 }, { 1.769f, 1, 0.5f },
-                { 1.587f, 1, 0.1f }, { 0.984f, 1, 1 }, { 1.07f, 1, 1 }, { 0.798f, 1, 1 } },
+            { { 1.33f, 1, 1.5f }, { 1.40f, 1, 0.5f }, { -1.83f, 1, 2 }, { 1.769f, 1, 1 },
+                { 1.587f, 1, 1 }, { 0.984f, 1, 1 }, { 1.07f, 1, 1 }, { 0.798f, 1, 1 } },
             3 },
-        { "Chlorine", { "Cl-", "Cl2", "HOCl", "ClO2-", "ClO2", "ClO3-", "ClO4-" },
+        { "Chlorine", { "Cl-", "Cl2", "HOCl", "HClO2", "ClO2", "ClO3-", "ClO4-" },
             { { 1.396f, 1, 0 }, { 1.630f, 1, 1 }, { 1.674f, 2, 2 }, { 1.068f, 1, 0 },
-                { 1.130f, 1, 0.2f }, { 1.226f, 2, 2 } },
+                { 1.130f, 1, 2 }, { 1.226f, 2, 2 } },
             1 },
     };
     return data[(example - 1) % 5];
