@@ -357,3 +357,39 @@ TEST_F(PDialogTest, AnyTextInEveryFieldIsSafe)
     }
     setgeometry();
 }
+
+namespace {
+QStringList traced;
+void tracehandler(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.startsWith(QStringLiteral("Tracking on: WindowP.")))
+        traced << text;
+}
+} // namespace
+
+TEST_F(PDialogTest, OpeningTracesRetrieveThenProcessThenStore)
+{
+    M.tracking = true;
+    traced.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(tracehandler);
+    openp();
+    qInstallMessageHandler(previous);
+    const QStringList expected { "Tracking on: WindowP.Opening", "Tracking on: WindowP.retrieve, 1",
+        "Tracking on: WindowP.process", "Tracking on: WindowP.store, 1" };
+    EXPECT_EQ(traced.mid(0, 4), expected);
+}
+
+TEST_F(PDialogTest, HelpGoesThroughTheWindowDoor)
+{
+    QStringList asked;
+    const dialogs::Observer previous
+        = dialogs::setObserver([&asked](dialogs::Window w, dialogs::Action a) {
+              if (a == dialogs::Action::Show)
+                  asked << QString::fromLatin1(dialogs::windowname(w));
+              return true;
+          });
+    openp();
+    press(QStringLiteral("BevelButtonHelp"));
+    dialogs::setObserver(previous);
+    EXPECT_EQ(asked, QStringList { "WindowMessage" });
+}
