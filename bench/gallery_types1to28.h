@@ -9,6 +9,8 @@
 #include "gallery_cases.h"
 
 #include "core/module1.h"
+#include "core/solveligand.h"
+#include "core/solveph.h"
 
 #include <cmath>
 #include <vector>
@@ -183,28 +185,28 @@ inline void writeseries(int s, int example)
         writemasterion(s);
 }
 
-// The Solve answer the dialogs would set for the examples: solved values
-// worked by hand for example 1 (0.1 M acetic acid pH 2.883; 0.1 M Cu2+ with
-// 0.1 M NH3 pL 3.709; the AgCl example pX 2), chosen values as the examples
-// type them.
+// The Solve answer the dialogs would set for the examples: Solve pH and
+// Solve ligand computed by their own routines for example 1 (as Apply does,
+// so a solver regression shows in the pictures), the chosen values as the
+// examples type them.
 inline void writeanswer(int example)
 {
     const int t = M.plottype;
     if (example != 1 && (t == 5 || t == 6 || t == 15 || t == 16))
         return;
+    if (t == 5 || t == 6) {
+        solvehydrogen(1);
+        return;
+    }
+    if (t == 15 || t == 16) {
+        solveligand(1);
+        return;
+    }
     QString a;
     switch (t) {
-    case 5:
-    case 6:
-        a = QStringLiteral("2.883");
-        break;
     case 7:
     case 8:
         a = QStringLiteral("6");
-        break;
-    case 15:
-    case 16:
-        a = QStringLiteral("3.709");
         break;
     case 17:
     case 18:
