@@ -152,7 +152,7 @@ TEST_F(RChemistry, TwoOxidantRowsAreWeighedAsTheDialogShowsThem)
     // The dialog draws those same pairs on rows 4 and 5.
     RecordingSurface g;
     g.setTextSize(20);
-    WindowR::ifopen()->drawhalfreactions(g);
+    WindowR::ifopen()->drawlabels(g);
     EXPECT_EQ(leftof(g, 4), "A+2");
     EXPECT_EQ(rightof(g, 4), "A+1");
     EXPECT_EQ(leftof(g, 5), "A+3");

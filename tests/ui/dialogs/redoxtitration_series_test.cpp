@@ -3,6 +3,8 @@
 // the series navigation, clear and the "mL" box.
 #include "redoxtitration_fixture.h"
 
+#include "ui/common/fieldnumbers.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -109,7 +111,7 @@ TEST_F(RSeries, StoredSeriesComesBackAsTyped)
         press("PushButton4");
         EXPECT_FLOAT_EQ(M.rtitnum(0, 4, s), 0.732f);
         EXPECT_FLOAT_EQ(M.rtitnum(1, 3, s), 3.0f);
-        EXPECT_FLOAT_EQ(M.rtitnum(2, 2, s), 0.0f) << "not a number reads as 0";
+        EXPECT_FLOAT_EQ(M.rtitnum(2, 2, s), 0.0f) << "refused: the fresh series keeps its 0";
         EXPECT_FLOAT_EQ(M.rtitnum(3, 6, s), 4.0f);
         EXPECT_FLOAT_EQ(M.refvolts(s), 0.241f);
         EXPECT_FLOAT_EQ(M.titrantconc(s), 0.02f);
@@ -127,6 +129,30 @@ TEST_F(RSeries, StoredSeriesComesBackAsTyped)
         EXPECT_EQ(named<QLineEdit>("EditField8")->text(), "0.02");
         EXPECT_TRUE(M.fieldsready);
     }
+}
+
+// A text that is not a number is marked and refused: the series keeps its
+// number, the typed text is kept for the record, and the plot goes on.
+TEST_F(RSeries, TextThatIsNoNumberIsMarkedAndTheSeriesKeepsItsValue)
+{
+    WindowR* w = openr(33);
+    press("BevelButtonExample1");
+    type("EditField4", "0,139x", 1);
+    type("EditField7", "abc");
+    type("EditField2", "1e99", 4);
+    press("PushButton4");
+    EXPECT_FLOAT_EQ(M.rtitnum(0, 1, 1), 0.139f);
+    EXPECT_FLOAT_EQ(M.conc(1), 0.1f);
+    EXPECT_FLOAT_EQ(M.rtitnum(1, 4, 1), 1.0f);
+    for (QLineEdit* f : { w->EditField4[1], w->EditField7, w->EditField2[4] })
+        EXPECT_FALSE(fieldmark(f).isEmpty()) << f->text().toStdString();
+    EXPECT_TRUE(fieldmark(w->EditField8).isEmpty());
+    EXPECT_EQ(M.rtittext(4, 1, 1), "0,139x");
+    // An empty field is 0, not refused.
+    type("EditField4", "", 1);
+    press("PushButton4");
+    EXPECT_FLOAT_EQ(M.rtitnum(0, 1, 1), 0.0f);
+    EXPECT_TRUE(fieldmark(w->EditField4[1]).isEmpty());
 }
 
 TEST_F(RSeries, RoleMenusExchangeTheirRowOnceAndWordTheTitleOnce)

@@ -147,7 +147,7 @@ TEST_F(RWindow, HalfReactionsPaintTheCouplesOfEachRow)
             w->EditField1[i]->setText(QString::fromLatin1(c.species[i]));
         RecordingSurface g;
         g.setTextSize(20);
-        w->drawhalfreactions(g);
+        w->drawlabels(g);
         for (int r = 1; r <= 6; ++r) {
             SCOPED_TRACE(r);
             EXPECT_EQ(leftof(g, r), c.left[r]);
@@ -170,7 +170,7 @@ TEST_F(RWindow, NamesBeforeThePlusEndAtItAndNeverLeaveTheWindow)
     w->EditField1[5]->setText("Fe(CN)6-3"); // 90 wide: would start at -41
     RecordingSurface g;
     g.setTextSize(20);
-    w->drawhalfreactions(g);
+    w->drawlabels(g);
     double first1 = 1e9;
     double first4 = 1e9;
     for (const auto& op : g.texts()) {
@@ -193,7 +193,7 @@ TEST_F(RWindow, NoteDrawnAtTheButtonThatSetIt)
         EXPECT_EQ(M.noteleft(3), left);
         RecordingSurface g;
         g.setTextSize(20);
-        w->drawhalfreactions(g);
+        w->drawlabels(g);
         // Two pixels smaller, its baseline half a text height above the bottom.
         const auto texts = g.texts();
         ASSERT_FALSE(texts.empty());

@@ -3,6 +3,7 @@
 #include "core/hooks.h"
 #include "core/plottypes.h"
 #include "render/chemtext.h"
+#include "render/halfreaction.h"
 #include "render/surface.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/seriesnavigation.h"
@@ -11,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include <cmath>
@@ -102,22 +102,7 @@ void WindowR::overlay()
     shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3, "Overlay");
 }
 
-void WindowR::paintEvent(QPaintEvent* event)
-{
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowR.Paint"));
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface g(painter);
-    g.setTextFont(font().family());
-    const QFontInfo info(font());
-    g.setTextSize(info.pixelSize());
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    drawhalfreactions(g);
-}
-
-void WindowR::drawhalfreactions(Surface& g) const
+void WindowR::drawlabels(Surface& g) const
 {
     auto species = [this](int i) { return EditField1[i]->text(); };
     const double h = g.textHeight();
@@ -173,12 +158,8 @@ void WindowR::drawhalfreactions(Surface& g) const
     // Equilibrium arrows after "H+": a half arrow right above a half arrow left.
     const double x0 = std::trunc(164 + g.textWidth(QStringLiteral("H+ ")));
     for (int i = 1; i <= 3; ++i) {
-        for (double c : { 52.0 + 35 * i, 230.0 + 35 * i }) {
-            g.drawLine(x0, c - 1, x0 + 12, c - 1);
-            g.drawLine(x0 + 8, c - 5, x0 + 12, c - 1);
-            g.drawLine(x0, c + 1, x0 + 12, c + 1);
-            g.drawLine(x0, c + 1, x0 + 4, c + 5);
-        }
+        for (double c : { 52.0 + 35 * i, 230.0 + 35 * i })
+            drawequilibriumarrows(g, x0, c);
     }
 
     const QString note = M.datanote(3);

@@ -42,10 +42,9 @@ public:
     void refresh() override;
     void place() override;
 
-    // What the paint event draws beside the controls: the species and the
-    // fixed terms of the six half reactions, the arrows and the data note.
-    // Public so that a test can draw it on a recording surface.
-    void drawhalfreactions(Surface& g) const;
+    // What the paint draws beside the controls: the species and the fixed
+    // terms of the six half reactions, the arrows and the data note.
+    void drawlabels(Surface& g) const override;
 
     // ---- Controls, by their names (set members by their index; index 0 unused) ----
     QGroupBox* GroupBox2 = nullptr;
@@ -101,7 +100,6 @@ protected:
     void opening() override;
     void activated() override;
     void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createcontrols();

@@ -89,12 +89,12 @@ void WindowR::retrieve(int series)
             EditField4[j]->setText(M.rtittext(4, j, s));
             EditField10[j]->setText(M.rtittext(5, j, s));
         }
-        // The stored numbers, each in the shortest text that reads back the same.
-        EditField5->setText(str(M.ph(s)));
-        EditField6->setText(str(M.refvolts(s)));
-        EditField7->setText(str(M.conc(s)));
-        EditField8->setText(str(M.titrantconc(s)));
-        EditField9->setText(str(M.volume0(s)));
+        // The stored numbers, each readable at the field's width.
+        setnumber(EditField5, M.ph(s));
+        setnumber(EditField6, M.refvolts(s));
+        setnumber(EditField7, M.conc(s));
+        setnumber(EditField8, M.titrantconc(s));
+        setnumber(EditField9, M.volume0(s));
         // One row number, opposite roles in the two menus.
         const int role = std::clamp(M.reductantrole(s), 0, 1);
         PopupMenu1->setCurrentIndex(role);
