@@ -183,7 +183,8 @@ void redoxfractions(float E, int series)
     // normalised to a sum of 1; s = 1 skips a solid lowest state.
     const int s = std::clamp(M.firstsolid(series), 0, 1);
     // At most 8 states fit the work table, and rows stop at 9.
-    const int k = std::clamp(M.nsteps(series) - s, 0, std::min(7, int(M.redoxnum.upper(1)) - s));
+    const int k = std::clamp(
+        std::clamp(M.nsteps(series), 0, 9) - s, 0, std::min(7, int(M.redoxnum.upper(1)) - s));
     const float pH = M.ph(series);
     double logterm[8] = { 0.0 };
     for (int i = 1; i <= k; ++i) {
@@ -199,7 +200,7 @@ void titrationfractions(float E, int series)
 {
     const int s = std::clamp(M.firstsolid(series), 0, 1);
     // The reductant's states live in 0..3, its rows in 1..3.
-    const int k = std::clamp(M.nsteps(series) - s, 0, 3 - s);
+    const int k = std::clamp(std::clamp(M.nsteps(series), 0, 9) - s, 0, 3 - s);
     const float pH = M.ph(series);
     double logterm[4] = { 0.0 };
     for (int i = 1; i <= k; ++i) {

@@ -13,6 +13,7 @@
 #include "render/palette.h"
 #include "render/surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace framedetail;
@@ -139,7 +140,7 @@ void lStyle(Surface& g, const QString& ytitle, float uppery)
             drawRow(M.speciesnames(l, k));
         }
         if (M.otherconc(k) > 0) {
-            g.setColor(palettecolor(M.nsteps(k) + 1));
+            g.setColor(palettecolor(std::clamp(M.nsteps(k), 0, 64) + 1));
             drawRow(M.othername(k));
         }
         ++row; // one empty row between series

@@ -25,7 +25,10 @@ void setgeometry(int width, int height)
     // fontsize = round(unit / 2) + scale * fontdelta, truncated toward zero;
     // an odd unit rounds its half up.
     const double n = std::floor(M.unit * 0.5 + 0.5);
-    M.fontsize = std::max(1, int(std::trunc(n + double(M.scale) * M.fontdelta)));
+    // Clamped before the conversion: an extreme font offset or scale (a
+    // corrupted setting) must not overflow the int.
+    const double size = n + double(M.scale) * double(M.fontdelta);
+    M.fontsize = std::isfinite(size) ? int(std::clamp(std::trunc(size), 1.0, 10000.0)) : 1;
 }
 
 float xscreen(float f)

@@ -27,7 +27,10 @@ void Surface::setColor(const QColor& c)
 
 void Surface::setPenSize(double size)
 {
-    m_penSize = std::isfinite(size) && size > 0 ? size : 1.0;
+    // A pen wider than any picture draws nothing more but costs its width
+    // in every row it crosses (and overflows pixel counts beyond 1e9): a
+    // corrupted line thickness is bounded here, for every surface.
+    m_penSize = std::isfinite(size) && size > 0 ? std::min(size, maxpensize) : 1.0;
     stateChanged();
 }
 

@@ -27,7 +27,10 @@ public:
     // ---- state ----
     void setColor(const QColor& c);
     QColor color() const { return m_color; }
+    // Pixels; not finite or not above 0 gives 1, wider than maxpensize gives
+    // maxpensize.
     void setPenSize(double size);
+    static constexpr double maxpensize = 4096.0;
     double penSize() const { return m_penSize; }
     void setTextSize(double pixels);
     double textSize() const { return m_textSize; }

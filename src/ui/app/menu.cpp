@@ -1,6 +1,11 @@
 #include "ui/app/menu.h"
 
+#include "ui/common/lastfield.h"
+
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -101,8 +106,54 @@ std::vector<MenuEntry> buildtable()
     };
 }
 
+// The bar's keys win over a text field's own: QLineEdit claims Ctrl+A,
+// Ctrl+E, Ctrl+U, Ctrl+K and more in its shortcut override, so the commands
+// would not run and the field would edit itself instead (Ctrl+U erases it).
+// A key of a Command item reaching a field runs the item (when enabled) and
+// never reaches the field; the Edit items' keys stay with the field, which
+// does what they mean.
+class MenuKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+            return false;
+        if (!qobject_cast<QLineEdit*>(watched))
+            return false;
+        QAction* item = commandfor(static_cast<QKeyEvent*>(event));
+        if (!item)
+            return false;
+        event->accept();
+        if (type == QEvent::KeyPress && item->isEnabled() && item->isVisible())
+            item->trigger();
+        return true;
+    }
+
+private:
+    static QAction* commandfor(const QKeyEvent* key)
+    {
+        const QKeySequence pressed(key->keyCombination());
+        for (const MenuEntry& e : menutable()) {
+            if ((e.kind != MenuEntry::Kind::Command && e.kind != MenuEntry::Kind::Quit)
+                || !*e.shortcut)
+                continue;
+            if (QKeySequence(QString::fromLatin1(e.shortcut)) == pressed)
+                return menuitem(QString::fromLatin1(e.name));
+        }
+        return nullptr;
+    }
+};
+
 QMenuBar* build()
 {
+    if (qApp) {
+        qApp->installEventFilter(new MenuKeys(qApp));
+        tracklastfield();
+    }
     auto* bar = new QMenuBar;
     bar->setObjectName(QStringLiteral("Menu"));
     QMenu* menu = nullptr;

@@ -4,6 +4,7 @@
 #include "ui/app/menu.h"
 #include "ui/app/resources.h"
 #include "ui/common/door.h"
+#include "ui/common/lastfield.h"
 #include "ui/common/shell.h"
 
 #include "core/hooks.h"
@@ -291,9 +292,14 @@ void Window1::editcommand(const QString& name)
         else if (name == QLatin1String("EditUndo"))
             field->undo();
     };
+    // Chosen from the main window's menu, the focus has left the dialog: the
+    // field that last had it is the one meant.
     QWidget* focus = QApplication::focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(focus))
         edit(line);
+    else if (QLineEdit* last = lastfield();
+             last && !qobject_cast<QTextEdit*>(focus) && !qobject_cast<QPlainTextEdit*>(focus))
+        edit(last);
     else if (auto* text = qobject_cast<QTextEdit*>(focus))
         edit(text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(focus))
