@@ -4,12 +4,29 @@
 // balances, and the shell closes the dialog again.
 #include "masterion_fixture.h"
 
+#include "render/palette.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 
 class KRoad : public RoadFixture<KDialogTest> {
 protected:
+    // Pixels of the plot canvas drawn in (nearly) that colour.
+    int colourink(const QColor& c)
+    {
+        const QImage img = main->Canvas1()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                n += std::abs(p.red() - c.red()) + std::abs(p.green() - c.green())
+                        + std::abs(p.blue() - c.blue())
+                    < 30;
+            }
+        return n;
+    }
+
     QImage besidemain()
     {
         QImage all = main->grab().toImage();
@@ -50,6 +67,12 @@ TEST_F(KRoad, EveryTypeOpensTheDialogAndDrawsTheExample)
         EXPECT_EQ(M.answer, QString::fromLatin1(r.answer));
         EXPECT_EQ(M.plottitle(2), "AgCl(s) with 0.01 M K+");
         EXPECT_GT(plotink(), 500) << "a plot is drawn";
+        // Every species of the example has its curve or line, K+ (number 0)
+        // only in the log-concentration plots.
+        for (int j = 0; j <= 4; ++j)
+            EXPECT_GT(colourink(palettecolor(j)), 150) << "species row " << j;
+        const bool logconc = r.type % 2 == 0;
+        EXPECT_EQ(colourink(palettecolor(5)) > 150, logconc) << "K+";
         EXPECT_TRUE(besidemain().save(
             testOutputDir() + QStringLiteral("/masterion_road_type%1.png").arg(r.type)));
         choose("FileClose");
