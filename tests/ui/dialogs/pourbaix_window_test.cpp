@@ -3,6 +3,7 @@
 // reactions it paints beside the rows.
 #include "pourbaix_fixture.h"
 
+#include "ui/common/fieldnumbers.h"
 #include "ui/dialogs/pourbaix/halfreaction.h"
 
 #include <QFrame>
@@ -224,6 +225,7 @@ TEST_F(PDialogTest, LimitsWithoutARangeAreRefused)
         { "-1", "1", true, 2, -2 },
         { "", "0.5", true, 2, -2 },
         { "1e400", "0", true, 2, -2 },
+        { "abc", "-1", true, 2, -2 }, // not a number: marked, not read as 0
         { "1.5", "-0.5", false, 1.5f, -0.5f },
         { "", "", false, 0, 0 }, // no limits of one's own: the usual 1.5 to -1.5 V
         { "2", "-2", false, 2, -2 },
@@ -242,6 +244,8 @@ TEST_F(PDialogTest, LimitsWithoutARangeAreRefused)
         }
         EXPECT_FLOAT_EQ(M.ymax, c.ymax);
         EXPECT_FLOAT_EQ(M.ymin, c.ymin);
+        const bool notanumber = std::string(c.emax) == "abc" || std::string(c.emax) == "1e400";
+        EXPECT_EQ(fieldmark(w->EditField7).isEmpty(), !notanumber);
         // What was typed is kept with the series all the same.
         EXPECT_EQ(M.pourbaixtext(0, 1, 1), QString::fromLatin1(c.emax));
     }

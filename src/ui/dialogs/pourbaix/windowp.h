@@ -111,10 +111,10 @@ private:
     void createcontrols();
     void bindhandlers();
     void example(int number, const QPushButton* button);
-    // Typed limits that leave no potential range are refused: the message
-    // names the fault and the diagram keeps its limits.
-    bool limitsrefused() const;
 
+    // The last store refused the typed limits (no range, or not numbers):
+    // the diagram kept its limits and process tells the user.
+    bool m_limitsrefused = false;
     std::array<QLineEdit*, 10> m_editfield1 {};
     std::array<QLineEdit*, 7> m_editfield2 {};
     std::array<QLineEdit*, 7> m_editfield3 {};

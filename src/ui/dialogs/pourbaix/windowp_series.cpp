@@ -47,11 +47,20 @@ void WindowP::store(int series)
     M.pourbaixtext(0, 1, s) = EditField7->text();
     M.pourbaixtext(0, 2, s) = EditField8->text();
 
-    // The limits of the whole diagram; limits that leave no range keep the
-    // diagram's (process says so).
-    if (!limitsrefused()) {
-        M.ymax = float(val(EditField7->text()));
-        M.ymin = float(val(EditField8->text()));
+    // The limits of the whole diagram, read strictly (a text that is not a
+    // number is marked). Limits that leave no range keep the diagram's, and
+    // process says so; two empty fields mean the diagram's usual range.
+    double emax = 0.0;
+    double emin = 0.0;
+    const FieldRead rmax = readfield(EditField7, emax);
+    const FieldRead rmin = readfield(EditField8, emin);
+    const bool bothempty = rmax == FieldRead::Empty && rmin == FieldRead::Empty;
+    m_limitsrefused = rmax == FieldRead::Refused || rmin == FieldRead::Refused
+        || (!bothempty
+            && (!std::isfinite(float(emax)) || !std::isfinite(float(emin)) || emax <= emin));
+    if (!m_limitsrefused) {
+        M.ymax = float(emax);
+        M.ymin = float(emin);
     }
 
     // Rows up to the last named one; a row with an empty name below it is
@@ -66,16 +75,6 @@ void WindowP::store(int series)
         storesingle(EditField3(j), M.pourbaixnum(2, j, s));
         storesingle(EditField2(j), M.pourbaixnum(3, j, s));
     }
-}
-
-bool WindowP::limitsrefused() const
-{
-    // Two empty fields mean no limits of one's own: the diagram's usual range.
-    if (EditField7->text().trimmed().isEmpty() && EditField8->text().trimmed().isEmpty())
-        return false;
-    const double emax = val(EditField7->text());
-    const double emin = val(EditField8->text());
-    return !std::isfinite(float(emax)) || !std::isfinite(float(emin)) || emax <= emin;
 }
 
 void WindowP::retrieve(int series)
@@ -108,7 +107,7 @@ void WindowP::process()
 {
     trace(QStringLiteral("WindowP.process"));
     store(M.editseries);
-    if (limitsrefused()) {
+    if (m_limitsrefused) {
         userio::showmessage(QStringLiteral("Emax must be greater than Emin.") + M.eol
             + QStringLiteral("The diagram keeps its potential range."));
         EditField7->setFocus();
