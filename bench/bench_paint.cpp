@@ -1,7 +1,9 @@
-// Paint time of every plot type of 1-40 but 36 in a 1024 x 768 picture, with one
+// Paint time of every plot type of 1-40 in a 1024 x 768 picture, with one
 // and with twenty overlaid series of the worked examples, at the default
 // resolution (1) and at the highest (4). One line per case:
 //   paint type=NN series=S resolution=R median_ms=X
+// and for the voltammogram's three views (0 i(V), 1 V(t), 2 C(x))
+//   paint type=36 view=V series=S resolution=R median_ms=X
 // The goal: 8 ms at the default resolution with 20 series, 16 ms (one frame
 // at 60 Hz) at the highest. Nothing fails on a time.
 //
@@ -9,6 +11,7 @@
 // running beside the benchmark on a shared machine do not count; on an idle
 // machine it is the elapsed time.
 
+#include "gallery_type36.h"
 #include "gallery_types1to28.h"
 #include "gallery_types31to40.h"
 #include "plotimage.h"
@@ -29,6 +32,9 @@ namespace {
 constexpr int warmups = 2;
 constexpr int runs = 15;
 
+// The view of plot type 36: 0 i(V), 1 V(t), 2 C(x).
+int cyclicview = 0;
+
 double threadms()
 {
     timespec t {};
@@ -45,7 +51,13 @@ double medianms(int type, int series, int resolution)
         resetmodel();
         M.plottype = type;
         M.resolution = resolution;
-        if (type >= 31) {
+        if (type == 36) {
+            // The four vanadium examples in turn. The simulation runs once
+            // per series and input; repaints after the first draw only.
+            cyclicexamples::writecyclicoverlay(series);
+            M.cvplot = cyclicview;
+            M.slidervalue = 200;
+        } else if (type >= 31) {
             // The heaviest worked example of each redox type: nitrogen's
             // eight species, vanadium's three titration steps, iron's
             // Pourbaix diagram.
@@ -81,5 +93,12 @@ int main(int argc, char** argv)
             for (int series : { 1, 20 })
                 std::printf("paint type=%02d series=%d resolution=%d median_ms=%.2f\n", type,
                     series, resolution, medianms(type, series, resolution));
+    for (int view : { 0, 1, 2 })
+        for (int resolution : { 1, 4 })
+            for (int series : { 1, 20 }) {
+                cyclicview = view;
+                std::printf("paint type=36 view=%d series=%d resolution=%d median_ms=%.2f\n", view,
+                    series, resolution, medianms(36, series, resolution));
+            }
     return 0;
 }

@@ -8,6 +8,7 @@
 // allcases().
 
 #include "gallery_cases.h"
+#include "gallery_type36.h"
 #include "gallery_types1to28.h"
 #include "gallery_types31to40.h"
 #include "plotimage.h"
@@ -28,6 +29,7 @@ GalleryCases allcases()
     GalleryCases cases;
     appendcases(cases, gallerycases1to28());
     appendcases(cases, gallerycases31to40());
+    appendcases(cases, cyclicexamples::gallerycases36());
     return cases;
 }
 

@@ -3,6 +3,8 @@
 #include "core/module1.h"
 
 #include <QDebug>
+#include <QStringList>
+#include <QTimer>
 
 namespace {
 hooks::MessageHandler messageHandler;
@@ -24,6 +26,20 @@ void message(const QString& text)
         messageHandler(text);
     else
         qWarning().noquote() << text;
+}
+
+void messagelater(const QString& text)
+{
+    static QStringList waiting;
+    if (waiting.contains(text))
+        return;
+    waiting << text;
+    if (waiting.size() == 1)
+        QTimer::singleShot(0, [] {
+            const QStringList texts = std::exchange(waiting, {});
+            for (const QString& t : texts)
+                message(t);
+        });
 }
 
 CanvasSize setCanvasSize(CanvasSize fn)

@@ -15,6 +15,9 @@ using MessageHandler = std::function<void(const QString&)>;
 // writes the text to the debug log.
 MessageHandler setMessageHandler(MessageHandler handler);
 void message(const QString& text);
+// The same message, shown once the current event (a paint, a print, a
+// save) is over; a text already waiting is not added again.
+void messagelater(const QString& text);
 
 // The size of the main window's plot canvas, for setgeometry(). Installed by
 // the shell; without it the last known size is kept.

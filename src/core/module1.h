@@ -39,6 +39,7 @@ struct Module1 {
     int iupac = 0;
     int cvplot = 0;
     int cvspecies = 0;
+    int slidervalue = 0; // Window1.Slider1's value: the moment the C(x) view shows
     int drawtarget = 0;
 
     // ---- Plot geometry and axis limits (device units; axis quantities) ----
@@ -190,21 +191,6 @@ struct Module1 {
     Table1<int> noteleft { "noteleft", 6 };
     Table1<float> indicatorvalue { "indicatorvalue", 4 };
     Table1<Rgb> palette { "palette", 15 }; // series/species colours, 0xAARRGGBB (QRgb)
-
-    // ---- Voltammetry work storage (resized by the simulation) ----
-    Table1<float> cvwork1 { "cvwork1", 1 };
-    Table1<float> cvwork2 { "cvwork2", 1 };
-    Table1<float> cvwork3 { "cvwork3", 1 };
-    Table1<float> cvwork4 { "cvwork4", 1 };
-    Table1<float> cvwork5 { "cvwork5", 1 };
-    Table1<float> cvwork6 { "cvwork6", 1 };
-    Table1<float> cvwork7 { "cvwork7", 1 };
-    Table1<float> cvwork8 { "cvwork8", 1 };
-    Table1<float> cvwork9 { "cvwork9", 1 };
-    Table2<float> cvconc1 { "cvconc1", 1, 1 };
-    Table2<float> cvconc2 { "cvconc2", 1, 1 };
-    Table2<float> cvconc3 { "cvconc3", 1, 1 };
-    Table2<float> cvconc4 { "cvconc4", 1, 1 };
 };
 
 // The one shared instance.

@@ -1,5 +1,6 @@
 #include "render/display30.h"
 #include "render/display30curve.h"
+#include "render/displaycyclic.h"
 #include "render/palette.h"
 #include "render/renderers.h"
 
@@ -47,8 +48,10 @@ void display30(Surface& g)
     case plottypes::Pourbaix:
         pourbaixDiagram(g);
         break;
+    case plottypes::CyclicVoltammetry:
+        displaycyclic(g);
+        break;
     default:
-        // 36, the cyclic voltammogram, is drawn by its own simulation.
         break;
     }
     M.margin = 3;

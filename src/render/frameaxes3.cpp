@@ -70,9 +70,9 @@ double potentialIntervals(const QString& ytitle, float R)
         return std::trunc(2 * R);
     case plottypes::CyclicVoltammetry:
         if (ytitle.startsWith(u'i')) {
-            // Current in mA: the range in nA brought to 6..25 intervals. The
-            // product is taken in single precision like the range, so a typed
-            // 0.0004 mA reads as 400 nA, not 399.99998.
+            // Current: the range in millionths brought to 6..25 intervals.
+            // The product is taken in single precision like the range, so a
+            // range of 0.0004 reads as 400 millionths, not 399.99998.
             double n = std::trunc(double(float(R) * 1000000.0f));
             while (n >= 26)
                 n = std::trunc(n / 10);
@@ -93,8 +93,10 @@ void potentialAxis(
     const double th = g.textHeight();
 
     if (M.plottype == plottypes::CyclicVoltammetry && ytitle.startsWith(u'i')) {
-        const QString title = M.iupac == 0 ? QStringLiteral("Reduction Current, mA")
-                                           : QStringLiteral("Oxidation Current, mA");
+        // The current is in µA: F A w in mA with concentrations in mol/L,
+        // times the simulation's factor 1000.
+        const QString title = M.iupac == 0 ? QStringLiteral("Reduction Current, µA")
+                                           : QStringLiteral("Oxidation Current, µA");
         rotatedTitle(g, title, M.xoffset + g.textAscent(), frameColor());
     } else {
         g.drawText(u' ' + ytitle, M.xoffset, yscreen(0.45f) + th * 0.25);

@@ -745,15 +745,17 @@ TEST_F(FrameTest, PotentialAxisTitlesAndRightTicks)
     draw("mL", "Volts", 0, 25, -0.5f, 1.5f);
     EXPECT_TRUE(yTicksAt(right).empty());
 
-    // The current is titled by its sign convention, rotated upwards.
+    // The current (µA: mA per mol/L times the simulation's 1000) is titled
+    // by its sign convention, rotated upwards.
     for (int iupac : { 0, 1 }) {
         g.clear();
         M.plottype = 36;
         M.iupac = iupac;
-        draw("Volts", "i, mA", -0.5f, 0.5f, -0.001f, 0.001f);
+        draw("Volts", "i, µA", -0.5f, 0.5f, -0.001f, 0.001f);
         const auto rotated = g.ofKind(Kind::RotatedText);
         ASSERT_EQ(rotated.size(), 1u);
-        EXPECT_EQ(rotated[0].text, iupac ? "Oxidation Current, mA" : "Reduction Current, mA");
+        EXPECT_EQ(rotated[0].text,
+            QString::fromUtf8(iupac ? "Oxidation Current, µA" : "Reduction Current, µA"));
         EXPECT_NEAR(rotated[0].angle, -1.570795, 1e-9);
         EXPECT_NEAR(rotated[0].x1, 0.8 * th, 1e-9); // xoffset + ascent
         EXPECT_NEAR(rotated[0].y1, py(0.5), 1e-3);

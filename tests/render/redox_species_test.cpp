@@ -137,7 +137,8 @@ TEST_F(RedoxSpeciesTest, RangesThatAreNotFiniteAreCapped)
 TEST_F(RedoxSpeciesTest, OtherCodesDrawNothingAndRestoreTheMargin)
 {
     iron();
-    for (int type : { 30, 36, 41 }) {
+    // (36, the voltammogram, is drawn by its own renderer.)
+    for (int type : { 30, 41 }) {
         M.margin = 7;
         const RecordingSurface g = draw(type);
         EXPECT_TRUE(g.ops().empty()) << type;

@@ -3,6 +3,7 @@
 #include "ui/app/application.h"
 #include "ui/app/menu.h"
 #include "ui/app/resources.h"
+#include "ui/common/dialogwindow.h"
 #include "ui/common/door.h"
 #include "ui/common/lastfield.h"
 #include "ui/common/shell.h"
@@ -10,6 +11,7 @@
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
+#include "render/displaycyclic.h"
 #include "render/geometry.h"
 #include "render/renderers.h"
 #include "render/surface.h"
@@ -23,6 +25,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSoundEffect>
 #include <QTextEdit>
@@ -180,7 +183,32 @@ QWidget* Window1::Canvas1() const
 
 void Window1::repaintlater()
 {
+    if (M.plottype == plottypes::CyclicVoltammetry) {
+        placeslider();
+        // The data list shows what this paint will draw.
+        if (M.windowedataopen)
+            dialogs::act(dialogs::Window::EData, dialogs::Action::Repaint);
+    }
     m_canvas->update();
+}
+
+void Window1::placeslider()
+{
+    // A quarter of the width, from 0.65 of it, level with 0.65 of the plot
+    // height on the screen; the readout right below.
+    const CyclicReadout r = cyclicreadout(M.slidervalue);
+    {
+        const QSignalBlocker block(m_slider);
+        m_slider->setRange(0, r.maximum);
+        m_slider->setSingleStep(r.step);
+        m_slider->setPageStep(r.step);
+    }
+    M.slidervalue = m_slider->value();
+    const int w = m_canvas->width();
+    const int top = int(yscreen(0.65f));
+    m_slider->setGeometry(int(w * 0.65), top, int(w * 0.25), m_slider->height());
+    m_label->setGeometry(int(w * 0.65), top + m_slider->height(), int(w * 0.25), 20);
+    m_label->setText(cyclicreadout(M.slidervalue).text);
 }
 
 void Window1::hidescrollbar()
@@ -255,14 +283,19 @@ void Window1::ScrollBar1_ValueChanged()
 
 void Window1::Slider1_ValueChanged()
 {
+    M.slidervalue = m_slider->value();
     repaintlater();
+    // Brought to the front, not activated: the slider keeps the keys.
     if (M.windowcyclicopen)
-        dialogs::act(dialogs::Window::Cyclic, dialogs::Action::Show);
+        if (QWidget* cyclic = DialogWindow::findopen("WindowCyclic"))
+            cyclic->raise();
 }
 
 void Window1::Event_Resizing()
 {
     setgeometry();
+    if (M.plottype == plottypes::CyclicVoltammetry)
+        placeslider();
 }
 
 void Window1::closeEvent(QCloseEvent* event)

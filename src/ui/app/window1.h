@@ -137,6 +137,9 @@ private:
     void Slider1_ValueChanged();
     void Event_Resizing();
     void placecontrols();
+    // The voltammetry time slider and its readout for the edited series:
+    // range, place and text. Run before every repaint, never in a paint.
+    void placeslider();
 
     // The shared bodies of the Plot, Solve and Definitions commands.
     bool plotcommand(const QString& name);

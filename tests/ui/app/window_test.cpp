@@ -182,13 +182,16 @@ TEST_F(MainWindow, ResizingRecomputesThePlotGeometryAndKeepsTheControlsInPlace)
     QApplication::processEvents();
 }
 
-TEST_F(MainWindow, SliderBringsTheVoltammetryDialogForwardWhileItIsOpen)
+TEST_F(MainWindow, SliderNeverShowsOrActivatesTheVoltammetryDialog)
 {
+    // The open dialog is raised, not shown again: showing would activate it
+    // and take the keys from the slider on every step.
     window()->Slider1()->setValue(5);
     EXPECT_TRUE(requests.isEmpty());
     M.windowcyclicopen = true;
     window()->Slider1()->setValue(6);
-    EXPECT_EQ(requests, QStringList { "WindowCyclic Show" });
+    EXPECT_TRUE(requests.isEmpty());
+    EXPECT_EQ(M.slidervalue, 6);
     window()->Slider1()->setValue(0);
 }
 

@@ -1,0 +1,451 @@
+#include "render/displaycyclic.h"
+
+#include "render/frame.h"
+#include "render/geometry.h"
+#include "render/palette.h"
+#include "render/surface.h"
+
+#include "core/hooks.h"
+#include "core/module1.h"
+#include "core/numtext.h"
+#include "core/voltammetry.h"
+
+#include <QPointF>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <vector>
+
+using voltammetry::Run;
+
+namespace {
+
+const QColor frame(1, 1, 1);
+
+// The time axis of the V(t) view, s: the longest sweep of all series.
+float s_timerange = 1;
+
+int seriescount()
+{
+    return std::clamp(M.seriescount, 0, maxseries);
+}
+int editseries()
+{
+    return std::clamp(M.editseries, 1, maxseries);
+}
+
+// The moment the C(x) view shows: the slider's value to the nearest drawn
+// profile, within the cycle.
+int timeindex(const Run& run)
+{
+    const int step = voltammetry::profilestep;
+    const int t = int(std::lround(double(M.slidervalue) / step)) * step;
+    return std::clamp(t, 0, run.stepcount);
+}
+
+// ymax up and ymin down to a multiple of the decade step below each one's
+// size: 0.42 and -0.13 give 0.5 and -0.2.
+double roundedup(double v)
+{
+    for (double step = 10000; step >= 0.0000001; step /= 10)
+        if (std::abs(v) > step)
+            return std::ceil(v / step) * step;
+    return v;
+}
+
+double roundeddown(double v)
+{
+    for (double step = 10000; step >= 0.0000001; step /= 10)
+        if (std::abs(v) > step)
+            return std::floor(v / step) * step;
+    return v;
+}
+
+// The widest potential range of all series, from their typed limits.
+void widestlimits()
+{
+    for (int m = 1; m <= seriescount(); ++m) {
+        const float upper = float(val(M.cvparams(14, m)));
+        const float lower = float(val(M.cvparams(15, m)));
+        if (std::isfinite(upper))
+            M.xmax = std::max(M.xmax, upper);
+        if (std::isfinite(lower))
+            M.xmin = std::min(M.xmin, lower);
+    }
+}
+
+void currentrange(const Run& run)
+{
+    float lo = 0, hi = 0;
+    if (run.simulated()) {
+        const auto [mn, mx] = std::minmax_element(run.current.begin(), run.current.end());
+        lo = std::min(0.0f, *mn);
+        hi = std::max(0.0f, *mx);
+    }
+    M.ymin = lo;
+    M.ymax = hi;
+}
+
+// ---- i(V) ----
+
+// The current axis follows series 1; when series 1 has no cycle (its input
+// refused), the first series that has one.
+std::shared_ptr<const Run> rangeseries()
+{
+    for (int m = 1; m <= seriescount(); ++m) {
+        std::shared_ptr<const Run> run = voltammetry::series(m);
+        if (run->simulated())
+            return run;
+    }
+    return voltammetry::series(1);
+}
+
+void voltammogram(Surface& g, int s, const Run& run)
+{
+    if (s == 1) {
+        currentrange(*rangeseries());
+        M.ymax = float(roundedup(M.ymax));
+        M.ymin = float(roundeddown(M.ymin));
+        if (M.ymax == M.ymin) {
+            M.ymax = 10;
+            M.ymin = -10;
+        }
+        if (M.xmax == M.xmin) {
+            M.xmax = 1.5f;
+            M.xmin = -1.5f;
+        }
+        if (M.scaletoggle >= 1) {
+            M.ymax *= 0.75f;
+            M.ymin *= 0.75f;
+        }
+        if (M.iupac == 0)
+            axes(g, QStringLiteral("Volts"), QStringLiteral("i, µA"), M.xmin, M.xmax, M.ymin,
+                M.ymax, QString());
+        else
+            axes(g, QStringLiteral("Volts"), QStringLiteral("i, µA"), M.xmin, M.xmax, -M.ymax,
+                -M.ymin, QString());
+    }
+    if (!run.simulated())
+        return;
+
+    g.setPenSize(double(M.penwidth) * double(M.scale) + 1);
+    if (s >= 2)
+        g.setColor(palettecolor(s));
+    const double xmin = M.xmin, xspan = double(M.xmax) - xmin;
+    const double ymax = M.ymax, yspan = ymax - double(M.ymin);
+    const bool iupac = M.iupac != 0;
+    const auto point = [&](double E, double i) {
+        const double fx = (E - xmin) / xspan;
+        const double fy = (ymax - i) / yspan;
+        return QPointF(xscreen(float(iupac ? fx : 1 - fx)), yscreen(float(iupac ? 1 - fy : fy)));
+    };
+
+    // The start mark: a short upright tick through the curve a few steps in,
+    // showing where the cycle begins.
+    const int j = std::clamp(M.resolution + 2, 1, run.stepcount);
+    const QPointF a = point(run.volts[size_t(j)], run.current[size_t(j)] + 0.025 * ymax);
+    const QPointF b = point(run.volts[size_t(j)], run.current[size_t(j)] - 0.025 * ymax);
+    g.drawLine(a.x(), a.y(), b.x(), b.y());
+
+    // Step 0 carries no current; the curve starts at step 1.
+    std::vector<QPointF> curve;
+    curve.reserve(size_t(run.stepcount));
+    for (int k = 1; k <= run.stepcount; ++k)
+        curve.push_back(point(run.volts[size_t(k)], run.current[size_t(k)]));
+    g.drawPolyline(curve);
+    g.setColor(frame);
+}
+
+// ---- V(t) ----
+
+float ownsweep(const Run& run)
+{
+    return run.simulated() ? run.sweeptime : 1.0f;
+}
+
+void voltagetime(Surface& g, int s, const Run& run)
+{
+    trace(QStringLiteral("Module1.displaycyclic,  V(t) series") + QString::number(s));
+    if (s == 1) {
+        if (run.simulated()) {
+            const auto [mn, mx] = std::minmax_element(run.volts.begin(), run.volts.end());
+            M.ymin = *mn;
+            M.ymax = *mx;
+        } else {
+            M.ymin = M.xmin;
+            M.ymax = M.xmax;
+        }
+        if (!(M.ymax > M.ymin) || !std::isfinite(M.ymax) || !std::isfinite(M.ymin)) {
+            M.ymax = 1.5f;
+            M.ymin = -1.5f;
+        }
+        // The time axis runs to the longest sweep of all series.
+        float sweep = ownsweep(run);
+        for (int m = 1; m <= seriescount(); ++m) {
+            const float r = float(val(M.cvparams(12, m)));
+            const float upper = float(val(M.cvparams(14, m)));
+            const float lower = float(val(M.cvparams(15, m)));
+            const float t = 2 * (upper - lower) / r;
+            if (r > 0 && std::isfinite(t) && t > 0)
+                sweep = std::max(sweep, t);
+        }
+        s_timerange = sweep;
+        axes(
+            g, QStringLiteral("sec"), QStringLiteral("Volts"), 0, sweep, M.ymin, M.ymax, QString());
+    }
+    if (!run.simulated())
+        return;
+
+    const double pen = g.penSize();
+    g.setPenSize(2 * pen);
+    if (s >= 2)
+        g.setColor(palettecolor(s));
+    const double ymax = M.ymax, yspan = ymax - double(M.ymin), tspan = s_timerange;
+    std::vector<QPointF> curve;
+    curve.reserve(size_t(run.stepcount) + 1);
+    for (int k = 0; k <= run.stepcount; ++k)
+        curve.emplace_back(xscreen(float(run.time[size_t(k)] / tspan)),
+            yscreen(float((ymax - run.volts[size_t(k)]) / yspan)));
+    g.drawPolyline(curve);
+    g.setPenSize(pen);
+    g.setColor(frame);
+}
+
+// ---- C(x) ----
+
+// Grid shown by species button i: the most oxidized, the intermediate and
+// the most reduced species, in the reverse order with IUPAC axes.
+int gridofbutton(int button, const Run& run)
+{
+    int order = std::clamp(button, 0, 2);
+    if (M.iupac != 0)
+        order = 2 - order;
+    if (order == 0)
+        return voltammetry::Oxidized;
+    if (order == 1)
+        return run.middle();
+    return voltammetry::Reduced;
+}
+
+QColor profilecolour(int grid, int intensity)
+{
+    if (grid == voltammetry::Oxidized)
+        return QColor(0, 0, intensity);
+    if (grid == voltammetry::Reduced)
+        return QColor(0, intensity, 0);
+    return QColor(intensity, 0, 0);
+}
+
+// One profile, concentrations in mmol/L against distance, cut at the end of
+// the distance axis (the grid reaches twice as far, in ever wider cells).
+// The x fraction of a distance d is d / xmax * squeeze + shift.
+void profile(Surface& g, const Run& run, int grid, int t, double squeeze, double shift)
+{
+    const double xmax = M.xmax, ymax = M.ymax;
+    const auto point = [&](double d, double c) {
+        return QPointF(
+            xscreen(float(d / xmax * squeeze + shift)), yscreen(float((ymax - 1000 * c) / ymax)));
+    };
+    std::vector<QPointF> line;
+    line.reserve(size_t(run.pointcount()));
+    for (int x = 0; x < run.pointcount(); ++x) {
+        const double d = run.distance[size_t(x)];
+        const double c = run.profile(grid, t, x);
+        if (d <= xmax || x == 0) {
+            line.push_back(point(d, c));
+            continue;
+        }
+        // The last piece up to the axis end, interpolated.
+        const double d0 = run.distance[size_t(x) - 1];
+        const double c0 = run.profile(grid, t, x - 1);
+        line.push_back(point(xmax, c0 + (c - c0) * (xmax - d0) / (d - d0)));
+        break;
+    }
+    g.drawPolyline(line);
+}
+
+void offsetframe(Surface& g)
+{
+    g.setColor(frame);
+    g.setPenSize(double(M.penwidth) * double(M.scale) * 0.5);
+    g.drawLine(xscreen(0), yscreen(0), xscreen(0), yscreen(1));
+    const double th = g.textHeight();
+    g.drawText(QStringLiteral("Distance from electrode"), xscreen(0.33f), M.plotheight - th);
+    g.drawText(QStringLiteral(" mmol/L"), M.xoffset, yscreen(0.45f) + 0.25 * th);
+    const double c = 1000 * double(float(val(M.cvparams(5, editseries()))));
+    for (int k = 0; k <= 10; ++k) {
+        const float f = float(k / 10.0);
+        g.drawLine(xscreen(0), yscreen(f), xscreen(0) + 5 * double(M.scale), yscreen(f));
+        const QString label = str(std::round((c - k * c / 10) * 1000) / 1000);
+        g.drawText(label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + 0.25 * th);
+    }
+    g.setPenSize(M.penwidth);
+}
+
+void inset(Surface& g, const Run& run)
+{
+    currentrange(run);
+    const int s = editseries();
+    const float upper = float(val(M.cvparams(14, s)));
+    const float lower = float(val(M.cvparams(15, s)));
+    M.xmax = std::max(M.xmax, upper);
+    M.xmin = std::min(M.xmin, lower);
+    if (!run.simulated() || M.ymax == M.ymin || M.xmax == M.xmin)
+        return;
+
+    const double pen = g.penSize();
+    g.setPenSize(pen + double(M.scale));
+    const double n = 3; // a third of the plot each way
+    const double xmin = M.xmin, xspan = double(M.xmax) - xmin;
+    const double ymax = M.ymax, yspan = ymax - double(M.ymin);
+    const bool iupac = M.iupac != 0;
+    const auto point = [&](double v, double i) {
+        const double fx = (v - xmin) / xspan / n;
+        const double fy = (ymax - i) / yspan / n;
+        return QPointF(xscreen(float(iupac ? fx + (0.95 - 1 / n) : 0.95 - fx)),
+            yscreen(float(iupac ? 1 - fy - 0.367 : fy + 0.3)));
+    };
+    const int j = std::clamp(M.resolution + 2, 1, run.stepcount);
+    const QPointF a = point(run.volts[size_t(j)], run.current[size_t(j)] + 0.025 * ymax);
+    const QPointF b = point(run.volts[size_t(j)], run.current[size_t(j)] - 0.025 * ymax);
+    g.drawLine(a.x(), a.y(), b.x(), b.y());
+
+    std::vector<QPointF> curve;
+    curve.reserve(size_t(run.stepcount));
+    for (int k = 1; k <= run.stepcount; ++k)
+        curve.push_back(point(run.volts[size_t(k)], run.current[size_t(k)]));
+    g.drawPolyline(curve);
+
+    // The ring on the moment the profiles show.
+    const int t = timeindex(run);
+    const QPointF c = point(run.volts[size_t(t)], run.current[size_t(t)]);
+    const double r = 5 * double(M.scale);
+    g.drawOval(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    g.setPenSize(pen);
+}
+
+void displaycyclic2(Surface& g, const Run& run)
+{
+    trace(QStringLiteral("Module1.displaycyclic2 series") + QString::number(M.editseries));
+    if (M.cvspecies != 3)
+        axes(g, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), M.xmin,
+            M.xmax, M.ymin, M.ymax, QString());
+    else
+        offsetframe(g);
+
+    if (run.simulated()) {
+        const int moment = timeindex(run);
+        const double scale = M.scale;
+        for (int t = 0; t <= run.stepcount; t += voltammetry::profilestep) {
+            const double pen = g.penSize();
+            if (t == moment)
+                g.setPenSize(pen + 2 * scale);
+            // Later profiles brighter: 128 at the start up to 255 at the end.
+            const int intensity = std::min(255, int(128.0 * t / run.stepcount + 64) + 64);
+            if (M.cvspecies != 3) {
+                const int grid = gridofbutton(M.cvspecies, run);
+                g.setColor(profilecolour(grid, intensity));
+                profile(g, run, grid, t, 1, 0);
+            } else {
+                g.setPenSize(std::max(0.0, g.penSize() - scale));
+                const bool iupac = M.iupac != 0;
+                const int grids[3] = { voltammetry::Oxidized, run.middle(), voltammetry::Reduced };
+                const double shifts[3] = { iupac ? 0.5 : 0.0, 0.25, iupac ? 0.0 : 0.5 };
+                for (int i = 0; i < 3; ++i) {
+                    g.setColor(profilecolour(grids[i], intensity));
+                    profile(g, run, grids[i], t, 1.0 / 3, shifts[i]);
+                }
+            }
+            g.setPenSize(pen);
+        }
+        g.setColor(frame);
+    }
+    inset(g, run);
+    g.setColor(frame);
+}
+
+void concentrationview(Surface& g, const Run& run)
+{
+    M.xmin = 0;
+    M.ymin = 0;
+    if (run.simulated()) {
+        // Half the depth of the grid, about 3 sqrt(D t) of the whole cycle.
+        M.xmax = float(run.distance.back() * 0.5);
+        M.ymax = 1000 * run.bulk;
+    } else {
+        M.xmax = 1;
+        M.ymax = 1;
+    }
+    displaycyclic2(g, run);
+}
+
+void drawall(Surface& g)
+{
+    trace(QStringLiteral("Module1.displaycyclic"));
+    for (int s = 1; s <= seriescount(); ++s) {
+        if (M.cvplot >= 2 && s != M.editseries)
+            continue;
+        const std::shared_ptr<const Run> run = voltammetry::series(s);
+        M.xmax = float(val(M.cvparams(14, s)));
+        M.xmin = float(val(M.cvparams(15, s)));
+        if (!std::isfinite(M.xmax) || !std::isfinite(M.xmin))
+            M.xmax = M.xmin = 0;
+        switch (M.cvplot) {
+        case 0:
+            widestlimits();
+            voltammogram(g, s, *run);
+            break;
+        case 1:
+            voltagetime(g, s, *run);
+            break;
+        case 2:
+            concentrationview(g, *run);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void displaycyclic(Surface& g)
+{
+    try {
+        drawall(g);
+    } catch (const std::exception&) {
+        // Never a message box inside a paint: it is shown once afterwards.
+        hooks::messagelater(QStringLiteral("Error in cyclic "));
+    }
+}
+
+CyclicReadout cyclicreadout(int slidervalue)
+{
+    CyclicReadout out;
+    const std::shared_ptr<const Run> run = voltammetry::series(editseries());
+    out.maximum = run->stepcount;
+    out.step = voltammetry::profilestep;
+    const int value = std::clamp(slidervalue, 0, run->stepcount);
+    const int step = voltammetry::profilestep;
+    const int t = run->simulated()
+        ? std::clamp(int(std::lround(double(value) / step)) * step, 0, run->stepcount)
+        : 0;
+    const double seconds = std::round(double(value) / run->stepcount * double(run->sweeptime));
+    out.text = str(seconds) + QStringLiteral(" seconds, ") + str(run->volts[size_t(t)])
+        + QStringLiteral(" volts");
+
+    // The buttons name the species they show in this start case.
+    static const char* const names[4][3] = {
+        { "Initial", "Reduced", "Twice reduced" },
+        { "Oxidized", "Initial", "Reduced" },
+        { "Oxidized", "Initial", "Reduced" },
+        { "Twice oxidized", "Oxidized", "Initial" },
+    };
+    const int c = std::clamp(run->startcase, 0, 3);
+    for (int i = 0; i < 3; ++i) {
+        const int k = M.iupac != 0 ? 2 - i : i;
+        out.captions << QString::fromLatin1(names[c][k]);
+    }
+    return out;
+}
