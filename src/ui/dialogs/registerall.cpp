@@ -13,6 +13,7 @@ void registerAll()
     registerSolubility();
     registerPourbaix();
     registerRedox();
+    registerVoltammetry();
 }
 
 } // namespace dialogs

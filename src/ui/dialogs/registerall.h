@@ -16,5 +16,6 @@ void registerSettings(); // WindowPreferences, WindowColor
 void registerSolubility(); // WindowKs, WindowFraction
 void registerPourbaix(); // WindowP
 void registerRedox(); // WindowE
+void registerVoltammetry(); // WindowCyclic, WindowEData
 
 } // namespace dialogs
