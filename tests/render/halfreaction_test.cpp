@@ -14,9 +14,10 @@ TEST(HalfReaction, TwoHalfArrowsPointingApartAroundTheRow)
         double x1, y1, x2, y2;
     };
     // Upper shaft with its barb ending at the right tip; lower shaft with its
-    // barb at the left tip, two pixels below.
-    const Line expected[] = { { 210, 78, 222, 78 }, { 218, 74, 222, 78 }, { 210, 80, 222, 80 },
-        { 210, 80, 214, 84 } };
+    // barb at the left tip, two pixels below; drawn
+    // through the centres of the pixels the whole numbers name.
+    const Line expected[] = { { 210.5, 78.5, 222.5, 78.5 }, { 218.5, 74.5, 222.5, 78.5 },
+        { 210.5, 80.5, 222.5, 80.5 }, { 210.5, 80.5, 214.5, 84.5 } };
     for (std::size_t i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         EXPECT_DOUBLE_EQ(lines[i].x1, expected[i].x1);

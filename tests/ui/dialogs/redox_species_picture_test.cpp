@@ -5,6 +5,8 @@
 
 #include <QFontInfo>
 
+#include <map>
+
 class EPicture : public EDialogTest {
 protected:
     static bool dark(const QImage& img, int x, int y)
@@ -55,4 +57,31 @@ TEST_F(EPicture, HalfReactionsAreDrawnBetweenTheFields)
     // The note "Vanadium" at the example's button, near the bottom.
     EXPECT_GT(ink(img, QRect(88, 474, 60, 16)), 20);
     EXPECT_EQ(ink(img, QRect(420, 474, 60, 16)), 0);
+}
+
+// Species names stand on a row only when its upper species is named (row 1
+// always); the fixed terms and the arrows on all eight rows.
+TEST_F(EPicture, NamesFollowTheSpeciesFieldsRowByRow)
+{
+    WindowE* w = openE(31);
+    const char* names[10] = { "", "A", "B", "C", "", "E", "", "", "", "" };
+    for (int i = 1; i <= 9; ++i)
+        w->EditField1[i]->setText(QString::fromLatin1(names[i]));
+    RecordingSurface g;
+    g.setTextSize(12);
+    w->drawlabels(g);
+    const double base = std::trunc(g.textHeight() + 34.0);
+    // The texts drawn at x 32 (upper species) and 259 (lower), by row.
+    std::map<int, QString> upper, lower;
+    for (const auto& op : g.texts()) {
+        const int row = int(std::lround((op.y1 - base) / 35.0));
+        if (op.x1 == 32)
+            upper[row] += op.text;
+        if (op.x1 == 259)
+            lower[row] += op.text;
+    }
+    EXPECT_EQ(upper, (std::map<int, QString> { { 1, "B" }, { 2, "C" }, { 4, "E" } }));
+    EXPECT_EQ(lower, (std::map<int, QString> { { 1, "A" }, { 2, "B" } }))
+        << "row 4 has no lower name";
+    EXPECT_EQ(g.ofKind(RecordingSurface::Kind::Line).size(), 32u) << "four lines a row";
 }

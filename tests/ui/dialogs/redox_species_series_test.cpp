@@ -4,6 +4,7 @@
 #include "redox_species_fixture.h"
 
 #include "core/numtext.h"
+#include "ui/common/fieldnumbers.h"
 
 class ESeries : public EDialogTest { };
 
@@ -77,7 +78,7 @@ TEST_F(ESeries, TheSpeciesNamesDecideTheSolidAndTheHalfReactions)
     EXPECT_EQ(M.nsteps(1), 2);
 }
 
-TEST_F(ESeries, NumbersAreReadLenientlyAndNonFiniteOnesRefused)
+TEST_F(ESeries, NumbersAreReadAndNonNumbersRefused)
 {
     WindowE* w = openE(32);
     w->EditField1[1]->setText(QStringLiteral("A"));
@@ -88,10 +89,13 @@ TEST_F(ESeries, NumbersAreReadLenientlyAndNonFiniteOnesRefused)
     w->EditField5->setText(QStringLiteral("7.50"));
     w->EditField7->setText(QStringLiteral("0.10"));
     w->EditField4[2]->setText(QStringLiteral(".5"));
+    M.redoxnum(2, 1, 1) = 3.0f;
     w->store(1);
     EXPECT_FLOAT_EQ(M.redoxnum(0, 1, 1), 0.25f);
     EXPECT_FLOAT_EQ(M.redoxnum(1, 1, 1), 2.0f);
-    EXPECT_FLOAT_EQ(M.redoxnum(2, 1, 1), 0.0f) << "letters read as 0";
+    EXPECT_FLOAT_EQ(M.redoxnum(2, 1, 1), 3.0f) << "letters are refused: the value stays";
+    EXPECT_FALSE(fieldmark(w->EditField3[1]).isEmpty()) << "and the field says so";
+    EXPECT_TRUE(fieldmark(w->EditField4[1]).isEmpty());
     EXPECT_FLOAT_EQ(M.redoxnum(3, 1, 1), 0.0f) << "a blank field reads as 0";
     EXPECT_FLOAT_EQ(M.redoxnum(0, 2, 1), 0.5f) << "a row without species stores its numbers";
     EXPECT_FLOAT_EQ(M.ph(1), 7.5f);
@@ -103,10 +107,11 @@ TEST_F(ESeries, NumbersAreReadLenientlyAndNonFiniteOnesRefused)
     w->EditField3[1]->setText(QStringLiteral("-1e400"));
     w->store(1);
     EXPECT_FLOAT_EQ(M.redoxnum(0, 1, 1), 0.25f);
-    EXPECT_FLOAT_EQ(M.redoxnum(2, 1, 1), 0.0f);
+    EXPECT_FLOAT_EQ(M.redoxnum(2, 1, 1), 3.0f);
     EXPECT_FLOAT_EQ(M.redoxnum(4, 1, 1), 0.0f);
     EXPECT_FLOAT_EQ(M.ph(1), 7.5f);
     EXPECT_FLOAT_EQ(M.conc(1), 0.1f);
+    EXPECT_FALSE(fieldmark(w->EditField7).isEmpty());
 
     // Back in the fields: the E° as typed, pH and concentration as numbers.
     w->EditField4[1]->setText(QStringLiteral(".5"));

@@ -13,7 +13,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -135,20 +134,8 @@ void WindowE::overlay()
             QStringLiteral("Overlay series %1 of %2").arg(M.editseries).arg(M.seriescount));
 }
 
-void WindowE::paintEvent(QPaintEvent* event)
+void WindowE::drawlabels(Surface& g) const
 {
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowE.Paint"));
-    QPainter painter(this);
-    PainterSurface g(painter);
-    // The half-arrows are one-pixel lines on whole pixels, two pixels apart:
-    // drawn crisp, or the pair blurs into one bar.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    g.setTextFont(font().family());
-    g.setTextSize(QFontInfo(font()).pixelSize());
-    g.setPenSize(1.0);
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-
     // Row i reads: a species(i + 1) + n e- + m H+ = b species(i) + w H2O.
     const double base = std::trunc(g.textHeight() + 34.0);
     for (int i = 1; i <= 8; ++i) {

@@ -33,6 +33,8 @@ public:
     void emptyfields();
     void refresh() override;
     void place() override;
+    // The half reactions between the fields and the data note (paints only).
+    void drawlabels(Surface& g) const override;
 
     // ---- Controls, by their names; set members by their index ----
     QGroupBox* GroupBox2 = nullptr;
@@ -115,7 +117,6 @@ protected:
     void closing() override;
     void activated() override;
     void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createcontrols();

@@ -69,9 +69,9 @@ void WindowE::retrieve(int series)
         EditField9[j]->setText(M.redoxtext(6, j, s));
         EditField10[j]->setText(M.redoxtext(7, j, s));
     }
-    EditField5->setText(str(M.ph(s)));
+    setnumber(EditField5, M.ph(s));
     EditField6->setText(M.answer);
-    EditField7->setText(str(M.conc(s)));
+    setnumber(EditField7, M.conc(s));
     // The element mark shows the element of the series now edited, so that
     // a mark left from the series before is never taken for this one's.
     const int e = M.elementspecies(s);
