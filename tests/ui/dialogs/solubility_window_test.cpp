@@ -335,3 +335,34 @@ TEST_F(KsWindow, ClearEmptiesEverything)
     EXPECT_TRUE(ticked("CheckboxTitrant")) << "the boxes stay";
     EXPECT_TRUE(shownnow("LabelWarning"));
 }
+
+TEST_F(KsWindow, HostileTextNeverReachesThePlot)
+{
+    // Whatever is typed, Apply stores finite numbers and the plot draws
+    // only finite points; a series it cannot titrate is left out and named.
+    const char* texts[] = { "abc", "1e400", "-1e400", "-1", "0", "nan", "inf", "4,76", "" };
+    const char* fields[] = { "EditField2", "EditField1", "EditField8", "EditField12" };
+    questionanswer = 3; // Continue past the plausibility question
+    for (int t : { int(plottypes::TitrateKs), int(plottypes::StackedTitrationKs) }) {
+        openks(t);
+        named<QCheckBox>("CheckboxmL")->setChecked(true);
+        for (const char* field : fields)
+            for (const char* text : texts) {
+                SCOPED_TRACE(std::string(field) + " " + text + " type " + std::to_string(t));
+                press("BevelButtonExample");
+                if (named<QLineEdit>(field)->isVisibleTo(dialog()))
+                    type(QString::fromLatin1(field), QString::fromLatin1(text));
+                press("PushButton4");
+                for (float v : { M.masternum(1, 1, 1), M.conc(1), M.titrantconc(1), M.volume0(1) })
+                    EXPECT_TRUE(std::isfinite(v));
+                RecordingSurface g;
+                setgeometry(600, 450);
+                drawplot(g);
+                for (const auto& op : g.ops())
+                    for (double v : { op.x1, op.y1, op.x2, op.y2 })
+                        ASSERT_TRUE(std::isfinite(v));
+                EXPECT_TRUE(std::isfinite(M.xmax) && std::isfinite(M.ymax));
+            }
+        WindowKs::closeifopen();
+    }
+}
