@@ -1,4 +1,5 @@
 #include "core/module1.h"
+#include "core/textrows.h"
 
 #include "core/activity.h"
 
@@ -118,11 +119,11 @@ void startvalues(Module1& m)
             | (Rgb(defaultpalette[k][1]) << 8) | Rgb(defaultpalette[k][2]);
 
     for (int s = 1; s <= maxseries; ++s) {
-        m.katext(9, s) = QStringLiteral("0");
-        m.katext(10, s) = QStringLiteral("0");
-        m.kftext(9, s) = QStringLiteral("1");
-        m.kftext(10, s) = QStringLiteral("1");
-        m.kftext(11, s) = QStringLiteral("14.000");
+        m.katext(textrows::KaProtonatedCharge, s) = QStringLiteral("0");
+        m.katext(textrows::KaSpectatorCharge, s) = QStringLiteral("0");
+        m.kftext(textrows::KfAlphaN, s) = QStringLiteral("1");
+        m.kftext(textrows::KfBufferFunction, s) = QStringLiteral("1");
+        m.kftext(textrows::KfLigandPh, s) = QStringLiteral("14.000");
         m.kflog(s) = 1;
         m.plentry(s) = 1;
         m.kalog(s) = 1;

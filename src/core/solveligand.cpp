@@ -4,6 +4,7 @@
 #include "core/fractions.h"
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/textrows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -66,7 +67,7 @@ void solveligand(int s)
     if (best > steps && best < last) {
         M.answerstatus = 1;
         M.answer = format(double(best) / steps, QStringLiteral("0.000"));
-        M.kftext(13, s) = M.plentry(s) == 1 ? M.answer : str(bestL);
+        M.kftext(textrows::KfChosenPl, s) = M.plentry(s) == 1 ? M.answer : str(bestL);
     } else {
         M.answerstatus = 2;
         M.answer = QString::fromLatin1(noligandtext);

@@ -4,6 +4,7 @@
 #include "core/fractions.h"
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/textrows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,7 @@ void solvehydrogen(int s)
     if (best > 0 && best < last) {
         M.answerstatus = 1;
         M.answer = format(double(best) / steps, QStringLiteral("0.000"));
-        M.katext(11, s) = M.answer;
+        M.katext(textrows::KaChosenPh, s) = M.answer;
         M.hchosen(s) = std::pow(10.0, -val(M.answer));
     } else {
         M.answerstatus = 2;
