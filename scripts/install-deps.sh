@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
-  libgl-dev libgtest-dev googletest libbenchmark-dev
+  libgl-dev libgtest-dev googletest
   fonts-dejavu-core clang-format
 )
 
