@@ -92,6 +92,7 @@ bool isdefinition(int code)
     return code >= FirstDefinition && code <= LastDefinition;
 }
 
+<<<<<<< HEAD
 int indicatorslot(int code)
 {
     return code / 10;
@@ -118,6 +119,8 @@ int variantcode(QStringView item)
     return None;
 }
 
+=======
+>>>>>>> e8d963b (Indicator range dialog: the band's centre typed live per titration family from one plot-type rule (type 10 is a pH titration, the band and the dialog read the same entry), closing keeps the menu mark, unticking never creates the window)
 bool runenabled(int code)
 {
     return code != None && code != ActivityRecord && code != BaseSaturationRecord
@@ -127,6 +130,29 @@ bool runenabled(int code)
 bool printenabled(int code)
 {
     return info(code).save || isdefinition(code);
+}
+
+} // namespace plottypes
+
+namespace plottypes {
+
+int indicatorentry(int code)
+{
+    const PlotType& t = info(code);
+    if (!t.indicator)
+        return -1;
+    switch (t.renderer) {
+    case Renderer::AcidBase:
+        return 0; // type 10 too: a pH titration on a pH axis
+    case Renderer::MetalLigand:
+        return 1;
+    case Renderer::MasterIon:
+        return 2;
+    case Renderer::Redox:
+        return code == StackedTitrationE ? 4 : 3;
+    default:
+        return -1;
+    }
 }
 
 } // namespace plottypes

@@ -288,7 +288,7 @@ void indicator(Surface& g)
     // (one decade of a one-electron couple at 25 degrees) on the redox plots.
     const bool volts = plottypes::info(M.plottype).renderer == plottypes::Renderer::Redox;
     const float h = volts ? 0.05916f : 1.0f;
-    const int slot = plottypes::indicatorslot(M.plottype);
+    const int slot = plottypes::indicatorentry(M.plottype);
     if (slot < 0 || slot > M.indicatorvalue.upper())
         return;
     const float v = M.indicatorvalue(slot);

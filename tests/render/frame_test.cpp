@@ -1017,7 +1017,7 @@ TEST_F(FrameTest, IndicatorBandForEachState)
         { "redox titration", 33, -0.5f, 1.5f, 3, 0.9f, 0.9 - 0.05916, 0.9 + 0.05916 },
         { "stacked redox titration reads slot 4", 40, -0.5f, 1.5f, 4, 0.7f, 0.7 - 0.05916,
             0.7 + 0.05916 },
-        { "two-panel titration shares slot 1", 10, 0, 14, 1, 4, 3, 5 },
+        { "the two-panel pH titration reads the pH entry", 10, 0, 14, 0, 4, 3, 5 },
         { "band beyond the top is not clipped", 13, 0, 14, 1, 13.5f, 12.5, 14.5 },
     };
     for (const auto& c : cases) {

@@ -14,6 +14,7 @@ void registerAll()
     registerPourbaix();
     registerRedox();
     registerVoltammetry();
+    registerOptions();
 }
 
 } // namespace dialogs

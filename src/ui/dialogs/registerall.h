@@ -17,5 +17,6 @@ void registerSolubility(); // WindowKs, WindowFraction
 void registerPourbaix(); // WindowP
 void registerRedox(); // WindowE
 void registerVoltammetry(); // WindowCyclic, WindowEData
+void registerOptions(); // WindowIndicator
 
 } // namespace dialogs

@@ -1,0 +1,90 @@
+// The indicator range through the menus: the dialog, the band on the plot and
+// the menu mark.
+#include "acidbase_fixture.h"
+
+#include "ui/dialogs/options/windowindicator.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+class IndicatorRoad : public RoadFixture<KaDialogTest> {
+protected:
+    // The band's light yellow at the plot's horizontal middle, at the height of y.
+    bool bandat(float y)
+    {
+        const QImage img = main->Canvas1()->grab().toImage();
+        const float f = (y - M.ymin) / (M.ymax - M.ymin);
+        const int row = int(yscreen(1 - f));
+        const int col = int(xscreen(0.5f)) + 7;
+        return img.pixelColor(col, row) == QColor(255, 255, 150);
+    }
+};
+
+TEST_F(IndicatorRoad, OpensForThePlotTypeAndDrawsTheBandLive)
+{
+    choose("TitrateAcid");
+    press("BevelButtonExample1");
+    choose("OptionIndicatorRange");
+    WindowIndicator* w = WindowIndicator::ifopen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->EditField1->text(), "5");
+    EXPECT_EQ(w->StaticText1->text(), "Indicator pH");
+    EXPECT_EQ(w->StaticText2->text(), QString::fromUtf8("range = ±1 p-units"));
+    EXPECT_EQ(M.showindicator, 1);
+    EXPECT_TRUE(bandat(5.0f)) << "pH 4 to 6";
+    EXPECT_FALSE(bandat(8.0f));
+
+    // Live edit: typing moves the band, emptying the field removes it.
+    w->EditField1->setText("8");
+    EXPECT_FLOAT_EQ(M.indicatorvalue(0), 8.0f);
+    EXPECT_TRUE(bandat(8.0f));
+    EXPECT_FALSE(bandat(5.0f));
+    w->EditField1->clear();
+    EXPECT_EQ(M.showindicator, 0);
+    EXPECT_FLOAT_EQ(M.indicatorvalue(0), 8.0f) << "an empty field keeps the centre";
+    EXPECT_FALSE(bandat(8.0f));
+    w->EditField1->setText("8");
+
+    // Close: the band goes, the mark stays.
+    w->PushButton1->click();
+    EXPECT_FALSE(M.windowindicatoropen);
+    EXPECT_EQ(M.showindicator, 2);
+    EXPECT_TRUE(menuitem("OptionIndicatorRange")->isChecked());
+    EXPECT_FALSE(bandat(8.0f));
+}
+
+TEST_F(IndicatorRoad, TypeTenTakesThePhEntry)
+{
+    M.indicatorvalue(0) = 7.0f;
+    M.indicatorvalue(1) = 3.0f;
+    choose("TitrateLogCONCacid");
+    press("BevelButtonExample1");
+    choose("OptionIndicatorRange");
+    ASSERT_NE(WindowIndicator::ifopen(), nullptr);
+    EXPECT_EQ(WindowIndicator::ifopen()->EditField1->text(), "7");
+    EXPECT_EQ(WindowIndicator::ifopen()->StaticText1->text(), "Indicator pH");
+}
+
+TEST_F(IndicatorRoad, BandAndMenuMarkAgree)
+{
+    choose("TitrateAcid");
+    choose("OptionIndicatorRange");
+    EXPECT_EQ(M.showindicator, 1);
+    // Another plot type closes the dialog: the mark and the band go together.
+    choose("TitrateKf");
+    EXPECT_FALSE(menuitem("OptionIndicatorRange")->isChecked());
+    EXPECT_NE(M.showindicator, 1);
+    EXPECT_FALSE(M.windowindicatoropen);
+    // One press turns it on again.
+    choose("OptionIndicatorRange");
+    EXPECT_TRUE(menuitem("OptionIndicatorRange")->isChecked());
+    EXPECT_EQ(M.showindicator, 1);
+    ASSERT_NE(WindowIndicator::ifopen(), nullptr);
+    EXPECT_EQ(WindowIndicator::ifopen()->StaticText1->text(), "Indicator pM");
+    // Closed by its button, then unticked: no window created, no band.
+    WindowIndicator::ifopen()->PushButton1->click();
+    choose("OptionIndicatorRange");
+    EXPECT_FALSE(M.windowindicatoropen);
+    EXPECT_EQ(WindowIndicator::ifopen(), nullptr);
+    EXPECT_EQ(M.showindicator, 0);
+}
