@@ -92,12 +92,6 @@ bool isdefinition(int code)
     return code >= FirstDefinition && code <= LastDefinition;
 }
 
-<<<<<<< HEAD
-int indicatorslot(int code)
-{
-    return code / 10;
-}
-
 int menucode(QStringView item)
 {
     for (const PlotType& row : rows)
@@ -119,8 +113,6 @@ int variantcode(QStringView item)
     return None;
 }
 
-=======
->>>>>>> e8d963b (Indicator range dialog: the band's centre typed live per titration family from one plot-type rule (type 10 is a pH titration, the band and the dialog read the same entry), closing keeps the menu mark, unticking never creates the window)
 bool runenabled(int code)
 {
     return code != None && code != ActivityRecord && code != BaseSaturationRecord

@@ -86,7 +86,6 @@ bool runenabled(int code); // Run and the title dialog
 bool printenabled(int code); // plots and Definitions pages
 bool isdefinition(int code);
 
-<<<<<<< HEAD
 // The code a Plot, Solve or Definitions item chooses: its first row (the
 // distribution variant of a two-variant Solve item); None for any other item.
 int menucode(QStringView item);
@@ -94,16 +93,10 @@ int menucode(QStringView item);
 // row); None for an item with one row.
 int variantcode(QStringView item);
 
-// The entry of M.indicatorvalue that holds a titration type's band centre:
-// the code's tens (3, 4, 9: 0 pH; 10, 13, 14, 19: 1; 23, 24: 2 pX; 33, 34: 3
-// volts; 40: 4 volts, an entry of its own).
-int indicatorslot(int code);
-=======
 // The entry of M.indicatorvalue that holds the indicator band's centre for a
 // titration type: 0 pH (3, 4, 9, 10), 1 pM (13, 14, 19), 2 precipitation
 // (23, 24), 3 potential (33, 34), 4 stacked potential (40); -1 for a type
 // without an indicator band.
 int indicatorentry(int code);
->>>>>>> e8d963b (Indicator range dialog: the band's centre typed live per titration family from one plot-type rule (type 10 is a pH titration, the band and the dialog read the same entry), closing keeps the menu mark, unticking never creates the window)
 
 } // namespace plottypes
