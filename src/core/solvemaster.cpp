@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -35,7 +36,9 @@ bool intable(long long z)
 
 double masterconstant(const QString& text, int klog)
 {
-    const double v = val(text);
+    double v = 0.0;
+    if (readnumber(text, v) != NumberRead::Number)
+        return std::numeric_limits<double>::quiet_NaN();
     return klog == 1 ? std::pow(10.0, v) : v;
 }
 

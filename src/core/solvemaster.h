@@ -9,8 +9,8 @@
 // klog, activity, mastername, othername, otherconc and ionicstrength.
 
 // The constant K of one species row from its typed text: 10^v when the
-// series types exponents (klog 1), else v, with v read leniently. Formed in
-// double; the caller decides what to do with a value that is not finite.
+// series types exponents (klog 1), else v. Formed in double; NaN for a text
+// that is not a number, which the caller refuses (the row keeps its value).
 double masterconstant(const QString& text, int klog);
 
 // Puts the constants of series s back to what its typed texts give

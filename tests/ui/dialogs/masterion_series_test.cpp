@@ -5,6 +5,7 @@
 #include "masterion_fixture.h"
 
 #include "core/numtext.h"
+#include "ui/common/fieldnumbers.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -235,4 +236,31 @@ TEST_F(KSeries, SolveSpeciesTakesTheChosenPx)
     type("EditField10", "3.5");
     QTest::keyClick(w->EditField10, Qt::Key_Return);
     EXPECT_EQ(M.answer, "3.5");
+}
+
+TEST_F(KSeries, TextThatIsNoNumberIsMarkedAndRefused)
+{
+    WindowK* w = openk(22);
+    press("BevelButtonExample");
+    const float ag = M.masternum(1, 0, 1);
+    for (const char* text : { "abc", "4,76x", "400" }) {
+        SCOPED_TRACE(text);
+        type("EditField3", QString::fromLatin1(text), 0);
+        press("PushButton4");
+        EXPECT_FALSE(fieldmark(w->EditField3[0]).isEmpty()) << "marked";
+        EXPECT_FLOAT_EQ(M.masternum(1, 0, 1), ag) << "the series keeps its constant";
+        EXPECT_EQ(M.nsteps(1), 5);
+    }
+    type("EditField3", "-9", 0);
+    press("PushButton4");
+    EXPECT_TRUE(fieldmark(w->EditField3[0]).isEmpty());
+    EXPECT_FLOAT_EQ(M.masternum(1, 0, 1), 1e-9f);
+
+    // The ionic strength follows the one rule of every dialog.
+    w->Checkboxf->click();
+    boxes.clear();
+    type("Editfield9", "-1");
+    press("PushButton4");
+    EXPECT_TRUE(boxes.contains(ionicstrengthrefused()));
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
 }

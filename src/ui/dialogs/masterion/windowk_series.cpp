@@ -52,7 +52,7 @@ void WindowK::store(int series)
         M.mastertext(4, j, s) = EditField4[j]->text();
         M.mastertext(5, j, s) = EditField8[j]->text();
     }
-    storesingle(Editfield9, M.ionicstrength(s));
+    storeionicstrength(Editfield9, M.ionicstrength(s));
     {
         FieldsGuard guard;
         if (solvespecies(M.plottype))
@@ -95,9 +95,14 @@ void WindowK::store(int series)
             EditField1[j]->setText(QStringLiteral("1"));
             M.mastertext(1, j, s) = QStringLiteral("1");
         }
+        // A constant that is no number is marked and the row keeps its value.
         const float K = float(masterconstant(EditField3[j]->text(), M.klog(s)));
+        double typed = 0.0;
+        readfield(EditField3[j], typed);
         if (std::isfinite(K))
             M.masternum(1, j, s) = K;
+        else if (fieldmark(EditField3[j]).isEmpty())
+            markfield(EditField3[j], QStringLiteral("too large"));
         storesingle(EditField1[j], M.masternum(0, j, s));
         if (distributiontype(M.plottype) && M.masternum(0, j, s) == 0.0f)
             M.speciesnames(j, s).clear();
@@ -117,8 +122,8 @@ void WindowK::retrieve(int series)
     M.datanote(2) = M.mastertext(0, 0, s);
     EditField5->setText(M.mastername(s));
     EditField6->setText(M.othername(s));
-    EditField7->setText(str(M.otherconc(s)));
-    Editfield9->setText(str(M.ionicstrength(s)));
+    setnumber(EditField7, M.otherconc(s));
+    setnumber(Editfield9, M.ionicstrength(s));
     // A failed Solve's words are no chosen pX.
     if (isnumber(M.answer) || M.answer.isEmpty())
         EditField10->setText(M.answer);
