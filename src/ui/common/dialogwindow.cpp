@@ -168,9 +168,41 @@ int firstdisplaywidth()
     return screen ? screen->geometry().width() : 0;
 }
 
+namespace {
+
+// The open dialog (other than window) whose place a window at left, top
+// would mostly cover, or nullptr.
+QWidget* standingat(const QWidget* window, int left, int top)
+{
+    const QRect want(left, top, window->width(), window->height());
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        auto* d = qobject_cast<DialogWindow*>(w);
+        if (!d || d == window || !d->isopen() || !d->isVisible())
+            continue;
+        const QRect both = want.intersected(d->geometry());
+        if (2 * both.width() > want.width() && 2 * both.height() > want.height())
+            return d;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents)
 {
+    // A companion whose place another open companion already holds goes
+    // beside that one, to its left, as long as the screen has room there.
     const auto moveto = [window](int left, int top) {
+        for (int tries = 0; tries < 4; ++tries) {
+            const QWidget* there = standingat(window, left, top);
+            if (!there)
+                break;
+            const int beside = there->geometry().x() - window->width() - M.sidegap;
+            if (beside < 0)
+                break;
+            left = beside;
+        }
         window->setGeometry(left, top, window->width(), window->height());
     };
     for (const Parent& p : parents) {

@@ -75,6 +75,17 @@ TEST_F(FractionsWithKf, DeltaTableBesideTheMetalDialog)
     pressin(kf, "PushButton7");
     ASSERT_NE(WindowAlpha::ifopen(), nullptr);
     EXPECT_EQ(WindowAlpha::ifopen()->geometry().left(), kf->geometry().left() - 374);
+
+    // The acid-base dialog where it opens itself, beside the metal-ligand
+    // one: the table goes beside it, not on top of it.
+    WindowAlpha::closeifopen();
+    kf->move(760, 40);
+    ka->place();
+    ASSERT_EQ(ka->geometry().left(), kf->geometry().left() - 374);
+    pressin(kf, "PushButton7");
+    ASSERT_NE(WindowAlpha::ifopen(), nullptr);
+    EXPECT_EQ(WindowAlpha::ifopen()->geometry().left(), ka->geometry().left() - 374);
+    EXPECT_EQ(WindowAlpha::ifopen()->geometry().top(), ka->geometry().top());
 }
 
 TEST_F(FractionsWithKf, InputsStayInStepWithTheMetalDialog)
