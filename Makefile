@@ -4,7 +4,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test shuffle sanitize format format-check gallery tour bench clean
+.PHONY: deps configure build run test shuffle sanitize fuzz format format-check gallery tour bench clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -34,6 +34,20 @@ sanitize: deps
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
+
+# The libFuzzer targets of the number text and the formula text (clang, with
+# AddressSanitizer, UndefinedBehaviorSanitizer and float-cast-overflow), each
+# run for FUZZ_SECONDS from the seed corpus in fuzz/corpus; a finding fails.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD)-fuzz -j $(JOBS)
+	@for f in numtext chemname; do \
+	  mkdir -p $(BUILD)-fuzz/corpus-$$f && cp fuzz/corpus/$$f/* $(BUILD)-fuzz/corpus-$$f/ && \
+	  echo "== fuzz_$$f for $(FUZZ_SECONDS) s" && \
+	  ./$(BUILD)-fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -max_len=600 \
+	    -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus-$$f || exit 1; \
+	done
 
 gallery: build
 	cmake --build $(BUILD) -j $(JOBS) --target gallery_render
