@@ -59,8 +59,8 @@ TEST_F(EPicture, HalfReactionsAreDrawnBetweenTheFields)
     EXPECT_EQ(ink(img, QRect(420, 474, 60, 16)), 0);
 }
 
-// Species names stand on a row only when its upper species is named (row 1
-// always); the fixed terms and the arrows on all eight rows.
+// Names stand on a row only when its upper name is typed (row 1 always);
+// the fixed terms and the arrows on all eight rows.
 TEST_F(EPicture, NamesFollowTheSpeciesFieldsRowByRow)
 {
     WindowE* w = openE(31);
@@ -71,7 +71,7 @@ TEST_F(EPicture, NamesFollowTheSpeciesFieldsRowByRow)
     g.setTextSize(12);
     w->drawlabels(g);
     const double base = std::trunc(g.textHeight() + 34.0);
-    // The texts drawn at x 32 (upper species) and 259 (lower), by row.
+    // The texts drawn at x 32 (upper name) and 259 (lower), by row.
     std::map<int, QString> upper, lower;
     for (const auto& op : g.texts()) {
         const int row = int(std::lround((op.y1 - base) / 35.0));

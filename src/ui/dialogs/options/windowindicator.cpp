@@ -76,7 +76,7 @@ void WindowIndicator::place()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect display = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const QRect m = main->geometry();
-    int left = std::min(m.x() + m.width(), display.width() - width());
+    const int left = besidemainleft(m.x(), m.width(), display.width(), width());
     int top = y();
     // Under the parameter dialog of the plot, belowgap pixels below it. A
     // parent the user closed is not opened again just to be stood under.

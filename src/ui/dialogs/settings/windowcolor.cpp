@@ -74,15 +74,13 @@ void WindowColor::place()
     if (!main)
         return;
     const QRect m = main->geometry();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int displaywidth = screen ? screen->geometry().width() : 1024;
-    setGeometry(std::min(m.x() + m.width(), displaywidth - width()), m.y(), width(), height());
+    setGeometry(
+        besidemainleft(m.x(), m.width(), firstdisplaywidth(), width()), m.y(), width(), height());
 }
 
 void WindowColor::opening()
 {
     trace(QStringLiteral("WindowColor.Opening"));
-    place();
     // Selecting the palette in force runs the selection once: with the flip
     // at closing, it restores the palette and order last shown.
     const int scheme = std::clamp(M.colorscheme, 0, palettes::count - 1);

@@ -123,7 +123,7 @@ void WindowPreferences::place()
     const QRect m = main->geometry();
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect display = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const int left = std::min(m.x() + m.width(), display.width() - width());
+    const int left = besidemainleft(m.x(), m.width(), display.width(), width());
     const int top = std::min(m.y() + m.height() - height(), display.height() - height());
     setGeometry(left, top, width(), height());
 }
@@ -131,7 +131,6 @@ void WindowPreferences::place()
 void WindowPreferences::opening()
 {
     trace(QStringLiteral("WindowPreferences.Opening"));
-    place();
     // The controls show the settings as they are; filling them changes
     // nothing (no resize, no repaint, no sound).
     m_filling = true;
