@@ -2,6 +2,7 @@
 
 #include "render/renderers.h"
 
+#include "core/defaultname.h"
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
@@ -119,19 +120,7 @@ void dateStamp(Surface& g, const QString& text, Target target)
 
 QString defaultFileName(const QString& extension)
 {
-    const int family = plottypes::info(M.plottype).noteslot;
-    QString name;
-    if (family >= 0) {
-        for (const QChar c : M.datanote(family)) {
-            // A note is a caption, not a path: no separators, no control characters.
-            if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control)
-                continue;
-            name += c;
-        }
-    }
-    if (name.isEmpty())
-        name = M.appname.isEmpty() ? QStringLiteral("Vemra") : M.appname;
-    return name + extension;
+    return defaultname(extension);
 }
 
 PagePainter setDefinitionsPainter(PagePainter painter)

@@ -1,13 +1,11 @@
 #pragma once
 
-// What the dialogs' buttons lead to but is built later, in one place. The
-// help window and the fraction table are reached through the shell's door
-// to the windows (ui/common/door.h), where each window registers its entry;
-// the keep record has no door yet, so it waits here.
+// What the dialogs' buttons lead to, in one place: every keep button calls
+// pending::keep with its code.
 namespace pending {
 
-// Writes the keep record of that plot type. Does nothing until the keep
-// record lands; then this body calls it, and every keep button follows.
-void keep(int plottype);
+// Writes the keep record of code (the plot type, or 29 and 30 for the
+// activity and base-saturation records) through the save dialog.
+void keep(int code);
 
 } // namespace pending

@@ -1,0 +1,144 @@
+#include "core/keep/sections.h"
+
+#include "core/acidspecies.h"
+#include "core/activity.h"
+#include "core/fractions.h"
+#include "core/keep/keepblocks.h"
+#include "core/keep/keepframe.h"
+#include "core/module1.h"
+#include "core/plottypes.h"
+
+namespace {
+
+QString note(int n)
+{
+    return M.katext(0, n);
+}
+
+QString line(const char* label, const QString& value)
+{
+    return QString::fromUtf8(label) + value;
+}
+
+void distribution(QStringList& lines)
+{
+    keepframe(lines, 0, QStringLiteral("Acid Base Distribution"), note, [](QStringList& l, int n) {
+        keepka(l, n);
+        if (M.activity(n) == 1)
+            keepdavies(l, n);
+    });
+}
+
+void logconc(QStringList& lines)
+{
+    keepframe(lines, 0, QStringLiteral("Acid Base Logarithmic Concentration Diagram"), note,
+        [](QStringList& l, int n) {
+            keepka(l, n);
+            l << line("Total acid, mol/L = ", keepsingle(M.conc(n)));
+            if (M.activity(n) == 1)
+                keepdavies(l, n);
+        });
+}
+
+void titration(QStringList& lines)
+{
+    keepframe(lines, 0, QStringLiteral("Acid Base Titration"), note, [](QStringList& l, int n) {
+        l << line("Initial analyte, mol/L = ", keepsingle(M.conc(n)));
+        l << line("Titrant, mol/L = ", keepsingle(M.titrantconc(n)));
+        l << (M.titrantkind(n) == 1 ? QStringLiteral("Titrate with strong base")
+                                    : QStringLiteral("Titrate with strong acid"));
+        keepka(l, n);
+        l << line("Fully protonated charge = ", keepint(M.protonatedcharge(n)));
+        l << line("Spectator ion charge = ", keepint(M.spectatorcharge(n)));
+        if (M.xinml == 1)
+            l << line("Initial volume, mL = ", keepsingle(M.volume0(n)));
+        if (M.activity(n) == 1)
+            keepdavies(l, n);
+    });
+}
+
+void solveph(QStringList& lines)
+{
+    lines << M.plottitle(0) << QStringLiteral("Solve pH");
+    const int count = keepseriescount();
+    for (int n = 1; n <= count; ++n) {
+        lines << (count < 2 ? QStringLiteral("Acid ")
+                            : QStringLiteral("Acid, series  ") + keepint(n));
+        lines << note(n);
+        keepka(lines, n);
+        lines << line("CA = ", keepsingle(M.conc(n)));
+        lines << line("Fully protonated charge = ", keepint(M.protonatedcharge(n)));
+        lines << line("Spectator ion charge = ", keepint(M.spectatorcharge(n)));
+        lines << QStringLiteral(" ");
+    }
+    // The answer is the last series' solution, so its corrections decide.
+    const QString found = keeppattern(keepvalue(M.answer), QStringLiteral("-0.000"));
+    if (M.activity(count) == 1) {
+        keepdavies(lines, count);
+        lines << line("Found -log[H+] = ", found);
+    } else {
+        lines << line("Found pH = ", found);
+    }
+}
+
+void solvealpha(QStringList& lines)
+{
+    const int n = 1;
+    lines << M.plottitle(0) << QStringLiteral("Solve alpha") << M.datanote(0);
+    keepka(lines, n);
+    lines << line("CA = ", keepsingle(M.conc(n)));
+    lines << line("Fully protonated charge = ", keepint(M.protonatedcharge(n)));
+    const QString chosen = keeppattern(keepvalue(M.answer), QStringLiteral("-0.000"));
+    if (M.activity(n) == 1) {
+        lines << line("Chosen -log[H+] = ", chosen);
+        keepdavies(lines, n);
+    } else {
+        lines << line("Chosen pH = ", chosen);
+    }
+    lines << QStringLiteral(" ");
+
+    // The fractions at the chosen [H+]; dissociation may switch the
+    // series' corrections off (a charge beyond the table) and say so.
+    davies(n);
+    dissociation(float(M.hchosen(n)), n);
+    const int steps = keepsteps(n, 6);
+    for (int i = 0; i <= steps; ++i) {
+        // The species that has lost i protons still holds steps - i of them.
+        const int held = steps - i;
+        const QString name = acidspeciesname(held, (long long)M.protonatedcharge(n) - (long long)i);
+        lines << QStringLiteral("a") + keepint(i) + QStringLiteral(" = ") + keepdouble(M.alpha(i))
+                + QStringLiteral("    [") + name + QStringLiteral("] = ")
+                + keepdouble(M.alpha(i) * double(M.conc(n)));
+    }
+    lines << line("Dissociation function = ", keepdouble(M.dissociationsum));
+    lines << line("Protons lost = ", keepsingle(M.protonslost(n)));
+    lines << QStringLiteral(" ");
+}
+
+} // namespace
+
+QStringList keepacidbase(int code)
+{
+    using namespace plottypes;
+    QStringList lines;
+    switch (code) {
+    case DistributionKa:
+        distribution(lines);
+        break;
+    case LogConcKa:
+        logconc(lines);
+        break;
+    case SolvePhDistribution:
+    case SolvePhLogConc:
+        solveph(lines);
+        break;
+    case SolveAlphaDistribution:
+    case SolveAlphaLogConc:
+        solvealpha(lines);
+        break;
+    default:
+        titration(lines);
+        break;
+    }
+    return lines;
+}

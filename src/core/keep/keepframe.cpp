@@ -1,0 +1,73 @@
+#include "core/keep/keepframe.h"
+
+#include "core/module1.h"
+#include "core/numtext.h"
+
+#include <algorithm>
+
+QString keepint(long long v)
+{
+    return QString::number(v);
+}
+
+QString keepsingle(float v)
+{
+    return str(v);
+}
+
+QString keepdouble(double v)
+{
+    return str(v);
+}
+
+QString keeppattern(double v, const QString& pattern)
+{
+    return format(v, pattern);
+}
+
+double keepvalue(const QString& text)
+{
+    return val(text);
+}
+
+int keepseriescount()
+{
+    return std::clamp(M.seriescount, 1, maxseries);
+}
+
+int keepsteps(int n, int highest)
+{
+    return std::clamp(M.nsteps(n), 0, highest);
+}
+
+QString keepheading(const QString& kind, int n)
+{
+    if (keepseriescount() < 2)
+        return kind;
+    return kind + QStringLiteral(", series ") + keepint(n);
+}
+
+void keepframe(QStringList& lines, int titleslot, const QString& kind, const KeepNote& note,
+    const KeepBody& body, const QString& closing)
+{
+    lines << M.plottitle(titleslot);
+    const int count = keepseriescount();
+    for (int n = 1; n <= count; ++n) {
+        lines << keepheading(kind, n);
+        lines << note(n);
+        body(lines, n);
+        if (!closing.isNull())
+            lines << closing;
+    }
+}
+
+PlotTypeGuard::PlotTypeGuard(int plottype)
+    : m_saved(M.plottype)
+{
+    M.plottype = plottype;
+}
+
+PlotTypeGuard::~PlotTypeGuard()
+{
+    M.plottype = m_saved;
+}

@@ -1,0 +1,7 @@
+#include "core/keep/sections.h"
+
+// Codes 21: not written yet, so the record is empty.
+QStringList keepmasterion(int /*code*/)
+{
+    return {};
+}
