@@ -19,14 +19,17 @@ float ligandscanrange();
 // a strong complex (nbar within 1e-7 of n) keeps its free metal's share.
 double ligandresidual(float L, int s);
 
+// The same balance with its sign: CL - CM * nbar(L) - L / alphaN. It rises as
+// L falls.
+double ligandbalance(float L, int s);
+
 // Scans pL 0, 0.001, ..., M.xmax (M.xmax = ligandscanrange()) for the grid
 // point whose residual is smallest (the earlier point, the larger [L], wins
-// a tie) and writes the answer for series s (the last series):
-// strictly inside 1 < pL < xmax, M.answerstatus = 1, M.answer = the pL with
-// three decimals ("3.709") and kftext(13, s), the chosen free ligand of s,
-// receives it in the unit of that row: the pL text when plentry(s) is 1,
-// otherwise [L] in mol/L. Elsewhere M.answerstatus = 2 and M.answer =
-// noligandtext, and kftext is left alone. Computes the activity
+// a tie; found by bisection where the balance is sure to rise with pL) and writes the answer for
+// series s (the last series): strictly inside 1 < pL < xmax, M.answerstatus = 1, M.answer = the pL
+// with three decimals ("3.709") and kftext(13, s), the chosen free ligand of s, receives it in the
+// unit of that row: the pL text when plentry(s) is 1, otherwise [L] in mol/L. Elsewhere
+// M.answerstatus = 2 and M.answer = noligandtext, and kftext is left alone. Computes the activity
 // coefficients of s first (davies).
 void solveligand(int s);
 

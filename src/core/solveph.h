@@ -19,7 +19,8 @@ double kwvalue(int series);
 double chargebalance(float h, int kwseries);
 
 // Scans pH 0, 0.001, ..., 14 for the grid point whose |R| is smallest (the
-// earlier point wins a tie) and writes the answer for the edited series s:
+// earlier point wins a tie; found by bisection where the balance is sure to
+// rise with pH) and writes the answer for the edited series s:
 // M.xmax = 14; when the best point lies strictly inside the range,
 // M.answerstatus = 1, M.answer = the pH with three decimals ("2.883"),
 // katext(11, s) = answer and hchosen(s) = 10^-pH of that text; at either end
