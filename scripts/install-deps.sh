@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev
   libgl-dev libgtest-dev googletest
-  fonts-dejavu-core clang-format
+  fonts-dejavu-core clang-format openssl
 )
 
 missing=()

@@ -104,8 +104,12 @@ void openingevent()
 void introtext()
 {
     M.versiontext = QStringLiteral("6.50 March 7, 2024");
-    M.updateurl = QStringLiteral("https://") + QStringLiteral(VEMRA_UPDATE_HOST)
-        + QStringLiteral("/classes/programs/");
+    // Without an update host in this build the address stays empty and the
+    // update window says that checking is not set up.
+    const QString host = QStringLiteral(VEMRA_UPDATE_HOST);
+    M.updateurl = host.isEmpty()
+        ? QString()
+        : QStringLiteral("https://") + host + QStringLiteral("/classes/programs/");
     Window1::instance()->repaintlater();
 
     const QString& eol = M.eol;

@@ -15,6 +15,7 @@ void registerAll()
     registerRedox();
     registerVoltammetry();
     registerOptions();
+    registerUpdate();
 }
 
 } // namespace dialogs

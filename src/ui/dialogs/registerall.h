@@ -18,5 +18,6 @@ void registerPourbaix(); // WindowP
 void registerRedox(); // WindowE
 void registerVoltammetry(); // WindowCyclic, WindowEData
 void registerOptions(); // WindowIndicator
+void registerUpdate(); // WindowDownload
 
 } // namespace dialogs

@@ -65,8 +65,12 @@ TEST_F(Opening, StartsFromTheStartValuesWithTheIntroductionShown)
     }
 
     EXPECT_EQ(M.versiontext, "6.50 March 7, 2024");
-    EXPECT_TRUE(M.updateurl.startsWith("https://"));
-    EXPECT_TRUE(M.updateurl.endsWith("/classes/programs/"));
+    // The update address follows the build's host setting; without one it
+    // is empty and nothing is ever sent.
+    if (QStringLiteral(VEMRA_UPDATE_HOST).isEmpty())
+        EXPECT_TRUE(M.updateurl.isEmpty());
+    else
+        EXPECT_EQ(M.updateurl, "https://" VEMRA_UPDATE_HOST "/classes/programs/");
 
     WindowIntro* intro = WindowIntro::instance();
     EXPECT_TRUE(intro->isVisible());

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QSslCertificate>
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// What the update window needs of the system, replaceable as a whole: tests
+// install their own network state, folder, opener, time-outs and trusted
+// authority; the program runs with the defaults.
+namespace update {
+
+struct Settings {
+    // Whether a network connection exists. Empty: the system's network
+    // state, where an unknown state counts as connected.
+    std::function<bool()> networkavailable;
+    // The folder the archive is saved to. Empty: the user's desktop.
+    std::function<QString()> downloadfolder;
+    // Opens a file with the system's default handler. Empty: the desktop's
+    // handler through QDesktopServices.
+    std::function<bool(const QString& path)> openfile;
+    // The version check as a whole, from request to reply.
+    std::chrono::milliseconds checktimeout { 30000 };
+    // The download is stalled when no data arrives for this long.
+    std::chrono::milliseconds downloadtimeout { 60000 };
+    // Authorities trusted for the update site's certificate. Empty: the
+    // system's. Certificates are always verified.
+    QList<QSslCertificate> trustedroots;
+};
+
+// Installs settings; returns the ones installed before.
+Settings install(Settings settings);
+const Settings& settings();
+
+bool networkavailable();
+QString downloadfolder();
+bool openfile(const QString& path);
+
+} // namespace update
