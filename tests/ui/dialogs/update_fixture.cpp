@@ -182,6 +182,10 @@ void LoopbackServer::serve(QSslSocket* socket)
 void UpdateTest::SetUp()
 {
     ModelTest::SetUp();
+    // An update window another test opened (Ctrl+U) would be reused.
+    if (WindowDownload* w = WindowDownload::ifopen())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(testcertificates().error.isEmpty()) << testcertificates().error.toStdString();
     ASSERT_TRUE(folder.isValid());
     server = std::make_unique<LoopbackServer>();
