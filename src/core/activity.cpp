@@ -34,6 +34,16 @@ void davies(int series)
     }
 }
 
+void daviesforced(int series)
+{
+    struct Restore {
+        int plottype;
+        ~Restore() { M.plottype = plottype; }
+    } restore { M.plottype };
+    M.plottype = plottypes::ActivityRecord;
+    davies(series);
+}
+
 float safelog10(double x)
 {
     if (x == 0.0 || std::isnan(x))

@@ -55,13 +55,13 @@ QString exponentText(Exponent e, float c)
     case Exponent::Value:
         return format(c, "+0.000");
     case Exponent::NoCalcium:
-        return QStringLiteral("none: no CaX2 (base saturation 0)");
+        return QStringLiteral("no CaX2");
     case Exponent::NoAluminium:
-        return QStringLiteral("none: no AlX3 left (AlX3 not above 0)");
+        return QStringLiteral("no AlX3 left");
     case Exponent::NoRealValue:
         break;
     }
-    return QStringLiteral("none: check the constants and the base saturation");
+    return QStringLiteral("no real value");
 }
 
 } // namespace basesaturation

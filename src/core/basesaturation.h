@@ -35,7 +35,8 @@ Result solve(float s0, float k1, float k2, float k3, bool withK3);
 Exponent exponent(float s0, float k1, float k2, float alx3, float& c);
 
 // The exponent as the calculator shows and records it: "+5.079" for a
-// value, else a short plain text saying why there is none.
+// value, else a short text saying why there is none, never a number:
+// "no CaX2" (S0 = 0), "no AlX3 left" (AlX3 <= 0), "no real value".
 QString exponentText(Exponent e, float c);
 
 } // namespace basesaturation

@@ -284,3 +284,21 @@ TEST_F(Calculators, TitrationFractionsKeepTheTwoChainsApart)
 }
 
 } // namespace
+
+namespace {
+
+// The activity window's computation borrows plot type 29 and gives it back,
+// also when the series index is refused.
+TEST_F(Calculators, ForcedDaviesRestoresThePlotType)
+{
+    M.plottype = 3;
+    M.activity(2) = 0;
+    M.ionicstrength(2) = 0.1f;
+    daviesforced(2);
+    EXPECT_NEAR(M.gamma(1), 0.7807, 1e-4) << "corrections on whatever the flag";
+    EXPECT_EQ(M.plottype, 3);
+    EXPECT_THROW(daviesforced(99), TableIndexError);
+    EXPECT_EQ(M.plottype, 3);
+}
+
+} // namespace

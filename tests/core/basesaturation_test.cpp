@@ -1,4 +1,5 @@
 #include "core/basesaturation.h"
+#include "core/numtext.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,9 @@ TEST(BaseSaturation, ExponentWithoutMeaning)
         EXPECT_EQ(r.exponent, c.exponent) << c.what;
         EXPECT_EQ(r.c, 0.0f) << c.what;
         const QString text = basesaturation::exponentText(r.exponent, r.c);
-        EXPECT_TRUE(text.startsWith("none: ")) << c.what << ": " << text.toStdString();
+        double number = 0;
+        EXPECT_NE(readnumber(text, number), NumberRead::Number) << c.what;
+        EXPECT_FALSE(text.isEmpty()) << c.what;
     }
     // S0 = 1: HX 0.000 and AlX3 0.000 as the fractions say.
     const auto full = basesaturation::solve(1.0f, LogK1, LogK2, LogK3, true);

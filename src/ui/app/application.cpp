@@ -194,6 +194,13 @@ void installshellservices()
         [](int width, int height) { Window1::instance()->setContentSize(width, height); },
         [](const QString& item, bool checked) { setmenuchecked(item, checked); },
     });
+    shell::installpictures([](const QString& name) {
+        if (name == QLatin1String("daviesPNG"))
+            return daviesPNG();
+        if (name == QLatin1String("eqnCaPNG"))
+            return eqnCaPNG();
+        return QIcon();
+    });
 }
 
 int runapplication(int argc, char* argv[])

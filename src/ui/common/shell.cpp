@@ -6,6 +6,7 @@ namespace shell {
 
 namespace {
     Services current;
+    PictureLoader pictures;
 }
 
 Services install(Services services)
@@ -35,6 +36,16 @@ void setmenuchecked(const QString& item, bool checked)
 {
     if (current.setmenuchecked)
         current.setmenuchecked(item, checked);
+}
+
+void installpictures(PictureLoader loader)
+{
+    pictures = std::move(loader);
+}
+
+QIcon picture(const QString& name)
+{
+    return pictures ? pictures(name) : QIcon();
 }
 
 } // namespace shell

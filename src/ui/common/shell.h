@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QRect>
 #include <QString>
 
@@ -25,5 +26,10 @@ void playbeep();
 QRect maincontent();
 void setmaincontentsize(int width, int height);
 void setmenuchecked(const QString& item, bool checked);
+// A picture of the program's resources by name ("daviesPNG"); a null icon
+// when missing or while no loader is installed.
+using PictureLoader = std::function<QIcon(const QString&)>;
+void installpictures(PictureLoader loader);
+QIcon picture(const QString& name);
 
 } // namespace shell

@@ -19,5 +19,6 @@ void registerRedox(); // WindowE
 void registerVoltammetry(); // WindowCyclic, WindowEData
 void registerOptions(); // WindowIndicator
 void registerUpdate(); // WindowDownload
+void registerOptions(); // WindowIndicator, WindowTitle, WindowDavies, WindowBaseSaturation
 
 } // namespace dialogs

@@ -63,6 +63,27 @@ TEST_F(IndicatorRoad, TypeTenTakesThePhEntry)
     ASSERT_NE(WindowIndicator::ifopen(), nullptr);
     EXPECT_EQ(WindowIndicator::ifopen()->EditField1->text(), "7");
     EXPECT_EQ(WindowIndicator::ifopen()->StaticText1->text(), "Indicator pH");
+    // The band on the plot reads the same entry: moving the pM entry leaves
+    // it where it is, moving the pH entry moves it.
+    const auto band = [this] {
+        const QImage img = main->Canvas1()->grab().toImage();
+        int top = -1, bottom = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); x += 3)
+                if (img.pixelColor(x, y) == QColor(255, 255, 150)) {
+                    if (top < 0)
+                        top = y;
+                    bottom = y;
+                    break;
+                }
+        return std::make_pair(top, bottom);
+    };
+    const auto atseven = band();
+    ASSERT_GE(atseven.first, 0) << "a band is drawn";
+    M.indicatorvalue(1) = 11.0f;
+    EXPECT_EQ(band(), atseven);
+    M.indicatorvalue(0) = 11.0f;
+    EXPECT_LT(band().second, atseven.first) << "pH 10 to 12 lies above pH 6 to 8";
 }
 
 TEST_F(IndicatorRoad, BandAndMenuMarkAgree)
@@ -86,5 +107,24 @@ TEST_F(IndicatorRoad, BandAndMenuMarkAgree)
     choose("OptionIndicatorRange");
     EXPECT_FALSE(M.windowindicatoropen);
     EXPECT_EQ(WindowIndicator::ifopen(), nullptr);
+    EXPECT_EQ(M.showindicator, 0);
+}
+
+// The titration dialog the user closed stays closed: the indicator window
+// opens beside the main window instead of under it, and unticking the item
+// afterwards creates no window either.
+TEST_F(IndicatorRoad, NeverReopensAClosedParentDialog)
+{
+    choose("TitrateAcid");
+    WindowKa::closeifopen();
+    ASSERT_FALSE(M.windowkaopen);
+    choose("OptionIndicatorRange");
+    ASSERT_NE(WindowIndicator::ifopen(), nullptr);
+    EXPECT_FALSE(M.windowkaopen);
+    EXPECT_EQ(WindowKa::ifopen(), nullptr);
+    WindowIndicator::ifopen()->PushButton1->click();
+    choose("OptionIndicatorRange");
+    EXPECT_FALSE(M.windowkaopen);
+    EXPECT_FALSE(M.windowindicatoropen);
     EXPECT_EQ(M.showindicator, 0);
 }

@@ -1,0 +1,235 @@
+#include "ui/dialogs/options/windowdavies.h"
+
+#include "core/activity.h"
+#include "core/hooks.h"
+#include "core/numtext.h"
+#include "core/plottypes.h"
+#include "render/chemtext.h"
+#include "render/surface.h"
+#include "ui/common/fieldnumbers.h"
+#include "ui/common/fieldsguard.h"
+#include "ui/common/pending.h"
+#include "ui/common/shell.h"
+#include "ui/common/userio.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using K = ControlKind;
+using namespace look;
+
+// name, index, kind, left, top, width, height, caption, visible, look, pixels
+const ControlSpec rows[] = {
+    { "PushButton1", -1, K::PushButton, 181, 271, 60, 20, "Close", true },
+    { "StaticText10", -1, K::Label, 20, 330, 27, 20, "Kw", false },
+    { "EditField4", -1, K::TextField, 51, 330, 120, 22, "", true },
+    { "BevelButtonClear", -1, K::PushButton, 146, 356, 50, 20, "clear", true },
+    { "BevelButtonKeep", -1, K::PushButton, 196, 356, 50, 20, "keep", true },
+    { "EditField3", -1, K::TextField, 51, 30, 120, 22, "", true },
+    { "EditField1", 0, K::TextField, 52, 150, 120, 22, "", true },
+    { "EditField1", 1, K::TextField, 52, 180, 120, 22, "", true },
+    { "EditField1", 2, K::TextField, 52, 210, 120, 22, "", true },
+    { "EditField1", 3, K::TextField, 52, 240, 120, 22, "", true },
+    { "EditField1", 4, K::TextField, 52, 270, 120, 22, "", true },
+    { "StaticText3", -1, K::Label, 46, 6, 150, 20, "Chosen ionic strength", true },
+    { "StaticText1", 0, K::Label, 19, 152, 30, 20, "f0", false },
+    { "StaticText1", 1, K::Label, 19, 182, 30, 20, "f1", false },
+    { "StaticText1", 2, K::Label, 19, 212, 30, 20, "f2", false },
+    { "StaticText1", 3, K::Label, 19, 242, 30, 20, "f3", false },
+    { "StaticText1", 4, K::Label, 19, 272, 30, 20, "f4", false },
+    { "StaticText8", -1, K::Label, 178, 23, 36, 36, "Live\r\nEdit", true, Multiline | Disabled },
+    { "StaticText9", -1, K::Label, 19, 56, 195, 19, "Davies Activity Coefficients", true, Bold },
+    { "ImageWell1", -1, K::Label, 14, 75, 222, 70, "", true },
+    { "StaticText1", 5, K::Label, 20, 302, 30, 20, "f5", false },
+    { "EditField1", 5, K::TextField, 51, 300, 120, 22, "", true },
+    { "StaticText80", -1, K::Label, 183, 159, 65, 32, "Subscript \r\nis z-value", true, Multiline,
+        11 },
+    { "BevelButtonExample", -1, K::PushButton, 81, 356, 65, 20, "example", true },
+    { "LabelExample", -1, K::Label, 5, 380, 240, 12,
+        "See menu Definitions/Ionic strength for details.", true, Right, 10 },
+};
+
+// How the ionic-strength field reads: a number of 0 or more (empty is 0), or
+// the short reason it is refused.
+QString refusedreason(const QString& text, float& value)
+{
+    double v = 0.0;
+    const NumberRead r = readnumber(text, v);
+    if (r == NumberRead::Empty) {
+        value = 0.0f;
+        return {};
+    }
+    if (r != NumberRead::Number)
+        return refusal(r);
+    if (!std::isfinite(float(v)))
+        return QStringLiteral("too large");
+    if (v < 0.0)
+        return QStringLiteral("below 0");
+    value = v == 0.0 ? 0.0f : float(v); // "-0" is 0
+    return {};
+}
+
+} // namespace
+
+std::span<const ControlSpec> WindowDavies::controltable()
+{
+    return rows;
+}
+
+WindowDavies::WindowDavies(QWidget* parent)
+    : DialogWindow(&Module1::windowdaviesopen, parent)
+{
+    setWindowTitle(QStringLiteral("Activity Corrections"));
+    setFixedSize(250, 395);
+    const Controls c = buildcontrols(this, controltable());
+    VEMRA_BIND(c, PushButton1);
+    VEMRA_BIND(c, EditField4);
+    VEMRA_BIND(c, BevelButtonClear);
+    VEMRA_BIND(c, BevelButtonKeep);
+    VEMRA_BIND(c, EditField3);
+    VEMRA_BIND(c, ImageWell1);
+    VEMRA_BIND(c, BevelButtonExample);
+    for (int z = 0; z < 6; ++z)
+        EditField1[z] = c.get<QLineEdit>(QStringLiteral("EditField1"), z);
+
+    const QIcon picture = shell::picture(QStringLiteral("daviesPNG"));
+    if (!picture.isNull())
+        ImageWell1->setPixmap(picture.pixmap(ImageWell1->size(), devicePixelRatioF()));
+    else
+        ImageWell1->setText(QStringLiteral("log f = -z² (0.51 √I / (1 + √I) - 0.15 I)"));
+    ImageWell1->setAlignment(Qt::AlignCenter);
+
+    // Tab: the ionic strength, f0..f5, then Kw'.
+    QWidget::setTabOrder(EditField3, EditField1[0]);
+    for (int z = 0; z < 5; ++z)
+        QWidget::setTabOrder(EditField1[z], EditField1[z + 1]);
+    QWidget::setTabOrder(EditField1[5], EditField4);
+
+    for (QPushButton* b : { PushButton1, BevelButtonClear, BevelButtonKeep, BevelButtonExample }) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    connect(PushButton1, &QPushButton::clicked, this, &WindowDavies::PushButton1_Pressed);
+    connect(BevelButtonClear, &QPushButton::clicked, this, &WindowDavies::BevelButtonClear_Pressed);
+    connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowDavies::BevelButtonKeep_Pressed);
+    connect(EditField3, &QLineEdit::textChanged, this, &WindowDavies::EditField3_TextChanged);
+    connect(
+        EditField3, &QLineEdit::editingFinished, this, &WindowDavies::EditField3_EditingFinished);
+    connect(
+        BevelButtonExample, &QPushButton::clicked, this, &WindowDavies::BevelButtonExample_Pressed);
+}
+
+void WindowDavies::place()
+{
+    // Against the main window's right edge with the bottoms level, moved
+    // left or up only as far as the first display requires.
+    QWidget* main = dialogparent();
+    if (!main)
+        return;
+    const QRect m = main->geometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect display = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int left = besidemainleft(m.x(), m.width(), display.width(), width());
+    const int top = std::min(m.y() + m.height() - height(), display.height() - height());
+    setGeometry(left, top, width(), height());
+}
+
+void WindowDavies::opening()
+{
+    trace(QStringLiteral("WindowDavies.Opening"));
+    {
+        // Showing the stored value stores it back and computes, but shows
+        // nothing until the guard is gone.
+        FieldsGuard guard;
+        EditField3->setText(str(M.ionicstrength(M.editseries)));
+    }
+    process();
+    EditField3->setFocus();
+}
+
+void WindowDavies::closing()
+{
+    shell::setmenuchecked(QStringLiteral("OptionDavies"), false);
+}
+
+void WindowDavies::PushButton1_Pressed()
+{
+    close();
+}
+
+void WindowDavies::EditField3_TextChanged()
+{
+    float value = 0.0f;
+    const QString reason = refusedreason(EditField3->text(), value);
+    markfield(EditField3, reason);
+    // A refused text keeps the series' value; the coefficients shown stay
+    // those of the ionic strength the series holds.
+    if (reason.isEmpty())
+        M.ionicstrength(M.editseries) = value;
+    daviesforced(M.editseries);
+    if (M.fieldsready)
+        process();
+}
+
+void WindowDavies::EditField3_EditingFinished()
+{
+    if (!isopen())
+        return;
+    float value = 0.0f;
+    if (!refusedreason(EditField3->text(), value).isEmpty()) {
+        userio::showmessage(ionicstrengthrefused());
+        return;
+    }
+    if (value > 0.5f && value != m_warnedabove) {
+        m_warnedabove = value;
+        userio::showmessage(ionicstrengthoutside());
+    }
+}
+
+void WindowDavies::process()
+{
+    trace(QStringLiteral("WindowDavies.process"));
+    for (int z = 0; z < 6; ++z)
+        setnumber(EditField1[z], M.gamma(z));
+    // Kw' = Kw / f1^2 with Kw = 1e-14: the ion product of water in
+    // concentrations at the ionic strength chosen.
+    const double f1 = M.gamma(1);
+    setnumber(EditField4, 1e-14 / (f1 * f1));
+}
+
+void WindowDavies::BevelButtonClear_Pressed()
+{
+    EditField3->setText(QStringLiteral("0"));
+}
+
+void WindowDavies::BevelButtonExample_Pressed()
+{
+    EditField3->setText(QStringLiteral("0.1"));
+}
+
+void WindowDavies::BevelButtonKeep_Pressed()
+{
+    // The record states the coefficients of the ionic strength it states:
+    // computed again for the edited series just before it is written.
+    daviesforced(M.editseries);
+    pending::keep(plottypes::ActivityRecord);
+}
+
+void WindowDavies::drawlabels(Surface& g) const
+{
+    // The row names with the charge as a subscript: f0..f5 beside the
+    // coefficient fields, Kw beside the corrected ion product.
+    const double y0 = std::floor(g.textHeight() + 152);
+    for (int z = 0; z < 6; ++z)
+        drawchem(g, QStringLiteral("f") + QString::number(z), 27, y0 + 30 * z);
+    drawchem(g, QStringLiteral("K"), 27, y0 + 180);
+    drawchem(g, QStringLiteral("w"), 27 + g.textWidth(QStringLiteral("K")), y0 + 183);
+}

@@ -1,0 +1,164 @@
+// The activity corrections window: the Davies coefficients of the ionic
+// strength typed, stored for the edited series.
+#include "options_fixture.h"
+
+#include "core/activity.h"
+#include "core/numtext.h"
+#include "core/plottypes.h"
+#include "ui/common/fieldnumbers.h"
+#include "ui/dialogs/options/windowdavies.h"
+
+namespace {
+
+class DaviesRoad : public OptionsRoad {
+protected:
+    WindowDavies* open()
+    {
+        choose("OptionDavies");
+        WindowDavies* w = WindowDavies::ifopen();
+        EXPECT_NE(w, nullptr);
+        use(w);
+        return w;
+    }
+    double shown(int z) { return val(WindowDavies::ifopen()->EditField1[z]->text()); }
+};
+
+// Worked by hand: log10 f_z = -z^2 (0.51 sqrt(I) / (1 + sqrt(I)) - 0.15 I).
+// I = 0.1: bracket 0.107530, f1 0.78068, f2 0.37144, f3 0.10771,
+// Kw' = 1e-14 / f1^2 = 1.6408e-14. I = 0.01: bracket 0.044864, f1 0.90185,
+// f2 0.66152, f3 0.39466, Kw' 1.2295e-14. I = 0.5: bracket 0.13625,
+// f1 0.73072, f2 0.28510, f3 0.05940, Kw' 1.8728e-14.
+TEST_F(DaviesRoad, ShowsTheCoefficientsOfTheIonicStrengthTyped)
+{
+    const struct {
+        const char* text;
+        float I;
+        double f1, f2, f3, kw;
+    } cases[] = {
+        { "0.1", 0.1f, 0.78068, 0.37144, 0.10771, 1.6408e-14 },
+        { "0.01", 0.01f, 0.90185, 0.66152, 0.39466, 1.2295e-14 },
+        { "0.5", 0.5f, 0.73072, 0.28510, 0.05940, 1.8728e-14 },
+        { "0", 0.0f, 1, 1, 1, 1e-14 },
+        { "", 0.0f, 1, 1, 1, 1e-14 },
+    };
+    M.activity(1) = 0; // the window shows corrected values all the same
+    WindowDavies* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const auto& c : cases) {
+        type("EditField3", c.text);
+        EXPECT_FLOAT_EQ(M.ionicstrength(1), c.I) << c.text;
+        EXPECT_NEAR(shown(0), 1.0, 1e-12) << c.text;
+        EXPECT_NEAR(shown(1), c.f1, 2e-5) << c.text;
+        EXPECT_NEAR(shown(2), c.f2, 2e-5) << c.text;
+        EXPECT_NEAR(shown(3), c.f3, 2e-5) << c.text;
+        EXPECT_NEAR(val(w->EditField4->text()) / c.kw, 1.0, 1e-4) << c.text;
+    }
+    // The example and clear buttons set the field and the rest follows.
+    press("BevelButtonExample");
+    EXPECT_EQ(w->EditField3->text(), "0.1");
+    EXPECT_NEAR(shown(1), 0.78068, 2e-5);
+    press("BevelButtonClear");
+    EXPECT_EQ(w->EditField3->text(), "0");
+    EXPECT_NEAR(shown(5), 1.0, 1e-12);
+    EXPECT_EQ(M.plottype, 0) << "the plot type is only borrowed for the computation";
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+// A text that is no ionic strength is refused: the field is marked while
+// typing, the series keeps its value and the coefficients theirs, and the
+// user is told once the field is left, not at every keystroke. Above 0.5 M
+// the value is used and the user told, once per value.
+TEST_F(DaviesRoad, RefusesBadIonicStrengthAndWarnsOutsideTheRange)
+{
+    M.ionicstrength(1) = 0.1f;
+    WindowDavies* w = open();
+    ASSERT_NE(w, nullptr);
+    for (const char* bad : { "-0.2", "abc", "1e400" }) {
+        boxes.clear();
+        paste("EditField3", bad);
+        EXPECT_TRUE(boxes.isEmpty()) << bad << ": no box while typing";
+        EXPECT_FALSE(fieldmark(w->EditField3).isEmpty()) << bad;
+        EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f) << bad;
+        EXPECT_NEAR(shown(1), 0.78068, 2e-5) << bad;
+        leave("EditField3");
+        EXPECT_EQ(boxes, QStringList { ionicstrengthrefused() }) << bad;
+    }
+    // Typed key by key, the texts on the way that are numbers are used as
+    // they come ("-0" is 0, never a negative zero).
+    type("EditField3", "-0.2");
+    EXPECT_EQ(std::signbit(M.ionicstrength(1)), false);
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.0f);
+    // Typing an exponent passes through texts that are no number yet.
+    boxes.clear();
+    type("EditField3", "1e-3");
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 1e-3f);
+    EXPECT_TRUE(fieldmark(w->EditField3).isEmpty());
+    leave("EditField3");
+    EXPECT_TRUE(boxes.isEmpty());
+
+    type("EditField3", "0.8");
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.8f) << "used all the same";
+    leave("EditField3");
+    leave("EditField3");
+    EXPECT_EQ(boxes, QStringList { ionicstrengthoutside() }) << "told once for the value";
+}
+
+// Opening shows the edited series' ionic strength and changes no series; the
+// parameter dialogs take a new value when they next read the model.
+TEST_F(DaviesRoad, EditsTheEditedSeriesOnly)
+{
+    choose("LogConcKa");
+    use(WindowKa::ifopen());
+    press("BevelButtonExample1");
+    M.seriescount = 3;
+    M.editseries = 2;
+    for (int s = 1; s <= 3; ++s)
+        M.ionicstrength(s) = 0.01f * float(s);
+    WindowDavies* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->EditField3->text(), "0.02");
+    EXPECT_NEAR(
+        shown(1), std::pow(10.0, -(0.51 * std::sqrt(0.02) / (1 + std::sqrt(0.02)) - 0.003)), 2e-6);
+    type("EditField3", "0.25");
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.01f);
+    EXPECT_FLOAT_EQ(M.ionicstrength(2), 0.25f);
+    EXPECT_FLOAT_EQ(M.ionicstrength(3), 0.03f);
+}
+
+// The record states the coefficients of the ionic strength it states: keep
+// computes them again for the edited series (another series may have been
+// computed since), and the plot type is back afterwards.
+TEST_F(DaviesRoad, KeepRecomputesForTheEditedSeries)
+{
+    M.ionicstrength(1) = 0.1f;
+    WindowDavies* w = open();
+    ASSERT_NE(w, nullptr);
+    M.activity(4) = 1;
+    M.ionicstrength(4) = 0.5f;
+    davies(4); // a renderer drew series 4 meanwhile
+    EXPECT_NEAR(M.gamma(1), 0.73072, 2e-5);
+    press("BevelButtonKeep");
+    EXPECT_NEAR(M.gamma(1), 0.78068, 2e-5);
+    EXPECT_EQ(M.plottype, 0);
+    EXPECT_EQ(w->EditField3->text(), "0.1");
+}
+
+TEST_F(DaviesRoad, MenuMarkFollowsTheWindow)
+{
+    WindowDavies* w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(menuitem("OptionDavies")->isChecked());
+    EXPECT_TRUE(M.windowdaviesopen);
+    // The row names with their subscripts are painted, not shown as labels.
+    EXPECT_TRUE(drawn(w).contains("f0f1f2f3f4f5Kw")) << drawn(w).toStdString();
+    press("PushButton1");
+    EXPECT_FALSE(M.windowdaviesopen);
+    EXPECT_FALSE(menuitem("OptionDavies")->isChecked());
+    // Chosen again it opens again; a plot command closes it with its mark.
+    open();
+    choose("TitrateAcid");
+    EXPECT_FALSE(M.windowdaviesopen);
+    EXPECT_FALSE(menuitem("OptionDavies")->isChecked());
+}
+
+} // namespace
