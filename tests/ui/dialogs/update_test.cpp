@@ -39,11 +39,25 @@ const QString notarchive = "The file received is not the program archive and was
 
 using UpdateWindow = UpdateTest;
 
+namespace {
+QStringList traced;
+void tracehandler(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.startsWith(QStringLiteral("Tracking on: WindowDownload")))
+        traced << text;
+}
+} // namespace
+
 TEST_F(UpdateWindow, OpensWithItsControlsInPlaceAndTheLinkBesideTheMainWindow)
 {
     online = false; // no request: the start state stays in view
+    M.tracking = true;
+    traced.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(tracehandler);
     WindowDownload* w = open();
+    qInstallMessageHandler(previous);
     ASSERT_NE(w, nullptr);
+    EXPECT_EQ(traced, QStringList { "Tracking on: WindowDownload.Opening" });
     EXPECT_EQ(w->windowTitle(), "Update");
     EXPECT_EQ(w->size(), QSize(370, 200));
     EXPECT_EQ(w->minimumSize(), w->maximumSize());
@@ -298,6 +312,22 @@ TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsKeptAndHandedToTheSystem)
             ASSERT_TRUE(waitfor([&window] { return window.isNull(); }));
         }
     }
+}
+
+TEST_F(UpdateWindow, AMissingDesktopIsSaidAndNothingIsRequested)
+{
+    update::Settings s = update::install({});
+    s.downloadfolder = [this] { return folder.filePath("no such folder"); };
+    update::install(s);
+    WindowDownload* w = startdownload({ 200, testarchive() });
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(message(w),
+        "The archive could not be saved to the desktop." + eol
+            + "The desktop folder was not found.");
+    EXPECT_FALSE(w->downloading());
+    EXPECT_TRUE(w->PushButton2()->isEnabled());
+    EXPECT_EQ(server->hits("Vemra.zip"), 0);
+    EXPECT_EQ(folderfiles(), QStringList());
 }
 
 TEST_F(UpdateWindow, AFileOfTheSameNameOnTheDesktopIsKept)
