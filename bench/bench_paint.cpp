@@ -1,16 +1,21 @@
 // Paint time of every plot type of 1-40 in a 1024 x 768 picture, with one
 // and with twenty overlaid series of the worked examples, at the default
-// resolution (1) and at the highest (4). One line per case:
-//   paint type=NN series=S resolution=R median_ms=X
+// resolution (1) and at the highest (4), and on a HiDPI screen (device pixel
+// ratio 2, a 2048 x 1536 picture of the same plot) at the default
+// resolution. One line per case:
+//   paint type=NN series=S resolution=R [dpr=2] min_ms=A median_ms=X max_ms=B strokes=N
 // and for the voltammogram's three views (0 i(V), 1 V(t), 2 C(x))
-//   paint type=36 view=V series=S resolution=R median_ms=X
-// The goal: 8 ms at the default resolution with 20 series, 16 ms (one frame
-// at 60 Hz) at the highest. Nothing fails on a time.
+//   paint type=36 view=V series=S resolution=R ...
+// strokes counts the line segments the plot hands to the surface (after the
+// renderers merge their chords): a 20-series case that draws no more strokes
+// than its 1-series case is not twenty curves, and its line says so.
+// The goal, 20 series: 4 ms at the default resolution, 8 ms at the highest,
+// 16 ms at device pixel ratio 2. Nothing fails on a time.
 //
-// The time is the processor time of the painting thread, so that builds
-// running beside the benchmark on a shared machine do not count; on an idle
-// machine it is the elapsed time.
+// Arguments narrow the cases (for profiling): type=NN resolution=R
+// series=S dpr=D runs=N.
 
+#include "benchstats.h"
 #include "gallery_type36.h"
 #include "gallery_types1to28.h"
 #include "gallery_types31to40.h"
@@ -18,63 +23,121 @@
 
 #include "core/hooks.h"
 #include "core/module1.h"
+#include "render/renderers.h"
 
 #include <QGuiApplication>
 #include <QImage>
 
-#include <algorithm>
 #include <cstdio>
-#include <ctime>
+#include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int warmups = 2;
-constexpr int runs = 15;
+constexpr int warmups = 3;
+int runs = 31;
 
 // The view of plot type 36: 0 i(V), 1 V(t), 2 C(x).
 int cyclicview = 0;
 
-double threadms()
+// The master-ion types draw every series from the same example: each
+// further series gets its constants a tenth of a log unit higher, so that
+// the twenty curves are twenty different ones.
+void varymasterion(int count)
 {
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+    for (int s = 2; s <= count; ++s)
+        for (int j = 0; j <= 9; ++j)
+            M.masternum(1, j, s) *= float(std::pow(10.0, 0.1 * (s - 1)));
 }
 
-double medianms(int type, int series, int resolution)
+void writemodel(int type, int series, int resolution)
 {
-    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    // A fresh model each time: the stacked types rewrite their series.
+    resetmodel();
+    M.plottype = type;
+    M.resolution = resolution;
+    if (type == 36) {
+        // The four vanadium examples in turn. The simulation runs once per
+        // series and input; repaints after the first draw only.
+        cyclicexamples::writecyclicoverlay(series);
+        M.cvplot = cyclicview;
+        M.slidervalue = 200;
+    } else if (type >= 31) {
+        // The heaviest worked example of each redox type: nitrogen's eight
+        // species, vanadium's three titration steps, iron's Pourbaix diagram.
+        M.xinml = 1;
+        const int example = type == 39 ? 2 : (type >= 33 && type <= 34) || type == 40 ? 3 : 4;
+        redoxexamples::writeredoxoverlay(series, example);
+    } else {
+        examples::writeoverlay(series);
+        if (type >= 21 && type <= 28)
+            varymasterion(series);
+    }
+}
+
+int strokes(int type, int series, int resolution)
+{
+    writemodel(type, series, resolution);
+    M.scale = 1.0f;
+    setgeometry(1024, 768);
+    RecordingSurface g;
+    drawplot(g);
+    return int(g.ofKind(RecordingSurface::Kind::Line).size());
+}
+
+bench::Spread paint(int type, int series, int resolution, int dpr)
+{
+    QImage image(1024 * dpr, 768 * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     std::vector<double> times;
     for (int r = 0; r < warmups + runs; ++r) {
-        // A fresh model each time: the stacked types rewrite their series.
-        resetmodel();
-        M.plottype = type;
-        M.resolution = resolution;
-        if (type == 36) {
-            // The four vanadium examples in turn. The simulation runs once
-            // per series and input; repaints after the first draw only.
-            cyclicexamples::writecyclicoverlay(series);
-            M.cvplot = cyclicview;
-            M.slidervalue = 200;
-        } else if (type >= 31) {
-            // The heaviest worked example of each redox type: nitrogen's
-            // eight species, vanadium's three titration steps, iron's
-            // Pourbaix diagram.
-            M.xinml = 1;
-            const int example = type == 39 ? 2 : (type >= 33 && type <= 34) || type == 40 ? 3 : 4;
-            redoxexamples::writeredoxoverlay(series, example);
-        } else {
-            examples::writeoverlay(series);
-        }
-        const double start = threadms();
+        writemodel(type, series, resolution);
+        const double start = bench::threadms();
         paintplot(image);
-        const double stop = threadms();
+        const double stop = bench::threadms();
         if (r >= warmups)
             times.push_back(stop - start);
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return bench::spread(times);
+}
+
+std::map<std::string, int> filters;
+
+bool wanted(const char* key, int value)
+{
+    const auto f = filters.find(key);
+    return f == filters.end() || f->second == value;
+}
+
+void line(int type, int series, int resolution, int dpr, int onestroke)
+{
+    if (!wanted("type", type) || !wanted("series", series) || !wanted("resolution", resolution)
+        || !wanted("dpr", dpr))
+        return;
+    const bench::Spread t = paint(type, series, resolution, dpr);
+    const int n = strokes(type, series, resolution);
+    char view[16] = "";
+    if (type == 36)
+        std::snprintf(view, sizeof view, " view=%d", cyclicview);
+    char ratio[16] = "";
+    if (dpr != 1)
+        std::snprintf(ratio, sizeof ratio, " dpr=%d", dpr);
+    std::printf("paint type=%02d%s series=%d resolution=%d%s min_ms=%.2f median_ms=%.2f "
+                "max_ms=%.2f strokes=%d%s\n",
+        type, view, series, resolution, ratio, t.min, t.median, t.max, n,
+        series > 1 && onestroke >= 0 && n <= onestroke ? " (not more curves than one series)" : "");
+    std::fflush(stdout);
+}
+
+void cases(int type)
+{
+    const int one = strokes(type, 1, 1);
+    for (int resolution : { 1, 4 })
+        for (int series : { 1, 20 })
+            line(type, series, resolution, 1, one);
+    line(type, 20, 1, 2, one);
 }
 
 } // namespace
@@ -85,20 +148,24 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     hooks::setMessageHandler([](const QString&) {});
+    for (int i = 1; i < argc; ++i) {
+        const char* eq = std::strchr(argv[i], '=');
+        if (eq)
+            filters[std::string(argv[i], std::size_t(eq - argv[i]))] = std::atoi(eq + 1);
+    }
+    if (filters.count("runs"))
+        runs = std::max(1, filters["runs"]);
+    bench::header("bench_paint", bench::pinonecore());
 
     const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
         23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 37, 38, 39, 40 };
     for (int type : types)
-        for (int resolution : { 1, 4 })
-            for (int series : { 1, 20 })
-                std::printf("paint type=%02d series=%d resolution=%d median_ms=%.2f\n", type,
-                    series, resolution, medianms(type, series, resolution));
-    for (int view : { 0, 1, 2 })
-        for (int resolution : { 1, 4 })
-            for (int series : { 1, 20 }) {
-                cyclicview = view;
-                std::printf("paint type=36 view=%d series=%d resolution=%d median_ms=%.2f\n", view,
-                    series, resolution, medianms(36, series, resolution));
-            }
+        if (wanted("type", type))
+            cases(type);
+    if (wanted("type", 36))
+        for (int view : { 0, 1, 2 }) {
+            cyclicview = view;
+            cases(36);
+        }
     return 0;
 }

@@ -2,7 +2,9 @@
 
 // Paints the current plot type into a picture the way the main window paints
 // its canvas: white plot area, near-black colour, the plot font, then the
-// renderer of the type. Shared by the gallery and the paint benchmark.
+// renderer of the type. A picture with a device pixel ratio (a HiDPI screen)
+// holds the plot of its size in device-independent pixels. Shared by the
+// gallery and the paint benchmark.
 
 #include "core/module1.h"
 #include "render/geometry.h"
@@ -15,7 +17,8 @@
 inline void paintplot(QImage& image)
 {
     M.scale = 1.0f;
-    setgeometry(image.width(), image.height());
+    const QSizeF size = image.deviceIndependentSize();
+    setgeometry(int(size.width()), int(size.height()));
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterSurface g(painter);

@@ -186,16 +186,19 @@ void logconcplot(Surface& g, int n)
         || M.plottype == plottypes::SolveAlphaLogConc || M.plotkw == 1;
 
     SpeciesSegments segments;
+    Lines lines;
     std::vector<double> waterdrawn;
     for (int s = 1; s <= drawnseries(); ++s) {
         if (M.plottype != plottypes::SolvePhLogConc)
             davies(s);
         logconcsegments(s, n, segments);
         for (int i = 0; i <= speciescount(s); ++i) {
-            g.setColor(palettecolor(i));
+            lines.clear();
             for (const Segment& seg : segments[i])
-                g.drawLine(xscreen(float(seg.u1)), yscreen(float(seg.d1)), xscreen(float(seg.u2)),
-                    yscreen(float(seg.d2)));
+                lines.push_back({ xscreen(float(seg.u1)), yscreen(float(seg.d1)),
+                    xscreen(float(seg.u2)), yscreen(float(seg.d2)) });
+            g.setColor(palettecolor(i));
+            drawlines(g, lines);
         }
         if (water)
             waterlines(g, s, waterdrawn);
@@ -300,13 +303,17 @@ void sidepanel(Surface& g, int n)
             xscreen(float(1.0 - u2)));
     };
     SpeciesSegments segments;
+    Lines lines;
     for (int s = 1; s <= drawnseries(); ++s) {
         davies(s);
         logconcsegments(s, n, segments);
         for (int i = 0; i <= speciescount(s); ++i) {
-            g.setColor(palettecolor(i));
+            lines.clear();
             for (const Segment& seg : segments[i])
-                line(seg.u1, seg.d1, seg.u2, seg.d2);
+                lines.push_back({ yscreen(float(seg.d1)), xscreen(float(1.0 - seg.u1)),
+                    yscreen(float(seg.d2)), xscreen(float(1.0 - seg.u2)) });
+            g.setColor(palettecolor(i));
+            drawlines(g, lines);
         }
     }
     curvepen(g);

@@ -1,6 +1,7 @@
 #include "render/strokeraster.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -58,10 +59,39 @@ void paintRun(quint32* line, int from, int to, float share, quint32 colour)
 // g(i + 1) - g(i), g(t) being d times the share of pixel column t - 1..t
 // that lies right of the side, averaged along it, so that the running sum
 // along the row gives each pixel's covered share.
-Span accumulate(float* cell, double xa, double xb, double d)
+//
+// Only the columns shown (from .. to) are walked: the part of the side left
+// of them lies left of every pixel shown and adds its whole height in the
+// cell before them; the part right of them closes off nothing shown. A
+// stroke far wider than the picture costs what one as wide as it does.
+Span accumulate(float* cell, double xa, double xb, double d, int from, int to)
 {
     if (xa > xb)
         std::swap(xa, xb);
+    const double lo = from;
+    const double hi = to + 1.0;
+    int start = INT_MAX; // the first cell written
+    if (xb < lo) {
+        // Wholly left of the columns shown: its whole height, before them.
+        cell[from - 1] += float(d);
+        return { from - 1, from - 1 };
+    }
+    if (xa >= hi) // wholly right: the running sum holds up to the cell after them
+        return { to + 1, to + 1 };
+    if (xa < lo || xb > hi) {
+        // Partly outside (so not upright): x runs evenly along the side, and
+        // so does its height.
+        const double width = xb - xa;
+        if (xa < lo) {
+            cell[from - 1] += float(d * (lo - xa) / width);
+            start = from - 1;
+        }
+        const double a = std::max(xa, lo);
+        const double b = std::min(xb, hi);
+        d *= (b - a) / width;
+        xa = a;
+        xb = b;
+    }
     const int ia = ifloor(xa);
     const int ib = iceil(xb);
     if (ib <= ia + 1) {
@@ -69,7 +99,7 @@ Span accumulate(float* cell, double xa, double xb, double d)
         const double f = 0.5 * (xa + xb) - ia;
         cell[ia] += float(d * (1.0 - f));
         cell[ia + 1] += float(d * f);
-        return { ia, ia + 1 };
+        return { std::min(ia, start), ia + 1 };
     }
     // Across columns: g(t) = d [Q(t - xa) - Q(t - xb) - Q(t - 1 - xa) + Q(t - 1 - xb)] / (xb - xa),
     // Q(u) = max(u, 0)^2 / 2. With fa, fb the parts of the first and the
@@ -92,7 +122,7 @@ Span accumulate(float* cell, double xa, double xb, double d)
         cell[ib - 1] += float(d - last - g);
     }
     cell[ib] += float(last);
-    return { ia, ib };
+    return { std::min(ia, start), ib };
 }
 
 // The covered shares, right of a side that crosses a whole pixel row from
@@ -140,8 +170,11 @@ StrokeRaster::StrokeRaster(QImage& picture, std::vector<QRect> clip)
 
 void StrokeRaster::stroke(QPointF a, QPointF b, double width)
 {
-    if (!(width > 0.0))
+    if (!(width > 0.0) || !std::isfinite(width))
         return;
+    // Wider than any picture: the same strip across it, and the corners'
+    // arithmetic stays far from overflow.
+    width = std::min(width, maxwidth);
     const double half = 0.5 * width;
     // Reach of the stroke beyond its centre line, with a pixel to spare.
     const double margin = width + 2.0;
@@ -210,13 +243,19 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
         else
             sides[count++] = { q.x(), q.y(), p.y(), (p.x() - q.x()) / (p.y() - q.y()), -1.0 };
     }
-    const int firstRow = std::max(ifloor(top), clip.top());
-    const int lastRow = std::min(iceil(bottom) - 1, clip.bottom());
+    // Only the rows and columns of the clip are walked; the bounds are taken
+    // to it first, so that no coordinate far outside turns into an int.
+    auto near = [](double v, int lo, int hi) { return std::clamp(v, lo - 4.0, hi + 4.0); };
+    const int firstRow = std::max(ifloor(near(top, clip.top(), clip.bottom())), clip.top());
+    const int lastRow = std::min(iceil(near(bottom, clip.top(), clip.bottom())) - 1, clip.bottom());
     if (firstRow > lastRow)
         return;
-    // A spare cell either side for x a rounding step beyond the corners.
-    m_left = ifloor(left) - 1;
-    const std::size_t cells = std::size_t(iceil(right) - m_left + 3);
+    // A spare cell either side for x a rounding step beyond the corners, and
+    // the cell before the clip, which takes what lies left of it.
+    m_left = std::max(ifloor(near(left, clip.left(), clip.right())) - 1, clip.left() - 2);
+    const int rightCell
+        = std::min(iceil(near(right, clip.left(), clip.right())) + 2, clip.right() + 3);
+    const std::size_t cells = std::size_t(rightCell - m_left + 1);
     if (m_cells.size() < cells)
         m_cells.resize(cells, 0.0f);
     float* cell = m_cells.data() - m_left;
@@ -236,10 +275,12 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     // left side's run are untouched, those between the runs fully covered.
     int middleFirst = 0;
     int middleLast = -1;
-    const double capP0 = std::min(corners[3].y(), corners[0].y());
-    const double capP1 = std::max(corners[3].y(), corners[0].y());
-    const double capQ0 = std::min(corners[1].y(), corners[2].y());
-    const double capQ1 = std::max(corners[1].y(), corners[2].y());
+    const int rowLo = clip.top();
+    const int rowHi = clip.bottom();
+    const double capP0 = near(std::min(corners[3].y(), corners[0].y()), rowLo, rowHi);
+    const double capP1 = near(std::max(corners[3].y(), corners[0].y()), rowLo, rowHi);
+    const double capQ0 = near(std::min(corners[1].y(), corners[2].y()), rowLo, rowHi);
+    const double capQ1 = near(std::max(corners[1].y(), corners[2].y()), rowLo, rowHi);
     if (left >= clipLeft && right < clipRight + 1) {
         if (capP1 <= capQ0) {
             middleFirst = iceil(capP1);
@@ -286,7 +327,7 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
             const double y1 = std::min(s.y1, double(row + 1));
             if (y1 > y0)
                 touched[runs++] = accumulate(cell, s.x0 + (y0 - s.y0) * s.slope,
-                    s.x0 + (y1 - s.y0) * s.slope, (y1 - y0) * s.sense);
+                    s.x0 + (y1 - s.y0) * s.slope, (y1 - y0) * s.sense, clipLeft, clipRight);
         }
         for (int r = 1; r < runs; ++r)
             for (int q = r; q > 0 && touched[q].from < touched[q - 1].from; --q)

@@ -30,8 +30,11 @@ public:
     void setColor(QRgb color) { m_color = color; }
 
     // The rectangle of the given width along a..b, flat at both ends (device
-    // pixels, finite).
+    // pixels, finite). Only the pixels, rows and cells of the clip are
+    // walked, however far the stroke reaches beyond it. A width that is not
+    // finite draws nothing; one beyond maxwidth is taken as maxwidth.
     void stroke(QPointF a, QPointF b, double width);
+    static constexpr double maxwidth = 1e7;
 
 private:
     void fill(const QPointF* corners, const QRect& clip);

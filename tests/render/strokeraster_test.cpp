@@ -250,4 +250,103 @@ TEST(StrokeRasterTest, DrawsOnlyInsideTheClip)
     EXPECT_EQ(image.pixel(40, 22), qRgb(255, 255, 255));
 }
 
+// The share of pixel (px, py) that the stroke's rectangle covers, worked out
+// on its own: the rectangle cut to the pixel's square (one half-plane at a
+// time), then the cut polygon's area.
+double covered(const QPointF& a, const QPointF& b, double width, int px, int py)
+{
+    using P = std::pair<long double, long double>;
+    const long double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const long double length = std::sqrt(dx * dx + dy * dy);
+    const long double nx = -dy / length * width / 2, ny = dx / length * width / 2;
+    std::vector<P> poly { { a.x() + nx, a.y() + ny }, { b.x() + nx, b.y() + ny },
+        { b.x() - nx, b.y() - ny }, { a.x() - nx, a.y() - ny } };
+    // Keeps the part where s * (coordinate k) <= limit.
+    auto cut = [&](int k, long double s, long double limit) {
+        std::vector<P> out;
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const P& p = poly[i];
+            const P& q = poly[(i + 1) % poly.size()];
+            const long double vp = s * (k == 0 ? p.first : p.second) - limit;
+            const long double vq = s * (k == 0 ? q.first : q.second) - limit;
+            if (vp <= 0)
+                out.push_back(p);
+            if ((vp < 0 && vq > 0) || (vp > 0 && vq < 0)) {
+                const long double t = vp / (vp - vq);
+                out.push_back(
+                    { p.first + t * (q.first - p.first), p.second + t * (q.second - p.second) });
+            }
+        }
+        poly = out;
+    };
+    cut(0, -1, -px);
+    cut(0, 1, px + 1);
+    cut(1, -1, -py);
+    cut(1, 1, py + 1);
+    long double area = 0;
+    for (std::size_t i = 0; i < poly.size(); ++i) {
+        const P& p = poly[i];
+        const P& q = poly[(i + 1) % poly.size()];
+        area += p.first * q.second - q.first * p.second;
+    }
+    return double(std::fabs(area) / 2);
+}
+
+// A stroke that reaches far beyond the picture, by its length or its width,
+// covers every pixel by the share of it that lies inside the stroke: the
+// raster takes only the part inside, and the cut is exact.
+TEST(StrokeRasterTest, StrokesReachingFarBeyondCoverTheExactShares)
+{
+    struct Case {
+        QPointF a, b;
+        double width;
+    };
+    const Case cases[] = {
+        { { -300, 5.3 }, { 350, 27.8 }, 9.5 }, // long sides across both edges
+        { { 20.2, 15.7 }, { 23.9, 16.1 }, 700 }, // wider than the picture: the ends show
+        { { -1e6, -1e6 + 3 }, { 1e6, 1e6 }, 25 },
+        { { 10, 10 }, { 30.5, 12 }, 1e9 }, // a corrupted width
+        { { 12.5, -1e12 }, { 13.5, 1e12 }, 4.25 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            testing::Message() << "width " << c.width << " from " << c.a.x() << "," << c.a.y());
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        StrokeRaster raster(image, { image.rect() });
+        raster.setColor(qRgb(0, 0, 0));
+        raster.stroke(c.a, c.b, c.width);
+        int worst = 0;
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const int expected = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
+                worst = std::max(worst, std::abs(qRed(image.pixel(x, y)) - expected));
+            }
+        EXPECT_LE(worst, 1);
+    }
+}
+
+// A width that is no number draws nothing; the largest widths draw the strip
+// between the ends across the whole picture.
+TEST(StrokeRasterTest, WidthsWithoutEnd)
+{
+    for (double width : { double(INFINITY), double(NAN), -3.0, 0.0 }) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        StrokeRaster raster(image, { image.rect() });
+        raster.stroke({ 5, 5 }, { 30, 20 }, width);
+        EXPECT_EQ(ink(image), 0) << width;
+    }
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    StrokeRaster raster(image, { image.rect() });
+    raster.setColor(qRgb(0, 0, 0));
+    raster.stroke({ 10.5, 3 }, { 10.5, 1e300 }, 1e300);
+    for (int x : { 0, 39 }) {
+        EXPECT_EQ(image.pixel(x, 2), qRgb(255, 255, 255));
+        EXPECT_EQ(image.pixel(x, 3), qRgb(0, 0, 0));
+        EXPECT_EQ(image.pixel(x, 29), qRgb(0, 0, 0));
+    }
+}
+
 } // namespace
