@@ -1,7 +1,25 @@
+#include "core/keep/keepframe.h"
+#include "core/keep/keepmasterlines.h"
 #include "core/keep/sections.h"
+#include "core/module1.h"
 
-// Codes 25, 26: not written yet, so the record is empty.
+#include <algorithm>
+
+// Solve master ion: the master ion's name, the family's note, the species
+// equations of the last series and the answer "Found pCl = 2.000" (an
+// answer that is no number, " No answer found.", reads 0.000), then an
+// empty line.
 QStringList keepsolvemaster(int /*code*/)
 {
-    return {};
+    const int n = keepseriescount();
+    // The dialog writes the master ion's name into every series; the edited
+    // one names it here.
+    const QString name = M.mastername(std::clamp(M.editseries, 1, maxseries));
+    QStringList lines { M.plottitle(2), QStringLiteral("Solve master ion, ") + name,
+        M.datanote(2) };
+    keepspeciesequations(lines, n, false);
+    lines << QStringLiteral("Found p") + keepbarename(name) + QStringLiteral(" = ")
+            + keeppattern(keepvalue(M.answer), QStringLiteral("-0.000"));
+    lines << QString();
+    return lines;
 }

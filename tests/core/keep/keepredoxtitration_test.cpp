@@ -2,8 +2,9 @@
 // hand from the model as the dialog stores it.
 #include "common/testsupport.h"
 
-#include "core/keepredoxtitration.h"
+#include "core/keep/keep.h"
 #include "core/module1.h"
+#include "core/plottypes.h"
 
 #include <array>
 
@@ -42,7 +43,6 @@ TEST_F(KeepRedoxTitration, TinWithIronAsTheDialogStoredIt)
 {
     for (int type : { 33, 34, 40 }) {
         SCOPED_TRACE(type);
-        M.plottype = type;
         M.seriescount = 1;
         M.xinml = 1;
         M.plottitle(5) = QStringLiteral("Titration of Sn+2 with Fe+3");
@@ -71,13 +71,12 @@ TEST_F(KeepRedoxTitration, TinWithIronAsTheDialogStoredIt)
             " ",
             " ",
         };
-        EXPECT_EQ(keepredoxtitration(), expected);
+        EXPECT_EQ(keeplines(type), expected);
     }
 }
 
 TEST_F(KeepRedoxTitration, GapsAndSeveralSeries)
 {
-    M.plottype = 33;
     M.seriescount = 2;
     M.xinml = 0;
     // Series 1: reductant species 2 left empty, oxidant species 6 left empty.
@@ -128,14 +127,13 @@ TEST_F(KeepRedoxTitration, GapsAndSeveralSeries)
         " ",
         " ",
     };
-    EXPECT_EQ(keepredoxtitration(), expected);
+    EXPECT_EQ(keeplines(plottypes::TitrateE), expected);
 }
 
 // Drawn, the stacked titration holds nine series, of which it filled 2-9
 // with copies of series 1's numbers and no texts: only series 1 is written.
 TEST_F(KeepRedoxTitration, StackedTitrationWritesOnlyTheSeriesWithData)
 {
-    M.plottype = 40;
     M.seriescount = 9;
     put(1, { "Sn+2", "Sn+4", "", "", "Fe+3", "Fe+2", "", "" },
         { { 1, { "2", "0", "0", "0.139" } }, { 4, { "1", "0", "0", ".732" } } });
@@ -144,13 +142,12 @@ TEST_F(KeepRedoxTitration, StackedTitrationWritesOnlyTheSeriesWithData)
         M.noxidant(s) = 1;
         M.ph(s) = float(s - 1);
     }
-    const QStringList lines = keepredoxtitration();
+    const QStringList lines = keeplines(plottypes::StackedTitrationE);
     EXPECT_EQ(lines.count(QStringLiteral("Redox titration")), 1);
     EXPECT_FALSE(lines.join(u'|').contains(QStringLiteral("series")));
     EXPECT_EQ(lines.count(QStringLiteral("Reductant (gets oxidized)")), 1);
     EXPECT_EQ(lines.size(), 19); // the 20 lines of one series, less "initial mL"
 
     // The same series overlaid in the titration proper are all written.
-    M.plottype = 33;
-    EXPECT_EQ(keepredoxtitration().count(QStringLiteral("Reductant (gets oxidized)")), 9);
+    EXPECT_EQ(keeplines(plottypes::TitrateE).count(QStringLiteral("Reductant (gets oxidized)")), 9);
 }

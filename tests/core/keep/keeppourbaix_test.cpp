@@ -1,8 +1,9 @@
 // The Pourbaix section of the keep record, against lines written by hand.
 #include "common/testsupport.h"
 
-#include "core/keeppourbaix.h"
+#include "core/keep/keep.h"
 #include "core/module1.h"
+#include "core/plottypes.h"
 
 class KeepPourbaix : public ModelTest {
 protected:
@@ -54,7 +55,7 @@ TEST_F(KeepPourbaix, OneSeriesAsTheDialogStoredIt)
         "Emax, V = 2",
         "Emin, V = -2",
     };
-    EXPECT_EQ(keeppourbaix(), expected);
+    EXPECT_EQ(keeplines(plottypes::Pourbaix), expected);
 }
 
 TEST_F(KeepPourbaix, EverySeriesIsWrittenNotOnlyTheFirst)
@@ -98,5 +99,5 @@ TEST_F(KeepPourbaix, EverySeriesIsWrittenNotOnlyTheFirst)
         "Emax, V = 1.5",
         "Emin, V = -0.5",
     };
-    EXPECT_EQ(keeppourbaix(), expected);
+    EXPECT_EQ(keeplines(plottypes::Pourbaix), expected);
 }
