@@ -570,6 +570,9 @@ bool Window1::_FileClearCanvas_Action()
         m_blankonce = true;
         Canvas1()->repaint();
     } else {
+        // A blank paint asked for while the canvas could not paint (hidden,
+        // minimised) must not blank the plot that comes back.
+        m_blankonce = false;
         repaintlater();
         if (M.cvplot == 2) {
             m_slider->show();

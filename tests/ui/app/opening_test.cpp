@@ -1,3 +1,4 @@
+#include "../activate.h"
 #include "shellfixture.h"
 
 #include "ui/app/application.h"
@@ -143,8 +144,7 @@ TEST_F(Opening, EnterPressesOkAndEscapePressesNeither)
     main->hide();
     introtext();
     WindowIntro* intro = WindowIntro::instance();
-    intro->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(intro));
+    ASSERT_TRUE(activate(intro));
     QTRY_VERIFY(intro->LabelEnter()->isVisible());
     QTest::keyClick(intro, Qt::Key_Escape);
     EXPECT_TRUE(intro->isVisible());

@@ -64,6 +64,10 @@ void ShellTest::SetUp()
         boxes << r.text;
         return userio::Answer {};
     });
+    // The canvas toggle goes off through its command, so a blank paint it
+    // asked for does not outlive an earlier test.
+    if (QAction* blank = menuitem(QStringLiteral("FileClearCanvas")); blank && blank->isChecked())
+        blank->trigger();
     for (QAction* item : Menu()->findChildren<QAction*>())
         item->setChecked(false);
     Window1* w = window();

@@ -1,3 +1,4 @@
+#include "../activate.h"
 #include "shellfixture.h"
 
 #include "ui/app/application.h"
@@ -216,8 +217,7 @@ TEST_F(MainWindow, ShortcutsRunOnlyEnabledCommands)
 {
     Window1* w = window();
     w->show();
-    w->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_TRUE(activate(w));
 
     QTest::keyClick(w, Qt::Key_1, Qt::ControlModifier);
     EXPECT_EQ(M.plottype, 2);
@@ -329,8 +329,7 @@ TEST_F(MainWindow, EditItemsActOnTheFocusedTextFieldOfAnyWindow)
     QLineEdit field; // stands for a dialog's entry field
     field.setText("0.1");
     field.show();
-    field.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&field));
+    ASSERT_TRUE(activate(&field));
     field.setFocus();
     ASSERT_EQ(QApplication::focusWidget(), &field);
     field.selectAll();

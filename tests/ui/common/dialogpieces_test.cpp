@@ -1,6 +1,7 @@
 // The shared dialog pieces every dialog is built on: numbers written into
 // fields and labels, numbers read from them, the ionic-strength rule, the
 // focus after a message box and the paint prologue.
+#include "../activate.h"
 #include "common/testsupport.h"
 
 #include "core/module1.h"
@@ -243,25 +244,23 @@ TEST_F(DialogPieces, FocusComesBackToTheEditedFieldAfterABox)
     auto* elsewhere = new QLineEdit(&other);
     dialog.show();
     other.show();
-    dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(activate(&dialog));
     edited->setFocus();
     ASSERT_EQ(QApplication::focusWidget(), edited);
 
     // The box takes the focus and leaves it with another window, as a modal
     // box does on closing.
     onbox = [&] {
-        other.activateWindow();
+        activate(&other);
         elsewhere->setFocus();
-        QTest::qWaitForWindowActive(&other);
     };
     userio::showmessage(QStringLiteral("Ion charges are too large for activity corrections!"));
-    QTest::qWaitForWindowActive(&dialog);
+    activate(&dialog);
     EXPECT_EQ(QApplication::focusWidget(), edited);
 
     askuser(QStringLiteral("rule"), QStringLiteral("why"), QStringLiteral("Edit"), QString(),
         QStringLiteral("Continue"));
-    QTest::qWaitForWindowActive(&dialog);
+    activate(&dialog);
     EXPECT_EQ(QApplication::focusWidget(), edited);
 }
 

@@ -152,8 +152,7 @@ protected:
         // build it before the fixture swaps in its counters.
         main = Window1::instance();
         Base::SetUp();
-        for (QAction* item : Menu()->findChildren<QAction*>())
-            item->setChecked(false);
+        uncheckmenu();
         main->setContentSize(600, 450);
         main->move(10, 20);
         main->show();
@@ -163,6 +162,17 @@ protected:
     {
         closewindows();
         Base::TearDown();
+    }
+
+    // No menu item checked; the canvas toggle is turned off through its
+    // command, so a blank paint it asked for does not outlive the test.
+    void uncheckmenu()
+    {
+        if (QAction* blank = menuitem(QStringLiteral("FileClearCanvas"));
+            blank && blank->isChecked())
+            blank->trigger();
+        for (QAction* item : Menu()->findChildren<QAction*>())
+            item->setChecked(false);
     }
 
     void choose(const QString& item)

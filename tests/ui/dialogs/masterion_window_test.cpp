@@ -1,6 +1,7 @@
 // The master-ion dialog as a window: its controls as the table gives them,
 // Tab order, layout by plot type, the width with and without a second
 // component, the chosen-pX caption and the rows laid out by text widths.
+#include "../activate.h"
 #include "masterion_fixture.h"
 
 #include <QCheckBox>
@@ -255,11 +256,9 @@ TEST_F(KWindow, ActivationShowsTheEnterHint)
     QWidget other;
     other.show();
     for (int round = 0; round < 2; ++round) {
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(activate(w));
         EXPECT_TRUE(shownnow("LabelEnter"));
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_TRUE(activate(&other));
         EXPECT_FALSE(shownnow("LabelEnter"));
     }
 }

@@ -1,5 +1,6 @@
 // The menu bar's keys while a dialog's text field has the focus, and the
 // Edit items chosen from the main window's menu.
+#include "../activate.h"
 #include "acidbase_fixture.h"
 
 #include <QClipboard>
@@ -10,13 +11,11 @@ protected:
     // The dialog of type 2 with its first constant field focused and typed.
     QLineEdit* focusedfield()
     {
-        for (QAction* item : Menu()->findChildren<QAction*>())
-            item->setChecked(false);
+        uncheckmenu();
         choose("LogConcKa");
         WindowKa* w = WindowKa::ifopen();
         EXPECT_NE(w, nullptr);
-        w->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        EXPECT_TRUE(activate(w));
         auto* field = named<QLineEdit>("EditField2", 0);
         field->setFocus();
         field->setText(QStringLiteral("-4.76"));
@@ -57,8 +56,7 @@ TEST_F(MenuKeys, EditItemsFromTheMainMenuActOnTheLastField)
     field->selectAll();
     QGuiApplication::clipboard()->setText(QStringLiteral("1.75e-5"));
     // The menu of the main window takes the focus away first.
-    main->activateWindow();
-    QTest::qWaitForWindowActive(main);
+    activate(main);
     main->setFocus();
     menuitem(QStringLiteral("EditPaste"))->trigger();
     EXPECT_EQ(field->text(), "1.75e-5");

@@ -1,6 +1,7 @@
 // The metal-ligand dialog as a window: one instance, its controls as the
 // table gives them, placement, layout by plot type, opening, and a paint
 // that only paints.
+#include "../activate.h"
 #include "metalligand_fixture.h"
 
 #include <QApplication>
@@ -304,11 +305,9 @@ TEST_F(KfWindow, ActivationShowsTheEnterHint)
     QWidget other;
     other.show();
     for (int round = 0; round < 2; ++round) {
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(activate(w));
         EXPECT_TRUE(shownnow("LabelEnter"));
-        other.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_TRUE(activate(&other));
         ASSERT_FALSE(w->isActiveWindow());
         EXPECT_FALSE(shownnow("LabelEnter"));
     }
