@@ -17,8 +17,7 @@ void registerSolubility(); // WindowKs, WindowFraction
 void registerPourbaix(); // WindowP
 void registerRedox(); // WindowE
 void registerVoltammetry(); // WindowCyclic, WindowEData
-void registerOptions(); // WindowIndicator
-void registerUpdate(); // WindowDownload
 void registerOptions(); // WindowIndicator, WindowTitle, WindowDavies, WindowBaseSaturation
+void registerUpdate(); // WindowDownload
 
 } // namespace dialogs

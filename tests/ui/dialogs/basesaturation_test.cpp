@@ -86,6 +86,7 @@ TEST_F(BaseSaturationRoad, SaysWhyTheRelationHasNoValue)
         EXPECT_EQ(w->StaticText26->isVisibleTo(w), c.warning) << c.s0;
     }
     // S0 = 0 still gives the fractions: HX 0.664, AlX3 0.336.
+    w->grab().save(testOutputDir() + "/basesaturation-negative.png");
     paste("EditField1", "0");
     EXPECT_NEAR(M.basesat(1), 0.664, 0.0006);
     EXPECT_NEAR(M.basesat(2), 0.336, 0.0006);

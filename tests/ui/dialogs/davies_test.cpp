@@ -8,6 +8,8 @@
 #include "ui/common/fieldnumbers.h"
 #include "ui/dialogs/options/windowdavies.h"
 
+#include <QCheckBox>
+
 namespace {
 
 class DaviesRoad : public OptionsRoad {
@@ -123,6 +125,27 @@ TEST_F(DaviesRoad, EditsTheEditedSeriesOnly)
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.01f);
     EXPECT_FLOAT_EQ(M.ionicstrength(2), 0.25f);
     EXPECT_FLOAT_EQ(M.ionicstrength(3), 0.03f);
+}
+
+// With "f" ticked in the acid-base dialog the series uses the ionic strength
+// chosen here; that dialog's own field shows it when it next reads the
+// series, not while it is being typed here.
+TEST_F(DaviesRoad, TheParameterDialogReadsTheNewValueFromTheSeries)
+{
+    choose("LogConcKa");
+    WindowKa* ka = WindowKa::ifopen();
+    ASSERT_NE(ka, nullptr);
+    use(ka);
+    press("BevelButtonExample1");
+    ka->Checkboxf->click();
+    EXPECT_EQ(M.activity(1), 1);
+    const QString before = ka->EditField13->text();
+    open();
+    type("EditField3", "0.2");
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.2f);
+    EXPECT_EQ(ka->EditField13->text(), before);
+    ka->retrieve(1);
+    EXPECT_EQ(ka->EditField13->text(), "0.2");
 }
 
 // The record states the coefficients of the ionic strength it states: keep

@@ -35,7 +35,7 @@ TEST_F(TitleRoad, ApplyWritesTheSlotsOfTheCurrentFamily)
     EXPECT_TRUE(w->CheckBox3->isChecked());
     const int repaints = plotrepaints;
     type("EditField1", "CH3COOH");
-    press("PushButton4");
+    QTest::keyClick(w->EditField1, Qt::Key_Return); // Enter presses "Apply to"
     EXPECT_EQ(M.datanote(0), "CH3COOH");
     EXPECT_EQ(M.plottitle(0), "CH3COOH");
     EXPECT_GT(plotrepaints, repaints);
@@ -84,6 +84,7 @@ TEST_F(TitleRoad, MetalLigandTitleAndTheNotesOfItsThreeDialogs)
     EXPECT_EQ(M.datanote(1), "Cu+2 with NH3");
     EXPECT_EQ(M.datanote(0), "NH4+") << "the acid's note from its own line";
     EXPECT_EQ(M.datanote(5), "Cl-");
+    w->grab().save(testOutputDir() + "/title-metalligand.png");
     w->CheckBoxOff->click();
     EXPECT_EQ(M.plottitle(1), ":Cu+2 with NH3, NH4+ titrant protonation, Cl- buffer complexation");
 
