@@ -216,6 +216,7 @@ bool writePicture(const QImage& picture, const QString& path, QString* error)
 {
     return writeAtomically(path, error, [&picture](QSaveFile& file, QString& reason) {
         QImageWriter writer(&file, "png");
+        writer.setQuality(pngQuality(pngLevel));
         if (writer.write(picture))
             return true;
         reason = writer.errorString();

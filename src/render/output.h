@@ -58,8 +58,19 @@ QByteArray renderDocument(const QDateTime& moment);
 // Write all or nothing, through a temporary file that replaces the target
 // only when it is complete. On failure error holds the reason, and whatever
 // was at path before (or nothing) is left as it was.
+// The PNG is compressed at zlib level pngLevel (see bench_export: at the
+// highest saving scale level 1 encodes several times faster than the
+// library's default 6, for a file a little larger).
 bool writePicture(const QImage& picture, const QString& path, QString* error);
 bool writeDocument(const QByteArray& document, const QString& path, QString* error);
+
+// The compression level of the PNG outputs, and the writer's quality that
+// gives it (the PNG writer maps quality 0..100 to levels 9..0).
+constexpr int pngLevel = 1;
+constexpr int pngQuality(int level)
+{
+    return 100 - (91 * level + 8) / 9;
+}
 
 // The message a failed save shows.
 QString saveFailedText(const QString& path, const QString& error);

@@ -1,0 +1,144 @@
+// The first paint of a fresh process: from the start of the program (fork
+// and exec of a new process) to the end of the main window's first paint of
+// its plot, the way the program starts (start values, the main window, the
+// introduction window). One line:
+//   firstpaint runs=N min_ms=A median_ms=X max_ms=B
+// These are elapsed times, not processor times: loading the libraries and
+// fonts is what a user waits for, and other work on the machine adds to
+// them. The process and its children stay on one core. Nothing fails on a
+// time.
+
+#include "../benchstats.h"
+
+#include "core/hooks.h"
+#include "ui/app/application.h"
+#include "ui/app/menu.h"
+#include "ui/app/window1.h"
+#include "ui/dialogs/registerall.h"
+
+#include <QEvent>
+#include <QMetaObject>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int runs = 15;
+
+long long monotonicns()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// The program's own application object, watching for the end of the first
+// paint of the plot canvas.
+class FirstPaintApp : public App {
+public:
+    using App::App;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool canvaspaint
+            = event->type() == QEvent::Paint && receiver->objectName() == QLatin1String("Canvas1");
+        const bool handled = App::notify(receiver, event);
+        if (canvaspaint && !m_done) {
+            m_done = true;
+            std::printf("%lld\n", monotonicns());
+            std::fflush(stdout);
+            QMetaObject::invokeMethod(
+                this, [] { App::exit(0); }, Qt::QueuedConnection);
+        }
+        return handled;
+    }
+
+private:
+    bool m_done = false;
+};
+
+// As the program starts (runapplication), until the first paint.
+int child(int argc, char** argv)
+{
+    FirstPaintApp app(argc, argv);
+    hooks::setMessageHandler([](const QString&) {});
+    dialogs::registerAll();
+    installshellservices();
+    Menu();
+    Window1::instance();
+    QMetaObject::invokeMethod(&app, &openingevent, Qt::QueuedConnection);
+    return App::exec();
+}
+
+// One fresh process: the time from just before its fork to its first paint,
+// in ms; negative when it painted nothing.
+double once(const char* self)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return -1.0;
+    const long long start = monotonicns();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        // The platform's notes are no part of the figures.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
+            dup2(quiet, 2);
+        execl(self, self, "child", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (text.empty())
+        return -1.0;
+    return double(std::stoll(text) - start) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && std::strcmp(argv[1], "child") == 0)
+        return child(argc, argv);
+
+    const int cpu = bench::pinonecore(); // the children inherit the core
+    if (cpu >= 0)
+        std::printf("# bench_firstpaint: pinned to core %d; elapsed time from fork to the end of "
+                    "the first paint\n",
+            cpu);
+    else
+        std::printf("# bench_firstpaint: not pinned; elapsed time from fork to the end of the "
+                    "first paint\n");
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        const double ms = once("/proc/self/exe");
+        if (ms >= 0)
+            times.push_back(ms);
+    }
+    if (times.empty()) {
+        std::printf("firstpaint runs=0 (no paint)\n");
+        return 1;
+    }
+    const bench::Spread t = bench::spread(times);
+    std::printf("firstpaint runs=%d min_ms=%.1f median_ms=%.1f max_ms=%.1f\n", int(times.size()),
+        t.min, t.median, t.max);
+    return 0;
+}
