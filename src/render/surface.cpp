@@ -3,6 +3,7 @@
 #include "render/strokeraster.h"
 
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
@@ -54,11 +55,18 @@ void Surface::setBold(bool bold)
     fontChanged();
 }
 
+void Surface::setItalic(bool italic)
+{
+    m_italic = italic;
+    fontChanged();
+}
+
 QFont Surface::currentFont() const
 {
     QFont f(m_family);
     f.setPixelSize(std::max(1, int(std::lround(m_textSize))));
     f.setBold(m_bold);
+    f.setItalic(m_italic);
     return f;
 }
 
@@ -383,6 +391,12 @@ void PainterSurface::doPicture(const QImage& picture, double x, double y, double
     m_painter.drawImage(QRectF(x, y, w, h), picture);
 }
 
+bool PainterSurface::doNewPage()
+{
+    auto* pages = dynamic_cast<QPagedPaintDevice*>(m_painter.device());
+    return pages && pages->newPage();
+}
+
 // -------------------------------------------------------------- recording
 
 RecordingSurface::RecordingSurface() = default;
@@ -408,6 +422,7 @@ RecordingSurface::Op RecordingSurface::base(Kind kind) const
     op.pen = penSize();
     op.textSize = textSize();
     op.bold = bold();
+    op.italic = italic();
     return op;
 }
 
@@ -496,4 +511,10 @@ QString RecordingSurface::textLog() const
     for (const Op& op : texts())
         parts << op.text;
     return parts.join(u'|');
+}
+
+bool RecordingSurface::doNewPage()
+{
+    m_ops.push_back(base(Kind::NewPage));
+    return true;
 }

@@ -38,6 +38,8 @@ public:
     QString textFont() const { return m_family; }
     void setBold(bool bold);
     bool bold() const { return m_bold; }
+    void setItalic(bool italic);
+    bool italic() const { return m_italic; }
 
     // ---- text metrics of the current font ----
     virtual double textWidth(const QString& text) const = 0;
@@ -70,6 +72,10 @@ public:
     // Picture scaled into the rectangle (x, y, w, h).
     void drawPicture(const QImage& picture, double x, double y, double w, double h);
 
+    // Ends the page and starts a new one on a surface of pages (a printer, a
+    // PDF); false where the surface has no further page.
+    bool newPage() { return doNewPage(); }
+
     // How many drawing calls were dropped for coordinates that are not finite.
     int droppedCount() const { return m_dropped; }
 
@@ -95,6 +101,7 @@ protected:
         const QString& text, double x, double y, double angle, const QColor& fill)
         = 0;
     virtual void doPicture(const QImage& picture, double x, double y, double w, double h) = 0;
+    virtual bool doNewPage() { return false; }
 
 private:
     bool finite(std::initializer_list<double> values);
@@ -104,6 +111,7 @@ private:
     double m_textSize = 12.0;
     QString m_family;
     bool m_bold = false;
+    bool m_italic = false;
     int m_dropped = 0;
 };
 
@@ -132,6 +140,7 @@ protected:
     void doRotatedText(
         const QString& text, double x, double y, double angle, const QColor& fill) override;
     void doPicture(const QImage& picture, double x, double y, double w, double h) override;
+    bool doNewPage() override;
 
 private:
     // Lines end square up to 3 device units, round beyond (see stateChanged).
@@ -164,7 +173,7 @@ private:
 // Results do not depend on the fonts of the machine.
 class RecordingSurface : public Surface {
 public:
-    enum class Kind { Line, Rect, FillRect, Oval, FillOval, Text, RotatedText, Picture };
+    enum class Kind { Line, Rect, FillRect, Oval, FillOval, Text, RotatedText, Picture, NewPage };
     struct Op {
         Kind kind;
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // line ends, or x, y, w, h
@@ -173,6 +182,7 @@ public:
         double pen = 0;
         double textSize = 0;
         bool bold = false;
+        bool italic = false;
         double angle = 0;
     };
 
@@ -198,6 +208,7 @@ protected:
     void doRotatedText(
         const QString& text, double x, double y, double angle, const QColor& fill) override;
     void doPicture(const QImage& picture, double x, double y, double w, double h) override;
+    bool doNewPage() override;
 
 private:
     Op base(Kind kind) const;

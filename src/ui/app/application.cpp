@@ -195,6 +195,8 @@ void installshellservices()
         [](const QString& item, bool checked) { setmenuchecked(item, checked); },
     });
     shell::installpictures([](const QString& name) {
+        if (name == QLatin1String("vemra64"))
+            return vemra64();
         if (name == QLatin1String("daviesPNG"))
             return daviesPNG();
         if (name == QLatin1String("eqnCaPNG"))

@@ -302,8 +302,10 @@ bool Window1::definitioncommand(const QString& name)
     M.plottype = plottypes::None;
     if (item->isChecked()) {
         M.plottype = code;
-        // A page always opens at its top.
+        // A page always opens at its top, with the bar to scroll it; the bar
+        // stays until a Plot or Solve command hides it.
         m_scrollbar->setValue(0);
+        m_scrollbar->show();
     }
     repaintlater();
     refreshmenus();

@@ -5,6 +5,7 @@
 #include "ui/common/userio.h"
 
 #include "core/module1.h"
+#include "core/plottypes.h"
 #include "render/output.h"
 
 #include <QDateTime>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QStringList>
 
 #include <functional>
@@ -112,8 +114,11 @@ void printplot()
         return;
     }
     // A Definitions page prints through the main window's drawing of it,
-    // unless another drawing has been put in its place.
+    // unless another drawing has been put in its place; printing one leaves
+    // the screen at the top of the page.
     const output::PagePainter previous = output::setDefinitionsPainter({});
+    if (!previous && plottypes::isdefinition(M.plottype))
+        Window1::instance()->ScrollBar1()->setValue(0);
     output::setDefinitionsPainter(
         previous ? previous : [](Surface& g) { Window1::instance()->display40(g); });
     output::renderPrintPage(painter, printer.width(), printer.height(), moment);

@@ -62,10 +62,11 @@ protected:
 
     void wheelEvent(QWheelEvent* event) override
     {
-        // A notch reports 120 with the opposite sign to a scroll bar's value;
-        // three steps of the help page's scroll bar per notch. Fine-grained
-        // wheels send parts of a notch, which add up here.
-        m_wheelrest += -event->angleDelta().y() * 3;
+        // A notch reports 120 with the opposite sign to a scroll bar's value
+        // (wheel down: the page moves down, the value grows); one step of the
+        // bar per notch. Fine-grained wheels send parts of a notch, which add
+        // up here.
+        m_wheelrest += -event->angleDelta().y();
         const int steps = m_wheelrest / 120;
         m_wheelrest -= steps * 120;
         if (steps != 0)

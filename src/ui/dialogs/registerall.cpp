@@ -16,6 +16,7 @@ void registerAll()
     registerVoltammetry();
     registerOptions();
     registerUpdate();
+    registerHelp();
 }
 
 } // namespace dialogs

@@ -19,5 +19,6 @@ void registerRedox(); // WindowE
 void registerVoltammetry(); // WindowCyclic, WindowEData
 void registerOptions(); // WindowIndicator, WindowTitle, WindowDavies, WindowBaseSaturation
 void registerUpdate(); // WindowDownload
+void registerHelp(); // WindowMessage
 
 } // namespace dialogs

@@ -150,11 +150,11 @@ TEST_F(MainWindow, WheelScrollsOnlyTheHelpPagesAndDoubleClickFlipsTheScale)
 
     M.plottype = 41;
     wheel(-2); // towards the user: down the page
-    EXPECT_GT(w->ScrollBar1()->value(), 0);
-    for (int i = 0; i < 50; ++i)
+    EXPECT_EQ(w->ScrollBar1()->value(), 2);
+    for (int i = 0; i < 120; ++i)
         wheel(-1);
     EXPECT_EQ(w->ScrollBar1()->value(), 100);
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < 120; ++i)
         wheel(1);
     EXPECT_EQ(w->ScrollBar1()->value(), 0);
 
