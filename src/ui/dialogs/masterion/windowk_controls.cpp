@@ -34,15 +34,21 @@ int raisedtop(int j)
 ControlSpec rowfield(const char* name, int j)
 {
     const std::string set(name);
+    // Species row j 0..9 reads [name] = K x [X]^a x [C]^b.
+    // EditField1: the species' number in the distribution (a count, shown in distribution types)
     if (set == "EditField1")
         return { name, j, K::TextField, 11, nametop(j), 20, 22, "", true };
+    // EditField2: the species name and charge (formula text)
     if (set == "EditField2")
         return { name, j, K::TextField, 62, nametop(j), 90, 22, "", true };
+    // EditField3: its constant K, or log K (the exponent of 10) with "exponents" ticked
     if (set == "EditField3")
         return { name, j, K::TextField, 196, raisedtop(j), 65, 22, "", true };
+    // EditField4: the exponent a of the master ion X
     if (set == "EditField4")
         return { name, j, K::TextField, 307, raisedtop(j), 50, 22, "", true };
-    return { name, j, K::TextField, 434, raisedtop(j), 50, 22, "", false }; // EditField8
+    // EditField8: the exponent b of the second component C, shown while C is named
+    return { name, j, K::TextField, 434, raisedtop(j), 50, 22, "", false };
 }
 
 std::vector<ControlSpec> buildtable()
@@ -57,19 +63,26 @@ std::vector<ControlSpec> buildtable()
     // The first group of the form.
     t.insert(t.end(),
         {
+            // Series navigation, shown in overlay mode with two or more series:
+            // "<" and ">" store the edited series and move one down / up.
             { "GroupBox2", -1, K::GroupBox, 218, 512, 141, 31, "", false },
             { "PushButton2", -1, K::PushButton, 220, 515, 30, 22, "<", false, Plain, 0,
                 "GroupBox2" },
             { "PushButton3", -1, K::PushButton, 326, 515, 30, 22, ">", false, Plain, 0,
                 "GroupBox2" },
+            // Master ion X's name and charge (every series shares it).
             { "EditField5", -1, K::TextField, 116, 7, 70, 22, "", true },
+            // The second component C's name and charge; empty: no C, the narrow form.
             { "EditField6", -1, K::TextField, 298, 7, 70, 22, "", true },
+            // C's fixed concentration, mol/L, shown while C is named.
             { "EditField7", -1, K::TextField, 388, 7, 80, 22, "", false },
+            // Plot style of the Solve types: the distribution or log-concentration variant.
             { "GroupBox1", -1, K::GroupBox, 11, 497, 190, 46, "Plot style", false },
             { "RadioButton1", 0, K::RadioButton, 17, 518, 98, 19, "distribution", false, Selected,
                 0, "GroupBox1" },
             { "RadioButton1", 1, K::RadioButton, 120, 518, 82, 19, "log conc", false, Plain, 0,
                 "GroupBox1" },
+            // Captions of the name fields; "=" and "value" go with EditField7.
             { "StaticText21", -1, K::Label, 5, 3, 109, 17, "Master ion name", true, Multiline },
             { "StaticText49", -1, K::Label, 80, 33, 114, 14, "Examples H+ OH- Cl-", true, Multiline,
                 10 },
@@ -78,6 +91,7 @@ std::vector<ControlSpec> buildtable()
                 10 },
             { "StaticText37", -1, K::Label, 371, 4, 14, 26, "=", false, Centred },
             { "StaticText38", -1, K::Label, 412, 31, 43, 14, "value", false, Multiline, 10 },
+            // Empties every species row; fills the form with the example species.
             { "BevelButtonClear", -1, K::PushButton, 271, 553, 48, 20, "clear", true },
             { "BevelButtonExample", -1, K::PushButton, 206, 553, 65, 20, "example", true },
             { "StaticText22", -1, K::Label, 5, 17, 109, 17, "and charge", true, Multiline },
@@ -96,33 +110,44 @@ std::vector<ControlSpec> buildtable()
     row(9, full);
     t.insert(t.end(),
         {
+            // Column captions of the species rows.
             { "StaticText1", -1, K::Label, 5, 50, 88, 40, "number in distribution", true,
                 Multiline },
             { "StaticText9", -1, K::Label, 100, 59, 50, 20, "Name", true },
             // The fourth group.
+            // How species names are formatted.
             { "StaticText48", -1, K::Label, 4, 545, 200, 43, hint48, true, Multiline, 10 },
+            // Ticked: the constants are typed as log K (klog 1); else as K.
             { "CheckboxExp", -1, K::CheckBox, 188, 59, 92, 20, "exponents", true, Selected },
+            // Davies activity corrections for the series (activity 0/1).
             { "Checkboxf", -1, K::CheckBox, 201, 439, 37, 20, "f", true },
+            // Solve species: the chosen pX (-log[X]), shown with its caption.
             { "EditField10", -1, K::TextField, 109, 470, 80, 22, "0", false },
             { "StaticText40", -1, K::Label, 6, 472, 100, 16, "Chosen pX", false,
                 Right | Multiline },
+            // Ionic strength I, mol/L, >= 0 (Davies holds to 0.5); shown while "f" is ticked.
             { "Editfield9", -1, K::TextField, 109, 439, 80, 22, "0", false },
             { "StaticText39", -1, K::Label, 6, 431, 100, 38, "Chosen ionic\r\nstrength", false,
                 Right | Multiline },
+            // Close the dialog; Apply stores the series and redraws (also Enter).
             { "PushButton1", -1, K::PushButton, 247, 439, 80, 20, "Close", true },
             { "PushButton4", -1, K::PushButton, 247, 470, 80, 20, "Apply", true, Default },
             // The fifth group.
+            // Shown while the dialog is active: Enter applies.
             { "LabelEnter", -1, K::Label, 234, 490, 109, 15, "(keyboard = enter)", true, Centred,
                 10 },
         });
     row(1, { "EditField4" });
     t.insert(t.end(),
         {
+            // Applies, then adds the series to the keep record.
             { "BevelButtonKeep", -1, K::PushButton, 319, 553, 48, 20, "keep", true },
             // The two separator lines are labels drawn as a line.
             { "Separator2", -1, K::Label, 42, 90, 1, 338, "", true },
             { "Separator1", -1, K::Label, 20, 50, 330, 1, "", true },
+            // Solve species: applies and opens the species-concentration table.
             { "PushButton6", -1, K::PushButton, 237, 517, 100, 20, "Show Table", false, Bold },
+            // "Overlay series n of m", shown with the navigation.
             { "LabelOverlay", -1, K::Label, 249, 515, 72, 30, "Overlay\r\nseries x of x", false,
                 Centred | Multiline, 10 },
         });
