@@ -31,36 +31,49 @@ const char* const statictext[4][8] = {
         "StaticText65", "StaticText66", "StaticText67" },
 };
 
+// EditField1 1..9: the species names and charges, lowest oxidation state first
+// ("(s)" marks a solid); names the legend and the half reactions.
 ControlSpec species(int i)
 {
     return { "EditField1", i, K::TextField, 5 + 60 * (i - 1), 16, 60, 22, "", true };
 }
+// RadioButton2 0..8: the species (k + 1) taken as the element, the (0, 0) point
+// of the Frost diagram; shown in that diagram only.
 ControlSpec element(int k)
 {
     return { "RadioButton2", k, K::RadioButton, radioleft[k], 34, 16, 20, "", false,
         k == 0 ? Selected : Plain };
 }
-// Grid fields of row r: a, n, m, b, w and E°.
+// Grid fields of half-reaction row r 1..8, which reads
+//   a [species r + 1] + n e- + m H+ = b [species r] + w H2O    E° = ... volts
+// (numbers, an empty field stores 0; rows 1..7 enter the calculations, row 8 is kept
+// as typed).
+// EditField9: a, the coefficient of the oxidised species.
 ControlSpec oxidised(int r)
 {
     return { "EditField9", r, K::TextField, 5, rowtop[r], 25, 22, "", true };
 }
+// EditField2: n, the electrons gained.
 ControlSpec electrons(int r)
 {
     return { "EditField2", r, K::TextField, 102, rowtop[r], 25, 22, "", true };
 }
+// EditField3: m, the H+ coefficient.
 ControlSpec hydrogen(int r)
 {
     return { "EditField3", r, K::TextField, 166, rowtop[r], 25, 22, "", true };
 }
+// EditField10: b, the coefficient of the reduced species.
 ControlSpec reduced(int r)
 {
     return { "EditField10", r, K::TextField, 231, rowtop[r], 25, 22, "", true };
 }
+// EditField8: w, the H2O coefficient.
 ControlSpec water(int r)
 {
     return { "EditField8", r, K::TextField, 326, rowtop[r], 25, 22, "", true };
 }
+// EditField4: E°, the standard reduction potential in volts.
 ControlSpec potential(int r)
 {
     return { "EditField4", r, K::TextField, 431, rowtop[r], 60, 22, "", true };
@@ -78,33 +91,44 @@ std::vector<ControlSpec> makerows()
     std::vector<ControlSpec> t;
     t.reserve(128);
     // First run of thirty: navigation, pH, species 1-7, the bottom block, rows 1-2.
+    // Series navigation, shown in overlay mode with two or more series: "<" and ">"
+    // store the edited series and move one down / up.
     t.push_back({ "GroupBox2", -1, K::GroupBox, 354, 414, 141, 31, "", false });
     t.push_back(
         { "PushButton2", -1, K::PushButton, 358, 418, 30, 22, "<", false, Plain, 0, "GroupBox2" });
     t.push_back(
         { "PushButton3", -1, K::PushButton, 462, 418, 30, 22, ">", false, Plain, 0, "GroupBox2" });
+    // pH of the equilibria (0..14).
     t.push_back({ "EditField5", -1, K::TextField, 281, 345, 60, 22, "0", true });
     for (int i = 1; i <= 7; ++i)
         t.push_back(species(i));
+    // How species names are formatted.
     t.push_back({ "Label3", -1, K::Label, 10, 342, 167, 66,
         "Name is used for plot legend.\r\nNumbers will be subscripted\r\nexcept those after + or "
         "-\r\nwhich will be superscripted.",
         true, Multiline, 11 });
+    // Plot style of the Solve types: the distribution or log-concentration variant.
     t.push_back({ "GroupBox1", -1, K::GroupBox, 3, 402, 190, 46, "Plot style", false });
     t.push_back({ "RadioButton1", 0, K::RadioButton, 8, 423, 100, 19, "distribution", false, Plain,
         0, "GroupBox1" });
     t.push_back({ "RadioButton1", 1, K::RadioButton, 109, 423, 84, 19, "log conc", false, Selected,
         0, "GroupBox1" });
+    // The instruction above the species (the Frost diagram adds the element choice).
     t.push_back({ "Label1", -1, K::Label, 10, 2, 533, 13,
         "List species from lowest to highest oxidation state. Include (s) after solids.", true,
         Multiline, 11 });
     t.push_back({ "Label4", -1, K::Label, 241, 345, 35, 20, "pH", true, Right });
+    // "Overlay series n of m", shown with the navigation.
     t.push_back({ "LabelOverlay", -1, K::Label, 389, 416, 72, 30, "Overlay \r\nseries x of x",
         false, Centred | Multiline, 10 });
+    // Solve types: the chosen potential E, volts.
     t.push_back({ "EditField6", -1, K::TextField, 281, 376, 60, 22, "0", false });
     t.push_back({ "Label5", -1, K::Label, 204, 376, 72, 20, "Chosen E", false, Right });
+    // Log-concentration plots: the total concentration, mol/L (> 0).
     t.push_back({ "EditField7", -1, K::TextField, 281, 407, 60, 22, "0", false });
     t.push_back({ "Label6", -1, K::Label, 204, 407, 72, 20, "mol/L", false, Right });
+    // Empties the species and half reactions; "example 2" fills in the second example
+    // (the buttons' names and captions differ in number: Example3 is "example 2").
     t.push_back({ "BevelButtonClear", -1, K::PushButton, 406, 451, 45, 20, "clear", true });
     t.push_back({ "BevelButtonExample3", -1, K::PushButton, 86, 451, 80, 20, "example 2", true });
     for (int r = 1; r <= 2; ++r) {
@@ -122,18 +146,24 @@ std::vector<ControlSpec> makerows()
         for (int r = 1; r <= 6; ++r)
             t.push_back(sign(column, r));
     // Third run: water column, buttons, element marks, species 8, row 7.
+    // Opens the help window.
     t.push_back({ "BevelButtonHelp", -1, K::PushButton, 451, 451, 45, 20, "help", true });
     for (int r = 1; r <= 6; ++r)
         t.push_back(water(r));
+    // Never shown: the example is named by the data note.
     t.push_back(
         { "LabelExample", -1, K::Label, 5, 474, 451, 12, "Identify example", false, Plain, 10 });
+    // Close the dialog; Apply stores the series and redraws (also Enter, as LabelEnter
+    // says while the dialog is active).
     t.push_back({ "PushButton1", -1, K::PushButton, 386, 345, 80, 20, "Close", true });
     t.push_back({ "PushButton4", -1, K::PushButton, 386, 376, 80, 20, "Apply", true, Default });
     t.push_back(
         { "LabelEnter", -1, K::Label, 373, 396, 109, 15, "(keyboard = enter)", true, Centred, 10 });
     t.push_back(
         { "Label2", -1, K::Label, 10, 49, 140, 18, "Reduction half reactions", true, Plain, 11 });
+    // Applies, then adds the series to the keep record.
     t.push_back({ "BevelButtonKeep", -1, K::PushButton, 496, 451, 45, 20, "keep", true });
+    // The other examples: Example1 "example 1", Example2 "example 3", Example4, Example5.
     t.push_back({ "BevelButtonExample1", -1, K::PushButton, 5, 451, 80, 20, "example 1", true });
     t.push_back({ "BevelButtonExample2", -1, K::PushButton, 166, 451, 80, 20, "example 3", true });
     for (int k = 0; k <= 6; ++k)
@@ -168,8 +198,10 @@ std::vector<ControlSpec> makerows()
         t.push_back(reduced(r));
     t.push_back({ "BevelButtonExample5", -1, K::PushButton, 326, 451, 80, 20, "example 5", true });
     t.push_back(sign(0, 8));
+    // Warns while the log-concentration plot has no total concentration.
     t.push_back({ "Label7", -1, K::Label, 245, 430, 107, 21, "mol/L required", false,
         Bold | Multiline | Warning });
+    // Solve types: applies and opens the species-concentration table.
     t.push_back({ "PushButton6", -1, K::PushButton, 376, 418, 100, 20, "Show Table", false, Bold });
     return t;
 }
