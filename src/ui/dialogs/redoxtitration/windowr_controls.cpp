@@ -22,25 +22,41 @@ using namespace look;
 // (the bold headings at 11 pixels, so that "oxidized)" fits in their 170)
 const ControlSpec rows[] = {
     // ---- reductant block, shared inputs, first oxidant species ----
+    // Series navigation "<" ">" (overlay mode)
     { "GroupBox2", -1, K::GroupBox, 316, 435, 141, 31, "", false },
-    { "EditField5", -1, K::TextField, 254, 365, 60, 22, "0", true },
+    { "EditField5", -1, K::TextField, 254, 365, 60, 22, "0", true }, // PH of the titration (0..14)
+    // Reductant species 1-4, lowest state first
     { "EditField1", 1, K::TextField, 177, 17, 60, 22, "", true },
     { "EditField1", 2, K::TextField, 250, 17, 60, 22, "", true },
     { "EditField1", 3, K::TextField, 323, 17, 60, 22, "", true },
     { "EditField1", 4, K::TextField, 396, 17, 60, 22, "", true },
+    // Reductant concentration, mol/L (> 0)
     { "EditField7", -1, K::TextField, 376, 46, 80, 22, "", true },
+    // Initial volume in the flask, mL (with "mL")
     { "EditField9", -1, K::TextField, 254, 396, 60, 22, "", false },
+    // Caption of the pH; hidden in the stacked type
     { "StaticText1", -1, K::Label, 216, 365, 31, 20, "pH", true, Right },
+    // "Overlay series n of m", shown with the navigation
     { "LabelOverlay", -1, K::Label, 350, 438, 72, 30, "Overlay \r\nseries x of x", false,
         Centred | Multiline, 10 },
+    // Reductant's role: 0 analyte, 1 titrant
     { "PopupMenu1", -1, K::PopupMenu, 6, 46, 132, 20, "analyte (flask)\r\ntitrant (buret)", true },
+    // Unit of the reductant concentration
     { "StaticText40", -1, K::Label, 317, 46, 54, 20, "mol/L", true, Right },
+    // Caption of the initial volume
     { "StaticText60", -1, K::Label, 180, 390, 70, 29, "Initial mL", false, Right },
+    // Heading of the reductant block
     { "StaticText41", -1, K::Label, 4, 18, 170, 20, "Reductant (gets oxidized)", true, Bold, 11 },
+    // Empties species and half reactions
     { "BevelButtonClear", -1, K::PushButton, 323, 467, 45, 20, "clear", true },
+    // Fills in the third example
     { "BevelButtonExample3", -1, K::PushButton, 243, 467, 80, 20, "example 3", true },
+    // Reference electrode potential, volts
     { "EditField6", -1, K::TextField, 254, 439, 60, 22, "", true },
+    // Caption of the reference electrode
     { "StaticText78", -1, K::Label, 51, 439, 196, 20, "Reference electrode, volts", true, Right },
+    // Reductant half reactions 1-3, row r reducing species r + 1 to r:
+    // EditField2 electrons n, EditField3 H+ coefficient, EditField4 E° in volts
     { "EditField2", 1, K::TextField, 68, 77, 25, 22, "", true },
     { "EditField3", 1, K::TextField, 136, 77, 25, 22, "", true },
     { "EditField4", 1, K::TextField, 396, 77, 60, 22, "", true },
@@ -50,12 +66,16 @@ const ControlSpec rows[] = {
     { "EditField2", 3, K::TextField, 68, 147, 25, 22, "", true },
     { "EditField3", 3, K::TextField, 136, 146, 25, 22, "", true },
     { "EditField4", 3, K::TextField, 396, 147, 60, 22, "", true },
+    // Oxidant species 5-8, highest state first
     { "EditField1", 5, K::TextField, 177, 195, 60, 22, "", true },
     { "EditField1", 6, K::TextField, 250, 195, 60, 22, "", true },
     { "EditField1", 7, K::TextField, 323, 195, 60, 22, "", true },
     // ---- oxidant block and the row signs ----
     { "EditField1", 8, K::TextField, 396, 195, 60, 22, "", true },
+    // Oxidant concentration, mol/L (> 0)
     { "EditField8", -1, K::TextField, 376, 223, 80, 22, "", true },
+    // Oxidant half reactions 4-6 (electrons, H+ coefficient, E° volts), row 4
+    // joining the oxidant's two lowest states
     { "EditField2", 4, K::TextField, 68, 255, 25, 22, "", true },
     { "EditField3", 4, K::TextField, 136, 255, 25, 22, "", true },
     { "EditField4", 4, K::TextField, 396, 255, 60, 22, "", true },
@@ -65,17 +85,21 @@ const ControlSpec rows[] = {
     { "EditField2", 6, K::TextField, 68, 325, 25, 22, "", true },
     { "EditField3", 6, K::TextField, 136, 325, 25, 22, "", true },
     { "EditField4", 6, K::TextField, 396, 325, 60, 22, "", true },
+    // The fixed "+" and "E° =" between the fields of the half-reaction rows
     { "StaticText2", -1, K::Label, 122, 77, 10, 20, "+", true },
     { "StaticText3", -1, K::Label, 122, 112, 10, 20, "+", true },
     { "StaticText38", -1, K::Label, 55, 77, 10, 20, "+", true },
     { "StaticText39", -1, K::Label, 55, 112, 10, 20, "+", true },
     { "StaticText21", -1, K::Label, 366, 77, 30, 20, E0, true },
     { "StaticText50", -1, K::Label, 366, 112, 30, 20, E0, true },
+    // Heading of the oxidant block
     { "StaticText58", -1, K::Label, 4, 195, 170, 20, "Oxidant (gets reduced)", true, Bold, 11 },
     { "StaticText61", -1, K::Label, 122, 147, 10, 20, "+", true },
     { "StaticText63", -1, K::Label, 55, 147, 10, 20, "+", true },
     { "StaticText64", -1, K::Label, 366, 147, 30, 20, E0, true },
+    // Oxidant's role: 0 titrant, 1 analyte (follows PopupMenu1)
     { "PopupMenu2", -1, K::PopupMenu, 6, 223, 132, 20, "titrant (buret)\r\nanalyte (flask)", true },
+    // Unit of the oxidant concentration
     { "StaticText65", -1, K::Label, 317, 223, 54, 20, "mol/L", true, Right },
     { "StaticText66", -1, K::Label, 122, 255, 10, 20, "+", true },
     { "StaticText67", -1, K::Label, 122, 290, 10, 20, "+", true },
@@ -87,17 +111,24 @@ const ControlSpec rows[] = {
     // ---- row 6 signs, water coefficients, headings, buttons and notes ----
     { "StaticText76", -1, K::Label, 55, 325, 10, 20, "+", true },
     { "StaticText77", -1, K::Label, 366, 325, 30, 20, E0, true },
+    // "<": store, edit the series before
     { "PushButton2", -1, K::PushButton, 321, 438, 30, 22, "<", false },
+    // ">": store, edit the series after
     { "PushButton3", -1, K::PushButton, 422, 438, 30, 22, ">", false },
+    // Opens the help window
     { "BevelButtonHelp", -1, K::PushButton, 367, 467, 45, 20, "help", true },
+    // How species names are formatted
     { "StaticText48", -1, K::Label, 10, 359, 180, 55,
         "Numbers will be subscripted \r\nexcept those after + or - \r\nwhich will be "
         "superscripted.",
         true, Multiline, 11 },
+    // Instruction of the reductant species
     { "StaticText49", -1, K::Label, 179, 3, 280, 13,
         "List species from lowest to highest oxidation state.", true, Multiline, 11 },
+    // Instruction of the oxidant species
     { "StaticText79", -1, K::Label, 179, 181, 280, 13,
         "List species from highest to lowest oxidation state.", true, Multiline, 11 },
+    // EditField10 1-6: the H2O coefficient of each half reaction, with its "+"
     { "EditField10", 1, K::TextField, 284, 77, 25, 22, "", true },
     { "EditField10", 2, K::TextField, 284, 112, 25, 22, "", true },
     { "EditField10", 3, K::TextField, 284, 147, 25, 22, "", true },
@@ -110,22 +141,33 @@ const ControlSpec rows[] = {
     { "Label02", -1, K::Label, 270, 255, 10, 20, "+", true },
     { "Label03", -1, K::Label, 270, 290, 10, 20, "+", true },
     { "Label04", -1, K::Label, 270, 325, 10, 20, "+", true },
-    { "PushButton1", -1, K::PushButton, 348, 365, 80, 20, "Close", true },
+    { "PushButton1", -1, K::PushButton, 348, 365, 80, 20, "Close", true }, // Closes the dialog
+    // Stores the series and redraws (Enter)
     { "PushButton4", -1, K::PushButton, 348, 396, 80, 20, "Apply", true, Default },
+    // Shown while the dialog is active
     { "LabelEnter", -1, K::Label, 335, 416, 109, 15, "(keyboard = enter)", true, Centred, 10 },
+    // Never shown: the data note names the example
     { "LabelExample", -1, K::Label, 83, 487, 374, 16, "Identify example", false, Plain, 10 },
+    // Headings of the two half-reaction blocks
     { "StaticText56", -1, K::Label, 177, 47, 140, 20, "Reduction half reactions", true, Plain, 11 },
     { "StaticText57", -1, K::Label, 177, 224, 135, 20, "Reduction half reactions", true, Plain,
         11 },
+    // Fills in the first example
     { "BevelButtonExample1", -1, K::PushButton, 83, 467, 80, 20, "example 1", true },
+    // Warns while "mL" is ticked and the initial volume is missing
     { "Label3", -1, K::Label, 177, 417, 169, 25, "Initial volume required", false,
         Bold | Multiline | Warning },
+    // Applies, then adds the series to the keep record
     { "BevelButtonKeep", -1, K::PushButton, 411, 467, 45, 20, "keep", true },
+    // Shown while the x axis is the fraction titrated
     { "Label10", -1, K::Label, 163, 400, 183, 15, "Graph shows fraction titrated", false, Plain,
         12 },
+    // Stacked type: the series differ in pH, which the plot sets
     { "StaticText4", -1, K::Label, 211, 357, 130, 35, "pH will vary\r\n(see key on plot)", false,
         Multiline | Centred },
+    // Fills in the second example
     { "BevelButtonExample2", -1, K::PushButton, 163, 467, 80, 20, "example 2", true },
+    // Ticked: the x axis is the volume added in mL (xinml 1), else the fraction titrated
     { "CheckboxmL", -1, K::CheckBox, 6, 413, 48, 20, "mL", true },
 };
 
