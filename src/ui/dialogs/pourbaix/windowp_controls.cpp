@@ -18,29 +18,46 @@ using namespace look;
 // x in every row: "+" 48, a 64, "+" 126, b 143, "+" 203, c 220, "=" 273,
 // "E° =" 642, E° 676.
 const ControlSpec rows[] = {
+    // Each equation row i 1..7 reads
+    //   element + a [other] + b [master ion] + c e- = species i,   E° in volts
+    // (coefficients may be negative; an empty field stores 0).
+
+    // Frame of the series navigation (overlay mode)
     { "GroupBox2", -1, K::GroupBox, 445, 334, 141, 31, "", false },
+    // Activity: kept hidden, never stored
     { "EditField6", -1, K::TextField, 499, 303, 60, 22, "", false },
-    { "EditField1", 0, K::TextField, 6, 16, 60, 22, "", true },
+    { "EditField1", 0, K::TextField, 6, 16, 60, 22, "", true }, // The element's name and charge
+    // EditField1 1..7: the species containing the element, names and charges
     { "EditField1", 1, K::TextField, 117, 16, 60, 22, "", true },
     { "EditField1", 2, K::TextField, 180, 16, 60, 22, "", true },
     { "EditField1", 3, K::TextField, 243, 16, 60, 22, "", true },
     { "EditField1", 4, K::TextField, 306, 16, 60, 22, "", true },
     { "EditField1", 5, K::TextField, 369, 16, 60, 22, "", true },
     { "EditField1", 6, K::TextField, 432, 16, 60, 22, "", true },
+    // How species names are formatted
     { "StaticText48", -1, K::Label, 10, 308, 220, 77,
         "Name is used for plot legend.\r\nNumbers will be subscripted\r\nexcept those after + or "
         "-\r\nwhich will be superscripted.",
         true, Multiline, 11 },
+    // Caption of the element
     { "StaticText49", -1, K::Label, 10, 2, 55, 13, "Element", true, Multiline, 11 },
+    // Heading of the equation rows
     { "StaticText55", -1, K::Label, 7, 38, 346, 20,
         "Balanced equations (use positive or negative coefficients)", true, Plain, 11 },
+    // Caption of the hidden activity
     { "StaticText1", -1, K::Label, 432, 303, 62, 20, "activity", false, Right },
+    // E max of the diagram, volts (> E min)
     { "EditField7", -1, K::TextField, 330, 303, 60, 22, "", true },
-    { "StaticText58", -1, K::Label, 253, 303, 72, 20, "Emax", true, Right },
+    { "StaticText58", -1, K::Label, 253, 303, 72, 20, "Emax", true, Right }, // Caption of E max
+    // E min of the diagram, volts; both empty: usual range
     { "EditField8", -1, K::TextField, 330, 333, 60, 22, "", true },
-    { "StaticText59", -1, K::Label, 253, 333, 72, 20, "Emin", true, Right },
+    { "StaticText59", -1, K::Label, 253, 333, 72, 20, "Emin", true, Right }, // Caption of E min
+    // Empties the species and equations
     { "BevelButtonClear", -1, K::PushButton, 605, 375, 45, 20, "clear", true },
+    // Fills in the first example
     { "BevelButtonExample1", -1, K::PushButton, 445, 375, 80, 20, "example 1", true },
+    // Rows 1-7: EditField2 a (other reactant), EditField3 b (master ion), EditField5 E° in
+    // volts; EditField4 c (electrons) follows below
     { "EditField2", 1, K::TextField, 64, 58, 30, 22, "", true },
     { "EditField3", 1, K::TextField, 143, 58, 30, 22, "", true },
     { "EditField5", 1, K::TextField, 676, 58, 60, 22, "", true },
@@ -60,6 +77,7 @@ const ControlSpec rows[] = {
     { "EditField2", 6, K::TextField, 64, 233, 30, 22, "", true },
     { "EditField3", 6, K::TextField, 143, 233, 30, 22, "", true },
     { "EditField5", 6, K::TextField, 676, 233, 60, 22, "", true },
+    // The fixed "+", "=" and "E° =" between the fields of each row
     { "StaticText2", -1, K::Label, 126, 58, 10, 20, "+", true },
     { "StaticText3", -1, K::Label, 126, 93, 10, 20, "+", true },
     { "StaticText4", -1, K::Label, 126, 128, 10, 20, "+", true },
@@ -85,6 +103,7 @@ const ControlSpec rows[] = {
     { "StaticText53", -1, K::Label, 642, 198, 30, 20, "E° =", true },
     // third part
     { "StaticText54", -1, K::Label, 642, 233, 30, 20, "E° =", true },
+    // EditField4 1..7: c, the electrons of each row, with its "+"
     { "EditField4", 1, K::TextField, 220, 58, 30, 22, "", true },
     { "EditField4", 2, K::TextField, 220, 93, 30, 22, "", true },
     { "EditField4", 3, K::TextField, 220, 128, 30, 22, "", true },
@@ -97,6 +116,7 @@ const ControlSpec rows[] = {
     { "StaticText26", -1, K::Label, 203, 163, 10, 20, "+", true },
     { "StaticText27", -1, K::Label, 203, 198, 10, 20, "+", true },
     { "StaticText8", -1, K::Label, 203, 233, 10, 20, "+", true },
+    // Row 7: a, b, E° with its signs, then c
     { "EditField2", 7, K::TextField, 64, 268, 30, 22, "", true },
     { "EditField3", 7, K::TextField, 143, 268, 30, 22, "", true },
     { "EditField5", 7, K::TextField, 676, 268, 60, 22, "", true },
@@ -106,28 +126,44 @@ const ControlSpec rows[] = {
     { "StaticText76", -1, K::Label, 642, 268, 30, 20, "E° =", true },
     { "EditField4", 7, K::TextField, 220, 268, 30, 22, "", true },
     { "StaticText29", -1, K::Label, 203, 268, 10, 20, "+", true },
-    { "EditField1", 7, K::TextField, 495, 16, 60, 22, "", true },
+    { "EditField1", 7, K::TextField, 495, 16, 60, 22, "", true }, // The seventh species
+    // Caption of the species
     { "StaticText79", -1, K::Label, 117, 2, 350, 13, "Other species containing that element", true,
         Multiline, 11 },
-    { "EditField1", 8, K::TextField, 605, 16, 60, 22, "H+", true },
+    { "EditField1", 8, K::TextField, 605, 16, 60, 22, "H+", true }, // The master ion (b), start H+
+    // Caption of the master ion
     { "StaticText80", -1, K::Label, 607, 2, 65, 13, "Master ion\r\n", true, Multiline, 11 },
+    // The other reactant (a), start H2O
     { "EditField1", 9, K::TextField, 677, 16, 60, 22, "H2O", true },
+    // Caption of the other reactant
     { "StaticText81", -1, K::Label, 679, 2, 54, 13, "Other", true, Multiline, 11 },
+    // Fills in the second example
     { "BevelButtonExample2", -1, K::PushButton, 525, 375, 80, 20, "example 2", true },
+    // Opens the help window
     { "BevelButtonHelp", -1, K::PushButton, 650, 375, 45, 20, "help", true },
     // fourth part
+    // Never shown: the data note names the example
     { "LabelExample", -1, K::Label, 457, 395, 190, 13, "Identify", false, Plain, 10 },
+    // "Overlay series n of m", shown with the navigation
     { "Label01", -1, K::Label, 479, 336, 72, 30, "Overlay\r\nseries x of x", false,
         Multiline | Centred, 10 },
+    // "<": store, edit the series before
     { "PushButton2", -1, K::PushButton, 450, 336, 30, 22, "<", false },
+    // ">": store, edit the series after
     { "PushButton3", -1, K::PushButton, 551, 336, 30, 22, ">", false },
-    { "PushButton1", -1, K::PushButton, 638, 303, 80, 20, "Close", true },
+    { "PushButton1", -1, K::PushButton, 638, 303, 80, 20, "Close", true }, // Closes the dialog
+    // Stores the series and redraws (Enter)
     { "PushButton4", -1, K::PushButton, 638, 334, 80, 20, "Apply", true, Default },
+    // Shown while the dialog is active
     { "LabelEnter", -1, K::Label, 625, 354, 109, 15, "(keyboard = enter)", true, Centred, 10 },
+    // Heading of the half reactions drawn right of the line
     { "StaticText56", -1, K::Label, 386, 38, 148, 20, "Reduction half reactions", true, Plain, 11 },
+    // Applies, then adds the series to the keep record
     { "BevelButtonKeep", -1, K::PushButton, 695, 375, 45, 20, "keep", true },
+    // Hint: a higher plotting resolution (settings) draws the borders more finely
     { "Label02", -1, K::Label, 10, 395, 253, 13, "Use Options/Preferences to increase resolution.",
         true, Plain, 10 },
+    // Hint above the master ion: with H+ the diagram draws the water stability lines
     { "Label03", -1, K::Label, 583, 38, 110, 13, "H+ for water stability", true, Plain, 10 },
 };
 
