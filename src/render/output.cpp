@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QLocale>
 #include <QPageLayout>
@@ -19,7 +20,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStorageInfo>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 namespace output {
@@ -187,21 +191,38 @@ QByteArray renderDocument(const QDateTime& moment)
     return bytes;
 }
 
+QString diskFullText()
+{
+    return QStringLiteral("The disk is full. Free some space on it or choose another disk.");
+}
+
+QString writeFailureText(const QFileDevice& file, const QString& path, qint64 remaining)
+{
+    if (file.errorString() == qt_error_string(ENOSPC))
+        return diskFullText();
+    const QStorageInfo volume(QFileInfo(path).absolutePath());
+    if (volume.isValid() && volume.isReady() && volume.bytesAvailable() < remaining)
+        return diskFullText();
+    return file.errorString();
+}
+
 namespace {
 
-    // Writes through a temporary file that takes the target's name only once
-    // write() has succeeded and everything is on disk.
-    bool writeAtomically(
-        const QString& path, QString* error, const std::function<bool(QSaveFile&, QString&)>& write)
+    // Writes the bytes through a temporary file that takes the target's name
+    // only once they are all on disk; a short write or a failed flush leaves
+    // the earlier file (or none) as it was.
+    bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
     {
         QSaveFile file(path);
         QString reason;
         if (!file.open(QIODevice::WriteOnly)) {
             reason = file.errorString();
-        } else if (!write(file, reason)) {
+        } else if (const qint64 written = file.write(bytes); written != bytes.size()) {
+            reason = writeFailureText(file, path, bytes.size() - std::max<qint64>(0, written));
             file.cancelWriting();
         } else if (!file.commit()) {
-            reason = file.errorString();
+            // The last bytes reach the disk here.
+            reason = writeFailureText(file, path, bytes.size());
         } else {
             return true;
         }
@@ -214,24 +235,25 @@ namespace {
 
 bool writePicture(const QImage& picture, const QString& path, QString* error)
 {
-    return writeAtomically(path, error, [&picture](QSaveFile& file, QString& reason) {
-        QImageWriter writer(&file, "png");
-        writer.setQuality(pngQuality(pngLevel));
-        if (writer.write(picture))
-            return true;
-        reason = writer.errorString();
+    // Encoded in memory first, so that the bytes to write are known and an
+    // encoder failure never opens the file.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(pngQuality(pngLevel));
+    if (!writer.write(picture)) {
+        if (error)
+            *error = writer.errorString();
         return false;
-    });
+    }
+    buffer.close();
+    return writeAtomically(path, bytes, error);
 }
 
 bool writeDocument(const QByteArray& document, const QString& path, QString* error)
 {
-    return writeAtomically(path, error, [&document](QSaveFile& file, QString& reason) {
-        if (file.write(document) == document.size())
-            return true;
-        reason = file.errorString();
-        return false;
-    });
+    return writeAtomically(path, document, error);
 }
 
 QString saveFailedText(const QString& path, const QString& error)

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QFileDevice;
 class QPainter;
 class Surface;
 
@@ -71,6 +72,12 @@ constexpr int pngQuality(int level)
 {
     return 100 - (91 * level + 8) / 9;
 }
+
+// Why a write stopped short: "The disk is full. ..." when the system says
+// there is no space left, or the volume of path has less free space than the
+// remaining bytes; else the file's own error text.
+QString writeFailureText(const QFileDevice& file, const QString& path, qint64 remaining);
+QString diskFullText();
 
 // The message a failed save shows.
 QString saveFailedText(const QString& path, const QString& error);

@@ -1,6 +1,7 @@
 #include "ui/common/dialogwindow.h"
 
 #include "ui/common/controltable.h"
+#include "ui/common/fieldnumbers.h"
 
 #include "core/hooks.h"
 #include "render/surface.h"
@@ -63,6 +64,24 @@ bool DialogWindow::setfieldtext(const QString& name, const QString& text, int in
 {
     if (auto* field = qobject_cast<QLineEdit*>(control(name, index))) {
         field->setText(text);
+        return true;
+    }
+    return false;
+}
+
+bool DialogWindow::setfieldnumber(const QString& name, double v, int index)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(control(name, index))) {
+        setnumber(field, v);
+        return true;
+    }
+    return false;
+}
+
+bool DialogWindow::setfieldnumber(const QString& name, float v, int index)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(control(name, index))) {
+        setnumber(field, v);
         return true;
     }
     return false;

@@ -54,6 +54,9 @@ public:
     // it as code does (the control's change handler runs when it changes).
     QWidget* control(const QString& name, int index = -1) const;
     bool setfieldtext(const QString& name, const QString& text, int index = -1);
+    // A number written into a field of this dialog readably (setnumber).
+    bool setfieldnumber(const QString& name, double v, int index = -1);
+    bool setfieldnumber(const QString& name, float v, int index = -1);
     bool setcaption(const QString& name, const QString& caption, int index = -1);
 
     // The open dialog of that class ("WindowKf"), or nullptr; never creates one.

@@ -218,6 +218,24 @@ void storedouble(QLineEdit* field, double& target)
         target = v;
 }
 
+void bringtofield(QLineEdit* field, QWidget* caption, const QString& reason)
+{
+    markfield(field, reason);
+    if (caption)
+        caption->show();
+    field->show();
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+}
+
+void storeinteger(QLineEdit* field, int& target)
+{
+    double v = 0.0;
+    const FieldRead r = readfield(field, v);
+    if (r != FieldRead::Refused)
+        target = r == FieldRead::Empty ? 0 : truncint(v);
+}
+
 bool concentrationmissing(float stored, QLineEdit* field)
 {
     float unused = 0.0f;

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QWidget;
 
 // Numbers in a dialog's fields, both ways, the same in every dialog.
 //
@@ -55,6 +56,17 @@ bool finitesingle(QLineEdit* field, float& out);
 // target as it was (and marks the field).
 void storesingle(QLineEdit* field, float& target);
 void storedouble(QLineEdit* field, double& target);
+
+// A field the user has to correct before going on (a hidden charge that
+// the activity corrections refuse): shown with its caption, marked with
+// the reason and given the focus with its text selected. A dialog keeps a
+// marked field shown until the user's edit clears the mark.
+void bringtofield(QLineEdit* field, QWidget* caption, const QString& reason);
+
+// Stores a whole number (a charge) from a field: a number is truncated
+// toward zero (saturating at the int range), an empty field stores 0, a
+// refused text leaves target as it was.
+void storeinteger(QLineEdit* field, int& target);
 
 // "mol/L required": the field is shown and the concentration stored from it
 // is not above 0, or its text is refused.

@@ -302,7 +302,8 @@ TEST_F(BufferDialog, LigandChargeBeyondTheActivityTable)
     EXPECT_EQ(M.activity(1), 0);
     EXPECT_EQ(M.activity(0), 0);
     EXPECT_FALSE(w->Checkboxf->isChecked());
-    EXPECT_FALSE(shownin(w, "EditField11"));
+    EXPECT_TRUE(shownin(w, "EditField11")) << "the refused charge stays in reach";
+    EXPECT_FALSE(shownin(w, "EditField12")) << "the other activity controls are hidden";
 
     // Charge 10 is in the table, its acid form (11) is not: the pH is then
     // computed without coefficients, and nothing reads past the table.

@@ -57,8 +57,11 @@ TEST_F(FractionsPicture, BufferDialogBesideTheAcidBaseDialog)
     EXPECT_GT(ink(own, QRect(15, 245, 50, 20)), 10) << "the Kf6 label";
     EXPECT_GT(ink(own, QRect(202, 390, 100, 14)), 10) << "the example's name";
 
-    // The unusable buffer's warning, for a look.
+    // The unusable buffer's warning, for a look: shown once the user
+    // applies a buffer without a base form.
     pressin(w, "BevelButtonClear");
+    typein(w, "EditField1", "0");
+    pressin(w, "PushButton4");
     ASSERT_TRUE(w->LabelpH->isVisible());
     ASSERT_TRUE(w->grab().save(testOutputDir() + "/fractions_buffer_warning.png"));
 }

@@ -128,7 +128,10 @@ TEST_F(KfSeries, ChargesAreCheckedAgainstTheActivityTable)
         if (c.message) {
             EXPECT_EQ(boxes, QStringList { c.message }) << "one message, the first charge";
             EXPECT_FALSE(named<QCheckBox>("Checkboxf")->isChecked());
-            EXPECT_FALSE(shownnow("EditField14")) << "the activity controls are hidden";
+            const bool metal = QString::fromLatin1(c.message).contains(QStringLiteral("metal"));
+            EXPECT_TRUE(shownnow(metal ? "EditField14" : "EditField15"))
+                << "the refused charge stays in reach";
+            EXPECT_FALSE(shownnow("EditField16")) << "the other activity controls are hidden";
         } else {
             EXPECT_TRUE(boxes.isEmpty());
             EXPECT_LT(M.gamma(2), 1.0f) << "coefficients computed for the series";

@@ -6,6 +6,7 @@
 #include "core/solveph.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
+#include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/seriesnavigation.h"
 
@@ -61,10 +62,10 @@ void WindowKa::opening()
         // Kw as the model holds it; a series without a Kw shows the default.
         if (M.kalog(s) == 1) {
             CheckboxLogK->setChecked(true);
-            EditFieldKw->setText(str(safelog10(kwvalue(s))));
+            setnumber(EditFieldKw, safelog10(kwvalue(s)));
         } else {
             CheckboxLogK->setChecked(false);
-            EditFieldKw->setText(str(kwvalue(s)));
+            setnumber(EditFieldKw, kwvalue(s));
         }
         if (M.plottype == 3 || M.plottype == 4 || M.plottype == 9 || M.plottype == 10)
             RadioButton1[M.titrantkind(s) == -1 ? 0 : 1]->setChecked(true);
@@ -258,9 +259,13 @@ void WindowKa::wDavies(int series)
         FieldsGuard guard;
         const bool on = M.activity(series) == 1;
         Checkboxf->setChecked(on);
-        for (QWidget* w : { static_cast<QWidget*>(StaticText20), static_cast<QWidget*>(EditField13),
-                 static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9) })
-            w->setVisible(on);
+        StaticText20->setVisible(on);
+        EditField13->setVisible(on);
+        // A charge refused for the activity corrections stays in reach until
+        // the user corrects it.
+        const bool charge = on || !fieldmark(EditField9).isEmpty();
+        StaticText11->setVisible(charge);
+        EditField9->setVisible(charge);
     }
     const int t = M.plottype;
     if ((t >= 3 && t <= 6) || t == 9 || t == 10) {

@@ -5,6 +5,7 @@
 #include "core/hooks.h"
 #include "core/numtext.h"
 #include "ui/common/door.h"
+#include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/pending.h"
 
@@ -131,24 +132,23 @@ void WindowKa::EditField13_TextChanged()
 
 void WindowKa::CheckboxLogK_ValueChanged()
 {
-    const QString kwtext = EditFieldKw->text();
+    // Kw follows the box: its number turned into log Kw or back. A text that
+    // is not a number stays as typed (the next Apply marks it).
+    double kw = 0.0;
+    const bool number = readnumber(EditFieldKw->text(), kw) == NumberRead::Number;
     if (CheckboxLogK->isChecked()) {
         M.kalog(M.editseries) = 1;
         StaticText8->setText(QStringLiteral("Log K values (leave blank if no value)"));
-        if (!kwtext.isEmpty()) {
-            const float logkw = safelog10(val(kwtext));
-            if (std::isfinite(logkw))
-                EditFieldKw->setText(str(logkw));
-        }
+        const float logkw = safelog10(kw);
+        if (number && std::isfinite(logkw))
+            setnumber(EditFieldKw, logkw);
     } else {
         M.kalog(M.editseries) = 0;
         StaticText8->setText(
             QStringLiteral("K values (may use E notation, leave blank if no value)"));
-        if (!kwtext.isEmpty()) {
-            const double kw = std::pow(10.0, val(kwtext));
-            if (std::isfinite(kw))
-                EditFieldKw->setText(str(kw));
-        }
+        const double k = std::pow(10.0, kw);
+        if (number && std::isfinite(k))
+            setnumber(EditFieldKw, k);
     }
     if (M.fieldsready)
         process();

@@ -20,11 +20,16 @@
 
 namespace {
 
-// [H+] in mol/L of a typed pH, 10^-pH; 0 when the calculators could not use
-// it (it underflows to 0 or overflows in single precision).
-double hydrogenof(const QString& phtext)
+// [H+] in mol/L of a typed pH, 10^-pH (an empty field is pH 0 where
+// empty is allowed); 0 when the calculators could not use it: the text is
+// not a number (the field is marked), or [H+] underflows to 0 or overflows
+// in single precision.
+double hydrogenof(QLineEdit* field)
 {
-    const double h = std::pow(10.0, -val(phtext));
+    double ph = 0.0;
+    if (readfield(field, ph) == FieldRead::Refused)
+        return 0.0;
+    const double h = std::pow(10.0, -ph);
     const float hs = float(h);
     return (hs > 0.0f && std::isfinite(hs)) ? h : 0.0;
 }
@@ -39,8 +44,8 @@ void WindowKa::store(int series)
     M.kalog(s) = CheckboxLogK->isChecked() ? 1 : 0;
     storesingle(EditField1, M.conc(s));
     storesingle(EditField8, M.titrantconc(s));
-    M.protonatedcharge(s) = valint(EditField9->text());
-    M.spectatorcharge(s) = valint(EditField10->text());
+    storeinteger(EditField9, M.protonatedcharge(s));
+    storeinteger(EditField10, M.spectatorcharge(s));
     M.answer = EditField11->text();
     storesingle(EditField12, M.volume0(s));
     storeionicstrength(EditField13, M.ionicstrength(s));
@@ -48,7 +53,9 @@ void WindowKa::store(int series)
     // Activity corrections follow the "f" box; a charge beyond the activity
     // table (|z| > 10) switches them off after a message. Clearing the box
     // here runs its handler, which applies the dialog once more with the
-    // corrections off before this store goes on.
+    // corrections off before this store goes on. The charge's field, hidden
+    // in some plot types while the corrections are off, is then brought into
+    // view with the focus so that the user can correct it.
     M.activity(s) = 0;
     if (Checkboxf->isChecked()) {
         const long long top = M.gamma.upper();
@@ -56,10 +63,12 @@ void WindowKa::store(int series)
             userio::showmessage(QStringLiteral("A charge on the fully protonated species of ")
                 + EditField9->text() + QStringLiteral(" is too large for activity corrections!"));
             Checkboxf->setChecked(false);
+            bringtofield(EditField9, StaticText11, QStringLiteral("too large"));
         } else if (std::llabs(M.spectatorcharge(s)) > top) {
             userio::showmessage(QStringLiteral("A spectator ion charge of ") + EditField10->text()
                 + QStringLiteral(" is too large for activity corrections!"));
             Checkboxf->setChecked(false);
+            bringtofield(EditField10, StaticText10, QStringLiteral("too large"));
         } else {
             M.activity(s) = 1;
         }
@@ -163,7 +172,7 @@ void WindowKa::retrieve(int series)
         else
             EditField11->setText(format(-safelog10(M.hchosen(s)), QStringLiteral("-##.000")));
         EditField12->setText(M.katext(12, s));
-        EditField13->setText(str(M.ionicstrength(s)));
+        setnumber(EditField13, M.ionicstrength(s));
         EditFieldKw->setText(M.katext(13, s));
         M.noteleft(0) = truncint(val(M.katext(14, s)));
 
@@ -192,7 +201,7 @@ void WindowKa::process()
     if (t == 5 || t == 6) {
         solvehydrogen(s);
     } else if (t == 7 || t == 8) {
-        if (hydrogenof(EditField11->text()) > 0.0) {
+        if (hydrogenof(EditField11) > 0.0) {
             M.answerstatus = 1;
             M.answer = EditField11->text();
         } else {
@@ -201,20 +210,20 @@ void WindowKa::process()
             LabelpH->show();
         }
     } else if (t >= 13 && t <= 19) {
-        const double h = EditField11->text().isEmpty() ? 1.0 : hydrogenof(EditField11->text());
+        const double h = hydrogenof(EditField11);
         if (h > 0.0) {
             M.hchosen(s) = h;
             dissociation(float(h), s);
             const double fraction = M.alpha(M.nsteps(s));
             // Shown to single precision so that the line fits its label; the
             // metal-ligand dialog receives the double below.
-            StaticText14->setText(
-                QStringLiteral("Fraction fully deprotonated = ") + str(float(fraction)));
+            StaticText14->setText(labelnumber(
+                StaticText14, QStringLiteral("Fraction fully deprotonated = "), float(fraction)));
             if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
                 kf->setcaption(QStringLiteral("StaticText10"),
                     QStringLiteral("Fraction of free ligand fully deprotonated at pH ")
-                        + str(-safelog10(M.hchosen(s))));
-                kf->setfieldtext(QStringLiteral("EditField9"), str(fraction));
+                        + readable(double(-safelog10(M.hchosen(s))), 6));
+                kf->setfieldnumber(QStringLiteral("EditField9"), fraction);
                 // The charge of the fully deprotonated ligand goes where the
                 // metal-ligand dialog's store reads it and checks it against
                 // the activity table, like a typed charge.
@@ -245,11 +254,13 @@ bool WindowKa::CheckInput()
 {
     const bool logmode = CheckboxLogK->isChecked();
     std::vector<double> k;
-    for (QLineEdit* field : EditField2)
-        if (!field->text().isEmpty()) {
-            const double v = val(field->text());
+    // Only the numbers typed: a text that is not a number is marked and
+    // refused by the store, and asks nothing here.
+    for (QLineEdit* field : EditField2) {
+        double v = 0.0;
+        if (readnumber(field->text(), v) == NumberRead::Number)
             k.push_back(logmode ? std::pow(10.0, v) : v);
-        }
+    }
     QString why;
     for (double x : k)
         if (!(x > 0.0))

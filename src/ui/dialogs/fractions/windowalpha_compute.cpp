@@ -18,31 +18,23 @@
 
 namespace {
 
-// The concentration of a typed pH or pL, 10^-p mol/L; an empty field
-// means p = 0 (1 mol/L). False when the calculators could not use it: it
+// The concentration of the typed pH or pL, 10^-p mol/L; an empty field
+// means p = 0 (1 mol/L). False when the calculators could not use it: the
+// text is not a number (the field is marked), or the concentration
 // underflows to 0 or overflows in single precision, the precision they
 // take it in.
-bool concentrationof(const QString& text, double& out)
+bool concentrationof(QLineEdit* field, double& out)
 {
-    if (text.isEmpty()) {
-        out = 1.0;
-        return true;
-    }
-    const double c = std::pow(10.0, -val(text));
+    double p = 0.0;
+    const FieldRead r = readfield(field, p);
+    if (r == FieldRead::Refused)
+        return false;
+    const double c = r == FieldRead::Empty ? 1.0 : std::pow(10.0, -p);
     const float single = float(c);
     if (!(single > 0.0f) || !std::isfinite(single))
         return false;
     out = c;
     return true;
-}
-
-// Writes a number into a table field showing its first digits: the texts
-// are longer than the fields, and a field scrolled to its end would show
-// a tail that reads as another number.
-void shownumber(QLineEdit* field, const QString& text)
-{
-    field->setText(text);
-    field->setCursorPosition(0);
 }
 
 } // namespace
@@ -85,10 +77,9 @@ void WindowAlpha::process()
 void WindowAlpha::fillacid(int s)
 {
     double h = 1.0;
-    if (concentrationof(EditField3->text(), h)) {
+    if (concentrationof(EditField3, h))
         M.hchosen(s) = h;
-    } else {
-        // Refused: the series keeps its [H+] and the table shows it.
+    else { // Refused: the series keeps its [H+] and the table shows it.
         LabelpH->setText(QStringLiteral("pH out of range"));
         LabelpH->show();
     }
@@ -96,16 +87,16 @@ void WindowAlpha::fillacid(int s)
     // alpha_i of the species that has lost i protons; [species] = alpha_i C_A.
     const int n = std::clamp(M.nsteps(s), 0, 6);
     for (int i = 0; i <= n; ++i) {
-        shownumber(EditField1[i], str(M.alpha(i)));
-        shownumber(EditField2[i], str(M.alpha(i) * double(M.conc(s))));
+        setnumber(EditField1[i], M.alpha(i));
+        setnumber(EditField2[i], M.alpha(i) * double(M.conc(s)));
     }
-    shownumber(EditField5, str(M.dissociationsum));
-    shownumber(EditField6, str(M.protonslost(s)));
+    setnumber(EditField5, M.dissociationsum);
+    setnumber(EditField6, M.protonslost(s));
     // With corrections on the pH is that of the hydrogen-ion activity:
     // pH = -log10([H+] gamma_1). Read after the calculator, which switches
     // corrections off for charges beyond the activity table.
     if (M.activity(s) == 1)
-        shownumber(EditField8, str(-safelog10(M.hchosen(s) * double(M.gamma(1)))));
+        setnumber(EditField8, -safelog10(M.hchosen(s) * double(M.gamma(1))));
     // The keep record lists the species by these names.
     nameacidspecies(s);
 }
@@ -113,9 +104,9 @@ void WindowAlpha::fillacid(int s)
 void WindowAlpha::fillmetal(int s)
 {
     double l = 1.0;
-    if (concentrationof(EditField3->text(), l)) {
+    if (concentrationof(EditField3, l))
         M.lchosen(s) = float(l);
-    } else {
+    else {
         LabelpH->setText(QStringLiteral("pL out of range"));
         LabelpH->show();
     }
@@ -124,26 +115,26 @@ void WindowAlpha::fillmetal(int s)
     const int n = std::clamp(M.nsteps(s), 0, 6);
     const double cm = M.metalconc(s);
     for (int i = 0; i <= n; ++i) {
-        shownumber(EditField1[i], str(M.delta(i)));
-        shownumber(EditField2[i], str(M.delta(i) * cm));
+        setnumber(EditField1[i], M.delta(i));
+        setnumber(EditField2[i], M.delta(i) * cm);
     }
     if (sidereaction(s)) {
         // The metal held by the second ligand or buffer: (Fo' - 1) / Fo,
         // Fo' the side-reaction formation function that starts the sum.
         const int k = n + 1;
         const double bound = (M.sidefactor(s) - 1.0) / M.formationsum;
-        shownumber(EditField1[k], str(bound));
-        shownumber(EditField2[k], str(bound * cm));
+        setnumber(EditField1[k], bound);
+        setnumber(EditField2[k], bound * cm);
     }
-    shownumber(EditField5, str(M.formationsum));
-    shownumber(EditField6, str(M.ligandsgained(s)));
+    setnumber(EditField5, M.formationsum);
+    setnumber(EditField6, M.ligandsgained(s));
     // Total L = [L] / alpha_n + n-bar C_M: the free ligand in all its
     // protonation forms plus the ligand bound to the metal.
     const float bound = M.ligandsgained(s) * M.metalconc(s);
     const double uncomplexed = double(M.lchosen(s)) / double(M.alphan(s));
-    shownumber(EditField7, str(uncomplexed + double(bound)));
-    shownumber(EditField8, str(uncomplexed));
-    shownumber(EditField9, str(M.lchosen(s)));
+    setnumber(EditField7, uncomplexed + double(bound));
+    setnumber(EditField8, uncomplexed);
+    setnumber(EditField9, M.lchosen(s));
     StaticText11->setVisible(M.alphan(s) == 1.0f);
 }
 
@@ -153,13 +144,13 @@ void WindowAlpha::retrieve(int series)
     FieldsGuard guard;
     // One chosen value for all series.
     EditField3->setText(M.answer);
-    Editfield10->setText(str(M.ionicstrength(series)));
+    setnumber(Editfield10, M.ionicstrength(series));
     switch (mode()) {
     case Mode::Acid:
-        EditField4->setText(str(M.conc(series)));
+        setnumber(EditField4, M.conc(series));
         break;
     case Mode::Metal:
-        EditField4->setText(str(M.metalconc(series)));
+        setnumber(EditField4, M.metalconc(series));
         break;
     case Mode::None:
         break;
@@ -185,8 +176,8 @@ void WindowAlpha::EditField3_TextChanged()
             double l = 1.0;
             if (M.plentry(M.editseries) == 1)
                 kf->setfieldtext(QStringLiteral("EditField13"), text);
-            else if (concentrationof(text, l))
-                kf->setfieldtext(QStringLiteral("EditField13"), str(l));
+            else if (concentrationof(EditField3, l))
+                kf->setfieldnumber(QStringLiteral("EditField13"), l);
         }
         break;
     case Mode::None:

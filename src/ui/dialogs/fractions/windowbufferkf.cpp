@@ -66,7 +66,7 @@ void WindowBufferKf::opening()
         setheading(StaticText8, CheckboxLogK->isChecked());
         layoutformode();
     }
-    PushButton4->click();
+    applyquietly();
 }
 
 void WindowBufferKf::layoutformode()
@@ -159,8 +159,16 @@ void WindowBufferKf::EditField12_TextChanged()
         ka->setfieldtext(QStringLiteral("EditField13"), text);
 }
 
+void WindowBufferKf::applyquietly()
+{
+    m_quiet = true;
+    PushButton4->click();
+    m_quiet = false;
+}
+
 void WindowBufferKf::PushButton4_Pressed()
 {
+    m_warnph = !m_quiet;
     process();
     if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
         ka->process();
@@ -205,7 +213,7 @@ void WindowBufferKf::BevelButtonClear_Pressed()
     }
     wDavies(M.editseries);
     rebuildtitle(false);
-    PushButton4->click();
+    applyquietly();
 }
 
 namespace {
@@ -275,5 +283,5 @@ void WindowBufferKf::BevelButtonExample_Pressed(QPushButton* button)
         M.datanote(5) = QString::fromLatin1(e.name);
         rebuildtitle(true);
     }
-    PushButton4->click();
+    applyquietly();
 }

@@ -106,4 +106,12 @@ private:
     void layoutformode();
     // The metal-ligand plot title without or with this dialog's part.
     static void rebuildtitle(bool withexample);
+    // Applies the fields as the dialog's own work (opening, an example,
+    // clear) rather than the user's: no warning about the buffer pH.
+    void applyquietly();
+
+    // The user applied values that give no buffer pH: only then the warning
+    // shows (not after opening empty, an example or clear).
+    bool m_warnph = false;
+    bool m_quiet = false;
 };

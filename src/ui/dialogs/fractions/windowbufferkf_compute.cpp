@@ -44,27 +44,41 @@ void WindowBufferKf::store(int series)
         M.buffertext(r, s) = fields[r - 1]->text();
 
     // Constants as K, or 10^logK in Log K mode. Only an empty field is no
-    // value; a value that is not finite (in single precision for Ka) is
-    // refused like an empty one.
+    // value; text that is not a number is marked and refused, and so is a
+    // value that is not finite (in single precision for Ka): the stored
+    // constant stays.
     const bool logmode = M.kflog(s) == 1;
-    const auto constant = [logmode](const QString& text) {
-        const double v = val(text);
-        return logmode ? std::pow(10.0, v) : v;
+    const auto constant = [logmode](QLineEdit* field, double& out) {
+        double v = 0.0;
+        const FieldRead r = readfield(field, v);
+        if (r == FieldRead::Number) {
+            out = logmode ? std::pow(10.0, v) : v;
+            if (!std::isfinite(out)) {
+                markfield(field, refusal(NumberRead::TooLarge));
+                return FieldRead::Refused;
+            }
+        }
+        return r;
     };
-    for (int i = 1; i <= 6; ++i)
-        M.kf(i, 0) = 0.0;
-    if (!EditField3->text().isEmpty()) {
-        const float ka = float(constant(EditField3->text()));
-        if (std::isfinite(ka))
-            M.ka(0, 0) = ka; // an empty field keeps the Ka stored before
+    {
+        double k = 0.0;
+        // An empty field keeps the Ka stored before.
+        if (constant(EditField3, k) == FieldRead::Number) {
+            if (std::isfinite(float(k)))
+                M.ka(0, 0) = float(k);
+            else
+                markfield(EditField3, refusal(NumberRead::TooLarge));
+        }
     }
+    QLineEdit* kfields[6]
+        = { EditField4, EditField5, EditField6, EditField7, EditField8, EditField9 };
     for (int i = 1; i <= 6; ++i) {
-        const QString text = fields[i + 2]->text();
-        if (text.isEmpty())
-            continue;
-        const double k = constant(text);
-        if (std::isfinite(k))
+        double k = 0.0;
+        const FieldRead r = constant(kfields[i - 1], k);
+        if (r == FieldRead::Number)
             M.kf(i, 0) = k;
+        else if (r == FieldRead::Empty)
+            M.kf(i, 0) = 0.0;
     }
     M.nsteps(0) = 0;
     for (int i = 1; i <= 6; ++i)
@@ -72,11 +86,14 @@ void WindowBufferKf::store(int series)
             M.nsteps(0) = i;
     M.sidefactor(0) = 1.0;
 
-    M.metalcharge(0) = valint(EditField10->text());
+    storeinteger(EditField10, M.metalcharge(0));
     // The charge z of the buffer base form (its acid form carries z + 1)
     // indexes the activity table: a charge beyond it is refused, and with
-    // corrections on they are switched off as the metal-ligand dialog does.
-    const int z = valint(EditField11->text());
+    // corrections on they are switched off as the metal-ligand dialog does;
+    // its field, shown only with the corrections, stays in reach with the
+    // focus so that the user can correct it.
+    int z = M.ligandcharge(0);
+    storeinteger(EditField11, z);
     if (std::llabs(z) <= M.gamma.upper()) {
         M.ligandcharge(0) = z;
     } else if (M.activity(s) == 1) {
@@ -84,6 +101,7 @@ void WindowBufferKf::store(int series)
             + QStringLiteral(" is too large for activity corrections!"));
         M.activity(s) = 0;
         wDavies(s);
+        bringtofield(EditField11, StaticText24, QStringLiteral("too large"));
     }
 
     storesingle(EditField12, M.ionicstrength(s));
@@ -118,10 +136,11 @@ void WindowBufferKf::retrieve(int series)
         QString charge = M.buffertext(10, s);
         fieldof(kf, "EditField14", charge);
         QString ionic;
-        if (!fieldof(kf, "EditField16", ionic) && !fieldof(ka, "EditField13", ionic))
-            ionic = str(M.ionicstrength(s));
         EditField10->setText(charge);
-        EditField12->setText(ionic);
+        if (fieldof(kf, "EditField16", ionic) || fieldof(ka, "EditField13", ionic))
+            EditField12->setText(ionic);
+        else
+            setnumber(EditField12, M.ionicstrength(s));
     }
     process();
 }
@@ -153,13 +172,21 @@ void WindowBufferKf::process()
     // Fo = 1 + sum beta_i [L]^i, beta_i = Kf1 ... Kfi of the metal with the
     // second ligand, [L] its concentration in mol/L (with corrections on,
     // each term times gamma_M gamma_L^i / gamma_MLi).
-    complexation(float(val(EditField1->text())), 0);
+    // A concentration that is not a number is marked, and the series keeps
+    // the formation function and the pH it had: nothing is passed on.
+    double ligand = 0.0;
+    if (readfield(EditField1, ligand) == FieldRead::Refused) {
+        repaintdialog();
+        return;
+    }
+    complexation(float(ligand), 0);
     const double fo = M.formationsum;
     // Shown to single precision, the precision of [L], so that the line fits
     // its label; the metal-ligand dialog receives the double below.
-    StaticText13->setText((buffermode() ? QStringLiteral("Buffer formation function = ")
-                                        : QStringLiteral("Other formation function = "))
-        + str(float(fo)));
+    StaticText13->setText(labelnumber(StaticText13,
+        buffermode() ? QStringLiteral("Buffer formation function = ")
+                     : QStringLiteral("Other formation function = "),
+        float(fo)));
 
     // The buffer pH, by Henderson-Hasselbalch: [H+] = Ka [HB] / [B] in
     // mol/L, pH = -log10(gamma_HB [H+] / gamma_B / gamma_H), the acid form
@@ -168,12 +195,13 @@ void WindowBufferKf::process()
     // pH; otherwise the series keeps its [H+] and nothing is passed on.
     QString phtext;
     if (buffermode()) {
-        const double base = val(EditField1->text());
-        const double acid = val(EditField2->text());
+        const double base = ligand;
+        double acid = 0.0;
+        const bool acidread = readfield(EditField2, acid) != FieldRead::Refused;
         const float ka = M.ka(0, 0);
         const double h = (double(ka) * acid) / base;
-        const bool usable = std::isfinite(base) && base > 0.0 && std::isfinite(acid) && acid >= 0.0
-            && std::isfinite(ka) && ka > 0.0f && std::isfinite(h);
+        const bool usable = acidread && std::isfinite(base) && base > 0.0 && std::isfinite(acid)
+            && acid >= 0.0 && std::isfinite(ka) && ka > 0.0f && std::isfinite(h);
         if (usable) {
             M.hchosen(s) = h;
             phtext = QStringLiteral("14.000");
@@ -189,16 +217,13 @@ void WindowBufferKf::process()
         } else {
             StaticText10->setText(QStringLiteral("Buffer pH ="));
         }
-        LabelpH->setVisible(!usable);
+        LabelpH->setVisible(!usable && m_warnph);
         Label9->setVisible(usable);
     }
 
     if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
         M.sidefactor(s) = fo;
-        kf->setfieldtext(QStringLiteral("EditField10"), str(fo));
-        // Its first digits in view, not the tail of a long number.
-        if (auto* field = qobject_cast<QLineEdit*>(kf->control(QStringLiteral("EditField10"))))
-            field->setCursorPosition(0);
+        kf->setfieldnumber(QStringLiteral("EditField10"), fo);
         if (!phtext.isEmpty())
             kf->setcaption(QStringLiteral("StaticText10"),
                 QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + phtext);

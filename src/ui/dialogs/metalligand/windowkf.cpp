@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
+#include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/seriesnavigation.h"
 
@@ -203,11 +204,18 @@ void WindowKf::wDavies(int series)
         FieldsGuard guard;
         const bool on = M.activity(series) == 1;
         Checkboxf->setChecked(on);
-        for (QWidget* w : { static_cast<QWidget*>(StaticText17),
-                 static_cast<QWidget*>(StaticText18), static_cast<QWidget*>(Label8),
-                 static_cast<QWidget*>(StaticText19), static_cast<QWidget*>(EditField14),
-                 static_cast<QWidget*>(EditField15), static_cast<QWidget*>(EditField16) })
+        for (QWidget* w : { static_cast<QWidget*>(Label8), static_cast<QWidget*>(StaticText19),
+                 static_cast<QWidget*>(EditField16) })
             w->setVisible(on);
+        // A charge refused for the activity corrections stays in reach until
+        // the user corrects it.
+        const auto charge = [on](QLineEdit* field, QLabel* caption) {
+            const bool shown = on || !fieldmark(field).isEmpty();
+            field->setVisible(shown);
+            caption->setVisible(shown);
+        };
+        charge(EditField14, StaticText17);
+        charge(EditField15, StaticText18);
     }
     // The chosen-ligand caption follows the activity setting.
     refresh();

@@ -33,20 +33,25 @@ void WindowKf::store(int series)
     storesingle(EditField12, M.volume0(s));
     // The chosen free ligand: [L] = 10^-pL mol/L, or [L] as typed; an empty
     // field keeps the value, and so does one whose [L] is no finite number.
-    if (!EditField13->text().isEmpty()) {
-        const double x = val(EditField13->text());
-        const float L = float(M.plentry(s) == 1 ? std::pow(10.0, -x) : x);
-        if (std::isfinite(L))
-            M.lchosen(s) = L;
+    // Text that is not a number is marked and keeps the value too.
+    {
+        double x = 0.0;
+        if (readfield(EditField13, x) == FieldRead::Number) {
+            const float L = float(M.plentry(s) == 1 ? std::pow(10.0, -x) : x);
+            if (std::isfinite(L))
+                M.lchosen(s) = L;
+        }
     }
-    M.metalcharge(s) = valint(EditField14->text());
-    M.ligandcharge(s) = valint(EditField15->text());
+    storeinteger(EditField14, M.metalcharge(s));
+    storeinteger(EditField15, M.ligandcharge(s));
     storeionicstrength(EditField16, M.ionicstrength(s));
 
     // Activity corrections follow the "f" box; a charge beyond the activity
     // table (|z| > 10) switches them off after a message. Clearing the box
     // here runs its handler, which applies the dialog once more with the
-    // corrections off before this store goes on.
+    // corrections off before this store goes on. The charge's field, shown
+    // only with the corrections, is then kept in view with the focus so that
+    // the user can correct it.
     if (Checkboxf->isChecked()) {
         M.activity(s) = 0;
         const long long top = M.gamma.upper();
@@ -54,10 +59,12 @@ void WindowKf::store(int series)
             userio::showmessage(QStringLiteral("A metal charge of ") + EditField14->text()
                 + QStringLiteral(" is too large for activity corrections!"));
             Checkboxf->setChecked(false);
+            bringtofield(EditField14, StaticText17, QStringLiteral("too large"));
         } else if (std::llabs(M.ligandcharge(s)) > top) {
             userio::showmessage(QStringLiteral("A ligand charge of ") + EditField15->text()
                 + QStringLiteral(" is too large for activity corrections!"));
             Checkboxf->setChecked(false);
+            bringtofield(EditField15, StaticText18, QStringLiteral("too large"));
         } else {
             M.activity(s) = 1;
         }
@@ -154,7 +161,7 @@ void WindowKf::retrieve(int series)
         EditField13->setText(M.kftext(13, s));
         EditField14->setText(M.kftext(14, s));
         EditField15->setText(M.kftext(15, s));
-        EditField16->setText(str(M.ionicstrength(s)));
+        setnumber(EditField16, M.ionicstrength(s));
         M.noteleft(1) = truncint(val(M.kftext(16, s)));
         repaintdialog();
     }
@@ -182,10 +189,14 @@ void WindowKf::process()
         }
     } else if (t == 17 || t == 18) {
         M.answerstatus = 1;
+        // The answer is a pL; a typed [L] is turned into one, a text that
+        // is not a number leaves the answer as it was.
+        double x = 0.0;
+        const NumberRead r = readnumber(EditField13->text(), x);
         if (M.plentry(s) == 1)
             M.answer = EditField13->text();
-        else
-            M.answer = str(-safelog10(val(EditField13->text())));
+        else if (r == NumberRead::Number || r == NumberRead::Empty)
+            M.answer = readable(double(-safelog10(x)), 9);
     }
 
     if (WindowAlpha* alpha = WindowAlpha::ifopen()) {
