@@ -7,6 +7,7 @@
 #include "pagelayout.h"
 
 #include "core/activity.h"
+#include "core/curvemath.h"
 #include "core/module1.h"
 
 #include <QDir>
@@ -216,24 +217,34 @@ QImage bufferpage()
     Page p;
     p.title("Buffer capacity");
     p.text("The buffer capacity β is the amount of strong base (mol/L) that raises the pH by one "
-           "unit: "
-           "the slope of the titration curve turned on its side.");
-    p.equation(seq({ v("β"), t(" = "), frac(seq({ t("d"), vs("C", "b") }), t("dpH")),
-                   t(" = ln 10 ("), H(), t(" + "), OH(), t(" + "), v("C"), t(" (Σ "),
-                   sup(v("i"), t("2")), vs("α", "i"), t(" − "),
-                   sup(seq({ t("(Σ "), v("i"), sp(), vs("α", "i"), t(")") }), t("2")), t("))") }),
-        30);
-    p.text("The last term is C times the spread of the number of protons lost, from the alpha "
-           "fractions. "
-           "For a monoprotic acid it becomes");
-    p.equation(seq({ v("β"), t(" = 2.303 ("), H(), t(" + "), frac(vs("K", "w"), H()), t(" + "),
-        frac(seq({ v("C"), sp(), vs("K", "a"), H() }),
-            sup(seq({ t("("), vs("K", "a"), t(" + "), H(), t(")") }), t("2"))),
-        t(")") }));
-    p.bullet("β is largest near pH = pKa, where the acid term reaches 2.303 C/4 = 0.576 C.");
-    p.bullet(
-        "Water itself buffers at the ends of the scale: there the [H⁺] and [OH⁻] terms dominate.");
+           "unit: the slope of the titration curve turned on its side. The program draws it for "
+           "an acid of total concentration C with the steps Ka1 … Kan as");
+    const Node step = frac(seq({ v("C"), sp(), vs("K", "ai"), H() }),
+        sup(seq({ t("("), vs("K", "ai"), t(" + "), H(), t(")") }), t("2")));
+    p.equation(seq({ v("β"), t(" = 2.303 ("), H(), t(" + "), frac(vs("K", "w"), H()), t(" + Σ "),
+        step, t(")      "), v("i"), t(" = 1 … "), v("n") }));
+    p.text("Each acid step counts as a buffer of its own with the whole concentration C. For a "
+           "monoprotic acid this is exact; for a polyprotic acid it is close while its pKa values "
+           "lie more than about two units apart, and departs from the exact value where they lie "
+           "closer.");
+    // 0.1 mol/L acetic acid at pH = pKa, by the program's own buffer capacity.
+    M = Module1 {};
+    startvalues(M);
+    M.nsteps(1) = 1;
+    M.ka(1, 1) = 1.75e-5f;
+    M.conc(1) = 0.1f;
+    M.activity(1) = 0;
+    davies(1);
+    const double beta = buffercapacity(double(M.ka(1, 1)), 1);
+    p.bullet(QStringLiteral("β is largest near pH = pKa, where the acid term reaches 2.303 C/4 = "
+                            "0.576 C: %1 mol/L per pH unit for 0.1 mol/L acetic acid at pH 4.76.")
+                 .arg(QString::number(beta, 'f', 3)));
+    p.bullet("Water itself buffers at the ends of the scale: there the [H⁺] and Kw/[H⁺] terms "
+             "dominate.");
     p.bullet("A buffer resists pH change best within about one unit of its pKa.");
+    p.bullet("With activity corrections Kw and the Kai are the constants for concentrations "
+             "(see Ionic strength). On a titration plotted against mL of titrant, C is the "
+             "analyte diluted by the titrant, C·V0/(V0 + V).");
     return p.finish();
 }
 
@@ -497,8 +508,13 @@ QImage frostpage()
         v("E°"), t("(couple) = "),
         frac(seq({ v("N"), sub(v("E°"), t("2")), t(" − "), v("N"), sub(v("E°"), t("1")) }),
             seq({ vs("N", "2"), t(" − "), vs("N", "1") })) }));
+    p.text("Away from pH 0 the program adds the protons of each couple: a half reaction that takes "
+           "up m protons moves its volt-equivalent by −0.05916·m·pH (volts, 25 °C), so the points "
+           "are");
+    p.equation(seq({ v("N"), v("E"), t("(N) = Σ ("), vs("n", "j"), sp(), vs("E°", "j"),
+        t(" − 0.05916 "), vs("m", "j"), t(" pH)") }));
     p.bullet(
-        "The slope of the line joining two species is the standard potential of their couple.");
+        "The slope of the line joining two species is the potential of their couple at that pH.");
     p.bullet("The lowest point is the most stable state; steep lines mean strong oxidants.");
     p.bullet("A species above the line joining its two neighbours disproportionates.");
     p.heading("Example: manganese in acid (pH 0)");

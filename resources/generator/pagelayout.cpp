@@ -150,8 +150,14 @@ void EquationPainter::draw(const Node& n, double x, double y, double size)
         m_p.drawText(QPointF(x, y), n.s);
         return;
     case Node::Kind::Chem:
+        // The page also draws with fonts of its own on the same painter, and
+        // the surface hands the painter only a font it does not hold already:
+        // change it twice so that the formula is drawn in the font it is
+        // measured in (not in the table's bold or the typed column's mono).
+        m_g.setTextSize(size + 1);
         m_g.setTextFont(QStringLiteral("DejaVu Sans"));
         m_g.setTextSize(size);
+        m_g.setBold(false);
         m_g.setColor(QColor(1, 1, 1));
         drawchem(m_g, n.s, x, y);
         return;

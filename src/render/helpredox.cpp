@@ -3,16 +3,21 @@
 #include "render/helppage.h"
 #include "render/helpruns.h"
 
+#include "core/plottypes.h"
+
 #include "core/module1.h"
 
 namespace help {
 
 using namespace runs;
+using namespace plottypes;
 
 namespace {
 
-    const std::initializer_list<int> species { 31, 32, 35, 37, 38 };
-    const std::initializer_list<int> titrations { 33, 34, 40 };
+    const std::initializer_list<int> species { DistributionE, LogConcE, Frost,
+        SolveRedoxDistribution, SolveRedoxLogConc };
+    const std::initializer_list<int> titrations { TitrateE, TitrateDistributionVolts,
+        StackedTitrationE };
 
     struct Piece {
         QString text;
@@ -132,7 +137,7 @@ namespace {
 
     std::vector<Block> frostlines()
     {
-        Block energies = paragraph({ 35 }, Style::Italic,
+        Block energies = paragraph({ Frost }, Style::Italic,
             { QStringLiteral("The plotted points show the relative free energy of each"),
                 QStringLiteral("species; the most stable oxidation state is the lowest."),
                 QStringLiteral("The slope of the line connecting any two points is E") + M.degree
@@ -142,10 +147,10 @@ namespace {
         energies.lines[2].step = 1.5;
         return {
             energies,
-            paragraph({ 35 }, Style::Plain,
+            paragraph({ Frost }, Style::Plain,
                 { QStringLiteral("The more reduced species occur at the left, the more"),
                     QStringLiteral("oxidized species at the right.") }),
-            paragraph({ 35 }, Style::Plain,
+            paragraph({ Frost }, Style::Plain,
                 { QStringLiteral("Overlay two plots with different pH to see how the"),
                     QStringLiteral("relative stabilities change between acid and base.") }),
         };
@@ -164,7 +169,7 @@ namespace {
             = QStringLiteral("k   is the first-order decomposition rate, half-life (ln 2)/k  .");
         const QString fast = QStringLiteral("depends on the scan rate: faster scans stress k  ,");
         const QString slow = QStringLiteral("slower scans the chemical decomposition rate k  .");
-        const std::initializer_list<int> cv { 36 };
+        const std::initializer_list<int> cv { CyclicVoltammetry };
         Block first = paragraph(cv, Style::Plain,
             { QStringLiteral("The voltage is varied according to the scan settings.") });
         Block rest = paragraph(cv, Style::Bold,
@@ -226,7 +231,7 @@ PageTable redoxpage()
     Block column;
     column.column = 40;
     PageTable page { equationblock(), column, specieslines(),
-        paragraph({ 32, 38 }, Style::Plain,
+        paragraph({ LogConcE, SolveRedoxLogConc }, Style::Plain,
             { QStringLiteral("Moles/liter is the total for the mass balance equation.") }),
         titrationlines() };
     for (const Block& b : frostlines())
@@ -234,13 +239,13 @@ PageTable redoxpage()
     for (const Block& b : voltammetryblocks())
         page.push_back(b);
     const std::vector<Block> rest {
-        paragraph({ 37, 38 }, Style::Italic,
+        paragraph({ SolveRedoxDistribution, SolveRedoxLogConc }, Style::Italic,
             { QStringLiteral("The fraction of each species at the chosen voltage is found.") }),
-        paragraph({ 31, 37 }, Style::Italic,
+        paragraph({ DistributionE, SolveRedoxDistribution }, Style::Italic,
             { QStringLiteral("The plotted lines show the relative amount of each solution"),
                 QStringLiteral("species as a function of the voltage. The more reduced"),
                 QStringLiteral("species occur at the left, the more oxidized at the right.") }),
-        paragraph({ 32, 38 }, Style::Italic,
+        paragraph({ LogConcE, SolveRedoxLogConc }, Style::Italic,
             { QStringLiteral("The plotted lines show the log(concentration) of each species"),
                 QStringLiteral("as a function of the voltage. The log(concentration) of a"),
                 QStringLiteral("solid is zero. The more reduced species occur at the left,"),
@@ -250,18 +255,18 @@ PageTable redoxpage()
                 QStringLiteral("specified reference electrode as a function of the fraction"),
                 QStringLiteral("titrated. Click on mL and give the molarity of the solutions"),
                 QStringLiteral("to instead show the mL of titrant added on the x-axis.") }),
-        paragraph({ 34 }, Style::Italic,
+        paragraph({ TitrateDistributionVolts }, Style::Italic,
             { QStringLiteral("The plotted lines also show the relative amount of each"),
                 QStringLiteral("species during the titration.") }),
-        paragraph({ 39 }, Style::Plain,
+        paragraph({ Pourbaix }, Style::Plain,
             { QStringLiteral("Name the element and the species to be plotted. The order"),
                 QStringLiteral("does not matter; the names will appear in the equations.") }),
-        paragraph({ 39 }, Style::Plain,
+        paragraph({ Pourbaix }, Style::Plain,
             { QStringLiteral("Fill in the reaction coefficients, negative for a species"),
                 QStringLiteral("that belongs on the other side of the chemical equation.") }),
-        paragraph({ 39 }, Style::Plain,
+        paragraph({ Pourbaix }, Style::Plain,
             { QStringLiteral("Fill in the voltages of the standard reduction reactions.") }),
-        paragraph({ 39 }, Style::Italic,
+        paragraph({ Pourbaix }, Style::Italic,
             { QStringLiteral("The plotted areas show the primary species at that E and pH.") }),
         paragraph({}, Style::Bold, { QStringLiteral("Example will supply some typical values.") }),
     };
