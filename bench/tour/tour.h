@@ -21,6 +21,8 @@
 
 #include <QString>
 
+class Window1;
+
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -66,5 +68,16 @@ std::vector<Row> allrows();
 // The plot style of series 1 that a two-variant Solve command reads:
 // -1 its distribution type, 1 its log-concentration type.
 Step plotstyle(int style);
+
+// The main window's plot area in a fresh run.
+constexpr int plotwidth = 800;
+constexpr int plotheight = 600;
+
+// Settles deferred repaints and deletions.
+void settle();
+
+// A fresh run: no dialog, no check mark, start values, the main window shown
+// at the top left with a plot area of plotwidth x plotheight.
+void freshrun(Window1* main);
 
 } // namespace tour

@@ -89,8 +89,9 @@ TEST_F(DialogPieces, NumbersWrittenIntoFieldsFitWithTheirExponent)
         const QString t = f->text();
         SCOPED_TRACE(t.toStdString());
         EXPECT_LE(f->fontMetrics().horizontalAdvance(t), room(*f)) << "the whole text is in sight";
-        if (std::fabs(c.v) < 1e-4 || std::fabs(c.v) > 1e15)
+        if (std::fabs(c.v) < 1e-4 || std::fabs(c.v) > 1e15) {
             EXPECT_TRUE(t.contains(u'e')) << "the exponent is shown";
+        }
         // Read back, it agrees with the value to the two digits or more that
         // even the narrowest field holds.
         EXPECT_NEAR(val(t) / c.v, 1.0, 0.05);

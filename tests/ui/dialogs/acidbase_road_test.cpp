@@ -33,38 +33,6 @@ TEST_F(KaRoad, MenuOpensTheDialogBesideTheMainWindow)
     EXPECT_FALSE(M.windowkaopen);
 }
 
-TEST_F(KaRoad, EveryTypeOneToTenDrawsItsPlot)
-{
-    struct Row {
-        const char* item;
-        int style; // plotstyle of series 1 for the Solve items
-        int type;
-    };
-    const Row rows[] = { { "DistributionKa", 1, 1 }, { "LogConcKa", 1, 2 }, { "TitrateAcid", 1, 3 },
-        { "TitrateDistributionAcid", 1, 4 }, { "SolveHydrogen", -1, 5 }, { "SolveHydrogen", 1, 6 },
-        { "SolveAlpha", -1, 7 }, { "SolveAlpha", 1, 8 }, { "StackedTitrationpH", 1, 9 },
-        { "TitrateLogCONCacid", 1, 10 } };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.type);
-        M.plotstyle(1) = r.style;
-        menuitem(QString::fromLatin1(r.item))->setChecked(false);
-        choose(QString::fromLatin1(r.item));
-        ASSERT_NE(WindowKa::ifopen(), nullptr);
-        EXPECT_EQ(M.plottype, r.type);
-        press("BevelButtonExample1");
-        EXPECT_EQ(M.plottype, r.type) << "the example keeps the variant";
-        EXPECT_GT(plotink(), 500) << "a plot is drawn";
-        if (r.type == 5 || r.type == 6) {
-            EXPECT_EQ(M.answer, "2.883") << "acetic acid 0.1 M";
-        }
-        if (r.type == 7 || r.type == 8) {
-            EXPECT_EQ(M.answer, "6") << "the example's chosen pH";
-        }
-        choose("FileClose");
-        EXPECT_FALSE(M.windowkaopen);
-    }
-}
-
 TEST_F(KaRoad, OverlayThreeSeriesThenRun)
 {
     choose("DistributionKa");

@@ -36,8 +36,9 @@ TEST_F(KWindow, ControlsFollowTheTable)
         ++rows;
         const bool field = qobject_cast<QLineEdit*>(c) != nullptr;
         EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, field) << "only text fields take the focus";
-        if (field && name != "Editfield9" && name != "EditField10")
+        if (field && name != "Editfield9" && name != "EditField10") {
             EXPECT_TRUE(static_cast<QLineEdit*>(c)->text().isEmpty());
+        }
     }
     EXPECT_EQ(rows, 86);
     EXPECT_EQ(names.size(), 40u) << "34 single controls and six sets";

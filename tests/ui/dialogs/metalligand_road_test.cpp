@@ -43,40 +43,6 @@ TEST_F(KfRoad, MenuOpensTheDialogBesideTheMainWindow)
     EXPECT_FALSE(M.windowkfopen);
 }
 
-TEST_F(KfRoad, EveryTypeElevenToNineteenDrawsItsPlot)
-{
-    struct Row {
-        const char* item;
-        int style; // plotstyle of series 1 for the Solve items
-        int type;
-    };
-    const Row rows[] = { { "DistributionKf", 1, 11 }, { "LogConcKf", 1, 12 },
-        { "TitrateKf", 1, 13 }, { "TitrateDistributionLigand", 1, 14 }, { "SolveLigand", -1, 15 },
-        { "SolveLigand", 1, 16 }, { "SolveDelta", -1, 17 }, { "SolveDelta", 1, 18 },
-        { "StackedTitrateKf", 1, 19 } };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.type);
-        M.plotstyle(1) = r.style;
-        menuitem(QString::fromLatin1(r.item))->setChecked(false);
-        choose(QString::fromLatin1(r.item));
-        ASSERT_NE(WindowKf::ifopen(), nullptr);
-        EXPECT_EQ(M.plottype, r.type);
-        press("BevelButtonExample1");
-        EXPECT_EQ(M.plottype, r.type) << "the example keeps the variant";
-        EXPECT_GT(plotink(), 500) << "a plot is drawn";
-        if (r.type == 15 || r.type == 16) {
-            EXPECT_EQ(M.answer, "3.709") << "Cu2+ with NH3, both 0.1 M";
-        }
-        if (r.type == 17 || r.type == 18) {
-            EXPECT_EQ(M.answer, "3") << "the example's chosen pL";
-        }
-        EXPECT_TRUE(besidemain().save(
-            testOutputDir() + QStringLiteral("/metalligand_road_type%1.png").arg(r.type)));
-        choose("FileClose");
-        EXPECT_FALSE(M.windowkfopen);
-    }
-}
-
 TEST_F(KfRoad, SolveLigandWithTheLigandAcid)
 {
     // No metal, 0.001 M of a ligand whose acid HL+ has log Ka -9.244, fixed

@@ -25,7 +25,7 @@ const ControlSpec rows[] = {
     { "StaticText1", -1, K::Label, 8, 13, 94, 20, "Indicator pKa", true, Right },
     { "StaticText2", -1, K::Label, 21, 45, 134, 20, "range = ±1 p-unit", true },
     { "StaticText3", -1, K::Label, 187, 6, 36, 36, "Live\r\nEdit", true, Multiline | Disabled },
-    { "LabelEnter", -1, K::Label, 156, 66, 94, 15, "(keyboard = enter)", false, Plain, 10 },
+    { "LabelEnter", -1, K::Label, 150, 66, 98, 15, "(keyboard = enter)", false, Plain, 10 },
 };
 
 // The parameter dialog the indicator window stands under.

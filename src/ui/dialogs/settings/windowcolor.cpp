@@ -23,7 +23,7 @@ using namespace look;
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
     { "Canvas1", -1, K::Canvas, 0, 0, 275, 275, "", true },
-    { "LabelEnter", -1, K::Label, 180, 336, 94, 15, "(keyboard = enter)", true, Plain, 10 },
+    { "LabelEnter", -1, K::Label, 175, 336, 98, 15, "(keyboard = enter)", true, Plain, 10 },
     { "PushButton1", -1, K::PushButton, 198, 314, 60, 20, "Close", true, Default },
     { "RadioButton1", 2, K::RadioButton, 134, 298, 32, 20, "3", true },
     { "RadioButton1", 1, K::RadioButton, 74, 298, 32, 20, "2", true },
