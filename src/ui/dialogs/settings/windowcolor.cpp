@@ -20,17 +20,24 @@ namespace {
 using K = ControlKind;
 using namespace look;
 
-// name, index, kind, left, top, width, height, caption, visible, look, pixels
+// name, index, kind, left, top, width, height, caption, visible, look, pixels.
+// Canvas1: the 16 palette colours as a 4 x 4 swatch grid; LabelEnter: shown while
+// the dialog is active; PushButton1: closes the dialog (Enter).
 const ControlSpec rows[] = {
     { "Canvas1", -1, K::Canvas, 0, 0, 275, 275, "", true },
     { "LabelEnter", -1, K::Label, 175, 336, 98, 15, "(keyboard = enter)", true, Plain, 10 },
     { "PushButton1", -1, K::PushButton, 198, 314, 60, 20, "Close", true, Default },
+    // RadioButton1 0..5: the built-in palette (colorscheme 0..5) copied into the
+    // palette, its order flipping on each choice (colorinverse)
     { "RadioButton1", 2, K::RadioButton, 134, 298, 32, 20, "3", true },
     { "RadioButton1", 1, K::RadioButton, 74, 298, 32, 20, "2", true },
     { "RadioButton1", 0, K::RadioButton, 14, 298, 32, 20, "1", true },
+    // Names under the buttons: Label3 Default, Label2 Muted, Label1 Discrete, Label4
+    // Rainbow, Label5 Eight, Label6 Office
     { "Label1", -1, K::Label, 132, 318, 50, 20, "Discrete", true, Plain, 10 },
     { "Label2", -1, K::Label, 72, 318, 50, 20, "Muted", true, Plain, 10 },
     { "Label3", -1, K::Label, 12, 318, 50, 20, "Default", true, Plain, 10 },
+    // Choosing the same palette again reverses it
     { "Label0", -1, K::Label, 8, 277, 259, 20, "Select again to reverse color order", true },
     { "RadioButton1", 3, K::RadioButton, 14, 332, 32, 20, "4", true },
     // 18 high (not 20) so that the lower row of names ends inside the window.
