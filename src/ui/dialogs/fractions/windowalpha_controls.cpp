@@ -12,6 +12,8 @@ using namespace look;
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
     // The table: fraction column and concentration column, row r at 77 + 30 r.
+    // EditField1 0..7: the fraction (0..1) of the species with r protons lost or
+    // ligands bound; EditField2 0..7: its concentration, mol/L (both shown, not typed)
     { "EditField1", 0, K::TextField, 50, 77, 120, 22, "", true },
     { "EditField1", 1, K::TextField, 50, 107, 120, 22, "", true },
     { "EditField1", 2, K::TextField, 50, 137, 120, 22, "", true },
@@ -50,28 +52,43 @@ const ControlSpec rows[] = {
     { "StaticText7", -1, K::Label, 20, 385, 100, 20, "Total L", false, Right },
     { "StaticText8", -1, K::Label, 20, 415, 100, 20, "Uncomplexed L", false, Right },
     { "StaticText9", -1, K::Label, 20, 443, 100, 20, "[L]", false, Right },
+    // Beside the ionic strength: edits apply at once
     { "Label3", -1, K::Label, 265, 465, 36, 36, "Live Edit", false, Multiline },
+    // Caption of EditField4: "Total A" or "Total M"
     { "StaticText4", -1, K::Label, 226, 7, 119, 20, "Total A, mol/L", true },
+    // Caption of EditField3: the chosen pH or pL
     { "StaticText3", -1, K::Label, 50, 7, 124, 20, "Chosen pH", true },
+    // Caption of EditField5 (acid: dissociation function; metal: formation function)
     { "StaticText5", -1, K::Label, 20, 318, 100, 34, "Dissociation Function, Do", true,
         Multiline | Right },
+    // Beside EditField3: edits apply at once
     { "Label1", -1, K::Label, 140, 24, 36, 36, "Live Edit", true, Multiline },
+    // Beside EditField4: edits apply at once
     { "Label2", -1, K::Label, 316, 24, 36, 36, "Live Edit", true, Multiline },
+    // Results: EditField5 the dissociation or formation function; EditField6 protons lost
+    // or ligands gained per formula unit; metal: EditField7 total L, EditField8
+    // uncomplexed L, EditField9 free [L], mol/L; acid with "f": EditField8 the pH, the
+    // -log of the H+ activity
     { "EditField5", -1, K::TextField, 133, 325, 120, 22, "", true },
     { "EditField6", -1, K::TextField, 133, 354, 120, 22, "", true },
     { "EditField7", -1, K::TextField, 133, 384, 120, 22, "", false },
     { "EditField8", -1, K::TextField, 133, 414, 120, 22, "", false },
     { "EditField9", -1, K::TextField, 133, 442, 120, 22, "", false },
+    // The chosen pH (acid) or pL (metal)
     { "EditField3", -1, K::TextField, 50, 31, 80, 22, "", true },
-    { "EditField4", -1, K::TextField, 226, 31, 80, 22, "", true },
-    { "PushButton1", -1, K::PushButton, 266, 341, 80, 20, "Close", true },
+    { "EditField4", -1, K::TextField, 226, 31, 80, 22, "", true }, // Total acid or metal, mol/L
+    { "PushButton1", -1, K::PushButton, 266, 341, 80, 20, "Close", true }, // Closes the table
+    // Adds the table to the keep record
     { "BevelButtonKeep", -1, K::PushButton, 309, 471, 50, 20, "keep", true },
+    // Caption of Editfield10
     { "StaticText10", -1, K::Label, 20, 464, 100, 34, "Chosen ionic\r\nstrength", false, Right },
+    // Ionic strength I, mol/L (>= 0; with "f")
     { "Editfield10", -1, K::TextField, 133, 471, 120, 22, "", false },
     // Widened to the left (from 105, 260 wide) so that the longest note fits
     // in the program's font; its right edge stays where it was.
     { "LabelExample", -1, K::Label, 5, 497, 360, 12, "See menu Definitions/fractions for details.",
         true, Right, 10 },
+    // Metal: says the free ligand was taken as not protonated (fraction 1)
     { "StaticText11", -1, K::Label, 256, 417, 114, 47,
         "Fraction free ligand\r\nfully deprotonated\r\nwas chosen as 1.", false, Multiline, 11 },
     // Our own warning under the chosen-value field, above the first row.
