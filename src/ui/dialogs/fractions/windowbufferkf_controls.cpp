@@ -12,30 +12,49 @@ using namespace look;
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
-    { "PushButton1", -1, K::PushButton, 229, 229, 80, 20, "Close", true },
+    { "PushButton1", -1, K::PushButton, 229, 229, 80, 20, "Close", true }, // Closes the dialog
+    // Heading of the constants
     { "StaticText8", -1, K::Label, 9, 5, 358, 20, "Log K values (leave blank if no value)", true },
+    // Buffer base form (other ligand), mol/L
     { "EditField1", -1, K::TextField, 200, 70, 80, 22, "", true },
+    // Buffer acid form, mol/L (buffer mode)
     { "EditField2", -1, K::TextField, 200, 140, 80, 22, "", true },
+    // Buffer acid's Ka or log Ka (buffer mode)
     { "EditField3", -1, K::TextField, 70, 35, 80, 22, "", true },
+    // EditField4..EditField9: the metal's stepwise Kf1..Kf6 (or log Kf) with the buffer
+    // or other ligand; blank = no such step
     { "EditField4", -1, K::TextField, 70, 70, 80, 22, "", true },
     { "EditField5", -1, K::TextField, 70, 105, 80, 22, "", true },
+    // Constants typed as log K (kflog 1), else as K
     { "CheckboxLogK", -1, K::CheckBox, 9, 276, 88, 20, "Log K", true },
+    // Caption of EditField1
     { "StaticText1", -1, K::Label, 193, 46, 182, 20, "Buffer base form, mol/L", true },
+    // Caption of EditField2
     { "StaticText9", -1, K::Label, 193, 116, 173, 20, "Buffer acid form, mol/L", true },
+    // The buffer pH computed from both forms
     { "StaticText10", -1, K::Label, 193, 189, 114, 17, "Buffer pH =", true, Multiline },
+    // The formation function the series' metal gets from this ligand (>= 1)
     { "StaticText13", -1, K::Label, 10, 303, 333, 17, "Buffer formation function =", true,
         Bold | Centred | Multiline },
+    // Empties the fields
     { "BevelButtonClear", -1, K::PushButton, 265, 367, 50, 20, "clear", true },
+    // Fills in the example
     { "BevelButtonExample", -1, K::PushButton, 200, 367, 65, 20, "example", true },
+    // Applies, then adds the buffer to the keep record
     { "BevelButtonKeep", -1, K::PushButton, 315, 367, 50, 20, "keep", true },
+    // Captions of EditField11, EditField12 and EditField10
     { "StaticText24", -1, K::Label, 196, 322, 100, 38, "charge on the\r\nbuffer ligand", false,
         Right | Multiline },
     { "StaticText25", -1, K::Label, 2, 361, 90, 38, "Chosen ionic\r\nstrength", false,
         Right | Multiline },
     { "StaticText23", -1, K::Label, 2, 334, 90, 17, "Metal charge", false, Right | Multiline },
+    // Metal charge (an integer; with "f")
     { "EditField10", -1, K::TextField, 98, 332, 37, 22, "0", false },
+    // Buffer ligand charge (an integer; with "f")
     { "EditField11", -1, K::TextField, 303, 331, 37, 22, "0", false },
+    // Ionic strength I, mol/L (>= 0; with "f")
     { "EditField12", -1, K::TextField, 98, 366, 80, 22, "0", false },
+    // Davies activity corrections for the edited series and the buffer (activity 0/1)
     { "Checkboxf", -1, K::CheckBox, 98, 276, 37, 20, "f", true, Italic },
     // Design labels of the constant fields; the paint draws the visible ones.
     { "StaticText15", -1, K::Label, 15, 105, 52, 20, "Log Kf2", false },
@@ -45,14 +64,20 @@ const ControlSpec rows[] = {
     { "StaticText17", -1, K::Label, 16, 175, 52, 20, "Log Kf4", false },
     { "StaticText18", -1, K::Label, 16, 210, 52, 20, "Log Kf5", false },
     { "StaticText19", -1, K::Label, 16, 245, 52, 20, "Log Kf6", false },
+    // The rest of the Kf column: EditField9..EditField6 hold Kf6..Kf3.
     { "EditField9", -1, K::TextField, 70, 245, 80, 22, "", true },
     { "EditField8", -1, K::TextField, 70, 210, 80, 22, "", true },
     { "EditField7", -1, K::TextField, 70, 174, 80, 22, "", true },
     { "EditField6", -1, K::TextField, 70, 140, 80, 22, "", true },
+    // Never shown: the data note names the example
     { "LabelExample", -1, K::Label, 203, 390, 163, 12, "identify example", false, Plain, 10 },
+    // A charge of 0 leaves K uncorrected
     { "Label8", -1, K::Label, 264, 353, 101, 15, "0 = unchanged K", false, Centred, 10 },
+    // Stores, recomputes and redraws (Enter)
     { "PushButton4", -1, K::PushButton, 230, 260, 80, 20, "Apply", true, Default },
+    // Shown while the dialog is active
     { "LabelEnter", -1, K::Label, 217, 280, 109, 15, "(keyboard = enter)", true, Centred, 10 },
+    // Buffer mode: the buffer sets the pH
     { "Label9", -1, K::Label, 193, 205, 167, 25, "This buffer controls solution pH.", true, Plain,
         10 },
     // Our own warning in the place of the note above: the buffer gives no pH.
