@@ -26,14 +26,20 @@ using namespace look;
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
-    { "PushButton1", -1, K::PushButton, 14, 405, 80, 20, "Close", true },
+    { "PushButton1", -1, K::PushButton, 14, 405, 80, 20, "Close", true }, // Closes the table
+    // Adds the table to the keep record
     { "BevelButtonKeep", -1, K::PushButton, 194, 410, 50, 20, "keep", true },
-    { "StaticText1", -1, K::Label, 158, 13, 91, 20, "Chosen pH", false },
+    { "StaticText1", -1, K::Label, 158, 13, 91, 20, "Chosen pH", false }, // Caption of EditField1
+    // Master ion: the ionic strength, mol/L (>= 0); redox: the pH
     { "EditField1", -1, K::TextField, 156, 37, 80, 22, "", false },
+    // The two inputs apply as typed
     { "StaticText8", -1, K::Label, 112, 30, 36, 36, "Live Edit", true, Multiline | Disabled },
+    // Master ion: the chosen pX; redox: the chosen potential E, volts
     { "EditField3", -1, K::TextField, 14, 37, 80, 22, "", true },
-    { "StaticText3", -1, K::Label, 15, 13, 93, 20, "Chosen pX", true },
-    // The rows, row i at 74 + 30 i.
+    { "StaticText3", -1, K::Label, 15, 13, 93, 20, "Chosen pX", true }, // Caption of EditField3
+    // The rows, row i at 74 + 30 i: EditField2 0..10, read-only. Master ion: the
+    // concentration of species row i, mol/L (the row after the last is the master ion
+    // itself); redox: the fraction 0..1 of oxidation state i.
     { "EditField2", 0, K::TextField, 100, 74, 120, 22, "", true },
     { "EditField2", 1, K::TextField, 100, 104, 120, 22, "", true },
     { "EditField2", 2, K::TextField, 100, 134, 120, 22, "", true },
