@@ -162,13 +162,15 @@ void chainfractions(int first, int k, const double* logterm)
     }
     // 10^d for d = logterm - top <= 0 (k <= 7). The plots call this at every
     // point of a dense grid: the largest term is exactly 1, and a state more
-    // than 340 decades below it rounds to exactly 0, so neither needs pow;
-    // the fractions are the same to the last bit.
+    // than 340 decades below it rounds to exactly 0, so neither needs a
+    // power; the others are e^(d ln 10), which costs half of pow and is good
+    // to a few parts in 1e14 (d ln 10 rounds to 1e-16 of itself).
+    constexpr double ln10 = 2.302585092994045684;
     double term[8];
     double sum = 0.0;
     for (int i = 0; i <= k; ++i) {
         const double d = logterm[i] - top;
-        term[i] = d == 0.0 ? 1.0 : d < -340.0 ? 0.0 : std::pow(10.0, d);
+        term[i] = d == 0.0 ? 1.0 : d < -340.0 ? 0.0 : std::exp(d * ln10);
         sum += term[i];
     }
     for (int i = 0; i <= k; ++i)
