@@ -388,7 +388,11 @@ void PainterSurface::doRotatedText(
 
 void PainterSurface::doPicture(const QImage& picture, double x, double y, double w, double h)
 {
+    // A picture of text scaled to the window reads cleanly only when smoothed.
+    const bool smooth = m_painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_painter.drawImage(QRectF(x, y, w, h), picture);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 bool PainterSurface::doNewPage()
