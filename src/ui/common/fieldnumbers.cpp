@@ -1,6 +1,7 @@
 #include "ui/common/fieldnumbers.h"
 
 #include "core/numtext.h"
+#include "ui/common/mirror.h"
 #include "ui/common/userio.h"
 
 #include <QEvent>
@@ -267,6 +268,7 @@ bool storeionicstrength(QLineEdit* field, float& target)
     }
     const bool changed = v != target;
     target = v;
+    mirror::show(mirror::Group::IonicStrength, field->text(), field);
     if (v > 0.5f && changed && shown)
         userio::showmessage(ionicstrengthoutside());
     return true;

@@ -130,7 +130,11 @@ TEST_F(DaviesRoad, EditsTheEditedSeriesOnly)
 // With "f" ticked in the acid-base dialog the series uses the ionic strength
 // chosen here; that dialog's own field shows it when it next reads the
 // series, not while it is being typed here.
-TEST_F(DaviesRoad, TheParameterDialogReadsTheNewValueFromTheSeries)
+// The ionic strength is one quantity however many dialogs show it: a value
+// typed here shows at once in the open parameter dialogs, so their Apply
+// keeps it instead of writing their old text back; a value typed there
+// shows here.
+TEST_F(DaviesRoad, TheOpenDialogsShowTheNewValueAndApplyKeepsIt)
 {
     choose("LogConcKa");
     WindowKa* ka = WindowKa::ifopen();
@@ -139,13 +143,28 @@ TEST_F(DaviesRoad, TheParameterDialogReadsTheNewValueFromTheSeries)
     press("BevelButtonExample1");
     ka->Checkboxf->click();
     EXPECT_EQ(M.activity(1), 1);
-    const QString before = ka->EditField13->text();
-    open();
+    WindowDavies* davies = open();
     type("EditField3", "0.2");
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.2f);
-    EXPECT_EQ(ka->EditField13->text(), before);
-    ka->retrieve(1);
     EXPECT_EQ(ka->EditField13->text(), "0.2");
+
+    use(ka);
+    press("PushButton4");
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.2f) << "Apply keeps the value chosen";
+
+    // A refused text in the activity window reaches no other dialog.
+    use(davies);
+    type("EditField3", "abc");
+    EXPECT_EQ(ka->EditField13->text(), "0.2");
+
+    // The parameter dialog's Apply shows its value in the activity window.
+    use(ka);
+    type("EditField13", "0.05");
+    press("PushButton4");
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.05f);
+    EXPECT_EQ(davies->EditField3->text(), "0.05");
+    // log f1 = -(0.51 x 0.22361 / 1.22361 - 0.0075) = -0.08570: f1 = 0.8209.
+    EXPECT_NEAR(shown(1), 0.8209, 5e-4);
 }
 
 // The record states the coefficients of the ionic strength it states: keep

@@ -1,3 +1,4 @@
+#include "ui/common/mirror.h"
 #include "ui/dialogs/acidbase/windowka.h"
 
 #include <QCheckBox>
@@ -186,6 +187,7 @@ void WindowKa::createcontrols()
     VEMRA_BIND(c, StaticText14);
     VEMRA_BIND(c, StaticText20);
     VEMRA_BIND(c, EditField13);
+    mirror::declare(mirror::Group::IonicStrength, EditField13);
     VEMRA_BIND(c, StaticText11);
     VEMRA_BIND(c, CheckboxLogK);
     VEMRA_BIND(c, StaticText17);

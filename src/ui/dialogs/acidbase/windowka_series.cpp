@@ -124,17 +124,6 @@ void WindowKa::store(int series)
     M.katext(13, s) = EditFieldKw->text();
     M.katext(14, s) = str(double(M.noteleft(0)));
 
-    {
-        FieldsGuard guard;
-        const QString ionic = EditField13->text();
-        if (DialogWindow* buffer = companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
-            buffer->setfieldtext(QStringLiteral("EditField12"), ionic);
-        if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
-            kf->setfieldtext(QStringLiteral("EditField16"), ionic);
-        if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha"))
-            alpha->setfieldtext(QStringLiteral("Editfield10"), ionic);
-    }
-
     davies(s);
 
     // The Solve pH types compute one solution made of all series: one ionic

@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/mirror.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -215,9 +216,6 @@ void WindowAlpha::Editfield10_TextChanged()
         return;
     const QString text = Editfield10->text();
     storesingle(Editfield10, M.ionicstrength(M.editseries));
-    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
-        kf->setfieldtext(QStringLiteral("EditField16"), text);
-    if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
-        ka->setfieldtext(QStringLiteral("EditField13"), text);
+    mirror::show(mirror::Group::IonicStrength, text, Editfield10);
     process();
 }

@@ -1,3 +1,4 @@
+#include "ui/common/mirror.h"
 #include "ui/dialogs/fractions/windowalpha.h"
 
 #include <QLabel>
@@ -134,6 +135,7 @@ void WindowAlpha::createcontrols()
     VEMRA_BIND(c, BevelButtonKeep);
     VEMRA_BIND(c, StaticText10);
     VEMRA_BIND(c, Editfield10);
+    mirror::declare(mirror::Group::IonicStrength, Editfield10);
     VEMRA_BIND(c, LabelExample);
     VEMRA_BIND(c, StaticText11);
     VEMRA_BIND(c, LabelpH);

@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/mirror.h"
 #include "ui/common/userio.h"
 
 #include <QCheckBox>
@@ -105,6 +106,7 @@ void WindowBufferKf::store(int series)
     }
 
     storesingle(EditField12, M.ionicstrength(s));
+    mirror::show(mirror::Group::IonicStrength, EditField12->text(), EditField12);
     M.activity(0) = M.activity(s);
 }
 

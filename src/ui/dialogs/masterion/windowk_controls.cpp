@@ -1,3 +1,4 @@
+#include "ui/common/mirror.h"
 #include "ui/dialogs/masterion/windowk.h"
 
 #include <QCheckBox>
@@ -204,6 +205,7 @@ void WindowK::createcontrols()
     VEMRA_BIND(c, EditField10);
     VEMRA_BIND(c, StaticText40);
     VEMRA_BIND(c, Editfield9);
+    mirror::declare(mirror::Group::IonicStrength, Editfield9);
     VEMRA_BIND(c, StaticText39);
     VEMRA_BIND(c, PushButton1);
     VEMRA_BIND(c, PushButton4);

@@ -1,3 +1,4 @@
+#include "ui/common/mirror.h"
 #include "ui/dialogs/metalligand/windowkf.h"
 
 #include <QCheckBox>
@@ -175,6 +176,7 @@ void WindowKf::createcontrols()
     VEMRA_BIND(c, StaticText17);
     VEMRA_BIND(c, StaticText18);
     VEMRA_BIND(c, EditField16);
+    mirror::declare(mirror::Group::IonicStrength, EditField16);
     VEMRA_BIND(c, StaticText19);
     VEMRA_BIND(c, BevelButtonKeep);
     VEMRA_BIND(c, EditField9);

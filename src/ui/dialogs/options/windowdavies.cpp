@@ -8,6 +8,7 @@
 #include "render/surface.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/mirror.h"
 #include "ui/common/pending.h"
 #include "ui/common/shell.h"
 #include "ui/common/userio.h"
@@ -95,6 +96,7 @@ WindowDavies::WindowDavies(QWidget* parent)
     VEMRA_BIND(c, BevelButtonClear);
     VEMRA_BIND(c, BevelButtonKeep);
     VEMRA_BIND(c, EditField3);
+    mirror::declare(mirror::Group::IonicStrength, EditField3);
     VEMRA_BIND(c, ImageWell1);
     VEMRA_BIND(c, BevelButtonExample);
     for (int z = 0; z < 6; ++z)
@@ -172,11 +174,15 @@ void WindowDavies::EditField3_TextChanged()
     markfield(EditField3, reason);
     // A refused text keeps the series' value; the coefficients shown stay
     // those of the ionic strength the series holds.
-    if (reason.isEmpty())
+    if (reason.isEmpty()) {
         M.ionicstrength(M.editseries) = value;
+        if (M.fieldsready)
+            mirror::show(mirror::Group::IonicStrength, EditField3->text(), EditField3);
+    }
     daviesforced(M.editseries);
-    if (M.fieldsready)
-        process();
+    // Also when another dialog's value is shown here (under the fields
+    // guard): the coefficients must be those of the value shown.
+    process();
 }
 
 void WindowDavies::EditField3_EditingFinished()
