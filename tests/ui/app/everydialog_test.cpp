@@ -189,6 +189,10 @@ protected:
             return userio::Answer {};
         });
         WindowIntro::closeifopen();
+        // A row starts with no window but the main one, whatever an earlier
+        // test left open (its open flag may already be reset).
+        for (QWidget* w : openwindows(main))
+            w->close();
         tour::freshrun(main);
     }
     void TearDown() override
