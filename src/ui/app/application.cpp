@@ -14,12 +14,15 @@
 #include "core/module1.h"
 #include "render/geometry.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QSoundEffect>
 
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace {
@@ -155,6 +158,7 @@ void introtext()
     intro->Label3()->setText(
         labeltext(QStringLiteral("Copyright 2007-2024 the Vemra developers.") + eol + version));
 
+    intro->fittext();
     intro->show();
     intro->raise();
     intro->activateWindow();
@@ -219,5 +223,14 @@ int runapplication(int argc, char* argv[])
     // The opening runs as the loop's first event, so that the error trap
     // covers it like every other handler.
     QMetaObject::invokeMethod(&app, &openingevent, Qt::QueuedConnection);
-    return App::exec();
+    return finishapplication(App::exec());
+}
+
+int finishapplication(int rc)
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard && (clipboard->ownsClipboard() || clipboard->ownsSelection()))
+        return rc;
+    std::fflush(nullptr);
+    std::_Exit(rc);
 }

@@ -26,6 +26,15 @@ void installshellservices();
 
 int runapplication(int argc, char* argv[]);
 
+// The end of the program once its event loop has returned rc. Nothing is
+// left to save then (every file is written when it is saved, settings last
+// for the run), so the process ends at once, without tearing down the
+// windows, the sound output and the desktop connection one by one, which
+// takes a second or more on some desktops. Only while the program still
+// owns the clipboard does it return rc for the ordinary teardown, which
+// hands the copied text to the desktop's clipboard keeper.
+int finishapplication(int rc);
+
 // The opening of the application: start values, the main window's size and
 // place, the plot geometry, then the introduction window.
 void openingevent();

@@ -109,9 +109,8 @@ Window1::Window1()
     setMenuBar(Menu());
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
-    setPalette(p);
+    // Only the plot canvas is white: the menu bar keeps the desktop's own
+    // colours, or its titles would vanish in a dark palette (white on white).
 
     m_canvas = new PlotCanvas(this);
     setCentralWidget(m_canvas);

@@ -7,7 +7,9 @@
 #include "core/hooks.h"
 #include "core/module1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -25,9 +27,8 @@ QLabel* makelabel(QWidget* parent, const char* name, int x, int y, int w, int h)
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(x, y, w, h);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(p);
+    // The desktop's text colour on the desktop's window colour: legible in a
+    // light and in a dark palette alike.
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     return label;
 }
@@ -126,6 +127,34 @@ void WindowIntro::Event_Opening()
     const int top = avail.y() + std::max(0, (avail.height() - height()) / 2);
     move(left, top);
     m_open = true;
+}
+
+void WindowIntro::fittext()
+{
+    // The room each text has: the summary its label, the hints down to a
+    // few pixels above the buttons.
+    const struct {
+        QLabel* label;
+        int height;
+        bool bold;
+    } texts[] = {
+        { m_label1, std::min(m_label1->height(), m_label2->y() - 2 - m_label1->y()), true },
+        { m_label2, m_ok->y() - 4 - m_label2->y(), false },
+    };
+    for (const auto& t : texts) {
+        QFont f = QApplication::font(t.label);
+        f.setBold(t.bold);
+        int size = QFontInfo(f).pixelSize();
+        for (; size > 8; --size) {
+            f.setPixelSize(size);
+            const QRect need = QFontMetrics(f).boundingRect(QRect(0, 0, t.label->width(), 100000),
+                Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, t.label->text());
+            if (need.height() <= t.height)
+                break;
+        }
+        f.setPixelSize(size);
+        t.label->setFont(f);
+    }
 }
 
 void WindowIntro::PushButton1_Pressed()

@@ -29,6 +29,11 @@ public:
 
     bool isopen() const { return m_open; }
 
+    // The summary and the usage hints in the desktop's font, made smaller
+    // only as far as they must be to fit above the buttons (a large desktop
+    // font would run them under the buttons). Called once the texts are set.
+    void fittext();
+
     void PushButton1_Pressed(); // OK
     void PushButton2_Pressed(); // Quit
 

@@ -4,6 +4,7 @@
 #include "ui/common/fieldnumbers.h"
 
 #include "core/hooks.h"
+#include "render/chemtext.h"
 #include "render/surface.h"
 
 #include <QAbstractButton>
@@ -67,6 +68,12 @@ bool DialogWindow::setfieldtext(const QString& name, const QString& text, int in
         return true;
     }
     return false;
+}
+
+double DialogWindow::notex(Surface& g, const QString& note, double left) const
+{
+    const double room = width() - 2.0 - chemwidth(g, note);
+    return std::max(2.0, std::min(left, room));
 }
 
 bool DialogWindow::setfieldnumber(const QString& name, double v, int index)

@@ -77,6 +77,11 @@ protected:
     // openflag: this window's open flag in the model.
     explicit DialogWindow(bool Module1::*openflag, QWidget* parent = nullptr);
 
+    // Where an example note painted at the bottom starts: at left (beside the
+    // example button that chose it), moved left as far as needed to end 2
+    // pixels inside the window, never left of 2 pixels.
+    double notex(Surface& g, const QString& note, double left) const;
+
     virtual void opening() { }
     virtual void closing() { }
     virtual void activated() { }

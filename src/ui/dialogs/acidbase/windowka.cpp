@@ -228,7 +228,8 @@ void WindowKa::drawlabels(Surface& g) const
         for (int k = 1; k <= 8; ++k)
             drawchem(g, QString::fromLatin1(list[k - 1]), 214, 320 + k * h);
 
-    drawchem(g, M.datanote(0), M.noteleft(0), height() - g.textHeight() / 2);
+    drawchem(
+        g, M.datanote(0), notex(g, M.datanote(0), M.noteleft(0)), height() - g.textHeight() / 2);
 
     g.setTextSize(s + 1);
     if (M.activity(M.editseries) == 1) {
@@ -250,6 +251,11 @@ void WindowKa::overlay()
     const int t = M.plottype;
     const bool shown = M.overlaymode == 1 && M.seriescount >= 2 && (t < 9 || t == 10);
     shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
+    // Show Table stands where the series navigation does; while that is
+    // shown it moves into the free room left of it, under the charge, so
+    // that "<", ">" and the series caption stay in reach.
+    if (t == 7 || t == 8)
+        PushButton6->move(shown ? QPoint(56, 388) : QPoint(235, 442));
 }
 
 void WindowKa::wDavies(int series)

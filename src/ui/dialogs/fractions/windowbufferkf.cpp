@@ -109,7 +109,7 @@ void WindowBufferKf::drawlabels(Surface& g) const
     if (!note.isEmpty()) {
         const double s = std::trunc(g.textSize());
         g.setTextSize(s - 2);
-        drawchem(g, note, M.noteleft(5), height() - 0.5 * g.textHeight());
+        drawchem(g, note, notex(g, note, M.noteleft(5)), height() - 0.5 * g.textHeight());
         g.setTextSize(s);
     }
     // A bold Ka level with the acid constant (buffer mode only), then Kf1..Kf6.

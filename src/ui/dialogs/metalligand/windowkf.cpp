@@ -184,7 +184,7 @@ void WindowKf::drawlabels(Surface& g) const
     if (!note.isEmpty()) {
         const double s = std::trunc(g.textSize());
         g.setTextSize(s - 2);
-        drawchem(g, note, M.noteleft(1), height() - 0.5 * g.textHeight());
+        drawchem(g, note, notex(g, note, M.noteleft(1)), height() - 0.5 * g.textHeight());
         g.setTextSize(s);
     }
 }

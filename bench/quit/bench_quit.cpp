@@ -1,0 +1,138 @@
+// Quitting: from the moment the user quits (File > Exit after the program
+// has started and painted its plot) to the end of the process, as the
+// parent sees it. One line:
+//   quit runs=N min_ms=A median_ms=X max_ms=B
+// Elapsed times: tearing down the windows, the sound and the libraries is
+// what a user waits for before the program is gone. Nothing fails on a time.
+
+#include "../benchstats.h"
+
+#include "core/hooks.h"
+#include "ui/app/application.h"
+#include "ui/app/menu.h"
+#include "ui/app/window1.h"
+#include "ui/common/shell.h"
+#include "ui/dialogs/registerall.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QTimer>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int runs = 15;
+
+long long monotonicns()
+{
+    timespec t {};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// The program's own application object: once the plot has painted and the
+// beep has sounded once (so that the sound is loaded, as after any warning),
+// it quits as File > Exit does and says when.
+class QuitApp : public App {
+public:
+    using App::App;
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool canvaspaint
+            = event->type() == QEvent::Paint && receiver->objectName() == QLatin1String("Canvas1");
+        const bool handled = App::notify(receiver, event);
+        if (canvaspaint && !m_done) {
+            m_done = true;
+            shell::playbeep();
+            QTimer::singleShot(200, this, [] {
+                std::printf("%lld\n", monotonicns());
+                std::fflush(stdout);
+                quitapplication();
+            });
+        }
+        return handled;
+    }
+
+private:
+    bool m_done = false;
+};
+
+// As the program runs (runapplication), until it quits and its process ends.
+int child(int argc, char** argv)
+{
+    QuitApp app(argc, argv);
+    hooks::setMessageHandler([](const QString&) {});
+    dialogs::registerAll();
+    installshellservices();
+    Menu();
+    Window1::instance();
+    QMetaObject::invokeMethod(&app, &openingevent, Qt::QueuedConnection);
+    return finishapplication(App::exec());
+}
+
+// One fresh process: the time from its quit to the end of the process, in
+// ms; negative when it never quit.
+double once(const char* self)
+{
+    int out[2];
+    if (pipe(out) != 0)
+        return -1.0;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        close(out[0]);
+        close(out[1]);
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
+            dup2(quiet, 2);
+        execl(self, self, "child", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    std::string text;
+    char buffer[256];
+    ssize_t n;
+    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, size_t(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const long long end = monotonicns();
+    if (text.empty())
+        return -1.0;
+    return double(end - std::stoll(text)) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 2 && std::strcmp(argv[1], "child") == 0)
+        return child(argc, argv);
+
+    std::printf("# bench_quit: elapsed time from File > Exit to the end of the process\n");
+    std::vector<double> times;
+    for (int r = 0; r < runs; ++r) {
+        const double ms = once("/proc/self/exe");
+        if (ms >= 0)
+            times.push_back(ms);
+    }
+    if (times.empty()) {
+        std::printf("quit runs=0 (never quit)\n");
+        return 1;
+    }
+    const bench::Spread t = bench::spread(times);
+    std::printf("quit runs=%d min_ms=%.1f median_ms=%.1f max_ms=%.1f\n", int(times.size()), t.min,
+        t.median, t.max);
+    return 0;
+}
