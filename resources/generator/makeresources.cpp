@@ -375,16 +375,24 @@ QImage cyclicpage()
     p.equation(seq({ v("i"), t(" = "), v("n"), v("F"), v("A"), t(" ("), vs("k", "f"), sp(),
         vs("C", "Ox"), t("(0, "), v("t"), t(") − "), vs("k", "b"), sp(), vs("C", "Red"), t("(0, "),
         v("t"), t("))") }));
-    p.text("A fast couple (large k°) behaves reversibly: its peaks lie about 57/n mV apart at 25 "
-           "°C and the "
-           "peak current follows the Randles–Ševčík equation");
-    p.equation(seq(
-        { vs("i", "p"), t(" = 2.69 × "), sup(t("10"), t("5")), sp(), sup(v("n"), t("3/2")), sp(),
-            v("A"), sp(), sup(v("D"), t("1/2")), sp(), v("C"), sp(), sup(v("v"), t("1/2")) }));
-    p.text(
-        "(ip in A, A in cm², D in cm²/s, C in mol/cm³, v in V/s). A slow couple moves the peaks "
-        "apart. "
-        "A chemical reaction that removes the product (rate constant k) weakens the return peak.");
+    // The simulation's own constants: T = 293 K and a transfer coefficient of 0.5.
+    const double fRT = 96485.33212 / (8.314462618 * 293.0); // F/RT, 1/V
+    p.text(QStringLiteral(
+        "The simulation takes α = 0.5 and T = 293 K (F/RT = %1 V⁻¹); k° is the electron-transfer "
+        "rate ke of the dialog (cm/s). In i a reduction counts positive; the IUPAC axes of the "
+        "plot turn the sign. A fast "
+        "couple (large k°) behaves reversibly: its peaks lie about %2/n mV apart and the peak "
+        "current follows the Randles–Ševčík equation")
+               .arg(QString::number(fRT, 'f', 2), QString::number(2.218 / fRT * 1000.0, 'f', 0)));
+    p.equation(seq({ vs("i", "p"), t(" = 0.4463 "), v("n"), v("F"), v("A"), v("C"), sp(),
+        sup(t("("), t("")), v("n"), v("F"), v("v"), v("D"), t("/"), v("R"), v("T"),
+        sup(t(")"), t("1/2")),
+        t(QStringLiteral(" = %1 × ").arg(0.4463 * 96485.33212 * std::sqrt(fRT) / 1e5, 0, 'f', 2)),
+        sup(t("10"), t("5")), sp(), sup(v("n"), t("3/2")), sp(), v("A"), sp(),
+        sup(v("D"), t("1/2")), sp(), v("C"), sp(), sup(v("v"), t("1/2")) }));
+    p.text("(ip in A, A in cm², D in cm²/s, C in mol/cm³, v in V/s). A slow couple moves the peaks "
+           "apart. A chemical reaction that removes the product (first-order rate constant kc of "
+           "the dialog, s⁻¹, half-life (ln 2)/kc) weakens the return peak.");
     return p.finish();
 }
 
