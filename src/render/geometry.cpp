@@ -22,13 +22,19 @@ void setgeometry(int width, int height)
     M.plotheight = std::max(1, height);
     // unit = min(width, height) / 20, fraction dropped (1024 x 768 gives 38).
     M.unit = int(std::trunc(std::min(M.plotwidth, M.plotheight) / 20.0));
-    // fontsize = round(unit / 2) + scale * fontdelta, truncated toward zero;
-    // an odd unit rounds its half up.
-    const double n = std::floor(M.unit * 0.5 + 0.5);
+    M.fontsize = plotfontsize(M.unit, M.scale, M.fontdelta);
+}
+
+int plotfontsize(int unit, float scale, int fontdelta)
+{
+    // round(unit / 2) + scale * fontdelta, truncated toward zero; an odd unit
+    // rounds its half up.
+    const double n = std::floor(unit * 0.5 + 0.5);
     // Clamped before the conversion: an extreme font offset or scale (a
-    // corrupted setting) must not overflow the int.
-    const double size = n + double(M.scale) * double(M.fontdelta);
-    M.fontsize = std::isfinite(size) ? int(std::clamp(std::trunc(size), 1.0, 10000.0)) : 1;
+    // corrupted setting) must not overflow the int, and a negative offset
+    // on a small window must leave a font.
+    const double size = n + double(scale) * double(fontdelta);
+    return std::isfinite(size) ? int(std::clamp(std::trunc(size), 1.0, 10000.0)) : 1;
 }
 
 float xscreen(float f)

@@ -8,6 +8,10 @@ void setgeometry();
 // For a surface of the given size in device units, at the current M.scale.
 void setgeometry(int width, int height);
 
+// The plot font size in points for a drawing unit, scale and font offset:
+// what setgeometry() stores in M.fontsize; at least 1.
+int plotfontsize(int unit, float scale, int fontdelta);
+
 // Device x of the horizontal plot fraction f (0 left edge, 1 right edge).
 float xscreen(float f);
 // Device y of the vertical plot fraction f (0 top edge, 1 bottom edge).

@@ -185,10 +185,8 @@ void WindowPreferences::RadioButton2_ValueChanged(int index)
     if (m_filling)
         return;
     M.fontdelta = 2 * index - 4;
-    // fontsize = round(unit / 2) + scale * fontdelta, truncated toward zero,
-    // never below 1 however small the window.
-    const double sum = std::round(M.unit * 0.5) + double(M.scale) * M.fontdelta;
-    M.fontsize = std::max(1, int(std::trunc(sum)));
+    // Only the font follows: the window and its unit stay as they are.
+    M.fontsize = plotfontsize(M.unit, M.scale, M.fontdelta);
     if (M.fieldsready)
         hooks::repaint();
 }
