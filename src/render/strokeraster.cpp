@@ -42,16 +42,6 @@ inline void blend(quint32& pixel, quint32 colour, quint32 alpha)
     pixel = x | t;
 }
 
-// The colour at a coverage over the pixel: a pixel the stroke does not reach
-// is not touched, one it covers wholly is not read.
-inline void put(quint32& pixel, quint32 colour, quint32 alpha)
-{
-    if (alpha == 255)
-        pixel = colour;
-    else if (alpha > 0)
-        blend(pixel, colour, alpha);
-}
-
 // Pixels from .. to of a row at one covered share, where the stroke's
 // coverage holds between the cells its sides touch.
 void paintRun(quint32* line, int from, int to, float share, quint32 colour)
@@ -321,10 +311,10 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
             const int rn = sideShares(r0, r0 + slope, rightShare, room, rf);
             if (ln > 0 && rn > 0 && lf + ln <= rf) {
                 for (int j = 0; j < ln; ++j)
-                    put(line[lf + j], colour, coverage(leftShare[j]));
+                    blend(line[lf + j], colour, coverage(leftShare[j]));
                 std::fill(line + lf + ln, line + rf, colour);
                 for (int j = 0; j < rn; ++j)
-                    put(line[rf + j], colour, coverage(1.0f - rightShare[j]));
+                    blend(line[rf + j], colour, coverage(1.0f - rightShare[j]));
                 continue;
             }
         }
@@ -365,7 +355,7 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
             for (; x <= shownTo; ++x) {
                 sum += cell[x];
                 cell[x] = 0.0f;
-                put(line[x], colour, coverage(sum));
+                blend(line[x], colour, coverage(sum));
             }
             for (; x <= to; ++x) {
                 sum += cell[x];

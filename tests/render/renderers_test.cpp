@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -642,6 +643,50 @@ TEST_F(Renderers, DistributionCurvesCrossAtThePKaOnAPicture)
     EXPECT_TRUE(found);
     // Far from any curve the picture is white.
     EXPECT_EQ(image.pixelColor(x, int(yscreen(0.25f))), QColor(Qt::white));
+}
+
+// The log-concentration curves drawn as merged chords still follow the
+// chemistry: acetic acid, 0.1 M, pKa 4.76, log[HA] = log C - log(1 + Ka/h)
+// and log[A-] = log C - log(1 + h/Ka); every point of the curves between
+// the grid points lies within a third of a device unit of a chord of its
+// colour, and the two curves, straight but for their bend at the pKa, take
+// a few dozen chords instead of a stroke per grid step.
+TEST_F(Renderers, LogConcentrationChordsFollowTheCurves)
+{
+    acid(1, 1);
+    M.resolution = 4; // 20 points per pH unit: 280 steps per curve
+    paint(2);
+    const double C = 0.1;
+    const double ka = double(M.ka(1, 1));
+    for (int species = 0; species <= 1; ++species) {
+        SCOPED_TRACE(species == 0 ? "HA" : "A-");
+        const QColor colour = palettecolor(species);
+        std::vector<RecordingSurface::Op> chords;
+        for (const auto& op : curvelines())
+            if (op.color == colour)
+                chords.push_back(op);
+        EXPECT_LT(chords.size(), 40u);
+        double worst = 0.0;
+        for (double ph = 0.013; ph < 14.0; ph += 0.047) {
+            const double h = std::pow(10.0, -ph);
+            const double logc
+                = std::log10(C) - std::log10(species == 0 ? 1.0 + ka / h : 1.0 + h / ka);
+            const double depth = -logc / 9.0;
+            if (depth > 0.99)
+                continue; // cut at the bottom of the frame
+            const double x = xscreen(float(ph / 14.0));
+            const double y = yscreen(float(depth));
+            double nearest = std::numeric_limits<double>::infinity();
+            for (const auto& op : chords) {
+                const double dx = op.x2 - op.x1, dy = op.y2 - op.y1;
+                const double t = std::clamp(
+                    ((x - op.x1) * dx + (y - op.y1) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+                nearest = std::min(nearest, std::hypot(op.x1 + t * dx - x, op.y1 + t * dy - y));
+            }
+            worst = std::max(worst, nearest);
+        }
+        EXPECT_LE(worst, 0.33);
+    }
 }
 
 } // namespace
