@@ -101,9 +101,13 @@ int main(int argc, char** argv)
     dialogs::registerAll();
     installshellservices();
 
-    // Boxes and questions go to the terminal; a question is closed unanswered.
+    // Boxes and questions go to the terminal; a question is closed unanswered;
+    // a save dialog answers with the row's keep file.
     QString row;
-    userio::setAnswerer([&row](const userio::Request& r) {
+    QString keeppath;
+    userio::setAnswerer([&row, &keeppath](const userio::Request& r) {
+        if (r.kind == userio::Request::Kind::SaveFile)
+            return userio::Answer { 0, keeppath };
         std::fprintf(stderr, "%s: box: %s\n", qPrintable(row),
             qPrintable(QString(r.text).replace(QStringLiteral("\r\n"), QStringLiteral(" / "))));
         return userio::Answer {};
@@ -139,6 +143,9 @@ int main(int argc, char** argv)
             continue;
         }
         ++written;
+        keeppath = folder + QLatin1Char('/') + r.picture + QStringLiteral("-keep.txt");
+        if (!tour::writekeep(r.picture, keeppath))
+            ++failed;
     }
     tour::freshrun(main);
     std::printf(

@@ -80,4 +80,10 @@ void settle();
 // at the top left with a plot area of plotwidth x plotheight.
 void freshrun(Window1* main);
 
+// A plot-type row ("type-NN") writes its keep record to path by pressing the
+// keep button of the window that serves code NN, while the save dialog
+// answers with path; false (with the reason on stderr) when no record was
+// written. Rows of other pictures write none and return true.
+bool writekeep(const QString& picture, const QString& path);
+
 } // namespace tour

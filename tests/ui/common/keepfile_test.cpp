@@ -66,7 +66,7 @@ protected:
     {
         M.basesat(0) = 0.5f;
         M.basesatk(1) = 100.0f;
-        M.basesatk(2) = 0.0f;
+        M.basesatk(2) = 10.0f;
         M.basesatk(3) = 1000.0f;
         M.basesat(1) = 0.417f;
         M.basesat(2) = 0.083f;
@@ -92,7 +92,7 @@ TEST_F(KeepFile, WritesTheRecordAsUtf8WithCrLf)
     EXPECT_EQ(proposed, "Cu2+ and NH3_keep.txt"); // named by the plot type, not by the code
     EXPECT_EQ(filter, "TEXT");
     EXPECT_EQ(contents(chosen),
-        QByteArray("Base saturation = 0.5\r\nlog KAl  = 2.000\r\nlog KAl/Ca = 0.000\r\n"
+        QByteArray("Base saturation = 0.5\r\nlog KAl  = 2.000\r\nlog KAl/Ca = 1.000\r\n"
                    "log KH/Ca = 3.000\r\nHX = 0.417\r\nAlX3 = 0.083\r\n"
                    "[Ca+2] = 10^+5.079 [H+]2\r\n"));
     EXPECT_TRUE(boxes.isEmpty());
