@@ -297,3 +297,23 @@ TEST_F(KeepMasterIon, SolveSpeciesTenRowsPutTheMasterIonLast)
 }
 
 } // namespace
+
+// nsteps is shared by every dialog (up to 9, or whatever a stale series
+// holds): no section reads past the tables it indexes, in any series.
+TEST_F(KeepMasterIon, NoSectionReadsPastItsTables)
+{
+    const int codes[] = { 21, 22, 23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40 };
+    for (int steps : { -1, 7, 9, 10, 100 }) {
+        M.seriescount = maxseries;
+        M.editseries = maxseries;
+        M.answer = QStringLiteral("2");
+        M.cvplot = 2;
+        for (int s = 0; s <= maxseries; ++s) {
+            M.nsteps(s) = steps;
+            M.noxidant(s) = steps;
+            M.elementspecies(s) = steps;
+        }
+        for (int code : codes)
+            EXPECT_NO_THROW(keeplines(code)) << code << " with " << steps << " steps";
+    }
+}
