@@ -34,11 +34,6 @@ bool WindowKa::visible(const QWidget* w) const
     return w->isVisibleTo(this);
 }
 
-DialogWindow* WindowKa::companion(bool Module1::*openflag, const char* classname)
-{
-    return M.*openflag ? DialogWindow::findopen(classname) : nullptr;
-}
-
 // ---------------------------------------------------------------- window events
 
 void WindowKa::opening()
@@ -79,27 +74,13 @@ void WindowKa::opening()
 
 void WindowKa::place()
 {
-    // Client-area geometry throughout: left, top and width as the window
-    // events and the placement rules mean them.
-    const auto moveto = [this](int left, int top) { setGeometry(left, top, width(), height()); };
-    if (M.windowbufferkfopen) {
-        if (QWidget* buffer = DialogWindow::findopen("WindowBufferKf")) {
-            moveto(besidedialogleft(buffer->geometry().x(), width(), M.sidegap),
-                buffer->geometry().y());
-            Label10->show();
-            return;
-        }
-    }
-    if (M.windowkfopen) {
-        if (QWidget* kf = DialogWindow::findopen("WindowKf")) {
-            moveto(besidedialogleft(kf->geometry().x(), width(), M.sidegap), kf->geometry().y());
-            return;
-        }
-    }
-    if (QWidget* main = dialogparent()) {
-        const QRect r = main->geometry();
-        moveto(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y());
-    }
+    // Beside the buffer dialog (which it then serves: Label10 says so), else
+    // beside the metal-ligand dialog, else beside the main window.
+    const DialogWindow* parent = placebeside(this,
+        { { &Module1::windowbufferkfopen, "WindowBufferKf" },
+            { &Module1::windowkfopen, "WindowKf" } });
+    if (parent && parent == DialogWindow::companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
+        Label10->show();
 }
 
 void WindowKa::layoutfortype()

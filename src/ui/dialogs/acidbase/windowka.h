@@ -130,6 +130,4 @@ private:
     void layoutfortype();
     void example(int number, QPushButton* button);
     bool visible(const QWidget* w) const;
-    // The companion dialogs this dialog writes into while they are open.
-    static DialogWindow* companion(bool Module1::*openflag, const char* classname);
 };
