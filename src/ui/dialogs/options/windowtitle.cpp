@@ -22,21 +22,32 @@ using namespace look;
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
+    // How the text is formatted
     { "StaticText1", -1, K::Label, 10, 32, 332, 39,
         "Text will be treated as a chemical formula with + or -\r\nsuperscripted and "
         "non-decimal numbers subscripted.",
         true, Multiline },
+    // The text: the family's title and the dialogs' notes
     { "EditField1", -1, K::TextField, 9, 5, 485, 22, "", true },
-    { "PushButton1", -1, K::PushButton, 356, 32, 80, 20, "Close", true },
+    { "PushButton1", -1, K::PushButton, 356, 32, 80, 20, "Close", true }, // Closes the window
+    // Applies as title and/or note (Enter)
     { "PushButton4", -1, K::PushButton, 354, 64, 80, 20, "Apply to", true, Default },
+    // Shown while the window is active
     { "LabelEnter", -1, K::Label, 343, 84, 109, 15, "(keyboard = enter)", false, Centred, 10 },
+    // Stores the text plain (with the leading ":"), no chemical formatting
     { "CheckBoxOff", -1, K::CheckBox, 10, 71, 310, 20,
         "Turn off all formatting (or use \\ before a word) ", true },
+    // Metal-ligand types: the note of the buffer or second-ligand dialog
     { "EditField2", -1, K::TextField, 115, 98, 380, 22, "", true },
+    // Types 13-19: the note of the ligand's acid (the acid-base dialog)
     { "EditField3", -1, K::TextField, 115, 124, 380, 22, "", true },
+    // Caption of EditField2
     { "StaticText40", -1, K::Label, 10, 100, 100, 16, "Complexation", true, Right },
+    // Caption of EditField3
     { "Label01", -1, K::Label, 10, 124, 100, 16, "Protonation", true, Right },
+    // Apply as the open dialogs' notes (applynote)
     { "CheckBox3", -1, K::CheckBox, 443, 74, 55, 20, "Note", true },
+    // Apply as the plot title (applytitle)
     { "CheckBox2", -1, K::CheckBox, 443, 54, 55, 20, "Title", true },
 };
 
