@@ -29,31 +29,44 @@ using namespace look;
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
-    { "PushButton1", -1, K::PushButton, 181, 271, 60, 20, "Close", true },
+    { "PushButton1", -1, K::PushButton, 181, 271, 60, 20, "Close", true }, // Closes the window
+    // Hidden caption of EditField4: the paint draws "Kw"
     { "StaticText10", -1, K::Label, 20, 330, 27, 20, "Kw", false },
+    // Kw' = 1e-14 / f1^2, shown only
     { "EditField4", -1, K::TextField, 51, 330, 120, 22, "", true },
+    // Ionic strength back to 0
     { "BevelButtonClear", -1, K::PushButton, 146, 356, 50, 20, "clear", true },
+    // Adds the coefficients to the keep record
     { "BevelButtonKeep", -1, K::PushButton, 196, 356, 50, 20, "keep", true },
+    // Ionic strength I, mol/L, >= 0 (Davies holds to 0.5)
     { "EditField3", -1, K::TextField, 51, 30, 120, 22, "", true },
+    // EditField1 0..5: the activity coefficient f_z (0..1) of an ion of charge z, shown
+    // only; the captions StaticText1 0..5 ("f0".."f5") stay hidden, the paint draws them
     { "EditField1", 0, K::TextField, 52, 150, 120, 22, "", true },
     { "EditField1", 1, K::TextField, 52, 180, 120, 22, "", true },
     { "EditField1", 2, K::TextField, 52, 210, 120, 22, "", true },
     { "EditField1", 3, K::TextField, 52, 240, 120, 22, "", true },
     { "EditField1", 4, K::TextField, 52, 270, 120, 22, "", true },
+    // Caption of EditField3
     { "StaticText3", -1, K::Label, 46, 6, 150, 20, "Chosen ionic strength", true },
     { "StaticText1", 0, K::Label, 19, 152, 30, 20, "f0", false },
     { "StaticText1", 1, K::Label, 19, 182, 30, 20, "f1", false },
     { "StaticText1", 2, K::Label, 19, 212, 30, 20, "f2", false },
     { "StaticText1", 3, K::Label, 19, 242, 30, 20, "f3", false },
     { "StaticText1", 4, K::Label, 19, 272, 30, 20, "f4", false },
+    // The ionic strength applies as typed
     { "StaticText8", -1, K::Label, 178, 23, 36, 36, "Live\r\nEdit", true, Multiline | Disabled },
+    // Heading of the coefficients
     { "StaticText9", -1, K::Label, 19, 56, 195, 19, "Davies Activity Coefficients", true, Bold },
-    { "ImageWell1", -1, K::Label, 14, 75, 222, 70, "", true },
+    { "ImageWell1", -1, K::Label, 14, 75, 222, 70, "", true }, // The picture of the Davies equation
     { "StaticText1", 5, K::Label, 20, 302, 30, 20, "f5", false },
-    { "EditField1", 5, K::TextField, 51, 300, 120, 22, "", true },
+    { "EditField1", 5, K::TextField, 51, 300, 120, 22, "", true }, // f5, shown only
+    // The subscript of f is the ion's charge z
     { "StaticText80", -1, K::Label, 183, 159, 65, 32, "Subscript \r\nis z-value", true, Multiline,
         11 },
+    // Sets I = 0.1 mol/L
     { "BevelButtonExample", -1, K::PushButton, 81, 356, 65, 20, "example", true },
+    // Where the definitions are
     { "LabelExample", -1, K::Label, 5, 380, 240, 12,
         "See menu Definitions/Ionic strength for details.", true, Right, 10 },
 };
