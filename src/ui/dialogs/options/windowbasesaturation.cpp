@@ -34,27 +34,43 @@ const char* const ExampleNote
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
-    { "PushButton1", -1, K::PushButton, 302, 279, 65, 20, "Close", true },
-    { "StaticText8", -1, K::Label, 9, 5, 357, 20, LogHeading, true },
+    { "PushButton1", -1, K::PushButton, 302, 279, 65, 20, "Close", true }, // Closes the window
+    { "StaticText8", -1, K::Label, 9, 5, 357, 20, LogHeading, true }, // Heading: log K or K values
+    // Base saturation, the CaX2 fraction 0..1
     { "EditField1", -1, K::TextField, 216, 70, 80, 22, "", true },
-    { "EditField3", -1, K::TextField, 90, 35, 80, 22, "", true },
-    { "EditField4", -1, K::TextField, 90, 70, 80, 22, "", true },
+    { "EditField3", -1, K::TextField, 90, 35, 80, 22, "", true }, // Constant H/Al, K1 (or log K1)
+    { "EditField4", -1, K::TextField, 90, 70, 80, 22, "", true }, // Constant Al/Ca, K2 (or log K2)
+    // Constant H/Ca, K3 (or log K3); empty: HX = 0
     { "EditField5", -1, K::TextField, 90, 105, 80, 22, "", true },
+    // Caption of EditField1
     { "StaticText1", -1, K::Label, 216, 46, 120, 20, "Base Saturation", true },
+    // Hidden: the paint writes the HX and AlX3 fractions (0..1) on this line
     { "StaticText21", -1, K::Label, 20, 352, 251, 20, "HX=   \t\t\tAlX3 =", false, Multiline },
+    // The fields apply as typed
     { "StaticText22", -1, K::Label, 323, 311, 36, 36, "Live\r\nEdit", true, Multiline | Disabled },
+    // The picture of the exchange equations
     { "ImageWell1", -1, K::Label, 2, 134, 300, 220, "", true },
+    // Empties the fields
     { "BevelButtonClear", -1, K::PushButton, 266, 385, 50, 20, "clear", true },
+    // Fills in the example soil
     { "BevelButtonExample", -1, K::PushButton, 201, 385, 65, 20, "example", true },
+    // Adds the results to the keep record
     { "BevelButtonKeep", -1, K::PushButton, 316, 385, 50, 20, "keep", true },
+    // Hidden captions of EditField5, EditField4 and EditField3; the paint draws them
     { "StaticText15", -1, K::Label, 15, 105, 82, 20, "Log KH/Ca", false },
     { "StaticText14", -1, K::Label, 15, 70, 82, 20, "Log KAl/Ca", false },
     { "StaticText20", -1, K::Label, 15, 35, 82, 20, "Log KAl", false },
+    // The example's note, or where the definitions are
     { "LabelExample", -1, K::Label, 9, 406, 356, 12, PlainNote, true, Right, 10 },
+    // Shown while the base saturation is above 1
     { "StaticText26", -1, K::Label, 216, 25, 150, 20, "Use decimal not %.", false, Bold | Warning },
+    // Hidden: the paint writes the calcium relation [Ca+2] = 10^c [H+]^2 here
     { "StaticText29", -1, K::Label, 10, 385, 190, 20, "[Ca+2] = 10+6.99 [H+]2", false, Bold },
+    // Hidden: the paint draws " = CaX2" beside EditField1
     { "StaticText30", -1, K::Label, 300, 70, 65, 22, "= CaX2", false },
+    // Constants typed as log K (kflog), else as K
     { "CheckboxLogK", -1, K::CheckBox, 216, 106, 64, 20, "Log K", true },
+    // Beside the picture
     { "LabelX", -1, K::Label, 308, 190, 60, 50, "X is an ion exchange site", true, Multiline, 10 },
 };
 
