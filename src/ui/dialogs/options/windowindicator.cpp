@@ -20,11 +20,17 @@ using namespace look;
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
+    // Closes the window (Enter)
     { "PushButton1", -1, K::PushButton, 168, 44, 60, 20, "Close", true, Default },
+    // Band centre: pH, pM, pX or E in volts; empty: no band
     { "EditField1", -1, K::TextField, 107, 13, 70, 22, "", true },
+    // Caption of EditField1, by plot type
     { "StaticText1", -1, K::Label, 8, 13, 94, 20, "Indicator pKa", true, Right },
+    // The band's extent about its centre: ±1 p-unit, or ±0.06 volts for redox
     { "StaticText2", -1, K::Label, 21, 45, 134, 20, "range = ±1 p-unit", true },
+    // The value applies as typed
     { "StaticText3", -1, K::Label, 187, 6, 36, 36, "Live\r\nEdit", true, Multiline | Disabled },
+    // Shown while active
     { "LabelEnter", -1, K::Label, 150, 66, 98, 15, "(keyboard = enter)", false, Plain, 10 },
 };
 
