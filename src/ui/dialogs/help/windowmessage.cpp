@@ -23,8 +23,10 @@ using namespace look;
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
+    // Closes the help window (Enter)
     { "PushButton1", -1, K::PushButton, 390, 660, 60, 20, "Close", true, Default },
-    { "Canvas1", -1, K::Canvas, 20, 16, 64, 64, "", true },
+    { "Canvas1", -1, K::Canvas, 20, 16, 64, 64, "", true }, // The program's picture, top left
+    // Shown while active
     { "LabelEnter", -1, K::Label, 365, 683, 109, 15, "(keyboard = enter)", true, Centred, 10 },
 };
 
