@@ -215,6 +215,26 @@ TEST_F(KeepSections, EachCodeWritesItsGoldenRecord)
     }
 }
 
+TEST_F(KeepSections, NoChosenHydrogenIonGivesADefinedText)
+{
+    // [H+] = 0 (never chosen) or not a number: no fractions at a made-up
+    // limit, no -log of 0 written as pH 0.
+    for (const double h : { 0.0, -1e-7, std::nan("") }) {
+        resetmodel();
+        halfneutralised();
+        M.hchosen(1) = h;
+        const QStringList alpha = keeplines(plottypes::SolveAlphaDistribution);
+        EXPECT_EQ(alpha.mid(8), (QStringList { " ", "No valid [H+]", " " })) << h;
+
+        resetmodel();
+        copper(false);
+        M.hchosen(1) = h;
+        const QStringList titration = keeplines(plottypes::TitrateKf);
+        EXPECT_TRUE(titration.contains(QStringLiteral("Buffer -log[H+] = No valid [H+]"))) << h;
+        EXPECT_FALSE(titration.join(u'|').contains(QStringLiteral("inf"), Qt::CaseInsensitive));
+    }
+}
+
 TEST_F(KeepSections, SolvePhWithOneSeriesAndNoAnswer)
 {
     acids();

@@ -8,6 +8,8 @@
 #include "core/module1.h"
 #include "core/plottypes.h"
 
+#include <cmath>
+
 namespace {
 
 QString note(int n)
@@ -97,10 +99,17 @@ void solvealpha(QStringList& lines)
     }
     lines << QStringLiteral(" ");
 
+    // Without a chosen [H+] the fractions are undefined: say so instead of
+    // writing those of some limit.
+    const double h = M.hchosen(n);
+    if (!(h > 0.0) || !std::isfinite(float(h))) {
+        lines << QStringLiteral("No valid [H+]") << QStringLiteral(" ");
+        return;
+    }
     // The fractions at the chosen [H+]; dissociation may switch the
     // series' corrections off (a charge beyond the table) and say so.
     davies(n);
-    dissociation(float(M.hchosen(n)), n);
+    dissociation(float(h), n);
     const int steps = keepsteps(n, 6);
     for (int i = 0; i <= steps; ++i) {
         // The species that has lost i protons still holds steps - i of them.

@@ -6,6 +6,8 @@
 #include "core/module1.h"
 #include "core/plottypes.h"
 
+#include <cmath>
+
 namespace {
 
 QString note(int n)
@@ -71,9 +73,14 @@ void titration(QStringList& lines)
         l << line("Buffer acid form, mol/L = ", M.buffertext(2, n));
         if (M.activity(n) == 1)
             l << line("Buffer ligand charge = ", M.buffertext(11, n));
-        // -log[H+] negated in single precision; no [H+] (0) reads as 0.
-        const float logh = safelog10(M.hchosen(n));
-        l << line("Buffer -log[H+] = ", keepsingle(-logh));
+        // -log[H+] negated in single precision; a [H+] that is no positive
+        // number has none.
+        if (M.hchosen(n) > 0.0 && std::isfinite(M.hchosen(n))) {
+            const float logh = safelog10(M.hchosen(n));
+            l << line("Buffer -log[H+] = ", keepsingle(-logh));
+        } else {
+            l << QStringLiteral("Buffer -log[H+] = No valid [H+]");
+        }
         l << QStringLiteral(" ");
         l << QStringLiteral("Buffer complexation");
         l << M.buffertext(0, n);

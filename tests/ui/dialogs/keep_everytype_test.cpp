@@ -136,6 +136,20 @@ TEST_P(KeepEveryType, WritesFromStartValuesEachExampleAndTheKeepButton)
         settle();
         EXPECT_NO_THROW(keeplines(code)) << example->objectName().toStdString();
     }
+    // Writing the record opens no window to read it (the tables' texts come
+    // from the model).
+    const auto openwindows = [] {
+        QStringList open;
+        for (const door::WindowInfo& info : door::windowtable())
+            if (info.openflag && M.*(info.openflag))
+                open << QString::fromLatin1(info.classname);
+        return open.join(u' ').toStdString();
+    };
+    const std::string before = openwindows();
+    keeplines(code);
+    settle();
+    EXPECT_EQ(openwindows(), before);
+
     const QList<QAbstractButton*> keep = buttons(w, QStringLiteral("BevelButtonKeep"));
     ASSERT_EQ(keep.size(), 1) << classname;
     QTest::mouseClick(keep[0], Qt::LeftButton);
