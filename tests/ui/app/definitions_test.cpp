@@ -203,6 +203,12 @@ TEST_F(DefinitionsPages, CommandShowsThePageAtItsTop)
     EXPECT_EQ(M.plottype, 51);
     EXPECT_EQ(w->ScrollBar1()->value(), 0);
     EXPECT_FALSE(w->ScrollBar1()->isHidden());
+    // Chosen again: the start text returns and the bar stays until a plot.
+    w->runcommand(QStringLiteral("DefinitionIonicStrength"));
+    EXPECT_EQ(M.plottype, 0);
+    EXPECT_FALSE(w->ScrollBar1()->isHidden());
+    w->runcommand(QStringLiteral("LogConcKa"));
+    EXPECT_TRUE(w->ScrollBar1()->isHidden());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "render/helppage.h"
 #include "render/surface.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMetaObject>
@@ -47,7 +48,10 @@ WindowMessage::WindowMessage(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(475, 700);
-    QFont f = font();
+    // The pages are measured in the family every set-up installs, so the
+    // lines fit the width on every desktop; the Close button keeps the
+    // system's font.
+    QFont f(Surface::defaultFamily());
     f.setPixelSize(pagepixels);
     setFont(f);
     const Controls c = buildcontrols(this, controltable());
@@ -56,6 +60,7 @@ WindowMessage::WindowMessage(QWidget* parent)
     VEMRA_BIND(c, LabelEnter);
     // The Close button is pressed by Enter, never reached by Tab.
     PushButton1->setFocusPolicy(Qt::NoFocus);
+    PushButton1->setFont(QApplication::font());
     const QIcon picture = shell::picture(QStringLiteral("vemra64"));
     if (!picture.isNull()) {
         QPalette p = Canvas1->palette();
