@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "ui/app/application.h"
+#include "ui/dialogs/help/windowmessage.h"
 #include "ui/dialogs/registerall.h"
 using TestApplication = QApplication;
 #elif defined(VEMRA_TEST_RENDER)
@@ -16,6 +17,16 @@ using TestApplication = QCoreApplication;
 
 #include <gtest/gtest.h>
 
+#if defined(VEMRA_TEST_UI)
+namespace {
+// A help button pressed in a test opens the real help window, which stays
+// open over the main window until it is closed; no test inherits one.
+class CloseHelpWindow : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override { WindowMessage::closeifopen(); }
+};
+}
+#endif
+
 int main(int argc, char** argv)
 {
     // Tests never need a display; the offscreen platform renders the same.
@@ -26,6 +37,7 @@ int main(int argc, char** argv)
 #if defined(VEMRA_TEST_UI)
     dialogs::registerAll();
     installshellservices();
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseHelpWindow);
 #endif
     return RUN_ALL_TESTS();
 }
