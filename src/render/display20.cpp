@@ -9,6 +9,7 @@
 #include "core/module1.h"
 #include "core/numtext.h"
 #include "core/plottypes.h"
+#include "core/stackedks.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/surface.h"
@@ -154,9 +155,9 @@ void logconcplot(Surface& g)
 // 1 down to 10^-7 mol/L. They stay in the model.
 void stackseries()
 {
-    M.seriescount = 15;
-    for (int s = 1; s <= 15; ++s) {
-        M.titrantconc(s) = s == 1 ? 1.0f : float(std::pow(10.0, (1 - s) * 0.5));
+    M.seriescount = stackedks::seriescount;
+    for (int s = 1; s <= stackedks::seriescount; ++s) {
+        M.titrantconc(s) = stackedks::concentration(s);
         M.conc(s) = M.titrantconc(s);
         M.masternum(1, 1, s) = M.masternum(1, 1, 1);
         M.volume0(s) = M.volume0(1);

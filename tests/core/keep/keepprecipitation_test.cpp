@@ -81,4 +81,34 @@ TEST_F(KeepPrecipitation, SeveralSeriesWithoutCurvesOrVolume)
             QStringLiteral(" ") }));
 }
 
+// The stacked titration draws fifteen titrations with series 1's constant,
+// analyte and titrant alike at 10^((1 - s)/2) mol/L; the dialog leaves series
+// 1's own concentrations empty, and the record lists what is drawn.
+TEST_F(KeepPrecipitation, StackedTitrationListsTheFifteenTitrationsDrawn)
+{
+    M.plottitle(4) = QStringLiteral("Ag+ with I-");
+    M.seriescount = 1; // not drawn yet
+    M.xinml = 1;
+    M.plotanalyte = 1;
+    M.plottitrant = 0;
+    put(1, "Ag+ with I-", "-16.08", 1, 0.0f, 0.0f, 50.0f);
+    const QStringList lines = keeplines(plottypes::StackedTitrationKs);
+    ASSERT_EQ(lines.size(), 1 + 15 * 7 + 2);
+    const QStringList first { "Precipitation Titration, series 1", "Ag+ with I-",
+        "Log Ks =  -16.08", "Analyte, mol/L = 1", "Titrant, mol/L = 1", "Initital volume, mL = 50",
+        " " };
+    EXPECT_EQ(lines.mid(1, 7), first);
+    const std::pair<int, const char*> conc[]
+        = { { 2, "0.31622776" }, { 3, "0.1" }, { 5, "0.01" }, { 15, "1e-7" } };
+    for (const auto& [s, c] : conc) {
+        const int at = 1 + (s - 1) * 7;
+        EXPECT_EQ(lines[at], QStringLiteral("Precipitation Titration, series %1").arg(s));
+        EXPECT_EQ(lines[at + 2], QStringLiteral("Log Ks =  -16.08"));
+        EXPECT_EQ(lines[at + 3], QStringLiteral("Analyte, mol/L = ") + QString::fromUtf8(c));
+        EXPECT_EQ(lines[at + 4], QStringLiteral("Titrant, mol/L = ") + QString::fromUtf8(c));
+        EXPECT_EQ(lines[at + 5], QStringLiteral("Initital volume, mL = 50"));
+    }
+    EXPECT_EQ(lines.last(2), QStringList({ QStringLiteral("plot analyte"), QStringLiteral(" ") }));
+}
+
 } // namespace
