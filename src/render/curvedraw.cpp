@@ -114,12 +114,14 @@ void drawlines(Surface& g, const Lines& lines)
         double lox = 0.0, loy = 0.0, hix = 0.0,
                hiy = 0.0; // the cone's edges, counter-clockwise from lo to hi
         double farthest = 0.0;
+        // The distance of step j's end from A, when the step before measured it.
+        double known = -1.0;
         std::size_t j = i;
         for (;;) {
             // Take the end of step j into the run's constraints.
             const double vx = lines[j].x2 - ax;
             const double vy = lines[j].y2 - ay;
-            const double d = std::sqrt(vx * vx + vy * vy);
+            const double d = known >= 0.0 ? known : std::sqrt(vx * vx + vy * vy);
             if (!std::isfinite(d))
                 break;
             farthest = std::max(farthest, d);
@@ -154,6 +156,7 @@ void drawlines(Surface& g, const Lines& lines)
                 break;
             if (cone && (cross(lox, loy, bx, by) < 0.0 || cross(bx, by, hix, hiy) < 0.0))
                 break;
+            known = reach;
             ++j;
         }
         g.drawLine(ax, ay, lines[j].x2, lines[j].y2);

@@ -71,14 +71,14 @@ Span accumulate(float* cell, double xa, double xb, double d, int from, int to)
     const double lo = from;
     const double hi = to + 1.0;
     int start = INT_MAX; // the first cell written
-    if (xb < lo) {
-        // Wholly left of the columns shown: its whole height, before them.
-        cell[from - 1] += float(d);
-        return { from - 1, from - 1 };
-    }
-    if (xa >= hi) // wholly right: the running sum holds up to the cell after them
-        return { to + 1, to + 1 };
-    if (xa < lo || xb > hi) {
+    if (!(xa >= lo && xb <= hi)) [[unlikely]] {
+        if (xb < lo) {
+            // Wholly left of the columns shown: its whole height, before them.
+            cell[from - 1] += float(d);
+            return { from - 1, from - 1 };
+        }
+        if (xa >= hi) // wholly right: the running sum holds up to the cell after them
+            return { to + 1, to + 1 };
         // Partly outside (so not upright): x runs evenly along the side, and
         // so does its height.
         const double width = xb - xa;
