@@ -26,6 +26,10 @@ protected:
     void SetUp() override
     {
         main = Window1::instance();
+        // A help window another test left open would be taken for this
+        // test's own while the fresh model says it is closed.
+        WindowMessage::closeifopen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ModelTest::SetUp();
         for (QAction* item : Menu()->findChildren<QAction*>())
             item->setChecked(false);
