@@ -182,6 +182,30 @@ TEST_F(HelpWindow, EveryDialogsHelpButtonOpensItsPage)
     }
 }
 
+QStringList helptraced;
+void helptrace(QtMsgType, const QMessageLogContext&, const QString& text)
+{
+    if (text.startsWith(QStringLiteral("Tracking on: WindowMessage")))
+        helptraced << text;
+}
+
+// With tracking on each new opening writes its one line; bringing the open
+// window to the front and closing it write nothing.
+TEST_F(HelpWindow, OpeningIsTracedOnce)
+{
+    choose("LogConcKa");
+    M.tracking = true;
+    helptraced.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(helptrace);
+    presshelp();
+    presshelp();
+    WindowMessage::closeifopen();
+    presshelp();
+    qInstallMessageHandler(previous);
+    M.tracking = false;
+    EXPECT_EQ(helptraced, QStringList(2, QStringLiteral("Tracking on: WindowMessage.Opening")));
+}
+
 // The window as the user sees it, for every family's page.
 TEST_F(HelpWindow, PagesOnScreen)
 {
