@@ -153,6 +153,28 @@ TEST_F(Keep, EachDaviesBlockShowsItsOwnSeriesCoefficients)
 
 // ---- Frame, dispatch, file name ----
 
+TEST_F(Keep, CountsBeyondTheTablesNeverLeaveThem)
+{
+    // Shared counts as other dialogs or a hostile state may leave them: more
+    // series than the tables hold, nine rows in a six-step table, an edited
+    // series outside the range, corrections on with huge charges.
+    M.seriescount = 99;
+    M.editseries = 50;
+    for (int s = 0; s <= maxseries; ++s) {
+        M.nsteps(s) = 9;
+        M.activity(s) = 1;
+        M.protonatedcharge(s) = 40;
+        M.metalcharge(s) = -30;
+        M.hchosen(s) = 1e-7;
+        M.lchosen(s) = 1e-3f;
+    }
+    for (int code = 0; code <= 60; ++code)
+        EXPECT_NO_THROW(keeplines(code)) << code;
+    M.editseries = -3;
+    for (int code = 0; code <= 60; ++code)
+        EXPECT_NO_THROW(keeplines(code)) << code;
+}
+
 TEST_F(Keep, CodesWithoutASectionWriteNothing)
 {
     for (const int code : { 0, 20, 41, 54, 60, -1, 1000 })

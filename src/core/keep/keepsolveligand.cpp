@@ -7,6 +7,8 @@
 #include "core/module1.h"
 #include "core/plottypes.h"
 
+#include <algorithm>
+
 namespace {
 
 QString line(const char* label, const QString& value)
@@ -24,7 +26,7 @@ void charges(QStringList& l, int n)
 // label follows the edited series' corrections, as the table's does.
 QString chosenline()
 {
-    const QString caption = M.activity(M.editseries) == 1
+    const QString caption = M.activity(std::clamp(M.editseries, 0, maxseries)) == 1
         ? QStringLiteral("Chosen ") + M.minus + QStringLiteral("log[L]")
         : QStringLiteral("Chosen pL");
     return caption + QStringLiteral(" = ") + M.answer;
