@@ -2,6 +2,7 @@
 // application object it can have (core: no Gui, render: no Widgets).
 #if defined(VEMRA_TEST_UI)
 #include <QApplication>
+#include <QWidget>
 
 #include "ui/app/application.h"
 #include "ui/dialogs/help/windowmessage.h"
@@ -19,12 +20,23 @@ using TestApplication = QCoreApplication;
 
 #if defined(VEMRA_TEST_UI)
 namespace {
-// A help button pressed in a test opens the real help window, which stays
-// open over the main window until it is closed; no test inherits one.
-class CloseHelpWindow : public ::testing::EmptyTestEventListener {
-    void OnTestEnd(const ::testing::TestInfo&) override { WindowMessage::closeifopen(); }
+
+// No test may lean on a window an earlier one left open: after each test,
+// every window but the main one is closed (its closing clears its open
+// flag as a user's close does) and deleted windows are gone.
+class CloseLeftWindows : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && qstrcmp(w->metaObject()->className(), "Window1") != 0)
+                w->close();
+        }
+        WindowMessage::closeifopen();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 };
-}
+
+} // namespace
 #endif
 
 int main(int argc, char** argv)
@@ -37,7 +49,7 @@ int main(int argc, char** argv)
 #if defined(VEMRA_TEST_UI)
     dialogs::registerAll();
     installshellservices();
-    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseHelpWindow);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CloseLeftWindows);
 #endif
     return RUN_ALL_TESTS();
 }
