@@ -170,6 +170,10 @@ TEST_F(MainWindow, ResizingRecomputesThePlotGeometryAndKeepsTheControlsInPlace)
     Window1* w = window();
     w->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    // From another size: a resize to the size the window has does nothing,
+    // and the voltammetry view may have moved the slider meanwhile.
+    w->setContentSize(640, 480);
+    QApplication::processEvents();
     w->setContentSize(800, 600);
     QApplication::processEvents();
     EXPECT_EQ(M.plotwidth, w->Canvas1()->width());
