@@ -263,7 +263,12 @@ void axes4(Surface& g, const QString& title, const QString& label, float side)
             g.drawText(zero, x - g.textWidth(zero), yscreen(1) - g.textHeight() * 0.5);
             g.drawText(label, x - g.textWidth(label), yscreen(0) + g.textHeight());
         } else {
-            // Outside the frame; the label ends where "0.00" ends.
+            // Outside the frame, one full stop from it, and as small as it
+            // must be to end one full stop inside the picture's right edge
+            // on a narrow window; the label ends where "0.00" ends.
+            const double room = M.plotwidth - xscreen(1) - 2 * w;
+            for (double size = g.textSize(); size > 1 && g.textWidth(zero) > room; --size)
+                g.setTextSize(size - 1);
             const double x = xscreen(1) + w;
             g.drawText(zero, x, yscreen(1) + g.textHeight() * 0.25);
             g.drawText(label, x + g.textWidth(zero) - g.textWidth(label),

@@ -92,9 +92,15 @@ void pStyle(Surface& g, const QString& xtitle, const QString& ytitle, float lowe
             if (M.activity(s) == 1 && title == QStringLiteral("pH"))
                 title = M.minus + QStringLiteral("log[H+]");
         if (title != ytitle) {
-            // The longer title at a smaller size, so that it fits the margin.
+            // The longer title at a smaller size, as small as it must be to
+            // fit between the picture's edge and the frame with a gap on
+            // both sides (it stands between two rows of the scale's labels).
+            const double gap = std::max(2.0, 3.0 * double(M.scale));
+            const double room = xscreen(0) - M.xoffset - 2 * gap;
             g.setTextSize(reducedSize(2));
-            drawchem(g, title, M.xoffset, yscreen(0.5f) + 1.25 * g.textHeight());
+            for (double size = g.textSize(); size > 1 && chemwidth(g, title) > room; --size)
+                g.setTextSize(size - 1);
+            drawchem(g, title, M.xoffset + gap, yscreen(0.5f) + 1.25 * g.textHeight());
             g.setTextSize(std::max(1, M.fontsize));
         } else {
             drawchem(g, u' ' + title, M.xoffset, yscreen(0.5f) + 1.25 * g.textHeight());

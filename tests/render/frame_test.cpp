@@ -441,7 +441,7 @@ TEST_F(FrameTest, PStyleTitleAndActivityTitle)
     EXPECT_EQ(lineText(y, -1, left), QChar(0x2212) + QStringLiteral("log[H+]"));
     for (const Op& op : textsAt(y))
         EXPECT_EQ(op.textSize, M.fontsize - 2);
-    EXPECT_DOUBLE_EQ(textsAt(y).front().x1, 0);
+    EXPECT_DOUBLE_EQ(textsAt(y).front().x1, 3) << "a gap from the picture's edge";
     EXPECT_EQ(g.textSize(), M.fontsize);
 }
 
@@ -940,23 +940,27 @@ TEST_F(FrameTest, RightHandAxisOutside)
         EXPECT_NEAR(texts[i].x1, right + 9 - 4.5, 1e-3);
         EXPECT_NEAR(texts[i].y1, py(0.3) + (i + 1) * 18, 1e-3);
     }
-    // Labels at 16 px: "0.00" from one full stop (8) right of the edge,
-    // the label ending where it ends.
+    // Labels at 16 px where they fit: "0.00" from one full stop (8) right of
+    // the edge, ending a full stop inside the picture, the label ending where
+    // it ends. The 38 px right of this frame leave 22 px between the two
+    // full stops: "0.00" (2 x size wide here) at 11 px.
+    ASSERT_NEAR(M.plotwidth - right, 38, 1e-3);
     EXPECT_EQ(texts[15].text, "0.00");
-    EXPECT_EQ(texts[15].textSize, 16);
+    EXPECT_EQ(texts[15].textSize, 11);
     EXPECT_NEAR(texts[15].x1, right + 8, 1e-3);
-    EXPECT_NEAR(texts[15].y1, bottom + 16 * 0.25, 1e-3);
+    EXPECT_NEAR(textEnd(texts[15]), M.plotwidth - 8, 1e-3);
+    EXPECT_NEAR(texts[15].y1, bottom + 11 * 0.25, 1e-3);
     EXPECT_EQ(texts[16].text, "3.00");
-    EXPECT_EQ(texts[16].textSize, 16);
+    EXPECT_EQ(texts[16].textSize, 11);
     EXPECT_NEAR(textEnd(texts[16]), textEnd(texts[15]), 1e-3);
-    EXPECT_NEAR(texts[16].y1, top - 16 * 0.25, 1e-3);
+    EXPECT_NEAR(texts[16].y1, top - 11 * 0.25, 1e-3);
     EXPECT_EQ(g.textSize(), 20);
 
     g.clear();
     axes4(g, "Buffer capacity", "12.50", 1);
     const auto wide = g.ofKind(Kind::Text);
     EXPECT_NEAR(textEnd(wide[16]), textEnd(wide[15]), 1e-3);
-    EXPECT_NEAR(textEnd(wide[16]), right + 8 + 32, 1e-3);
+    EXPECT_NEAR(textEnd(wide[16]), M.plotwidth - 8, 1e-3);
 }
 
 TEST_F(FrameTest, RightHandAxisInsideAndEmptyTitle)
