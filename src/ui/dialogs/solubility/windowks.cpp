@@ -30,17 +30,6 @@ bool stacked()
     return M.plottype == plottypes::StackedTitrationKs;
 }
 
-// Ks of a text in the entry mode of the series: 10^v for log K, else v.
-// 0 for an empty text (no constant) and for a value beyond single precision.
-float ksof(const QString& text, int klog)
-{
-    if (text.isEmpty())
-        return 0.0f;
-    const double v = val(text);
-    const float ks = float(klog == 1 ? std::pow(10.0, v) : v);
-    return std::isfinite(ks) ? ks : 0.0f;
-}
-
 } // namespace
 
 WindowKs::WindowKs(QWidget* parent)
@@ -124,11 +113,23 @@ void WindowKs::store(int series)
     M.kstext(4, s) = EditField2->text();
     // A precipitation titration is drawn without activity corrections.
     M.ionicstrength(s) = 0.0f;
-    M.masternum(1, 1, s) = ksof(EditField2->text(), M.klog(s));
-    // Hidden fields are read like shown ones.
-    M.conc(s) = 0.0f;
-    M.titrantconc(s) = 0.0f;
-    M.volume0(s) = 0.0f;
+    // Text that is not a number, or a Ks beyond single precision, is marked
+    // and the series keeps its Ks; an empty field is no constant.
+    {
+        double v = 0.0;
+        const FieldRead r = readfield(EditField2, v);
+        if (r == FieldRead::Empty) {
+            M.masternum(1, 1, s) = 0.0f;
+        } else if (r == FieldRead::Number) {
+            // Ks = 10^v for log K, else v.
+            const float ks = float(M.klog(s) == 1 ? std::pow(10.0, v) : v);
+            if (std::isfinite(ks))
+                M.masternum(1, 1, s) = ks;
+            else
+                markfield(EditField2, refusal(NumberRead::TooLarge));
+        }
+    }
+    // Hidden fields are read like shown ones; a refused text keeps the value.
     storesingle(EditField1, M.conc(s));
     storesingle(EditField8, M.titrantconc(s));
     storesingle(EditField12, M.volume0(s));
@@ -186,7 +187,9 @@ bool WindowKs::CheckInput()
     const QString text = EditField2->text();
     if (text.isEmpty())
         return false; // no constant yet: the warning says so
-    const double v = val(text);
+    double v = 0.0;
+    if (readnumber(text, v) != NumberRead::Number)
+        return false; // marked by the store: nothing to ask
     const double ks = M.klog(M.editseries) == 1 ? std::pow(10.0, v) : v;
     QString rule;
     if (!(ks > 0.0))

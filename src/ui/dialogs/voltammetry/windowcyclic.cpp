@@ -7,6 +7,7 @@
 #include "render/displaycyclic.h"
 #include "render/surface.h"
 #include "ui/common/door.h"
+#include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 
 #include <QCheckBox>
@@ -112,9 +113,16 @@ void WindowCyclic::store(int series)
     const int s = std::clamp(series, 1, maxseries);
     trace(QStringLiteral("WindowCyclic.store, ") + QString::number(s));
     M.cvparams(0, s) = M.datanote(3);
+    // Every field holds a number: a text that is not one (or too large for
+    // a double) is marked and the series keeps the text it had; an empty
+    // field is stored empty (the simulation's own meaning).
     const auto f = fields();
-    for (int k = 1; k <= 15; ++k)
-        M.cvparams(k, s) = f[size_t(k) - 1]->text();
+    for (int k = 1; k <= 15; ++k) {
+        QLineEdit* field = f[size_t(k) - 1];
+        double unused = 0.0;
+        if (readfield(field, unused) != FieldRead::Refused)
+            M.cvparams(k, s) = field->text();
+    }
     M.cvparams(16, s)
         = RadioButton1[1]->isChecked() ? QStringLiteral("falling") : QStringLiteral("rising");
 }
