@@ -245,6 +245,21 @@ DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents
     return nullptr;
 }
 
+void placebesidemainbottom(QWidget* window)
+{
+    QWidget* main = dialogparent();
+    if (!main)
+        return;
+    const QRect m = main->geometry();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect display = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int w = window->width();
+    const int h = window->height();
+    const int left = besidemainleft(m.x(), m.width(), display.width(), w);
+    const int top = std::min(m.y() + m.height() - h, display.height() - h);
+    window->setGeometry(left, top, w, h);
+}
+
 bool darkmode()
 {
     const QPalette p = QApplication::palette();

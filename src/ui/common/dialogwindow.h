@@ -161,5 +161,10 @@ struct Parent {
 };
 DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents);
 
+// A settings-like window's place: against the main window's right edge with
+// the bottoms level, moved left or up only as far as the first display
+// requires. Nothing happens without a main window.
+void placebesidemainbottom(QWidget* window);
+
 // The desktop shows dark: the window colour is darker than its text.
 bool darkmode();

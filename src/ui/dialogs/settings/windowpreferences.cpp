@@ -115,17 +115,7 @@ int WindowPreferences::rowforsize(int width, int height)
 
 void WindowPreferences::place()
 {
-    // Against the main window's right edge with the bottoms level, moved
-    // left or up only as far as the first display requires.
-    QWidget* main = dialogparent();
-    if (!main)
-        return;
-    const QRect m = main->geometry();
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect display = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const int left = besidemainleft(m.x(), m.width(), display.width(), width());
-    const int top = std::min(m.y() + m.height() - height(), display.height() - height());
-    setGeometry(left, top, width(), height());
+    placebesidemainbottom(this);
 }
 
 void WindowPreferences::opening()
