@@ -392,9 +392,16 @@ TEST_F(AlphaTable, MetalLabelsWithTheBufferRow)
     M.sidefactor(1) = 1.5;
     g.clear();
     t->drawlabels(g);
-    // Shifted left by the width of "fer]" (4 characters of 10).
-    EXPECT_EQ(drawnat(g, 150, 370, 97 + 120), "[MBuffer]");
-    EXPECT_EQ(drawnat(g, 150, 151, 97 + 120), "[");
+    // Between the two fields (172 to 224): at 20 px (10 a character here)
+    // the name would run past the concentration field at 226, so it is drawn
+    // at 11 px, from the fraction field's end.
+    EXPECT_EQ(drawnat(g, 172, 370, 97 + 120), "[MBuffer]");
+    EXPECT_EQ(drawnat(g, 172, 173, 97 + 120), "[");
+    for (const auto& op : g.texts())
+        if (std::abs(op.y1 - (97 + 120)) <= 6 && op.x1 >= 172) {
+            EXPECT_EQ(op.textSize, 11);
+            EXPECT_LE(op.x1 + 0.5 * op.textSize * op.text.size(), 224.0) << "ends before it";
+        }
     EXPECT_EQ(g.texts().front().x1, 190) << "rows first";
     EXPECT_EQ(drawnat(g, 27, 50, 97 + 120), M.deltalabel);
 }

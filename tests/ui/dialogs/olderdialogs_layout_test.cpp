@@ -4,6 +4,8 @@
 // note ending inside the window.
 #include "metalligand_fixture.h"
 
+#include "ui/dialogs/fractions/windowalpha.h"
+
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -102,4 +104,34 @@ TEST_F(OlderDialogLayout, ExampleNoteEndsInsideTheWindow)
     const int right = rightmostink(img, 8);
     EXPECT_GT(right, 200) << "the note is there";
     EXPECT_LE(right, img.width() - 3) << "and ends inside the window";
+}
+
+TEST_F(OlderDialogLayout, BufferRowNameEndsBeforeItsField)
+{
+    // Two steps and a buffer that holds part of the metal: the table's row
+    // after the complexes is "[MBuffer]".
+    M.plottype = 17;
+    M.seriescount = 1;
+    M.editseries = 1;
+    M.nsteps(1) = 2;
+    M.kf(1, 1) = 1e4;
+    M.kf(2, 1) = 1e3;
+    M.metalconc(1) = 0.01f;
+    M.sidefactor(1) = 1.25;
+    M.answer = QStringLiteral("3.5");
+    WindowAlpha* t = WindowAlpha::instance();
+    t->process();
+    const QImage img = t->grab().toImage();
+    ASSERT_TRUE(img.save(testOutputDir() + "/fractions_table_buffer_row.png"));
+    QLineEdit* field = t->EditField2[3];
+    int name = 0, gap = 0;
+    for (int y = field->y(); y < field->y() + field->height(); ++y) {
+        for (int x = 172; x < field->x() - 2; ++x)
+            name += qGray(img.pixel(x, y)) < 128;
+        for (int x = field->x() - 2; x < field->x(); ++x)
+            gap += qGray(img.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(name, 20) << "the buffer row is named";
+    EXPECT_EQ(gap, 0) << "and the name ends before the field";
+    WindowAlpha::closeifopen();
 }

@@ -144,9 +144,19 @@ void WindowAlpha::drawlabels(Surface& g) const
             drawchem(g, name, 190, row(i));
         }
         const bool side = sidereaction(s);
-        if (side)
-            drawchem(g, QStringLiteral("[MBuffer]"),
-                float(190.0 - g.textWidth(QStringLiteral("fer]"))), row(n + 1));
+        if (side) {
+            // Moved left of the other names; between the two fields (172 to
+            // 224) it is drawn smaller where the font would run it into the
+            // concentration field.
+            const QString name = QStringLiteral("[MBuffer]");
+            const double size = g.textSize();
+            for (double t = size; t > 6 && chemwidth(g, name) > 224.0 - 172.0; --t)
+                g.setTextSize(t - 1);
+            const double x
+                = std::min(190.0 - g.textWidth(QStringLiteral("fer]")), 224.0 - chemwidth(g, name));
+            drawchem(g, name, float(std::max(172.0, x)), row(n + 1));
+            g.setTextSize(size);
+        }
         for (int j = 0; j <= n; ++j)
             drawchem(g, M.deltalabel + QString::number(j), 27, row(j));
         if (side)
