@@ -68,8 +68,9 @@ TEST_F(OlderDialogLayout, TwentySeriesAndShowTableAllInReach)
         // Show Table still opens the table from its new place.
         QTest::mouseClick(w->PushButton6, Qt::LeftButton);
         EXPECT_TRUE(M.windowalphaopen);
-        if (type == 8)
+        if (type == 8) {
             ASSERT_TRUE(w->grab().save(testOutputDir() + "/acidbase_dialog_type8_series10.png"));
+        }
         closewindows();
     }
     // A single series: Show Table where it always stands.

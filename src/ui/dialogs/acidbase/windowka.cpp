@@ -3,6 +3,7 @@
 #include "core/activity.h"
 #include "core/hooks.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "core/solveph.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
@@ -62,9 +63,12 @@ void WindowKa::opening()
             CheckboxLogK->setChecked(false);
             setnumber(EditFieldKw, kwvalue(s));
         }
-        if (M.plottype == 3 || M.plottype == 4 || M.plottype == 9 || M.plottype == 10)
+        if (M.plottype == plottypes::TitrateAcid || M.plottype == plottypes::TitrateDistributionAcid
+            || M.plottype == plottypes::StackedTitrationPh
+            || M.plottype == plottypes::TitrateLogConcAcid)
             RadioButton1[M.titrantkind(s) == -1 ? 0 : 1]->setChecked(true);
-        else if (M.plottype >= 5 && M.plottype <= 8)
+        else if (M.plottype >= plottypes::SolvePhDistribution
+            && M.plottype <= plottypes::SolveAlphaLogConc)
             RadioButton1[M.plotstyle(s) == -1 ? 0 : 1]->setChecked(true);
         layoutfortype();
     }
@@ -92,24 +96,25 @@ void WindowKa::layoutfortype()
     };
     const auto bufferbox = [this] { CheckboxBuffer->setChecked(M.plotbuffer == 1); };
 
-    if (t == 1 || t == 2) {
+    if (t == plottypes::DistributionKa || t == plottypes::LogConcKa) {
         showall({ StaticText13, EditField11 }, false);
         // The charge of the fully protonated species stays in reach while
         // activity corrections use it.
         if (M.activity(M.editseries) != 1)
             showall({ StaticText11, EditField9 }, false);
-        if (t == 1) {
+        if (t == plottypes::DistributionKa) {
             showall({ StaticText1, EditField1 }, M.plotbuffer == 1);
         } else {
             showall({ StaticText1, EditField1, CheckboxKw }, true);
             CheckboxKw->setChecked(M.plotkw == 1);
         }
         bufferbox();
-    } else if (t == 3 || t == 4 || t == 10 || t == 9) {
+    } else if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid
+        || t == plottypes::TitrateLogConcAcid || t == plottypes::StackedTitrationPh) {
         showall({ StaticText1, StaticText11, EditField9, StaticText10, EditField10, CheckboxmL,
                     GroupBox1, RadioButton1[0], RadioButton1[1] },
             true);
-        if (t == 9) {
+        if (t == plottypes::StackedTitrationPh) {
             StaticText1->setText(shown(QStringLiteral("Titrant and analyte") + M.eol
                 + QStringLiteral("will have same mol/L") + M.eol
                 + QStringLiteral("(see key on plot)")));
@@ -117,7 +122,7 @@ void WindowKa::layoutfortype()
             StaticText1->setText(QStringLiteral("Initial analyte, mol/L"));
             showall({ EditField1, StaticText9, EditField8 }, true);
         }
-        if (t == 10) {
+        if (t == plottypes::TitrateLogConcAcid) {
             CheckboxKw->show();
             CheckboxKw->setChecked(M.plotkw == 1);
         }
@@ -126,7 +131,7 @@ void WindowKa::layoutfortype()
         CheckboxmL->setChecked(M.xinml == 1);
         showall({ StaticText15, EditField12 }, M.xinml == 1);
         bufferbox();
-    } else if (t == 5 || t == 6) {
+    } else if (t == plottypes::SolvePhDistribution || t == plottypes::SolvePhLogConc) {
         showall({ StaticText1, EditField1, StaticText11, EditField9, StaticText10, EditField10,
                     GroupBox1, RadioButton1[0], RadioButton1[1] },
             true);
@@ -136,18 +141,18 @@ void WindowKa::layoutfortype()
         RadioButton1[0]->setText(QStringLiteral("distribution"));
         RadioButton1[1]->setText(QStringLiteral("log conc"));
         bufferbox();
-    } else if (t == 7 || t == 8) {
+    } else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc) {
         showall({ PushButton6, StaticText11, EditField9, StaticText13, EditField11, GroupBox1,
                     RadioButton1[0], RadioButton1[1] },
             true);
-        showall({ StaticText1, EditField1 }, t == 8);
+        showall({ StaticText1, EditField1 }, t == plottypes::SolveAlphaLogConc);
         StaticText13->setText(QStringLiteral("Chosen pH"));
         GroupBox1->setTitle(QStringLiteral("Plot style"));
         GroupBox1->resize(190, GroupBox1->height());
         RadioButton1[0]->setText(QStringLiteral("distribution"));
         RadioButton1[1]->setText(QStringLiteral("log conc"));
         bufferbox();
-    } else if (t >= 13 && t <= 19) {
+    } else if (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf) {
         setWindowTitle(QStringLiteral("Ligand Acid Dissociation Constants"));
         StaticText13->setText(QStringLiteral("Fixed pH"));
         showall({ StaticText13, EditField11, StaticText14 }, true);
@@ -175,9 +180,11 @@ void WindowKa::refresh()
     const bool corrections = M.activity(M.editseries) == 1;
     StaticText20->setVisible(corrections);
     EditField13->setVisible(corrections);
-    if (t == 3 || t == 4 || t == 9 || t == 10)
+    if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid
+        || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid)
         Label9->setVisible(M.xinml == 0);
-    if ((t == 7 || t == 8) || (t >= 13 && t <= 19))
+    if ((t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
+        || (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf))
         StaticText13->setVisible(!corrections);
     overlay();
 }
@@ -201,9 +208,10 @@ void WindowKa::drawlabels(Surface& g) const
     static const char* const shortform[] = { "Examples", "H3PO4: \\0", "K2HPO4: \\0", "NH4Cl: \\1",
         "NH3: \\1", "H3NCH2COO: \\1", "HCl: \\0", "NaOH: \\0" };
     const char* const* list = nullptr;
-    if ((t >= 3 && t <= 6) || t == 9 || t == 10)
+    if ((t >= plottypes::TitrateAcid && t <= plottypes::SolvePhLogConc)
+        || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid)
         list = longform;
-    else if (t == 7 || t == 8)
+    else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
         list = shortform;
     if (list)
         for (int k = 1; k <= 8; ++k)
@@ -215,9 +223,9 @@ void WindowKa::drawlabels(Surface& g) const
     g.setTextSize(s + 1);
     if (M.activity(M.editseries) == 1) {
         QString word;
-        if (t == 7 || t == 8)
+        if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
             word = QStringLiteral("Chosen ");
-        else if (t >= 13 && t <= 19)
+        else if (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf)
             word = QStringLiteral("Fixed ");
         if (!word.isEmpty())
             drawchem(g, word + M.minus + QStringLiteral("log[H+]"), 214, 169);
@@ -230,12 +238,13 @@ void WindowKa::drawlabels(Surface& g) const
 void WindowKa::overlay()
 {
     const int t = M.plottype;
-    const bool shown = M.overlaymode == 1 && M.seriescount >= 2 && (t < 9 || t == 10);
+    const bool shown = M.overlaymode == 1 && M.seriescount >= 2
+        && (t < plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid);
     shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
     // Show Table stands where the series navigation does; while that is
     // shown it moves into the free room left of it, under the charge, so
     // that "<", ">" and the series caption stay in reach.
-    if (t == 7 || t == 8)
+    if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
         PushButton6->move(shown ? QPoint(56, 388) : QPoint(235, 442));
 }
 
@@ -255,11 +264,12 @@ void WindowKa::wDavies(int series)
         EditField9->setVisible(charge);
     }
     const int t = M.plottype;
-    if ((t >= 3 && t <= 6) || t == 9 || t == 10) {
+    if ((t >= plottypes::TitrateAcid && t <= plottypes::SolvePhLogConc)
+        || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid) {
         for (QWidget* w : { static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9),
                  static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(EditField10) })
             w->show();
-    } else if (t == 7 || t == 8) {
+    } else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc) {
         StaticText11->show();
         EditField9->show();
     }

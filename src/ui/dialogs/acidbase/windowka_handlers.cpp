@@ -4,6 +4,7 @@
 #include "core/activity.h"
 #include "core/hooks.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "ui/common/door.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
@@ -40,22 +41,22 @@ void WindowKa::RadioButton1_ValueChanged(QRadioButton* /*button*/)
     M.scaletoggle = 0;
     const bool first = RadioButton1[0]->isChecked();
     const int choice = first ? -1 : 1;
-    if (M.plottype >= 5 && M.plottype <= 8)
+    if (M.plottype >= plottypes::SolvePhDistribution && M.plottype <= plottypes::SolveAlphaLogConc)
         M.plotstyle(M.editseries) = choice;
     else
         M.titrantkind(M.editseries) = choice;
     if (first) {
-        if (M.plottype == 6) {
+        if (M.plottype == plottypes::SolvePhLogConc) {
             M.plottype = 5;
-        } else if (M.plottype == 8) {
+        } else if (M.plottype == plottypes::SolveAlphaLogConc) {
             M.plottype = 7;
             StaticText1->hide();
             EditField1->hide();
         }
     } else {
-        if (M.plottype == 5) {
+        if (M.plottype == plottypes::SolvePhDistribution) {
             M.plottype = 6;
-        } else if (M.plottype == 7) {
+        } else if (M.plottype == plottypes::SolveAlphaDistribution) {
             M.plottype = 8;
             StaticText1->show();
             EditField1->show();
@@ -77,7 +78,7 @@ void WindowKa::BevelButtonClear_Pressed()
             CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
         M.datanote(0).clear();
         M.plottitle(0).clear();
-        if (M.plottype >= 11) {
+        if (M.plottype >= plottypes::DistributionKf) {
             M.plottitle(1) = M.datanote(1);
             if (M.sidefactor(M.editseries) > 1.0)
                 M.plottitle(1) += QStringLiteral(", ") + M.datanote(5)
@@ -85,7 +86,7 @@ void WindowKa::BevelButtonClear_Pressed()
         }
         CheckboxKw->setChecked(true);
         Checkboxf->setChecked(false);
-        if (M.plottype >= 11 && EditField11->text().isEmpty())
+        if (M.plottype >= plottypes::DistributionKf && EditField11->text().isEmpty())
             EditField11->setText(QStringLiteral("14.000"));
     }
     PushButton4->click();
@@ -105,7 +106,7 @@ void WindowKa::CheckboxKw_ValueChanged()
 
 void WindowKa::EditField11_TextChanged()
 {
-    if (M.plottype <= 10)
+    if (M.plottype <= plottypes::TitrateLogConcAcid)
         if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha"))
             alpha->setfieldtext(QStringLiteral("EditField3"), EditField11->text());
 }
@@ -160,7 +161,7 @@ void WindowKa::CheckboxBuffer_ValueChanged()
 {
     const bool on = CheckboxBuffer->isChecked();
     M.plotbuffer = on ? 1 : 0;
-    if (M.plottype == 1) {
+    if (M.plottype == plottypes::DistributionKa) {
         StaticText1->setVisible(on);
         EditField1->setVisible(on);
     }
@@ -199,7 +200,9 @@ void WindowKa::PushButton4_Pressed()
 void WindowKa::BevelButtonKeep_Pressed()
 {
     PushButton4->click();
-    if ((M.plottype == 7 || M.plottype == 8) && !M.windowalphaopen)
+    if ((M.plottype == plottypes::SolveAlphaDistribution
+            || M.plottype == plottypes::SolveAlphaLogConc)
+        && !M.windowalphaopen)
         dialogs::act(dialogs::Window::Alpha, dialogs::Action::Show);
     pending::keep(M.plottype);
 }
@@ -283,9 +286,10 @@ void WindowKa::example(int number, QPushButton* button)
             }
         };
 
-        if ((t >= 1 && t <= 10)) {
+        if ((t >= plottypes::DistributionKa && t <= plottypes::TitrateLogConcAcid)) {
             const DataSet& d = acids[number - 1];
-            const QString conc = t == 9 ? QStringLiteral("3.16") : QStringLiteral("0.1");
+            const QString conc = t == plottypes::StackedTitrationPh ? QStringLiteral("3.16")
+                                                                    : QStringLiteral("0.1");
             EditField1->setText(conc);
             constants(d);
             EditFieldKw->setText(logmode ? QStringLiteral("-14") : QStringLiteral("1e-14"));
@@ -298,10 +302,16 @@ void WindowKa::example(int number, QPushButton* button)
             EditField12->setText(QStringLiteral("50"));
             EditField13->setText(QStringLiteral("0.1"));
             M.ionicstrength(M.editseries) = 0.1f;
-            if (t == 3 || t == 4 || t == 9 || t == 10)
+            if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid
+                || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid)
                 RadioButton1[number == 3 ? 0 : 1]->setChecked(true);
-        } else if ((t >= 13 && t <= 14) || t == 19 || (t >= 15 && t <= 18)) {
-            const DataSet& d = (t >= 15 && t <= 18) ? ammonia : ligands[number - 1];
+        } else if ((t >= plottypes::TitrateKf && t <= plottypes::TitrateDistributionLigand)
+            || t == plottypes::StackedTitrationKf
+            || (t >= plottypes::SolveLigandDistribution && t <= plottypes::SolveDeltaLogConc)) {
+            const DataSet& d
+                = (t >= plottypes::SolveLigandDistribution && t <= plottypes::SolveDeltaLogConc)
+                ? ammonia
+                : ligands[number - 1];
             constants(d);
             EditField9->setText(QString::fromLatin1(d.charge));
             EditField13->setText(QStringLiteral("0.1"));

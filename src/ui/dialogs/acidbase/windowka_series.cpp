@@ -5,6 +5,7 @@
 #include "core/fractions.h"
 #include "core/hooks.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "core/solveph.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
@@ -128,7 +129,9 @@ void WindowKa::store(int series)
 
     // The Solve pH types compute one solution made of all series: one ionic
     // strength and one activity setting for all of them.
-    if (M.seriescount >= 2 && (M.plottype == 5 || M.plottype == 6)) {
+    if (M.seriescount >= 2
+        && (M.plottype == plottypes::SolvePhDistribution
+            || M.plottype == plottypes::SolvePhLogConc)) {
         for (int t = 1; t <= M.seriescount; ++t) {
             M.ionicstrength(t) = M.ionicstrength(s);
             M.activity(t) = M.activity(s);
@@ -156,7 +159,7 @@ void WindowKa::retrieve(int series)
         EditField8->setText(M.katext(8, s));
         EditField9->setText(M.katext(9, s));
         EditField10->setText(M.katext(10, s));
-        if (M.plottype >= 11 && M.plottype <= 40)
+        if (M.plottype >= plottypes::DistributionKf && M.plottype <= plottypes::StackedTitrationE)
             EditField11->setText(M.kftext(11, s));
         else
             EditField11->setText(format(-safelog10(M.hchosen(s)), QStringLiteral("-##.000")));
@@ -166,9 +169,10 @@ void WindowKa::retrieve(int series)
         M.noteleft(0) = truncint(val(M.katext(14, s)));
 
         const int t = M.plottype;
-        if (t == 3 || t == 4 || t == 9 || t == 10)
+        if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid
+            || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid)
             RadioButton1[M.titrantkind(s) == -1 ? 0 : 1]->setChecked(true);
-        else if (t >= 5 && t <= 8)
+        else if (t >= plottypes::SolvePhDistribution && t <= plottypes::SolveAlphaLogConc)
             RadioButton1[M.plotstyle(s) == -1 ? 0 : 1]->setChecked(true);
 
         repaintdialog();
@@ -187,9 +191,9 @@ void WindowKa::process()
     LabelpH->hide();
 
     const int t = M.plottype;
-    if (t == 5 || t == 6) {
+    if (t == plottypes::SolvePhDistribution || t == plottypes::SolvePhLogConc) {
         solvehydrogen(s);
-    } else if (t == 7 || t == 8) {
+    } else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc) {
         if (hydrogenof(EditField11) > 0.0) {
             M.answerstatus = 1;
             M.answer = EditField11->text();
@@ -198,7 +202,7 @@ void WindowKa::process()
             M.answerstatus = 0;
             LabelpH->show();
         }
-    } else if (t >= 13 && t <= 19) {
+    } else if (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf) {
         const double h = hydrogenof(EditField11);
         if (h > 0.0) {
             M.hchosen(s) = h;
@@ -235,7 +239,7 @@ void WindowKa::process()
         repaintdialog();
     if (DialogWindow* title = companion(&Module1::windowtitleopen, "WindowTitle"))
         title->repaintdialog();
-    if (M.plottype <= 10)
+    if (M.plottype <= plottypes::TitrateLogConcAcid)
         hooks::repaint();
 }
 

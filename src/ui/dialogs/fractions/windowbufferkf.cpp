@@ -1,6 +1,7 @@
 #include "ui/dialogs/fractions/windowbufferkf.h"
 
 #include "core/hooks.h"
+#include "core/plottypes.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
 #include "ui/common/fieldsguard.h"
@@ -25,7 +26,7 @@ WindowBufferKf::WindowBufferKf(QWidget* parent)
 
 bool WindowBufferKf::buffermode()
 {
-    return M.plottype != 11 && M.plottype != 12;
+    return M.plottype != plottypes::DistributionKf && M.plottype != plottypes::LogConcKf;
 }
 
 namespace {
@@ -72,7 +73,7 @@ void WindowBufferKf::opening()
 void WindowBufferKf::layoutformode()
 {
     const int t = M.plottype;
-    if (t == 11 || t == 12) {
+    if (t == plottypes::DistributionKf || t == plottypes::LogConcKf) {
         StaticText1->setText(QStringLiteral("Other ligand, mol/L"));
         StaticText24->setText(QStringLiteral("Charge on          other ligand"));
         for (QWidget* w : { static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label9),
@@ -80,7 +81,8 @@ void WindowBufferKf::layoutformode()
                  static_cast<QWidget*>(EditField3), static_cast<QWidget*>(LabelpH) })
             w->hide();
     }
-    if (t == 13 || t == 14 || t == 19)
+    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
+        || t == plottypes::StackedTitrationKf)
         setWindowTitle(QStringLiteral("Metal and Buffer Equilibria"));
 }
 
@@ -190,10 +192,10 @@ void WindowBufferKf::rebuildtitle(bool withexample)
         title += QStringLiteral(", ") + M.datanote(0) + QStringLiteral(" titrant protonation");
     if (withexample) {
         const int t = M.plottype;
-        if (t == 11 || t == 12)
+        if (t == plottypes::DistributionKf || t == plottypes::LogConcKf)
             title += QStringLiteral(", ") + M.datanote(5)
                 + QStringLiteral(" additional complexation");
-        else if (t >= 13 && t <= 19)
+        else if (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf)
             title += QStringLiteral(", ") + M.datanote(5) + QStringLiteral(" buffer complexation");
     }
     M.plottitle(1) = title;
@@ -270,9 +272,12 @@ void WindowBufferKf::BevelButtonExample_Pressed(QPushButton* button)
     {
         FieldsGuard guard;
         const int t = M.plottype;
-        const Example& e = (t == 11 || t == 12) ? otherligand
-            : (t == 13 || t == 14 || t == 19)   ? ammoniabuffer
-                                                : chloride;
+        const Example& e = (t == plottypes::DistributionKf || t == plottypes::LogConcKf)
+            ? otherligand
+            : (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
+                  || t == plottypes::StackedTitrationKf)
+            ? ammoniabuffer
+            : chloride;
         const bool logmode = CheckboxLogK->isChecked();
         QLineEdit* fields[12] = { EditField1, EditField2, EditField3, EditField4, EditField5,
             EditField6, EditField7, EditField8, EditField9, EditField10, EditField11, EditField12 };

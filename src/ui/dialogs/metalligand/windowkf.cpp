@@ -2,6 +2,7 @@
 
 #include "core/hooks.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
 #include "ui/common/fieldnumbers.h"
@@ -77,7 +78,8 @@ void WindowKf::opening()
         CheckboxpL->setChecked(M.plentry(s) == 1);
         // "log conc" switches a Solve type to its log-concentration variant
         // (its handler runs now); a dialog opened on that variant shows it.
-        const bool logconc = M.plotstyle(s) == 1 || M.plottype == 16 || M.plottype == 18;
+        const bool logconc = M.plotstyle(s) == 1 || M.plottype == plottypes::SolveLigandLogConc
+            || M.plottype == plottypes::SolveDeltaLogConc;
         RadioButton1[logconc ? 1 : 0]->setChecked(true);
         layoutfortype();
     }
@@ -97,7 +99,7 @@ void WindowKf::place()
 void WindowKf::layoutfortype()
 {
     const int t = M.plottype;
-    if (t < 11 || t > 19)
+    if (t < plottypes::DistributionKf || t > plottypes::StackedTitrationKf)
         return;
     const auto show = [](std::initializer_list<QWidget*> ws) {
         for (QWidget* w : ws)
@@ -106,33 +108,40 @@ void WindowKf::layoutfortype()
 
     // The formation function of a buffer or other ligand: every type.
     show({ StaticText15, PushButton5 });
-    if (t == 11 || t == 12)
+    if (t == plottypes::DistributionKf || t == plottypes::LogConcKf)
         StaticText11->setText(QStringLiteral("Other formation function"));
-    if (t == 12 || t == 13 || t == 14 || t == 15 || t == 16 || t == 18 || t == 19)
+    if (t == plottypes::LogConcKf || t == plottypes::TitrateKf
+        || t == plottypes::TitrateDistributionLigand || t == plottypes::SolveLigandDistribution
+        || t == plottypes::SolveLigandLogConc || t == plottypes::SolveDeltaLogConc
+        || t == plottypes::StackedTitrationKf)
         StaticText1->show();
-    if (t == 12 || t == 13 || t == 14 || t == 15 || t == 16 || t == 18)
+    if (t == plottypes::LogConcKf || t == plottypes::TitrateKf
+        || t == plottypes::TitrateDistributionLigand || t == plottypes::SolveLigandDistribution
+        || t == plottypes::SolveLigandLogConc || t == plottypes::SolveDeltaLogConc)
         EditField1->show();
-    if (t == 13 || t == 14 || t == 15 || t == 16)
+    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
+        || t == plottypes::SolveLigandDistribution || t == plottypes::SolveLigandLogConc)
         show({ StaticText9, EditField8 });
-    if (t == 13 || t == 14)
+    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand)
         StaticText1->setText(QStringLiteral("Initial metal, mol/L"));
-    if (t == 15 || t == 16)
+    if (t == plottypes::SolveLigandDistribution || t == plottypes::SolveLigandLogConc)
         StaticText9->setText(QStringLiteral("Total ligand, mol/L"));
-    if (t == 19)
+    if (t == plottypes::StackedTitrationKf)
         StaticText1->setText(shown(QStringLiteral("Titrant and analyte") + M.eol
             + QStringLiteral("will have same mol/L") + M.eol
             + QStringLiteral("(see key on plot)")));
-    if (t == 17 || t == 18)
+    if (t == plottypes::SolveDeltaDistribution || t == plottypes::SolveDeltaLogConc)
         show({ StaticText14, CheckboxpL, EditField13, PushButton7 });
-    if (t >= 15 && t <= 18)
+    if (t >= plottypes::SolveLigandDistribution && t <= plottypes::SolveDeltaLogConc)
         show({ GroupBox1, RadioButton1[0], RadioButton1[1] });
-    if (t == 13 || t == 14 || t == 19) {
+    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
+        || t == plottypes::StackedTitrationKf) {
         CheckboxmL->show();
         CheckboxmL->setChecked(M.xinml == 1);
         StaticText13->setVisible(M.xinml == 1);
         EditField12->setVisible(M.xinml == 1);
     }
-    if (t >= 13) {
+    if (t >= plottypes::TitrateKf) {
         show({ StaticText10, EditField9, PushButton6, StaticText20, Label9 });
         // The pH at which the ligand's protonation was taken; a pH that was
         // no number is put back to the start value.
@@ -171,7 +180,8 @@ void WindowKf::refresh()
     // In the titrations the note takes the place of the initial volume,
     // which shows only while the x axis is in mL.
     const int t = M.plottype;
-    if (t == 13 || t == 14 || t == 19)
+    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
+        || t == plottypes::StackedTitrationKf)
         Label10->setVisible(M.xinml == 0);
     overlay();
 }
@@ -193,7 +203,8 @@ void WindowKf::drawlabels(Surface& g) const
 
 void WindowKf::overlay()
 {
-    const bool shown = M.overlaymode == 1 && M.plottype <= 18 && M.seriescount >= 2;
+    const bool shown
+        = M.overlaymode == 1 && M.plottype <= plottypes::SolveDeltaLogConc && M.seriescount >= 2;
     shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
 }
 

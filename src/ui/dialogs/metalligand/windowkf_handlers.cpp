@@ -2,6 +2,7 @@
 #include "ui/dialogs/metalligand/windowkf.h"
 
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "ui/common/door.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/pending.h"
@@ -113,18 +114,18 @@ void WindowKf::RadioButton1_ValueChanged(QRadioButton* /*button*/)
     // The style belongs to the series on screen.
     if (RadioButton1[0]->isChecked()) {
         M.plotstyle(M.editseries) = -1;
-        if (M.plottype == 16) {
+        if (M.plottype == plottypes::SolveLigandLogConc) {
             M.plottype = 15;
-        } else if (M.plottype == 18) {
+        } else if (M.plottype == plottypes::SolveDeltaLogConc) {
             M.plottype = 17;
             StaticText1->hide();
             EditField1->hide();
         }
     } else {
         M.plotstyle(M.editseries) = 1;
-        if (M.plottype == 15) {
+        if (M.plottype == plottypes::SolveLigandDistribution) {
             M.plottype = 16;
-        } else if (M.plottype == 17) {
+        } else if (M.plottype == plottypes::SolveDeltaDistribution) {
             M.plottype = 18;
             StaticText1->show();
             EditField1->show();
@@ -162,8 +163,9 @@ void WindowKf::BevelButtonClear_Pressed()
         M.datanote(1).clear();
         // The title keeps the companions' effects the series still carries
         // until the Apply below stores the cleared fields.
-        buildtitle(M.plottype == 11 || M.plottype == 12 ? QStringLiteral(" additional complexation")
-                                                        : QStringLiteral(" buffer complexation"));
+        buildtitle(M.plottype == plottypes::DistributionKf || M.plottype == plottypes::LogConcKf
+                ? QStringLiteral(" additional complexation")
+                : QStringLiteral(" buffer complexation"));
     }
     PushButton4->click();
 }
@@ -287,8 +289,10 @@ void WindowKf::example(int number, QPushButton* button)
         M.scaletoggle = 0;
 
         const int t = M.plottype;
-        const bool titration = t == 13 || t == 14 || t == 19;
-        const bool other = t == 11 || t == 12 || (t >= 15 && t <= 18);
+        const bool titration = t == plottypes::TitrateKf
+            || t == plottypes::TitrateDistributionLigand || t == plottypes::StackedTitrationKf;
+        const bool other = t == plottypes::DistributionKf || t == plottypes::LogConcKf
+            || (t >= plottypes::SolveLigandDistribution && t <= plottypes::SolveDeltaLogConc);
         if (titration || other) {
             const DataSet& d = examples[number - 1][titration ? 0 : 1];
             M.datanote(1) = QString::fromLatin1(d.note);
@@ -324,7 +328,8 @@ void WindowKf::example(int number, QPushButton* button)
     }
     // The title reads the companions' effects that the series holds before
     // the example's own texts are stored.
-    buildtitle(M.plottype == 11 || M.plottype == 12 ? QStringLiteral(" additional complexation")
-                                                    : QStringLiteral(" buffer complexation"));
+    buildtitle(M.plottype == plottypes::DistributionKf || M.plottype == plottypes::LogConcKf
+            ? QStringLiteral(" additional complexation")
+            : QStringLiteral(" buffer complexation"));
     PushButton4->click();
 }

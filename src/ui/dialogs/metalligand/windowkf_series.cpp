@@ -4,6 +4,7 @@
 #include "core/activity.h"
 #include "core/hooks.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "core/solveligand.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
@@ -129,7 +130,9 @@ void WindowKf::store(int series)
 
     // Solve ligand computes one solution for the last series: every series
     // shares the ionic strength and activity setting of the one stored.
-    if (M.seriescount >= 2 && (M.plottype == 15 || M.plottype == 16)) {
+    if (M.seriescount >= 2
+        && (M.plottype == plottypes::SolveLigandDistribution
+            || M.plottype == plottypes::SolveLigandLogConc)) {
         for (int j = 1; j <= M.seriescount; ++j) {
             M.ionicstrength(j) = M.ionicstrength(s);
             M.activity(j) = M.activity(s);
@@ -177,7 +180,7 @@ void WindowKf::process()
     Label5->setVisible(concentrationmissing(M.ligandconc(s), EditField8));
 
     const int t = M.plottype;
-    if (t == 15 || t == 16) {
+    if (t == plottypes::SolveLigandDistribution || t == plottypes::SolveLigandLogConc) {
         const int last = M.seriescount;
         solveligand(last);
         // The answer stands in the last series' chosen free ligand; when
@@ -187,7 +190,7 @@ void WindowKf::process()
             FieldsGuard guard;
             EditField13->setText(M.kftext(13, s));
         }
-    } else if (t == 17 || t == 18) {
+    } else if (t == plottypes::SolveDeltaDistribution || t == plottypes::SolveDeltaLogConc) {
         M.answerstatus = 1;
         // The answer is a pL; a typed [L] is turned into one, a text that
         // is not a number leaves the answer as it was.
