@@ -7,6 +7,7 @@
 #include "core/keep/keepframe.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
+#include "core/textrows.h"
 
 #include <cmath>
 
@@ -14,7 +15,7 @@ namespace {
 
 QString note(int n)
 {
-    return M.katext(0, n);
+    return M.katext(textrows::KaNote, n);
 }
 
 QString line(const char* label, const QString& value)

@@ -5,6 +5,7 @@
 #include "core/keep/keepframe.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
+#include "core/textrows.h"
 
 #include <cmath>
 
@@ -12,7 +13,7 @@ namespace {
 
 QString note(int n)
 {
-    return M.kftext(0, n);
+    return M.kftext(textrows::KfNote, n);
 }
 
 QString line(const char* label, const QString& value)
@@ -88,7 +89,7 @@ void titration(QStringList& lines)
         l << line("Buffer formation function = ", keepdouble(M.sidefactor(n)));
         l << QStringLiteral(" ");
         l << QStringLiteral("Titrant acid dissociation");
-        l << M.katext(0, n);
+        l << M.katext(textrows::KaNote, n);
         for (int k = 1; k <= 6; ++k)
             if (M.ka(k, n) > 0.0f)
                 l << QStringLiteral("Titrant Log Ka") + keepint(k) + QStringLiteral(" = ")

@@ -6,6 +6,7 @@
 #include "core/keep/keepframe.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
+#include "core/textrows.h"
 
 #include <algorithm>
 
@@ -77,7 +78,7 @@ void solveligand(QStringList& lines)
     lines << M.plottitle(1) << QStringLiteral("Solve ligand");
     const int count = keepseriescount();
     for (int n = 1; n <= count; ++n) {
-        lines << M.kftext(0, n);
+        lines << M.kftext(textrows::KfNote, n);
         if (M.activity(n) == 1) {
             charges(lines, n);
             keepdavies(lines, n);

@@ -7,6 +7,7 @@
 #include "core/numtext.h"
 #include "core/plottypes.h"
 #include "core/solveph.h"
+#include "core/textrows.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/userio.h"
@@ -113,17 +114,17 @@ void WindowKa::store(int series)
         if (M.ka(i, s) > 0.0f)
             M.nsteps(s) = i;
 
-    M.katext(0, s) = M.datanote(0);
-    M.katext(1, s) = EditField1->text();
+    M.katext(textrows::KaNote, s) = M.datanote(0);
+    M.katext(textrows::KaTotalAcid, s) = EditField1->text();
     for (int i = 1; i <= 6; ++i)
         M.katext(i + 1, s) = EditField2[i - 1]->text();
-    M.katext(8, s) = EditField8->text();
-    M.katext(9, s) = EditField9->text();
-    M.katext(10, s) = EditField10->text();
-    M.katext(11, s) = EditField11->text();
-    M.katext(12, s) = EditField12->text();
-    M.katext(13, s) = EditFieldKw->text();
-    M.katext(14, s) = str(double(M.noteleft(0)));
+    M.katext(textrows::KaTitrant, s) = EditField8->text();
+    M.katext(textrows::KaProtonatedCharge, s) = EditField9->text();
+    M.katext(textrows::KaSpectatorCharge, s) = EditField10->text();
+    M.katext(textrows::KaChosenPh, s) = EditField11->text();
+    M.katext(textrows::KaInitialVolume, s) = EditField12->text();
+    M.katext(textrows::KaKw, s) = EditFieldKw->text();
+    M.katext(textrows::KaNoteLeft, s) = str(double(M.noteleft(0)));
 
     davies(s);
 
@@ -151,22 +152,22 @@ void WindowKa::retrieve(int series)
         StaticText20->setVisible(on);
         EditField13->setVisible(on);
 
-        M.datanote(0) = M.katext(0, s);
+        M.datanote(0) = M.katext(textrows::KaNote, s);
         M.plottitle(0) = M.datanote(0);
-        EditField1->setText(M.katext(1, s));
+        EditField1->setText(M.katext(textrows::KaTotalAcid, s));
         for (int i = 1; i <= 6; ++i)
             EditField2[i - 1]->setText(M.katext(i + 1, s));
-        EditField8->setText(M.katext(8, s));
-        EditField9->setText(M.katext(9, s));
-        EditField10->setText(M.katext(10, s));
+        EditField8->setText(M.katext(textrows::KaTitrant, s));
+        EditField9->setText(M.katext(textrows::KaProtonatedCharge, s));
+        EditField10->setText(M.katext(textrows::KaSpectatorCharge, s));
         if (M.plottype >= plottypes::DistributionKf && M.plottype <= plottypes::StackedTitrationE)
-            EditField11->setText(M.kftext(11, s));
+            EditField11->setText(M.kftext(textrows::KfLigandPh, s));
         else
             EditField11->setText(format(-safelog10(M.hchosen(s)), QStringLiteral("-##.000")));
-        EditField12->setText(M.katext(12, s));
+        EditField12->setText(M.katext(textrows::KaInitialVolume, s));
         setnumber(EditField13, M.ionicstrength(s));
-        EditFieldKw->setText(M.katext(13, s));
-        M.noteleft(0) = truncint(val(M.katext(14, s)));
+        EditFieldKw->setText(M.katext(textrows::KaKw, s));
+        M.noteleft(0) = truncint(val(M.katext(textrows::KaNoteLeft, s)));
 
         const int t = M.plottype;
         if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid

@@ -3,6 +3,7 @@
 #include "core/hooks.h"
 #include "core/numtext.h"
 #include "core/plottypes.h"
+#include "core/textrows.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
 #include "ui/common/fieldnumbers.h"
@@ -145,7 +146,7 @@ void WindowKf::layoutfortype()
         show({ StaticText10, EditField9, PushButton6, StaticText20, Label9 });
         // The pH at which the ligand's protonation was taken; a pH that was
         // no number is put back to the start value.
-        QString& ph = M.kftext(11, M.editseries);
+        QString& ph = M.kftext(textrows::KfLigandPh, M.editseries);
         if (ph.left(3).compare(QStringLiteral("NAN"), Qt::CaseInsensitive) == 0)
             ph = QStringLiteral("14.000");
         StaticText10->setText(

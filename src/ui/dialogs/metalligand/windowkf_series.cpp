@@ -6,6 +6,7 @@
 #include "core/numtext.h"
 #include "core/plottypes.h"
 #include "core/solveligand.h"
+#include "core/textrows.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/userio.h"
@@ -96,23 +97,23 @@ void WindowKf::store(int series)
         if (M.kf(i, s) > 0.0)
             M.nsteps(s) = i;
 
-    M.kftext(0, s) = M.datanote(1);
-    M.kftext(1, s) = EditField1->text();
+    M.kftext(textrows::KfNote, s) = M.datanote(1);
+    M.kftext(textrows::KfTotalMetal, s) = EditField1->text();
     for (int i = 1; i <= 6; ++i)
         M.kftext(i + 1, s) = EditField2[i - 1]->text();
-    M.kftext(8, s) = EditField8->text();
-    M.kftext(9, s) = EditField9->text();
-    M.kftext(10, s) = EditField10->text();
+    M.kftext(textrows::KfLigand, s) = EditField8->text();
+    M.kftext(textrows::KfAlphaN, s) = EditField9->text();
+    M.kftext(textrows::KfBufferFunction, s) = EditField10->text();
     // The pH of this series' ligand acid, as the acid-base dialog fixed it;
     // a series without a usable [H+] keeps the pH it showed.
     const double h = M.hchosen(s);
     if (h > 0.0 && std::isfinite(h))
-        M.kftext(11, s) = format(-safelog10(h), QStringLiteral("-##.000"));
-    M.kftext(12, s) = EditField12->text();
-    M.kftext(13, s) = EditField13->text();
-    M.kftext(14, s) = EditField14->text();
-    M.kftext(15, s) = EditField15->text();
-    M.kftext(16, s) = str(double(M.noteleft(1)));
+        M.kftext(textrows::KfLigandPh, s) = format(-safelog10(h), QStringLiteral("-##.000"));
+    M.kftext(textrows::KfInitialVolume, s) = EditField12->text();
+    M.kftext(textrows::KfChosenPl, s) = EditField13->text();
+    M.kftext(textrows::KfMetalCharge, s) = EditField14->text();
+    M.kftext(textrows::KfLigandCharge, s) = EditField15->text();
+    M.kftext(textrows::KfNoteLeft, s) = str(double(M.noteleft(1)));
 
     {
         FieldsGuard guard;
@@ -153,19 +154,19 @@ void WindowKf::retrieve(int series)
         StaticText19->setVisible(on);
         EditField16->setVisible(on);
 
-        M.datanote(1) = M.kftext(0, s);
-        EditField1->setText(M.kftext(1, s));
+        M.datanote(1) = M.kftext(textrows::KfNote, s);
+        EditField1->setText(M.kftext(textrows::KfTotalMetal, s));
         for (int i = 1; i <= 6; ++i)
             EditField2[i - 1]->setText(M.kftext(i + 1, s));
-        EditField8->setText(M.kftext(8, s));
-        EditField9->setText(M.kftext(9, s));
-        EditField10->setText(M.kftext(10, s));
-        EditField12->setText(M.kftext(12, s));
-        EditField13->setText(M.kftext(13, s));
-        EditField14->setText(M.kftext(14, s));
-        EditField15->setText(M.kftext(15, s));
+        EditField8->setText(M.kftext(textrows::KfLigand, s));
+        EditField9->setText(M.kftext(textrows::KfAlphaN, s));
+        EditField10->setText(M.kftext(textrows::KfBufferFunction, s));
+        EditField12->setText(M.kftext(textrows::KfInitialVolume, s));
+        EditField13->setText(M.kftext(textrows::KfChosenPl, s));
+        EditField14->setText(M.kftext(textrows::KfMetalCharge, s));
+        EditField15->setText(M.kftext(textrows::KfLigandCharge, s));
         setnumber(EditField16, M.ionicstrength(s));
-        M.noteleft(1) = truncint(val(M.kftext(16, s)));
+        M.noteleft(1) = truncint(val(M.kftext(textrows::KfNoteLeft, s)));
         repaintdialog();
     }
 }
@@ -188,7 +189,7 @@ void WindowKf::process()
         // store keeps it.
         if (M.answerstatus == 1 && last == s) {
             FieldsGuard guard;
-            EditField13->setText(M.kftext(13, s));
+            EditField13->setText(M.kftext(textrows::KfChosenPl, s));
         }
     } else if (t == plottypes::SolveDeltaDistribution || t == plottypes::SolveDeltaLogConc) {
         M.answerstatus = 1;
