@@ -56,7 +56,7 @@ void scanph()
         14000,
         [](int i) { return chargebalance(i == 0 ? 1.0f : float(std::pow(10.0, -i / 1000.0)), 1); },
         start);
-    M.answer = format(best / 1000.0, QStringLiteral("0.000"));
+    M.answer = numtext::format(best / 1000.0, QStringLiteral("0.000"));
 }
 
 void scanligand()
@@ -68,7 +68,7 @@ void scanligand()
         last,
         [](int j) { return ligandbalance(j == 0 ? 1.0f : float(std::pow(10.0, -j / 1000.0)), 1); },
         start);
-    M.answer = format(best / 1000.0, QStringLiteral("0.000"));
+    M.answer = numtext::format(best / 1000.0, QStringLiteral("0.000"));
 }
 
 void measure(const char* kind, int series, const std::function<void()>& setup,

@@ -19,24 +19,24 @@ void check(bool ok)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
-    const double v = val(text);
-    (void)valint(text);
+    const double v = numtext::val(text);
+    (void)numtext::valint(text);
     double strict = 0.0;
-    const NumberRead r = readnumber(text, strict);
-    if (r == NumberRead::Number)
-        check(std::isfinite(strict) && strict == val(text.trimmed()));
+    const numtext::NumberRead r = numtext::readnumber(text, strict);
+    if (r == numtext::NumberRead::Number)
+        check(std::isfinite(strict) && strict == numtext::val(text.trimmed()));
 
     if (std::isfinite(v)) {
         // The shortest text reads back to the same double, and a single's
         // to the same single.
-        check(val(str(v)) == v);
+        check(numtext::val(numtext::str(v)) == v);
         const float f = float(v);
         if (std::isfinite(f))
-            check(float(val(str(f))) == f);
+            check(float(numtext::val(numtext::str(f))) == f);
         // Readable text at any room keeps the exponent and its leading digits.
         for (int room : { 4, 8, 12, 30 }) {
-            const QString t = readable(v, room);
-            const double back = val(t);
+            const QString t = numtext::readable(v, room);
+            const double back = numtext::val(t);
             check(std::isfinite(back));
             if (v != 0.0 && std::fabs(v) > 1e-300 && std::fabs(v) < 1e300)
                 check(std::fabs(back - v) <= std::fabs(v) * 0.5 + 1e-300);
@@ -44,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The text as a format pattern (the first 40 characters) for the number.
     const QString pattern = text.left(40);
-    const QString formatted = format(v, pattern);
+    const QString formatted = numtext::format(v, pattern);
     check(!formatted.contains(QChar(0)));
     return 0;
 }

@@ -53,7 +53,7 @@ QString exponentText(Exponent e, float c)
 {
     switch (e) {
     case Exponent::Value:
-        return format(c, "+0.000");
+        return numtext::format(c, "+0.000");
     case Exponent::NoCalcium:
         return QStringLiteral("no CaX2");
     case Exponent::NoAluminium:

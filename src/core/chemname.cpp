@@ -20,8 +20,8 @@ int chargeof(const QString& formula)
     if (p == 0)
         return 0;
     const int sign = formula.at(p - 1) == u'+' ? 1 : -1;
-    const double v = val(formula.mid(p));
+    const double v = numtext::val(formula.mid(p));
     if (v > 0)
-        return sign * truncint(v);
+        return sign * numtext::truncint(v);
     return sign;
 }

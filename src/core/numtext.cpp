@@ -6,40 +6,42 @@
 #include <limits>
 #include <string>
 
+namespace numtext {
+
 namespace {
 
-// The power of ten of the first significant digit of a plain decimal number
-// ("123.4e5" gives 7, "0.0012" gives -3), saturating far beyond the range
-// of a double; a number of zeros only gives the lowest value.
-long long decimalexponent(const std::string& number)
-{
-    constexpr long long far = 1'000'000'000'000LL;
-    const auto e = number.find_first_of("eE");
-    const std::string mantissa = number.substr(0, e);
-    long long exponent = 0;
-    if (e != std::string::npos) {
-        std::size_t q = e + 1;
-        bool negative = false;
-        if (q < number.size() && (number[q] == '+' || number[q] == '-'))
-            negative = number[q++] == '-';
-        for (; q < number.size(); ++q)
-            exponent = std::min(far, exponent * 10 + (number[q] - '0'));
-        if (negative)
-            exponent = -exponent;
+    // The power of ten of the first significant digit of a plain decimal number
+    // ("123.4e5" gives 7, "0.0012" gives -3), saturating far beyond the range
+    // of a double; a number of zeros only gives the lowest value.
+    long long decimalexponent(const std::string& number)
+    {
+        constexpr long long far = 1'000'000'000'000LL;
+        const auto e = number.find_first_of("eE");
+        const std::string mantissa = number.substr(0, e);
+        long long exponent = 0;
+        if (e != std::string::npos) {
+            std::size_t q = e + 1;
+            bool negative = false;
+            if (q < number.size() && (number[q] == '+' || number[q] == '-'))
+                negative = number[q++] == '-';
+            for (; q < number.size(); ++q)
+                exponent = std::min(far, exponent * 10 + (number[q] - '0'));
+            if (negative)
+                exponent = -exponent;
+        }
+        const auto point = mantissa.find('.');
+        const long long whole
+            = point == std::string::npos ? (long long)mantissa.size() : (long long)point;
+        long long position = 0; // digits counted from the left, the point skipped
+        for (char c : mantissa) {
+            if (c == '.')
+                continue;
+            if (c != '0')
+                return exponent + whole - 1 - position;
+            ++position;
+        }
+        return -far * 2;
     }
-    const auto point = mantissa.find('.');
-    const long long whole
-        = point == std::string::npos ? (long long)mantissa.size() : (long long)point;
-    long long position = 0; // digits counted from the left, the point skipped
-    for (char c : mantissa) {
-        if (c == '.')
-            continue;
-        if (c != '0')
-            return exponent + whole - 1 - position;
-        ++position;
-    }
-    return -far * 2;
-}
 
 } // namespace
 
@@ -117,29 +119,29 @@ int valint(const QString& text)
 
 namespace {
 
-template <typename F> QString shortest(F v)
-{
-    if (v == F(0))
-        return QStringLiteral("0");
-    if (std::isnan(v))
-        return QStringLiteral("NaN");
-    if (std::isinf(v))
-        return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    char buf[64];
-    auto result = std::to_chars(buf, buf + sizeof buf, v);
-    std::string s(buf, result.ptr);
-    // to_chars gives "1e-07"; shown as "1e-7" like the other exponents.
-    if (const auto e = s.find('e'); e != std::string::npos) {
-        std::size_t q = e + 1;
-        if (q < s.size() && (s[q] == '-' || s[q] == '+'))
-            ++q;
-        while (q + 1 < s.size() && s[q] == '0')
-            s.erase(q, 1);
-        if (s[e + 1] == '+')
-            s.erase(e + 1, 1);
+    template <typename F> QString shortest(F v)
+    {
+        if (v == F(0))
+            return QStringLiteral("0");
+        if (std::isnan(v))
+            return QStringLiteral("NaN");
+        if (std::isinf(v))
+            return v > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
+        char buf[64];
+        auto result = std::to_chars(buf, buf + sizeof buf, v);
+        std::string s(buf, result.ptr);
+        // to_chars gives "1e-07"; shown as "1e-7" like the other exponents.
+        if (const auto e = s.find('e'); e != std::string::npos) {
+            std::size_t q = e + 1;
+            if (q < s.size() && (s[q] == '-' || s[q] == '+'))
+                ++q;
+            while (q + 1 < s.size() && s[q] == '0')
+                s.erase(q, 1);
+            if (s[e + 1] == '+')
+                s.erase(e + 1, 1);
+        }
+        return QString::fromStdString(s);
     }
-    return QString::fromStdString(s);
-}
 
 } // namespace
 
@@ -282,52 +284,52 @@ QString refusal(NumberRead r)
 
 namespace {
 
-// The number with at most d significant digits, as printf's %g writes it
-// (exponent from 1e-5 down and from d digits up), the exponent tidied.
-QString significant(double v, int d)
-{
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, d);
-    if (r.ec != std::errc())
-        return str(v);
-    std::string s(buf, r.ptr);
-    if (const auto e = s.find('e'); e != std::string::npos) {
-        std::size_t q = e + 1;
-        if (q < s.size() && (s[q] == '-' || s[q] == '+'))
-            ++q;
-        while (q + 1 < s.size() && s[q] == '0')
-            s.erase(q, 1);
-        if (s[e + 1] == '+')
-            s.erase(e + 1, 1);
+    // The number with at most d significant digits, as printf's %g writes it
+    // (exponent from 1e-5 down and from d digits up), the exponent tidied.
+    QString significant(double v, int d)
+    {
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, d);
+        if (r.ec != std::errc())
+            return str(v);
+        std::string s(buf, r.ptr);
+        if (const auto e = s.find('e'); e != std::string::npos) {
+            std::size_t q = e + 1;
+            if (q < s.size() && (s[q] == '-' || s[q] == '+'))
+                ++q;
+            while (q + 1 < s.size() && s[q] == '0')
+                s.erase(q, 1);
+            if (s[e + 1] == '+')
+                s.erase(e + 1, 1);
+        }
+        if (s == "-0")
+            s = "0";
+        return QString::fromStdString(s);
     }
-    if (s == "-0")
-        s = "0";
-    return QString::fromStdString(s);
-}
 
-QString fitted(
-    double v, const QString& exact, const std::function<bool(const QString&)>& fits, int maxdigits)
-{
-    if (!std::isfinite(v) || v == 0.0)
-        return exact;
-    // The exact text when it fits and has no more digits than asked for.
-    int exactdigits = 0;
-    for (QChar c : exact) {
-        if (c == u'e')
-            break;
-        if (c.isDigit() && (exactdigits > 0 || c != u'0'))
-            ++exactdigits;
+    QString fitted(double v, const QString& exact, const std::function<bool(const QString&)>& fits,
+        int maxdigits)
+    {
+        if (!std::isfinite(v) || v == 0.0)
+            return exact;
+        // The exact text when it fits and has no more digits than asked for.
+        int exactdigits = 0;
+        for (QChar c : exact) {
+            if (c == u'e')
+                break;
+            if (c.isDigit() && (exactdigits > 0 || c != u'0'))
+                ++exactdigits;
+        }
+        if (exactdigits <= maxdigits && fits(exact))
+            return exact;
+        QString last = exact;
+        for (int d = std::min(maxdigits, 17); d >= 1; --d) {
+            last = significant(v, d);
+            if (fits(last))
+                return last;
+        }
+        return last;
     }
-    if (exactdigits <= maxdigits && fits(exact))
-        return exact;
-    QString last = exact;
-    for (int d = std::min(maxdigits, 17); d >= 1; --d) {
-        last = significant(v, d);
-        if (fits(last))
-            return last;
-    }
-    return last;
-}
 
 } // namespace
 
@@ -345,3 +347,5 @@ QString readable(double v, int maxchars)
 {
     return readable(v, [maxchars](const QString& t) { return t.size() <= maxchars; });
 }
+
+} // namespace numtext

@@ -7,6 +7,8 @@
 // Numbers from text and numbers as text, the same way everywhere in the
 // program and independent of the system locale.
 
+namespace numtext {
+
 // The lenient number of a text: leading blanks are skipped, then an optional
 // sign, digits with an optional decimal point, and an optional exponent are
 // read as far as they go; whatever follows is ignored. A text that does not
@@ -66,3 +68,5 @@ QString readable(double v, const std::function<bool(const QString&)>& fits, int 
 QString readable(float v, const std::function<bool(const QString&)>& fits, int maxdigits = 9);
 // The same for a room counted in characters.
 QString readable(double v, int maxchars);
+
+} // namespace numtext

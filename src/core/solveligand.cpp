@@ -122,8 +122,8 @@ void solveligand(int s)
     // the rounding of a single-precision logarithm.
     if (best > plsteps && best < last) {
         M.answerstatus = 1;
-        M.answer = format(double(best) / plsteps, QStringLiteral("0.000"));
-        M.kftext(textrows::KfChosenPl, s) = M.plentry(s) == 1 ? M.answer : str(bestL);
+        M.answer = numtext::format(double(best) / plsteps, QStringLiteral("0.000"));
+        M.kftext(textrows::KfChosenPl, s) = M.plentry(s) == 1 ? M.answer : numtext::str(bestL);
     } else {
         M.answerstatus = 2;
         M.answer = QString::fromLatin1(noligandtext);

@@ -37,7 +37,7 @@ bool intable(long long z)
 double masterconstant(const QString& text, int klog)
 {
     double v = 0.0;
-    if (readnumber(text, v) != NumberRead::Number)
+    if (numtext::readnumber(text, v) != numtext::NumberRead::Number)
         return std::numeric_limits<double>::quiet_NaN();
     return klog == 1 ? std::pow(10.0, v) : v;
 }
@@ -142,7 +142,7 @@ void solvemaster(int s)
 
     if (best > 0 && best < last) {
         M.answerstatus = 1;
-        M.answer = format(double(best) / steps, QStringLiteral("0.000"));
+        M.answer = numtext::format(double(best) / steps, QStringLiteral("0.000"));
     } else {
         M.answerstatus = 2;
         M.answer = QString::fromLatin1(noanswertext);

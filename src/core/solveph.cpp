@@ -112,9 +112,9 @@ void solvehydrogen(int s)
     // exactly, free of the rounding of a single-precision logarithm.
     if (best > 0 && best < last) {
         M.answerstatus = 1;
-        M.answer = format(double(best) / phsteps, QStringLiteral("0.000"));
+        M.answer = numtext::format(double(best) / phsteps, QStringLiteral("0.000"));
         M.katext(textrows::KaChosenPh, s) = M.answer;
-        M.hchosen(s) = std::pow(10.0, -val(M.answer));
+        M.hchosen(s) = std::pow(10.0, -numtext::val(M.answer));
     } else {
         M.answerstatus = 2;
         M.answer = QString::fromLatin1(noanswertext);

@@ -121,9 +121,9 @@ Rows current(int s)
         return {};
     switch (mode(M.plottype)) {
     case Mode::MasterIon:
-        return masterion(s, val(M.answer));
+        return masterion(s, numtext::val(M.answer));
     case Mode::Redox:
-        return redox(s, float(val(M.answer)));
+        return redox(s, float(numtext::val(M.answer)));
     case Mode::None:
         break;
     }

@@ -88,7 +88,7 @@ int stepcountfor(int resolution)
 Params readparams(const std::array<QString, 17>& f, int resolution)
 {
     Params p;
-    const auto single = [&f](int i) { return float(val(f[size_t(i)])); };
+    const auto single = [&f](int i) { return float(numtext::val(f[size_t(i)])); };
     // Inputs are held in single precision, as typed numbers are everywhere.
     // A couple that is off stands aside: above (couple 1) or below (couple
     // 2) any usable potential, so that the start case follows the couple
@@ -424,11 +424,11 @@ QString DataList::cell(int row, int column) const
     case 0:
         return QString::number(k);
     case 1:
-        return str(b.run->time[size_t(k)]);
+        return numtext::str(b.run->time[size_t(k)]);
     case 2:
-        return str(b.run->volts[size_t(k)]);
+        return numtext::str(b.run->volts[size_t(k)]);
     default:
-        return k == 0 ? QString() : str(b.run->current[size_t(k)]);
+        return k == 0 ? QString() : numtext::str(b.run->current[size_t(k)]);
     }
 }
 

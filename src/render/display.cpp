@@ -103,7 +103,7 @@ void buffercurve(Surface& g, int n, double lo, double span)
     bufferpen(g);
     drawlines(g, lines);
     curvepen(g);
-    axes4(g, QStringLiteral("Buffer capacity"), str(c), 1.0f);
+    axes4(g, QStringLiteral("Buffer capacity"), numtext::str(c), 1.0f);
 }
 
 // --------------------------------------------------------- species plots
@@ -277,7 +277,8 @@ void cutacidstep(double& xp, double& php, double& x, double& ph, double xmax)
 
 void titrationlabel(Surface& g, int s, int count)
 {
-    const QString text = format(M.conc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    const QString text
+        = numtext::format(M.conc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
     const double H = g.textHeight();
     const double x = xscreen(1.0f) - g.textWidth(text);
     const double y = M.titrantkind(s) == 1 ? yscreen(1.0f) - H * (count - s + 0.6)
@@ -292,7 +293,7 @@ void sidepanel(Surface& g, int n)
     M.xoffset = -0.75f * M.unit;
     M.yoffset = 0.75f * M.unit;
     M.plotwidth = M.savedheight;
-    M.plotheight = truncint(M.savedwidth * 0.5);
+    M.plotheight = numtext::truncint(M.savedwidth * 0.5);
     g.setPenSize(double(M.penwidth) * double(M.scale) + 0.5);
     M.xmax = 14.0f;
     M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
@@ -324,7 +325,7 @@ void sidepanel(Surface& g, int n)
         line(0.0, 0.0, ymax / 14.0, 1.0);
         line((14.0 - ymax) / 14.0, 1.0, 1.0, 0.0);
     }
-    M.plotwidth = truncint(M.savedwidth * 0.5);
+    M.plotwidth = numtext::truncint(M.savedwidth * 0.5);
     M.plotheight = M.savedheight;
     M.xoffset = 0.0f;
     M.yoffset = 0.0f;
@@ -341,7 +342,7 @@ void titrationplot(Surface& g, int n)
     if (type == plottypes::TitrateDistributionAcid)
         M.margin = 4;
     if (type == plottypes::TitrateLogConcAcid) {
-        M.plotwidth = truncint(M.plotwidth * 0.5);
+        M.plotwidth = numtext::truncint(M.plotwidth * 0.5);
         M.xoffset = float(M.plotwidth);
         M.plotheight = M.savedheight;
     }
@@ -453,11 +454,11 @@ void titrationplot(Surface& g, int n)
     setfontsize(g, M.fontsize);
     if (M.plotbuffer == 1) {
         if (type == plottypes::TitrateDistributionAcid)
-            axes4(g, QStringLiteral("Buffer capacity"), str(c), -1.0f);
+            axes4(g, QStringLiteral("Buffer capacity"), numtext::str(c), -1.0f);
         else if (type == plottypes::StackedTitrationPh)
             axes4(g, QStringLiteral("Buffer capacity"), QStringLiteral("3.00"), 1.0f);
         else
-            axes4(g, QStringLiteral("Buffer capacity"), str(c), 1.0f);
+            axes4(g, QStringLiteral("Buffer capacity"), numtext::str(c), 1.0f);
     }
     axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pH"), 0.0f, M.xmax, 0.0f,
         M.ymax, M.alphalabel);

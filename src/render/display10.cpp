@@ -174,7 +174,8 @@ void stackseries()
 
 void titrationlabel(Surface& g, int s)
 {
-    const QString text = format(M.ligandconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    const QString text
+        = numtext::format(M.ligandconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
     g.drawText(text, xscreen(1.0f) - g.textWidth(text), yscreen(1.0f) - s * g.textHeight());
 }
 

@@ -167,7 +167,7 @@ void stackseries()
 void titrationlabel(Surface& g, int s, int count)
 {
     const QString text
-        = format(M.titrantconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+        = numtext::format(M.titrantconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
     const double H = g.textHeight();
     const double y = M.plotanalyte == 1 ? yscreen(1.0f) - H * (count - s + 0.6)
                                         : yscreen(0.0f) + H * (s + 0.4);

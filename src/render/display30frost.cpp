@@ -103,7 +103,7 @@ void frostDiagram(Surface& g)
             }
             g.setColor(palettecolor(k));
             g.fillOval(x - r, y - r, 2.0 * r, 2.0 * r);
-            const QString label = format(f.N[k] - ne, QStringLiteral("+##.000"));
+            const QString label = numtext::format(f.N[k] - ne, QStringLiteral("+##.000"));
             double lx;
             if (k == 0)
                 lx = x + blanks;

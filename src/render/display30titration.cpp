@@ -37,8 +37,8 @@ std::array<double, 8> currentFractions()
 // down from the top with the reductant in the buret (pH 0 highest).
 void stackLabel(Surface& g, int s)
 {
-    const QString text
-        = QStringLiteral("pH = ") + format(M.ph(s), QStringLiteral("#.00")) + QStringLiteral("  ");
+    const QString text = QStringLiteral("pH = ") + numtext::format(M.ph(s), QStringLiteral("#.00"))
+        + QStringLiteral("  ");
     const double h = g.textHeight();
     const double x = xscreen(1.0f) - g.textWidth(text);
     const double y = M.reductantrole(1) == 0 ? yscreen(1.0f) - h * (9 - s + 0.6)

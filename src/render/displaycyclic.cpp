@@ -66,8 +66,8 @@ double roundeddown(double v)
 void widestlimits()
 {
     for (int m = 1; m <= seriescount(); ++m) {
-        const float upper = float(val(M.cvparams(14, m)));
-        const float lower = float(val(M.cvparams(15, m)));
+        const float upper = float(numtext::val(M.cvparams(14, m)));
+        const float lower = float(numtext::val(M.cvparams(15, m)));
         if (std::isfinite(upper))
             M.xmax = std::max(M.xmax, upper);
         if (std::isfinite(lower))
@@ -183,9 +183,9 @@ void voltagetime(Surface& g, int s, const Run& run)
         // The time axis runs to the longest sweep of all series.
         float sweep = ownsweep(run);
         for (int m = 1; m <= seriescount(); ++m) {
-            const float r = float(val(M.cvparams(12, m)));
-            const float upper = float(val(M.cvparams(14, m)));
-            const float lower = float(val(M.cvparams(15, m)));
+            const float r = float(numtext::val(M.cvparams(12, m)));
+            const float upper = float(numtext::val(M.cvparams(14, m)));
+            const float lower = float(numtext::val(M.cvparams(15, m)));
             const float t = 2 * (upper - lower) / r;
             if (r > 0 && std::isfinite(t) && t > 0)
                 sweep = std::max(sweep, t);
@@ -273,11 +273,11 @@ void offsetframe(Surface& g)
     const double th = g.textHeight();
     g.drawText(QStringLiteral("Distance from electrode"), xscreen(0.33f), M.plotheight - th);
     g.drawText(QStringLiteral(" mmol/L"), M.xoffset, yscreen(0.45f) + 0.25 * th);
-    const double c = 1000 * double(float(val(M.cvparams(5, editseries()))));
+    const double c = 1000 * double(float(numtext::val(M.cvparams(5, editseries()))));
     for (int k = 0; k <= 10; ++k) {
         const float f = float(k / 10.0);
         g.drawLine(xscreen(0), yscreen(f), xscreen(0) + 5 * double(M.scale), yscreen(f));
-        const QString label = str(std::round((c - k * c / 10) * 1000) / 1000);
+        const QString label = numtext::str(std::round((c - k * c / 10) * 1000) / 1000);
         g.drawText(label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + 0.25 * th);
     }
     g.setPenSize(M.penwidth);
@@ -287,8 +287,8 @@ void inset(Surface& g, const Run& run)
 {
     currentrange(run);
     const int s = editseries();
-    const float upper = float(val(M.cvparams(14, s)));
-    const float lower = float(val(M.cvparams(15, s)));
+    const float upper = float(numtext::val(M.cvparams(14, s)));
+    const float lower = float(numtext::val(M.cvparams(15, s)));
     M.xmax = std::max(M.xmax, upper);
     M.xmin = std::min(M.xmin, lower);
     if (!run.simulated() || M.ymax == M.ymin || M.xmax == M.xmin)
@@ -387,8 +387,8 @@ void drawall(Surface& g)
         if (M.cvplot >= 2 && s != M.editseries)
             continue;
         const std::shared_ptr<const Run> run = voltammetry::series(s);
-        M.xmax = float(val(M.cvparams(14, s)));
-        M.xmin = float(val(M.cvparams(15, s)));
+        M.xmax = float(numtext::val(M.cvparams(14, s)));
+        M.xmin = float(numtext::val(M.cvparams(15, s)));
         if (!std::isfinite(M.xmax) || !std::isfinite(M.xmin))
             M.xmax = M.xmin = 0;
         switch (M.cvplot) {
@@ -432,8 +432,8 @@ CyclicReadout cyclicreadout(int slidervalue)
         ? std::clamp(int(std::lround(double(value) / step)) * step, 0, run->stepcount)
         : 0;
     const double seconds = std::round(double(value) / run->stepcount * double(run->sweeptime));
-    out.text = str(seconds) + QStringLiteral(" seconds, ") + str(run->volts[size_t(t)])
-        + QStringLiteral(" volts");
+    out.text = numtext::str(seconds) + QStringLiteral(" seconds, ")
+        + numtext::str(run->volts[size_t(t)]) + QStringLiteral(" volts");
 
     // The buttons name the species they show in this start case.
     static const char* const names[4][3] = {

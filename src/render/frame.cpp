@@ -16,7 +16,7 @@ namespace framedetail {
 
 int tickLength()
 {
-    return truncint(5.0 * double(M.scale));
+    return numtext::truncint(5.0 * double(M.scale));
 }
 
 double reducedSize(double less)
@@ -62,8 +62,8 @@ double boundedStep(double span, double step)
 QString traceArguments(const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
     float lowery, float uppery, const QString& secondtitle)
 {
-    return QStringList { xtitle, ytitle, str(lowerx), str(upperx), str(lowery), str(uppery),
-        secondtitle }
+    return QStringList { xtitle, ytitle, numtext::str(lowerx), numtext::str(upperx),
+        numtext::str(lowery), numtext::str(uppery), secondtitle }
         .join(QStringLiteral(", "));
 }
 
@@ -73,8 +73,8 @@ void rightFractionScale(Surface& g)
     for (int i = 0; i <= 10; ++i) {
         const float f = float(i / 10.0);
         g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
-        g.drawText(QStringLiteral(" ") + format(1.0 - i / 10.0, QStringLiteral("0.0")), xscreen(1),
-            yscreen(f) + g.textHeight() * 0.25);
+        g.drawText(QStringLiteral(" ") + numtext::format(1.0 - i / 10.0, QStringLiteral("0.0")),
+            xscreen(1), yscreen(f) + g.textHeight() * 0.25);
     }
 }
 
@@ -223,7 +223,7 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
             if (n < 5 && k + 0.5f <= n) {
                 const float half = (k + 0.5f) / n;
                 xTick(g, half, T);
-                xLabel(g, half, str((lo + k + 0.5f) / e));
+                xLabel(g, half, numtext::str((lo + k + 0.5f) / e));
             }
             float value;
             if (logAxis)
@@ -232,7 +232,7 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
                 value = (lo + n - k) / e;
             else
                 value = (lo + k) / e;
-            xLabel(g, f, str(value));
+            xLabel(g, f, numtext::str(value));
         }
     }
 
@@ -242,7 +242,7 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
 void axes4(Surface& g, const QString& title, const QString& label, float side)
 {
     trace(QStringLiteral("Module1.axes4, ") + title + QStringLiteral(", ") + label
-        + QStringLiteral(", ") + str(side));
+        + QStringLiteral(", ") + numtext::str(side));
 
     if (std::isfinite(side)) {
         // Title one letter under the other, centred on a column one "W" wide

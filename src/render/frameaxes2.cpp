@@ -52,7 +52,7 @@ void pScale(Surface& g, float uppery)
     s = boundedStep(uppery, s);
     for (int i = 0; i * s <= uppery; ++i) {
         const float v = float(i * s);
-        yTick(g, v / uppery, M.margin == 3, str(uppery - v));
+        yTick(g, v / uppery, M.margin == 3, numtext::str(uppery - v));
     }
 }
 
@@ -122,7 +122,7 @@ void lStyle(Surface& g, const QString& ytitle, float uppery)
         const double s = boundedStep(uppery, 1);
         for (int i = 0; i * s <= uppery; ++i) {
             const double v = i * s;
-            yTick(g, float(v / uppery), true, str(-v));
+            yTick(g, float(v / uppery), true, numtext::str(-v));
         }
     }
 
@@ -165,12 +165,12 @@ void titleAndAnswer(Surface& g)
 
     if (M.answerstatus == 1) {
         // The answer is an x value: placed on the shared x limits.
-        const double answer = val(M.answer);
+        const double answer = numtext::val(M.answer);
         const float f = float((answer - double(M.xmin)) / (double(M.xmax) - double(M.xmin)));
         if (!std::isfinite(f))
             return; // no x range to place it on
         g.drawLine(xscreen(f), yscreen(0), xscreen(f), yscreen(1));
-        const QString label = format(answer, QStringLiteral("-0.000"));
+        const QString label = numtext::format(answer, QStringLiteral("-0.000"));
         g.drawText(label, xscreen(f) - g.textWidth(label) / 2, yscreen(0) - g.textHeight() / 5);
     } else if (M.answerstatus == 2) {
         g.drawText(M.answer, xscreen(0), yscreen(0) - g.textHeight() / 5);

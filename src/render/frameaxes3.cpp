@@ -40,7 +40,7 @@ void fractionScale(Surface& g)
         const float f = float(i / 10.0);
         g.drawLine(xscreen(0), yscreen(f), xscreen(0) + T, yscreen(f));
         g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
-        const QString label = format(1.0 - i / 10.0, QStringLiteral("0.0"));
+        const QString label = numtext::format(1.0 - i / 10.0, QStringLiteral("0.0"));
         g.drawText(
             label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + g.textHeight() * 0.25);
     }
@@ -114,7 +114,7 @@ void potentialAxis(
             const double i = k * step;
             const float f = float(i / n);
             const double value = std::round((double(uppery) - i * double(R) / n) * 1000) / 1000;
-            const QString label = str(value);
+            const QString label = numtext::str(value);
             const int T = tickLength();
             g.drawLine(xscreen(0), yscreen(f), xscreen(0) + T, yscreen(f));
             if (M.plottype != plottypes::TitrateDistributionVolts)

@@ -78,7 +78,7 @@ TEST(BaseSaturation, ExponentWithoutMeaning)
         EXPECT_EQ(r.c, 0.0f) << c.what;
         const QString text = basesaturation::exponentText(r.exponent, r.c);
         double number = 0;
-        EXPECT_NE(readnumber(text, number), NumberRead::Number) << c.what;
+        EXPECT_NE(numtext::readnumber(text, number), numtext::NumberRead::Number) << c.what;
         EXPECT_FALSE(text.isEmpty()) << c.what;
     }
     // S0 = 1: HX 0.000 and AlX3 0.000 as the fractions say.

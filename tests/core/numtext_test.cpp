@@ -51,34 +51,34 @@ TEST(LenientNumber, ReadsTheNumericPrefixAndNothingElse)
         { "1e-400", 0 },
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(val(QString::fromUtf8(c.text)), c.expected)
+        EXPECT_DOUBLE_EQ(numtext::val(QString::fromUtf8(c.text)), c.expected)
             << "text: \"" << c.text << "\"";
 }
 
 TEST(LenientNumber, OverflowReadsAsInfinityOfItsSign)
 {
-    EXPECT_EQ(val("1e400"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(val("-1e400"), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numtext::val("1e400"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numtext::val("-1e400"), -std::numeric_limits<double>::infinity());
 }
 
 TEST(LenientNumber, DoesNotDependOnTheSystemLocale)
 {
     const QLocale saved;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_DOUBLE_EQ(val("2.5"), 2.5);
-    EXPECT_EQ(str(2.5), "2.5");
-    EXPECT_EQ(format(2.5, "0.000"), "2.500");
+    EXPECT_DOUBLE_EQ(numtext::val("2.5"), 2.5);
+    EXPECT_EQ(numtext::str(2.5), "2.5");
+    EXPECT_EQ(numtext::format(2.5, "0.000"), "2.500");
     QLocale::setDefault(saved);
 }
 
 TEST(LenientNumber, IntegerFieldsTruncateTowardZeroAndSaturate)
 {
-    EXPECT_EQ(valint("2.9"), 2);
-    EXPECT_EQ(valint("-2.9"), -2);
-    EXPECT_EQ(valint("abc"), 0);
-    EXPECT_EQ(valint("1e30"), std::numeric_limits<int>::max());
-    EXPECT_EQ(valint("-1e30"), std::numeric_limits<int>::min());
-    EXPECT_EQ(truncint(std::nan("")), 0);
+    EXPECT_EQ(numtext::valint("2.9"), 2);
+    EXPECT_EQ(numtext::valint("-2.9"), -2);
+    EXPECT_EQ(numtext::valint("abc"), 0);
+    EXPECT_EQ(numtext::valint("1e30"), std::numeric_limits<int>::max());
+    EXPECT_EQ(numtext::valint("-1e30"), std::numeric_limits<int>::min());
+    EXPECT_EQ(numtext::truncint(std::nan("")), 0);
 }
 
 TEST(NumberText, DefaultTextIsShortestAndNeverMinusZero)
@@ -99,7 +99,7 @@ TEST(NumberText, DefaultTextIsShortestAndNeverMinusZero)
         { 123456, "123456" },
     };
     for (const auto& c : doubles)
-        EXPECT_EQ(str(c.v), QString(c.text)) << c.v;
+        EXPECT_EQ(numtext::str(c.v), QString(c.text)) << c.v;
 
     // Single-precision values print as typed, not with their binary tail.
     const struct {
@@ -114,15 +114,15 @@ TEST(NumberText, DefaultTextIsShortestAndNeverMinusZero)
         { -0.0f, "0" },
     };
     for (const auto& c : singles)
-        EXPECT_EQ(str(c.v), QString(c.text)) << c.v;
+        EXPECT_EQ(numtext::str(c.v), QString(c.text)) << c.v;
 }
 
 TEST(NumberText, DefaultTextReadsBackToTheSameValue)
 {
     for (float f : { 0.1f, 1.0f / 3.0f, 6.02e23f, 1.8e-10f, -9.244f, 7.0f })
-        EXPECT_EQ(float(val(str(f))), f) << f;
+        EXPECT_EQ(float(numtext::val(numtext::str(f))), f) << f;
     for (double d : { 0.1, 1.0 / 3.0, 6.02214076e23, 1e-14, -9.244 })
-        EXPECT_EQ(val(str(d)), d) << d;
+        EXPECT_EQ(numtext::val(numtext::str(d)), d) << d;
 }
 
 TEST(NumberText, FormatPatterns)
@@ -162,7 +162,7 @@ TEST(NumberText, FormatPatterns)
         { 3, "0.00", "3.00" },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(format(c.v, c.pattern), QString(c.text)) << c.v << " with " << c.pattern;
+        EXPECT_EQ(numtext::format(c.v, c.pattern), QString(c.text)) << c.v << " with " << c.pattern;
 }
 
 TEST(LenientNumber, OverflowAndUnderflowByTheNumbersSize)
@@ -171,56 +171,58 @@ TEST(LenientNumber, OverflowAndUnderflowByTheNumbersSize)
     // the sign after "e": as strtod reads them.
     const std::string tiny = "0." + std::string(330, '0') + "1";
     const std::string huge = "1" + std::string(400, '0') + "e-5";
-    EXPECT_EQ(val(QString::fromStdString(tiny)), 0.0);
-    EXPECT_EQ(val(QString::fromStdString(huge)), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(val(QString::fromStdString("-" + huge)), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(val("1e-400"), 0.0);
-    EXPECT_EQ(val("0.001e-330"), 0.0);
-    EXPECT_EQ(val("1e99999999999999999999"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(val("0e99999"), 0.0);
-    EXPECT_DOUBLE_EQ(val(QString::fromStdString("0." + std::string(300, '0') + "1")), 1e-301);
+    EXPECT_EQ(numtext::val(QString::fromStdString(tiny)), 0.0);
+    EXPECT_EQ(numtext::val(QString::fromStdString(huge)), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(
+        numtext::val(QString::fromStdString("-" + huge)), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numtext::val("1e-400"), 0.0);
+    EXPECT_EQ(numtext::val("0.001e-330"), 0.0);
+    EXPECT_EQ(numtext::val("1e99999999999999999999"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(numtext::val("0e99999"), 0.0);
+    EXPECT_DOUBLE_EQ(
+        numtext::val(QString::fromStdString("0." + std::string(300, '0') + "1")), 1e-301);
 }
 
 TEST(StrictNumber, TellsNumbersFromOtherText)
 {
     struct Case {
         const char* text;
-        NumberRead read;
+        numtext::NumberRead read;
         double value;
     };
     const Case cases[] = {
-        { "0.1", NumberRead::Number, 0.1 },
-        { "  -4.76 ", NumberRead::Number, -4.76 },
-        { "+2", NumberRead::Number, 2 },
-        { ".5", NumberRead::Number, 0.5 },
-        { "5.", NumberRead::Number, 5 },
-        { "1.75e-5", NumberRead::Number, 1.75e-5 },
-        { "1E+2", NumberRead::Number, 100 },
-        { "1e-400", NumberRead::Number, 0 },
-        { "", NumberRead::Empty, 0 },
-        { "   ", NumberRead::Empty, 0 },
-        { "abc", NumberRead::NotNumber, 0 },
-        { "4,76", NumberRead::NotNumber, 0 },
-        { "0.1 M", NumberRead::NotNumber, 0 },
-        { "1e", NumberRead::NotNumber, 0 },
-        { "1e+", NumberRead::NotNumber, 0 },
-        { "-", NumberRead::NotNumber, 0 },
-        { ".", NumberRead::NotNumber, 0 },
-        { "nan", NumberRead::NotNumber, 0 },
-        { "inf", NumberRead::NotNumber, 0 },
-        { "0x10", NumberRead::NotNumber, 0 },
-        { "1..2", NumberRead::NotNumber, 0 },
-        { "1e400", NumberRead::TooLarge, 0 },
-        { "-1e400", NumberRead::TooLarge, 0 },
+        { "0.1", numtext::NumberRead::Number, 0.1 },
+        { "  -4.76 ", numtext::NumberRead::Number, -4.76 },
+        { "+2", numtext::NumberRead::Number, 2 },
+        { ".5", numtext::NumberRead::Number, 0.5 },
+        { "5.", numtext::NumberRead::Number, 5 },
+        { "1.75e-5", numtext::NumberRead::Number, 1.75e-5 },
+        { "1E+2", numtext::NumberRead::Number, 100 },
+        { "1e-400", numtext::NumberRead::Number, 0 },
+        { "", numtext::NumberRead::Empty, 0 },
+        { "   ", numtext::NumberRead::Empty, 0 },
+        { "abc", numtext::NumberRead::NotNumber, 0 },
+        { "4,76", numtext::NumberRead::NotNumber, 0 },
+        { "0.1 M", numtext::NumberRead::NotNumber, 0 },
+        { "1e", numtext::NumberRead::NotNumber, 0 },
+        { "1e+", numtext::NumberRead::NotNumber, 0 },
+        { "-", numtext::NumberRead::NotNumber, 0 },
+        { ".", numtext::NumberRead::NotNumber, 0 },
+        { "nan", numtext::NumberRead::NotNumber, 0 },
+        { "inf", numtext::NumberRead::NotNumber, 0 },
+        { "0x10", numtext::NumberRead::NotNumber, 0 },
+        { "1..2", numtext::NumberRead::NotNumber, 0 },
+        { "1e400", numtext::NumberRead::TooLarge, 0 },
+        { "-1e400", numtext::NumberRead::TooLarge, 0 },
     };
     for (const Case& c : cases) {
         double v = -123.0;
-        EXPECT_EQ(readnumber(QString::fromUtf8(c.text), v), c.read) << c.text;
-        EXPECT_DOUBLE_EQ(v, c.read == NumberRead::Number ? c.value : -123.0) << c.text;
+        EXPECT_EQ(numtext::readnumber(QString::fromUtf8(c.text), v), c.read) << c.text;
+        EXPECT_DOUBLE_EQ(v, c.read == numtext::NumberRead::Number ? c.value : -123.0) << c.text;
     }
-    EXPECT_EQ(refusal(NumberRead::NotNumber), "not a number");
-    EXPECT_EQ(refusal(NumberRead::TooLarge), "too large");
-    EXPECT_TRUE(refusal(NumberRead::Number).isEmpty());
+    EXPECT_EQ(numtext::refusal(numtext::NumberRead::NotNumber), "not a number");
+    EXPECT_EQ(numtext::refusal(numtext::NumberRead::TooLarge), "too large");
+    EXPECT_TRUE(numtext::refusal(numtext::NumberRead::Number).isEmpty());
 }
 
 TEST(ReadableNumber, FitsTheRoomWithTheExponentInSight)
@@ -244,7 +246,8 @@ TEST(ReadableNumber, FitsTheRoomWithTheExponentInSight)
         { 14.0, 2, "14" },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(readable(c.v, c.room), QString::fromLatin1(c.text)) << c.v << " in " << c.room;
+        EXPECT_EQ(numtext::readable(c.v, c.room), QString::fromLatin1(c.text))
+            << c.v << " in " << c.room;
 }
 
 TEST(ReadableNumber, ReadsBackToTheDigitsShown)
@@ -255,7 +258,7 @@ TEST(ReadableNumber, ReadsBackToTheDigitsShown)
         3.16227766016838e-13 };
     for (double v : values)
         for (int room = 6; room <= 20; ++room) {
-            const QString t = readable(v, room);
+            const QString t = numtext::readable(v, room);
             EXPECT_LE(t.size(), std::max(room, 5)) << t.toStdString();
             const QString mantissa = t.section(u'e', 0, 0);
             int digits = 0;
@@ -265,7 +268,8 @@ TEST(ReadableNumber, ReadsBackToTheDigitsShown)
                     ++digits;
                     leading = false;
                 }
-            EXPECT_NEAR(val(t), v, std::fabs(v) * 0.5 * std::pow(10.0, 1 - digits) * 1.000001)
+            EXPECT_NEAR(
+                numtext::val(t), v, std::fabs(v) * 0.5 * std::pow(10.0, 1 - digits) * 1.000001)
                 << t.toStdString();
         }
 }
@@ -273,27 +277,28 @@ TEST(ReadableNumber, ReadsBackToTheDigitsShown)
 TEST(ReadableNumber, SinglesByTheirShortestText)
 {
     const auto wide = [](const QString&) { return true; };
-    EXPECT_EQ(readable(0.05f, wide), "0.05");
-    EXPECT_EQ(readable(0.1f, wide), "0.1");
-    EXPECT_EQ(readable(double(0.05f), wide), "0.05000000074505806");
-    EXPECT_EQ(readable(1.75e-5f, [](const QString& t) { return t.size() <= 7; }), "1.75e-5");
+    EXPECT_EQ(numtext::readable(0.05f, wide), "0.05");
+    EXPECT_EQ(numtext::readable(0.1f, wide), "0.1");
+    EXPECT_EQ(numtext::readable(double(0.05f), wide), "0.05000000074505806");
+    EXPECT_EQ(
+        numtext::readable(1.75e-5f, [](const QString& t) { return t.size() <= 7; }), "1.75e-5");
 }
 
 TEST(FormatPattern, LongPatternsAndSubnormals)
 {
     // Hundreds of decimals: every digit written, no stray bytes.
     const QString pattern = QStringLiteral("0.") + QString(600, u'0');
-    const QString big = format(1e300, pattern);
-    EXPECT_EQ(val(big), 1e300);
+    const QString big = numtext::format(1e300, pattern);
+    EXPECT_EQ(numtext::val(big), 1e300);
     EXPECT_TRUE(std::all_of(big.begin(), big.end(), [](QChar c) {
         return c.isDigit() || c == u'.';
     })) << big.left(80).toStdString();
     EXPECT_EQ(big.size(), 301 + 1 + 600);
     EXPECT_TRUE(big.endsWith(QString(600, u'0')));
     // The smallest subnormals in scientific form keep their exponent.
-    EXPECT_EQ(format(4.9e-324, QStringLiteral("#.00e")), "4.94e-324");
-    EXPECT_EQ(format(-1e-320, QStringLiteral("0.0e")), "-1.0e-320");
-    EXPECT_EQ(format(9.999, QStringLiteral("#.00e")), "1.00e1");
+    EXPECT_EQ(numtext::format(4.9e-324, QStringLiteral("#.00e")), "4.94e-324");
+    EXPECT_EQ(numtext::format(-1e-320, QStringLiteral("0.0e")), "-1.0e-320");
+    EXPECT_EQ(numtext::format(9.999, QStringLiteral("#.00e")), "1.00e1");
 }
 
 } // namespace

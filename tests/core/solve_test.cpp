@@ -49,7 +49,7 @@ TEST_F(SolveLigandStrong, OneToOneComplexesOfEdtaStrength)
         solveligand(1);
 
         ASSERT_EQ(M.answerstatus, 1) << M.answer.toStdString();
-        EXPECT_NEAR(val(M.answer), -std::log10(x), 0.001);
+        EXPECT_NEAR(numtext::val(M.answer), -std::log10(x), 0.001);
     }
 }
 

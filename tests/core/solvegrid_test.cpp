@@ -45,8 +45,9 @@ struct Scanned {
 
 QString gridtext(int best, int last, int lowest, const char* none)
 {
-    return best > lowest && best < last ? format(double(best) / 1000.0, QStringLiteral("0.000"))
-                                        : QString::fromLatin1(none);
+    return best > lowest && best < last
+        ? numtext::format(double(best) / 1000.0, QStringLiteral("0.000"))
+        : QString::fromLatin1(none);
 }
 
 Scanned scanph(int s)
@@ -171,8 +172,9 @@ TEST_F(SolveGrid, LigandBisectionGivesTheScansAnswer)
         solveligand(1);
         EXPECT_EQ(M.answer, scan.answer);
         EXPECT_EQ(M.answerstatus, scan.status);
-        if (scan.status == 1 && M.plentry(1) == 1)
+        if (scan.status == 1 && M.plentry(1) == 1) {
             EXPECT_EQ(M.kftext(textrows::KfChosenPl, 1), scan.answer);
+        }
         EXPECT_EQ(int(messages.size()), scanmessages);
         messages.clear();
     }
@@ -208,7 +210,7 @@ TEST_F(SolveGrid, LigandWithASideReaction)
         M.activity(1) = 0;
         const double k = std::pow(10.0, c.logk) / c.side;
         const double L = (std::sqrt(1.0 + 4.0 * k * c.total) - 1.0) / (2.0 * k);
-        ASSERT_EQ(format(-std::log10(L), QStringLiteral("0.000")), c.answer);
+        ASSERT_EQ(numtext::format(-std::log10(L), QStringLiteral("0.000")), c.answer);
 
         solveligand(1);
         EXPECT_EQ(M.answerstatus, 1);
@@ -265,7 +267,7 @@ TEST_F(SolveGrid, PhKeepsItsGridPointWhereTheTermsNearlyCancel)
         for (int i = 1; i < 14000; ++i)
             if (std::fabs(balance(i)) < std::fabs(balance(best)))
                 best = i;
-        ASSERT_EQ(format(best / 1000.0, QStringLiteral("0.000")), c.answer);
+        ASSERT_EQ(numtext::format(best / 1000.0, QStringLiteral("0.000")), c.answer);
 
         solvehydrogen(1);
         EXPECT_EQ(M.answer, c.answer);

@@ -159,7 +159,7 @@ QStringList numbers(std::initializer_list<double> values)
 {
     QStringList out;
     for (double v : values)
-        out << str(v);
+        out << numtext::str(v);
     return out;
 }
 
@@ -168,7 +168,7 @@ QStringList range(double from, double to, double step)
     QStringList out;
     const int n = int(std::lround((to - from) / step));
     for (int i = 0; i <= n; ++i)
-        out << str(from + i * step);
+        out << numtext::str(from + i * step);
     return out;
 }
 
@@ -303,7 +303,7 @@ TEST_F(FrameTest, ShortRangeGetsHalfwayTicksWithinTheRange)
     ASSERT_EQ(labels.size(), 7);
     for (int i = 0; i < labels.size(); ++i) {
         const double f = (centres[i] - left) / (right - left);
-        EXPECT_NEAR(val(labels[i]), f * 0.0003, 1e-9) << labels[i].toStdString();
+        EXPECT_NEAR(numtext::val(labels[i]), f * 0.0003, 1e-9) << labels[i].toStdString();
     }
 }
 
@@ -413,7 +413,8 @@ TEST_F(FrameTest, PStyleScaleByUpperLimit)
         for (std::size_t i = 0; i < labels.size(); ++i) {
             EXPECT_EQ(labels[i].first, c.labels[int(i)]) << c.upper;
             // the label's value sits at its height on the axis from 0 to upper
-            EXPECT_NEAR(labels[i].second, 1 - val(labels[i].first) / c.upper, 1e-5) << c.upper;
+            EXPECT_NEAR(labels[i].second, 1 - numtext::val(labels[i].first) / c.upper, 1e-5)
+                << c.upper;
         }
         // margin 3: ticks on both sides at every label
         EXPECT_EQ(yTicksAt(left).size(), labels.size()) << c.upper;
@@ -713,7 +714,7 @@ TEST_F(FrameTest, PotentialAndCurrentAxes)
         ASSERT_EQ(labels.size(), c.values.size()) << c.what;
         for (std::size_t i = 0; i < labels.size(); ++i) {
             // to the nearest thousandth of the axis unit
-            EXPECT_NEAR(val(labels[i].first), std::round(c.values[i] * 1000) / 1000, 1e-12)
+            EXPECT_NEAR(numtext::val(labels[i].first), std::round(c.values[i] * 1000) / 1000, 1e-12)
                 << c.what << " " << labels[i].first.toStdString();
             EXPECT_NEAR(labels[i].second, double(i) / (labels.size() - 1), 1e-6) << c.what;
         }
@@ -1164,7 +1165,7 @@ TEST_F(FrameTest, HugeRangesDrawABoundedNumberOfTicks)
     ASSERT_GE(labels.size(), 5);
     ASSERT_LE(labels.size(), 51);
     for (int i = 0; i < labels.size(); ++i)
-        EXPECT_NEAR(val(labels[i]), (centres[i] - left) / (right - left) * 1e6, 1);
+        EXPECT_NEAR(numtext::val(labels[i]), (centres[i] - left) / (right - left) * 1e6, 1);
 }
 
 TEST_F(FrameTest, TablesAreNeverReadOutsideTheirBounds)

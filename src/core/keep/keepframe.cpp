@@ -12,22 +12,22 @@ QString keepint(long long v)
 
 QString keepsingle(float v)
 {
-    return str(v);
+    return numtext::str(v);
 }
 
 QString keepdouble(double v)
 {
-    return str(v);
+    return numtext::str(v);
 }
 
 QString keeppattern(double v, const QString& pattern)
 {
-    return format(v, pattern);
+    return numtext::format(v, pattern);
 }
 
 double keepvalue(const QString& text)
 {
-    return val(text);
+    return numtext::val(text);
 }
 
 int keepseriescount()

@@ -108,12 +108,12 @@ FieldMark* markof(const QLineEdit* field)
 
 QString fieldtext(const QLineEdit* field, double v)
 {
-    return readable(v, fitsin(field->fontMetrics(), textroom(field)));
+    return numtext::readable(v, fitsin(field->fontMetrics(), textroom(field)));
 }
 
 QString fieldtext(const QLineEdit* field, float v)
 {
-    return readable(v, fitsin(field->fontMetrics(), textroom(field)));
+    return numtext::readable(v, fitsin(field->fontMetrics(), textroom(field)));
 }
 
 void setnumber(QLineEdit* field, double v)
@@ -131,13 +131,13 @@ void setnumber(QLineEdit* field, float v)
 QString labelnumber(const QLabel* label, const QString& prefix, double v, const QString& suffix)
 {
     const int room = labelroom(label, prefix + suffix);
-    return prefix + readable(v, fitsin(label->fontMetrics(), room)) + suffix;
+    return prefix + numtext::readable(v, fitsin(label->fontMetrics(), room)) + suffix;
 }
 
 QString labelnumber(const QLabel* label, const QString& prefix, float v, const QString& suffix)
 {
     const int room = labelroom(label, prefix + suffix);
-    return prefix + readable(v, fitsin(label->fontMetrics(), room)) + suffix;
+    return prefix + numtext::readable(v, fitsin(label->fontMetrics(), room)) + suffix;
 }
 
 void markfield(QLineEdit* field, const QString& reason)
@@ -170,22 +170,22 @@ FieldRead readfield(QLineEdit* field, double& out)
 {
     QString text = field->text();
     double v = 0.0;
-    NumberRead r = readnumber(text, v);
+    numtext::NumberRead r = numtext::readnumber(text, v);
     // Where the desktop writes decimals with a comma, "4,76" is the number
     // the user means; elsewhere it is refused, never read as 4.
-    if (r == NumberRead::NotNumber && QLocale().decimalPoint() == u',' && text.count(u',') == 1
-        && !text.contains(u'.'))
-        r = readnumber(text.replace(u',', u'.'), v);
+    if (r == numtext::NumberRead::NotNumber && QLocale().decimalPoint() == u','
+        && text.count(u',') == 1 && !text.contains(u'.'))
+        r = numtext::readnumber(text.replace(u',', u'.'), v);
     switch (r) {
-    case NumberRead::Number:
+    case numtext::NumberRead::Number:
         markfield(field, QString());
         out = v;
         return FieldRead::Number;
-    case NumberRead::Empty:
+    case numtext::NumberRead::Empty:
         markfield(field, QString());
         return FieldRead::Empty;
     default:
-        markfield(field, refusal(r));
+        markfield(field, numtext::refusal(r));
         return FieldRead::Refused;
     }
 }
@@ -198,7 +198,7 @@ bool finitesingle(QLineEdit* field, float& out)
         return false;
     const float f = float(v);
     if (!std::isfinite(f)) {
-        markfield(field, refusal(NumberRead::TooLarge));
+        markfield(field, numtext::refusal(numtext::NumberRead::TooLarge));
         return false;
     }
     out = f;
@@ -234,7 +234,7 @@ void storeinteger(QLineEdit* field, int& target)
     double v = 0.0;
     const FieldRead r = readfield(field, v);
     if (r != FieldRead::Refused)
-        target = r == FieldRead::Empty ? 0 : truncint(v);
+        target = r == FieldRead::Empty ? 0 : numtext::truncint(v);
 }
 
 bool concentrationmissing(float stored, QLineEdit* field)

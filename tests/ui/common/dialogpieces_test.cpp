@@ -94,7 +94,7 @@ TEST_F(DialogPieces, NumbersWrittenIntoFieldsFitWithTheirExponent)
         }
         // Read back, it agrees with the value to the two digits or more that
         // even the narrowest field holds.
-        EXPECT_NEAR(val(t) / c.v, 1.0, 0.05);
+        EXPECT_NEAR(numtext::val(t) / c.v, 1.0, 0.05);
         EXPECT_EQ(f->cursorPosition(), 0) << "the field shows the text from its start";
     }
     // A single by its shortest text; a whole number as it is.
@@ -117,7 +117,7 @@ TEST_F(DialogPieces, NumbersInLabelsFitBesideTheirWords)
     const QString text = labelnumber(&label, prefix, 0.9999152844362201);
     EXPECT_TRUE(text.startsWith(prefix));
     EXPECT_LE(label.fontMetrics().horizontalAdvance(text), 250);
-    EXPECT_NEAR(val(text.mid(prefix.size())), 0.9999152844362201, 1e-3);
+    EXPECT_NEAR(numtext::val(text.mid(prefix.size())), 0.9999152844362201, 1e-3);
     EXPECT_EQ(labelnumber(&label, QString(), 0.05f, QStringLiteral(" M")), "0.05 M");
 }
 

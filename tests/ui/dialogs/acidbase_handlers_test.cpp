@@ -175,8 +175,9 @@ TEST_F(KaHandlers, NavigationKeepsEachSeries)
     press("PushButton2");
     EXPECT_EQ(named<QLineEdit>("EditField2", 0)->text(), "-4.76");
     for (int s = 1; s <= 3; ++s) {
-        EXPECT_FLOAT_EQ(M.conc(s), float(val(QString::fromLatin1(conc[s - 1])))) << s;
-        EXPECT_FLOAT_EQ(M.ka(1, s), float(std::pow(10.0, val(QString::fromLatin1(logk[s - 1])))))
+        EXPECT_FLOAT_EQ(M.conc(s), float(numtext::val(QString::fromLatin1(conc[s - 1])))) << s;
+        EXPECT_FLOAT_EQ(
+            M.ka(1, s), float(std::pow(10.0, numtext::val(QString::fromLatin1(logk[s - 1])))))
             << s;
         EXPECT_EQ(M.katext(1, s), conc[s - 1]);
     }
@@ -355,7 +356,7 @@ TEST_F(KaHandlers, TypedPhWithoutUsableHydrogenIsRefused)
     type("EditField2", "-9.244", 0);
     plotrepaints = 0;
     press("PushButton4");
-    EXPECT_NEAR(val(w->StaticText14->text().section('=', 1)), 0.5, 1e-6);
+    EXPECT_NEAR(numtext::val(w->StaticText14->text().section('=', 1)), 0.5, 1e-6);
     EXPECT_NEAR(M.hchosen(1), std::pow(10.0, -9.244), 1e-18);
     EXPECT_EQ(plotrepaints, 0) << "the metal-ligand dialog repaints types 11-19";
     type("EditField11", "50"); // 1e-50 is 0 in single precision
@@ -434,7 +435,8 @@ TEST_F(KaHandlers, WorkedExamplesFillTheFields)
             EXPECT_EQ(w->EditField12->text(), "50");
             EXPECT_EQ(M.plottitle(0), c.note);
             EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
-            EXPECT_FLOAT_EQ(M.conc(1), float(val(QString::fromLatin1(c.conc)))) << "applied";
+            EXPECT_FLOAT_EQ(M.conc(1), float(numtext::val(QString::fromLatin1(c.conc))))
+                << "applied";
         } else {
             EXPECT_EQ(M.plottitle(1),
                 QStringLiteral("Cu+2 with NH3, ") + c.note + " titrant protonation");
@@ -449,8 +451,9 @@ TEST_F(KaHandlers, WorkedExamplesFillTheFields)
             EXPECT_TRUE(w->RadioButton1[c.radio]->isChecked());
         }
         // Stored K agrees with the text shown.
-        EXPECT_NEAR(
-            M.ka(1, 1) / float(c.logmode ? std::pow(10.0, val(c.k[0])) : val(c.k[0])), 1.0, 1e-6);
+        EXPECT_NEAR(M.ka(1, 1)
+                / float(c.logmode ? std::pow(10.0, numtext::val(c.k[0])) : numtext::val(c.k[0])),
+            1.0, 1e-6);
         WindowKa::closeifopen();
     }
 }

@@ -85,7 +85,7 @@ TEST_F(SolvePh, HandWorkedSolutions)
         } else {
             EXPECT_EQ(M.answerstatus, 1);
             EXPECT_EQ(M.katext(11, s), M.answer);
-            EXPECT_NEAR(M.hchosen(s) / std::pow(10.0, -val(M.answer)), 1.0, 1e-12);
+            EXPECT_NEAR(M.hchosen(s) / std::pow(10.0, -numtext::val(M.answer)), 1.0, 1e-12);
         }
     }
 }

@@ -22,7 +22,7 @@ protected:
         use(w);
         return w;
     }
-    double shown(int z) { return val(WindowDavies::ifopen()->EditField1[z]->text()); }
+    double shown(int z) { return numtext::val(WindowDavies::ifopen()->EditField1[z]->text()); }
 };
 
 // Worked by hand: log10 f_z = -z^2 (0.51 sqrt(I) / (1 + sqrt(I)) - 0.15 I).
@@ -53,7 +53,7 @@ TEST_F(DaviesRoad, ShowsTheCoefficientsOfTheIonicStrengthTyped)
         EXPECT_NEAR(shown(1), c.f1, 2e-5) << c.text;
         EXPECT_NEAR(shown(2), c.f2, 2e-5) << c.text;
         EXPECT_NEAR(shown(3), c.f3, 2e-5) << c.text;
-        EXPECT_NEAR(val(w->EditField4->text()) / c.kw, 1.0, 1e-4) << c.text;
+        EXPECT_NEAR(numtext::val(w->EditField4->text()) / c.kw, 1.0, 1e-4) << c.text;
     }
     // The example and clear buttons set the field and the rest follows.
     press("BevelButtonExample");

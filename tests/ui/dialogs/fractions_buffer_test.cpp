@@ -171,7 +171,7 @@ TEST_F(BufferDialog, FormationFunctionByHand)
         pressin(w, "PushButton4");
         EXPECT_NEAR(M.formationsum, c.fo, c.fo * 1e-6);
         EXPECT_EQ(M.nsteps(0), c.nsteps);
-        EXPECT_NEAR(val(w->StaticText13->text().mid(28)), c.fo, c.fo * 1e-6);
+        EXPECT_NEAR(numtext::val(w->StaticText13->text().mid(28)), c.fo, c.fo * 1e-6);
         EXPECT_EQ(M.sidefactor(0), 1.0);
         EXPECT_EQ(M.sidefactor(1), 1.0) << "the metal-ligand dialog is not open: no side factor";
         WindowBufferKf::closeifopen();

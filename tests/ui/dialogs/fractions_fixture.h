@@ -69,6 +69,6 @@ protected:
     // The number a table field shows.
     double number(QWidget* window, const QString& name, int index = -1)
     {
-        return val(textof(window, name, index));
+        return numtext::val(textof(window, name, index));
     }
 };

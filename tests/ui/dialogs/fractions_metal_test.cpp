@@ -103,7 +103,7 @@ TEST_F(FractionsWithKf, InputsStayInStepWithTheMetalDialog)
     // With [L] entry the dialog receives 10^-pL mol/L.
     kf->CheckboxpL->setChecked(false);
     typein(t, "EditField3", "3");
-    EXPECT_DOUBLE_EQ(val(kf->EditField13->text()), 1e-3);
+    EXPECT_DOUBLE_EQ(numtext::val(kf->EditField13->text()), 1e-3);
     // An emptied field is [L] = 1 mol/L in both.
     typein(t, "EditField3", "");
     EXPECT_EQ(kf->EditField13->text(), "1");
@@ -153,7 +153,7 @@ TEST_F(FractionsWithKf, BufferSideReactionReachesTheSeriesAndTheTable)
     typein(b, "EditField1", "0.1");
     pressin(b, "PushButton4");
     EXPECT_NEAR(M.sidefactor(1), 21.0, 1e-5);
-    EXPECT_NEAR(val(kf->EditField10->text()), 21.0, 1e-5);
+    EXPECT_NEAR(numtext::val(kf->EditField10->text()), 21.0, 1e-5);
     EXPECT_EQ(M.nsteps(0), 2);
     EXPECT_DOUBLE_EQ(M.kf(1, 0), 100.0);
 

@@ -128,13 +128,13 @@ TEST_F(KeepRedoxFractions, TheTableIsComputedWithoutOpeningItsWindow)
     ASSERT_GT(chosen, 0);
     // The chosen potential as typed (".5").
     EXPECT_EQ(lines[chosen - 1], QStringLiteral("E = ") + M.answer);
-    EXPECT_DOUBLE_EQ(val(M.answer), 0.5);
+    EXPECT_DOUBLE_EQ(numtext::val(M.answer), 0.5);
     const int rows = M.nsteps(1) + 1;
     ASSERT_EQ(rows, 5);
     ASSERT_EQ(lines.size(), chosen + 1 + rows);
     EXPECT_EQ(lines[chosen + 1], QStringLiteral("V(s) = solid"));
     EXPECT_TRUE(lines[chosen + 4].startsWith(QStringLiteral("VO+2 = ")));
-    EXPECT_NEAR(val(lines[chosen + 4].mid(7)), 0.998246, 2e-6);
+    EXPECT_NEAR(numtext::val(lines[chosen + 4].mid(7)), 0.998246, 2e-6);
 
     press(QStringLiteral("PushButton6")); // Show Table
     sameastable(lines, chosen, rows);

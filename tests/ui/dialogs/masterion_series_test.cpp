@@ -53,7 +53,8 @@ TEST_F(KSeries, StoreDerivesTheNumbersFromTheTypedTexts)
     type("EditField7", "2.0e-4");
     press("PushButton4");
     w->retrieve(1);
-    EXPECT_FLOAT_EQ(float(val(w->EditField7->text())), 2e-4f) << "the stored number, read back";
+    EXPECT_FLOAT_EQ(float(numtext::val(w->EditField7->text())), 2e-4f)
+        << "the stored number, read back";
     EXPECT_EQ(w->EditField3[0]->text(), "-9.7");
     EXPECT_EQ(w->EditField2[1]->text(), "Eqn \\2");
 }

@@ -52,7 +52,7 @@ TEST_F(KfCompanion, ApplyTakesTheFractionAndThePh)
     kf = WindowKf::ifopen();
     press("PushButton4");
     // pH = pKa: half the free ligand is L, half HL+.
-    EXPECT_NEAR(val(kf->EditField9->text()), 0.5, 1e-6);
+    EXPECT_NEAR(numtext::val(kf->EditField9->text()), 0.5, 1e-6);
     EXPECT_NEAR(M.alphan(1), 0.5f, 1e-6);
     EXPECT_EQ(kf->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH 9.244");
     EXPECT_EQ(M.kftext(11, 1), "9.244") << "the row of the series' own pH";

@@ -79,7 +79,8 @@ TEST_F(SolveLigand, HandWorkedBalances)
             } else {
                 // The row holds [L] in mol/L: 10^-pL of the answer.
                 EXPECT_EQ(M.answerstatus, 1);
-                EXPECT_NEAR(val(M.kftext(13, 1)) / std::pow(10.0, -val(M.answer)), 1.0, 1e-6)
+                EXPECT_NEAR(numtext::val(M.kftext(13, 1)) / std::pow(10.0, -numtext::val(M.answer)),
+                    1.0, 1e-6)
                     << M.kftext(13, 1).toStdString();
             }
         }
@@ -156,7 +157,7 @@ TEST_F(SolveLigand, ThroughTheDialog)
     named<QCheckBox>("CheckboxpL")->setChecked(false);
     press("PushButton4");
     EXPECT_EQ(M.answer, "3.709");
-    EXPECT_NEAR(val(M.kftext(13, 1)), std::pow(10.0, -3.709), 1e-9);
+    EXPECT_NEAR(numtext::val(M.kftext(13, 1)), std::pow(10.0, -3.709), 1e-9);
     EXPECT_NEAR(M.lchosen(1), std::pow(10.0, -3.709), 1e-9);
 
     // All the metal gone: the balance has no root above pL 1.

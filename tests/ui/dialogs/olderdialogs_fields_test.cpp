@@ -69,7 +69,7 @@ TEST_F(OlderDialogFields, FractionTableShowsReadableNumbers)
         for (QLineEdit* f : { t->EditField1[i], t->EditField2[i] }) {
             const double shown = f == t->EditField1[i] ? alpha : alpha * 0.1;
             EXPECT_TRUE(fitsfield(f)) << f->text().toStdString();
-            EXPECT_NEAR(val(f->text()) / shown, 1.0, 1e-4) << f->text().toStdString();
+            EXPECT_NEAR(numtext::val(f->text()) / shown, 1.0, 1e-4) << f->text().toStdString();
             EXPECT_EQ(f->cursorPosition(), 0) << "the first digits in view";
         }
     }
@@ -81,8 +81,8 @@ TEST_F(OlderDialogFields, FractionTableShowsReadableNumbers)
     // D of the table is the sum over h^3, 224405.49 (no tail of digits
     // beyond the field), protons lost 1.5.
     EXPECT_TRUE(fitsfield(t->EditField5)) << t->EditField5->text().toStdString();
-    EXPECT_NEAR(val(t->EditField5->text()) / (d / (h * h * h)), 1.0, 1e-5);
-    EXPECT_NEAR(val(t->EditField6->text()), 1.5, 1e-5);
+    EXPECT_NEAR(numtext::val(t->EditField5->text()) / (d / (h * h * h)), 1.0, 1e-5);
+    EXPECT_NEAR(numtext::val(t->EditField6->text()), 1.5, 1e-5);
     // The inputs written back: singles by their shortest text.
     EXPECT_EQ(t->EditField4->text(), "0.1");
 }
@@ -113,7 +113,7 @@ TEST_F(OlderDialogFields, NumbersWrittenIntoTheAcidBaseDialog)
     press("PushButton4");
     EXPECT_TRUE(fitslabel(ka->StaticText14)) << ka->StaticText14->text().toStdString();
     const QString shown = ka->StaticText14->text().section(QStringLiteral("= "), 1);
-    EXPECT_NEAR(val(shown), 0.5, 1e-6) << shown.toStdString();
+    EXPECT_NEAR(numtext::val(shown), 0.5, 1e-6) << shown.toStdString();
 }
 
 TEST_F(OlderDialogFields, BufferFormationFunctionMirroredReadably)
@@ -133,12 +133,13 @@ TEST_F(OlderDialogFields, BufferFormationFunctionMirroredReadably)
     }
     ASSERT_NEAR(fo, 82.43, 0.01);
     EXPECT_TRUE(fitslabel(w->StaticText13)) << w->StaticText13->text().toStdString();
-    EXPECT_NEAR(val(w->StaticText13->text().section(QStringLiteral("= "), 1)) / fo, 1.0, 1e-5);
+    EXPECT_NEAR(
+        numtext::val(w->StaticText13->text().section(QStringLiteral("= "), 1)) / fo, 1.0, 1e-5);
     // The metal-ligand dialog's side-reaction field shows it in full view
     // and reads back to the digits shown.
     EXPECT_TRUE(fitsfield(kf->EditField10)) << kf->EditField10->text().toStdString();
     EXPECT_EQ(kf->EditField10->cursorPosition(), 0);
-    EXPECT_NEAR(val(kf->EditField10->text()) / fo, 1.0, 1e-5);
+    EXPECT_NEAR(numtext::val(kf->EditField10->text()) / fo, 1.0, 1e-5);
     EXPECT_NEAR(M.sidefactor(1) / fo, 1.0, 1e-5);
 }
 

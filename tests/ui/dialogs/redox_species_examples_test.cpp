@@ -13,7 +13,7 @@ class EExamples : public EDialogTest { };
 // firstsolid..nsteps; index 0 is the first dissolved species.
 static std::vector<double> fractionsatanswer()
 {
-    redoxfractions(float(val(M.answer)), 1);
+    redoxfractions(float(numtext::val(M.answer)), 1);
     std::vector<double> f;
     for (int i = 0; i <= M.nsteps(1) - M.firstsolid(1); ++i)
         f.push_back(M.redoxfrac(i));

@@ -17,7 +17,7 @@ protected:
     {
         WindowFraction* t = WindowFraction::ifopen();
         auto* f = qobject_cast<QLineEdit*>(findcontrol(t, QStringLiteral("EditField2"), i));
-        return f ? val(f->text()) : -1.0;
+        return f ? numtext::val(f->text()) : -1.0;
     }
 };
 

@@ -24,7 +24,7 @@ protected:
         return WindowFraction::ifopen();
     }
 
-    double row(WindowFraction* t, int i) { return val(t->EditField2[i]->text()); }
+    double row(WindowFraction* t, int i) { return numtext::val(t->EditField2[i]->text()); }
 };
 
 TEST_F(TableBesideK, SilverChlorideExample)

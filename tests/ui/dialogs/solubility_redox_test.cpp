@@ -16,7 +16,7 @@ protected:
         EDialogTest::TearDown();
     }
 
-    double row(WindowFraction* t, int i) { return val(t->EditField2[i]->text()); }
+    double row(WindowFraction* t, int i) { return numtext::val(t->EditField2[i]->text()); }
 
     static void typein(QLineEdit* field, const QString& text)
     {

@@ -50,7 +50,7 @@ protected:
     }
 
     QWidget* dialog() const override { return WindowFraction::ifopen(); }
-    double row(int i) { return val(named<QLineEdit>("EditField2", i)->text()); }
+    double row(int i) { return numtext::val(named<QLineEdit>("EditField2", i)->text()); }
     QString rowtext(int i) { return named<QLineEdit>("EditField2", i)->text(); }
 };
 

@@ -250,7 +250,7 @@ void WindowKa::overlay()
 
 void WindowKa::wDavies(int series)
 {
-    trace(QStringLiteral("WindowKa.wDavies, ") + str(double(series)));
+    trace(QStringLiteral("WindowKa.wDavies, ") + numtext::str(double(series)));
     {
         FieldsGuard guard;
         const bool on = M.activity(series) == 1;

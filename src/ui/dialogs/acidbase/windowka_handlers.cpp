@@ -136,7 +136,7 @@ void WindowKa::CheckboxLogK_ValueChanged()
     // Kw follows the box: its number turned into log Kw or back. A text that
     // is not a number stays as typed (the next Apply marks it).
     double kw = 0.0;
-    const bool number = readnumber(EditFieldKw->text(), kw) == NumberRead::Number;
+    const bool number = numtext::readnumber(EditFieldKw->text(), kw) == numtext::NumberRead::Number;
     if (CheckboxLogK->isChecked()) {
         M.kalog(M.editseries) = 1;
         StaticText8->setText(QStringLiteral("Log K values (leave blank if no value)"));

@@ -41,7 +41,7 @@ double hydrogenof(QLineEdit* field)
 void WindowKa::store(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowKa.store, ") + str(double(s)));
+    trace(QStringLiteral("WindowKa.store, ") + numtext::str(double(s)));
 
     M.kalog(s) = CheckboxLogK->isChecked() ? 1 : 0;
     storesingle(EditField1, M.conc(s));
@@ -95,7 +95,7 @@ void WindowKa::store(int series)
         if (std::isfinite(k))
             M.ka(i, s) = k;
         else
-            markfield(field, refusal(NumberRead::TooLarge));
+            markfield(field, numtext::refusal(numtext::NumberRead::TooLarge));
     }
     // Kw: a blank field, and a value that is not a positive finite number,
     // leave the series' Kw as it was; text that is not a number is marked.
@@ -124,7 +124,7 @@ void WindowKa::store(int series)
     M.katext(textrows::KaChosenPh, s) = EditField11->text();
     M.katext(textrows::KaInitialVolume, s) = EditField12->text();
     M.katext(textrows::KaKw, s) = EditFieldKw->text();
-    M.katext(textrows::KaNoteLeft, s) = str(double(M.noteleft(0)));
+    M.katext(textrows::KaNoteLeft, s) = numtext::str(double(M.noteleft(0)));
 
     davies(s);
 
@@ -143,7 +143,7 @@ void WindowKa::store(int series)
 void WindowKa::retrieve(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowKa.retrieve, ") + str(double(s)));
+    trace(QStringLiteral("WindowKa.retrieve, ") + numtext::str(double(s)));
     {
         FieldsGuard guard;
         CheckboxLogK->setChecked(M.kalog(s) == 1);
@@ -163,11 +163,12 @@ void WindowKa::retrieve(int series)
         if (M.plottype >= plottypes::DistributionKf && M.plottype <= plottypes::StackedTitrationE)
             EditField11->setText(M.kftext(textrows::KfLigandPh, s));
         else
-            EditField11->setText(format(-safelog10(M.hchosen(s)), QStringLiteral("-##.000")));
+            EditField11->setText(
+                numtext::format(-safelog10(M.hchosen(s)), QStringLiteral("-##.000")));
         EditField12->setText(M.katext(textrows::KaInitialVolume, s));
         setnumber(EditField13, M.ionicstrength(s));
         EditFieldKw->setText(M.katext(textrows::KaKw, s));
-        M.noteleft(0) = truncint(val(M.katext(textrows::KaNoteLeft, s)));
+        M.noteleft(0) = numtext::truncint(numtext::val(M.katext(textrows::KaNoteLeft, s)));
 
         const int t = M.plottype;
         if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid
@@ -187,7 +188,7 @@ void WindowKa::process()
     store(s);
 
     Label4->setVisible(concentrationmissing(M.conc(s), EditField1));
-    Label3->setVisible(val(EditField2[0]->text()) > 0.0 && M.kalog(s) == 1);
+    Label3->setVisible(numtext::val(EditField2[0]->text()) > 0.0 && M.kalog(s) == 1);
     Label5->setVisible(concentrationmissing(M.titrantconc(s), EditField8));
     LabelpH->hide();
 
@@ -216,13 +217,13 @@ void WindowKa::process()
             if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
                 kf->setcaption(QStringLiteral("StaticText10"),
                     QStringLiteral("Fraction of free ligand fully deprotonated at pH ")
-                        + readable(double(-safelog10(M.hchosen(s))), 6));
+                        + numtext::readable(double(-safelog10(M.hchosen(s))), 6));
                 kf->setfieldnumber(QStringLiteral("EditField9"), fraction);
                 // The charge of the fully deprotonated ligand goes where the
                 // metal-ligand dialog's store reads it and checks it against
                 // the activity table, like a typed charge.
                 kf->setfieldtext(QStringLiteral("EditField15"),
-                    str(double(M.protonatedcharge(s)) - M.nsteps(s)));
+                    numtext::str(double(M.protonatedcharge(s)) - M.nsteps(s)));
                 kf->wDavies(s);
             }
         } else {
@@ -252,7 +253,7 @@ bool WindowKa::CheckInput()
     // refused by the store, and asks nothing here.
     for (QLineEdit* field : EditField2) {
         double v = 0.0;
-        if (readnumber(field->text(), v) == NumberRead::Number)
+        if (numtext::readnumber(field->text(), v) == numtext::NumberRead::Number)
             k.push_back(logmode ? std::pow(10.0, v) : v);
     }
     QString why;

@@ -141,7 +141,7 @@ void WindowAlpha::fillmetal(int s)
 
 void WindowAlpha::retrieve(int series)
 {
-    trace(QStringLiteral("WindowAlpha.retrieve, ") + str(double(series)));
+    trace(QStringLiteral("WindowAlpha.retrieve, ") + numtext::str(double(series)));
     FieldsGuard guard;
     // One chosen value for all series.
     EditField3->setText(M.answer);

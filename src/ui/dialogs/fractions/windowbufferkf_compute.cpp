@@ -36,7 +36,7 @@ bool coefficient(long long z, double& out)
 void WindowBufferKf::store(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowBufferKf.store, ") + str(double(s)));
+    trace(QStringLiteral("WindowBufferKf.store, ") + numtext::str(double(s)));
 
     M.buffertext(0, s) = M.datanote(5);
     const QLineEdit* fields[12] = { EditField1, EditField2, EditField3, EditField4, EditField5,
@@ -55,7 +55,7 @@ void WindowBufferKf::store(int series)
         if (r == FieldRead::Number) {
             out = logmode ? std::pow(10.0, v) : v;
             if (!std::isfinite(out)) {
-                markfield(field, refusal(NumberRead::TooLarge));
+                markfield(field, numtext::refusal(numtext::NumberRead::TooLarge));
                 return FieldRead::Refused;
             }
         }
@@ -68,7 +68,7 @@ void WindowBufferKf::store(int series)
             if (std::isfinite(float(k)))
                 M.ka(0, 0) = float(k);
             else
-                markfield(EditField3, refusal(NumberRead::TooLarge));
+                markfield(EditField3, numtext::refusal(numtext::NumberRead::TooLarge));
         }
     }
     QLineEdit* kfields[6]
@@ -113,7 +113,7 @@ void WindowBufferKf::store(int series)
 void WindowBufferKf::retrieve(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowBufferKf.retrieve, ") + str(double(s)));
+    trace(QStringLiteral("WindowBufferKf.retrieve, ") + numtext::str(double(s)));
     {
         FieldsGuard guard;
         M.datanote(5) = M.buffertext(0, s);
@@ -149,7 +149,7 @@ void WindowBufferKf::retrieve(int series)
 
 void WindowBufferKf::wDavies(int series)
 {
-    trace(QStringLiteral("WindowBufferKf.wDavies, ") + str(double(series)));
+    trace(QStringLiteral("WindowBufferKf.wDavies, ") + numtext::str(double(series)));
     FieldsGuard guard;
     const bool on = M.activity(series) == 1;
     Checkboxf->setChecked(on);
@@ -213,7 +213,8 @@ void WindowBufferKf::process()
                 // Beyond the activity table the pH goes uncorrected.
                 if (!coefficient(z + 1, gacid) || !coefficient(z, gbase) || !coefficient(1, gh))
                     gacid = gbase = gh = 1.0;
-                phtext = format(-safelog10(((gacid * h) / gbase) / gh), QStringLiteral("-##.000"));
+                phtext = numtext::format(
+                    -safelog10(((gacid * h) / gbase) / gh), QStringLiteral("-##.000"));
             }
             StaticText10->setText(QStringLiteral("Buffer pH = ") + phtext);
         } else {

@@ -249,7 +249,7 @@ void WindowK::followseries()
 
 void WindowK::wDavies(int series)
 {
-    trace(QStringLiteral("WindowK.wDavies, ") + str(double(series)));
+    trace(QStringLiteral("WindowK.wDavies, ") + numtext::str(double(series)));
     FieldsGuard guard;
     const bool on = M.activity(series) == 1;
     Checkboxf->setChecked(on);

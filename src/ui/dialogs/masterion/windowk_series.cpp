@@ -42,7 +42,7 @@ bool isnumber(const QString& text)
 void WindowK::store(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowK.store, ") + str(double(s)));
+    trace(QStringLiteral("WindowK.store, ") + numtext::str(double(s)));
 
     M.mastertext(0, 0, s) = M.datanote(2);
     for (int j = 0; j < rowcount; ++j) {
@@ -117,7 +117,7 @@ void WindowK::store(int series)
 void WindowK::retrieve(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowK.retrieve, ") + str(double(s)));
+    trace(QStringLiteral("WindowK.retrieve, ") + numtext::str(double(s)));
     FieldsGuard guard;
     M.datanote(2) = M.mastertext(0, 0, s);
     EditField5->setText(M.mastername(s));

@@ -211,7 +211,7 @@ void WindowKf::overlay()
 
 void WindowKf::wDavies(int series)
 {
-    trace(QStringLiteral("WindowKf.wDavies, ") + str(double(series)));
+    trace(QStringLiteral("WindowKf.wDavies, ") + numtext::str(double(series)));
     {
         FieldsGuard guard;
         const bool on = M.activity(series) == 1;

@@ -24,7 +24,7 @@
 void WindowKf::store(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowKf.store, ") + str(double(s)));
+    trace(QStringLiteral("WindowKf.store, ") + numtext::str(double(s)));
 
     M.kflog(s) = CheckboxLogK->isChecked() ? 1 : 0;
     M.plentry(s) = CheckboxpL->isChecked() ? 1 : 0;
@@ -90,7 +90,7 @@ void WindowKf::store(int series)
         if (std::isfinite(k))
             M.kf(i, s) = k;
         else
-            markfield(field, refusal(NumberRead::TooLarge));
+            markfield(field, numtext::refusal(numtext::NumberRead::TooLarge));
     }
     M.nsteps(s) = 0;
     for (int i = 1; i <= 6; ++i)
@@ -108,12 +108,13 @@ void WindowKf::store(int series)
     // a series without a usable [H+] keeps the pH it showed.
     const double h = M.hchosen(s);
     if (h > 0.0 && std::isfinite(h))
-        M.kftext(textrows::KfLigandPh, s) = format(-safelog10(h), QStringLiteral("-##.000"));
+        M.kftext(textrows::KfLigandPh, s)
+            = numtext::format(-safelog10(h), QStringLiteral("-##.000"));
     M.kftext(textrows::KfInitialVolume, s) = EditField12->text();
     M.kftext(textrows::KfChosenPl, s) = EditField13->text();
     M.kftext(textrows::KfMetalCharge, s) = EditField14->text();
     M.kftext(textrows::KfLigandCharge, s) = EditField15->text();
-    M.kftext(textrows::KfNoteLeft, s) = str(double(M.noteleft(1)));
+    M.kftext(textrows::KfNoteLeft, s) = numtext::str(double(M.noteleft(1)));
 
     {
         FieldsGuard guard;
@@ -144,7 +145,7 @@ void WindowKf::store(int series)
 void WindowKf::retrieve(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowKf.retrieve, ") + str(double(s)));
+    trace(QStringLiteral("WindowKf.retrieve, ") + numtext::str(double(s)));
     {
         FieldsGuard guard;
         CheckboxLogK->setChecked(M.kflog(s) == 1);
@@ -166,7 +167,7 @@ void WindowKf::retrieve(int series)
         EditField14->setText(M.kftext(textrows::KfMetalCharge, s));
         EditField15->setText(M.kftext(textrows::KfLigandCharge, s));
         setnumber(EditField16, M.ionicstrength(s));
-        M.noteleft(1) = truncint(val(M.kftext(textrows::KfNoteLeft, s)));
+        M.noteleft(1) = numtext::truncint(numtext::val(M.kftext(textrows::KfNoteLeft, s)));
         repaintdialog();
     }
 }
@@ -196,11 +197,11 @@ void WindowKf::process()
         // The answer is a pL; a typed [L] is turned into one, a text that
         // is not a number leaves the answer as it was.
         double x = 0.0;
-        const NumberRead r = readnumber(EditField13->text(), x);
+        const numtext::NumberRead r = numtext::readnumber(EditField13->text(), x);
         if (M.plentry(s) == 1)
             M.answer = EditField13->text();
-        else if (r == NumberRead::Number || r == NumberRead::Empty)
-            M.answer = readable(double(-safelog10(x)), 9);
+        else if (r == numtext::NumberRead::Number || r == numtext::NumberRead::Empty)
+            M.answer = numtext::readable(double(-safelog10(x)), 9);
     }
 
     if (WindowAlpha* alpha = WindowAlpha::ifopen()) {

@@ -85,7 +85,7 @@ bool logmode()
 // A fraction as the results row shows it; one that is not a number says so.
 QString fraction(float v)
 {
-    return std::isfinite(v) ? format(v, "0.000") : QStringLiteral("no value");
+    return std::isfinite(v) ? numtext::format(v, "0.000") : QStringLiteral("no value");
 }
 
 } // namespace

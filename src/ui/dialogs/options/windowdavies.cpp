@@ -76,13 +76,13 @@ const ControlSpec rows[] = {
 QString refusedreason(const QString& text, float& value)
 {
     double v = 0.0;
-    const NumberRead r = readnumber(text, v);
-    if (r == NumberRead::Empty) {
+    const numtext::NumberRead r = numtext::readnumber(text, v);
+    if (r == numtext::NumberRead::Empty) {
         value = 0.0f;
         return {};
     }
-    if (r != NumberRead::Number)
-        return refusal(r);
+    if (r != numtext::NumberRead::Number)
+        return numtext::refusal(r);
     if (!std::isfinite(float(v)))
         return QStringLiteral("too large");
     if (v < 0.0)
@@ -154,7 +154,7 @@ void WindowDavies::opening()
         // Showing the stored value stores it back and computes, but shows
         // nothing until the guard is gone.
         FieldsGuard guard;
-        EditField3->setText(str(M.ionicstrength(M.editseries)));
+        EditField3->setText(numtext::str(M.ionicstrength(M.editseries)));
     }
     process();
     EditField3->setFocus();

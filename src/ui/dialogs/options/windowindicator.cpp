@@ -102,7 +102,7 @@ void WindowIndicator::opening()
     // Filling the field stores it back and turns the band on, as typing does.
     const int entry = plottypes::indicatorentry(M.plottype);
     if (entry >= 0)
-        EditField1->setText(str(M.indicatorvalue(entry)));
+        EditField1->setText(numtext::str(M.indicatorvalue(entry)));
 }
 
 void WindowIndicator::refresh()
@@ -161,7 +161,7 @@ void WindowIndicator::EditField1_TextChanged()
         M.showindicator = 1;
         const int entry = plottypes::indicatorentry(M.plottype);
         if (entry >= 0)
-            M.indicatorvalue(entry) = float(val(text));
+            M.indicatorvalue(entry) = float(numtext::val(text));
     }
     process();
 }

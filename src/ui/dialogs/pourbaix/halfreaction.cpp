@@ -15,12 +15,12 @@ struct Sides {
 // coefficients as typed, negative ones as the text of their absolute value.
 void addterm(Sides& sides, const QString& typed, const QString& name)
 {
-    const double v = val(typed);
+    const double v = numtext::val(typed);
     if (v == 0.0 || !std::isfinite(v))
         return;
     QString term = QStringLiteral(" \\+ ");
     if (std::abs(v) != 1.0) {
-        const QString number = v > 0.0 ? typed.trimmed() : str(std::abs(v));
+        const QString number = v > 0.0 ? typed.trimmed() : numtext::str(std::abs(v));
         // drawchem keeps a decimal number without a sign plain by itself
         // (and would show a backslash before it); any other number needs one.
         const bool decimal
@@ -41,7 +41,7 @@ QString halfreaction(const HalfReaction& row)
     addterm(sides, row.c, QStringLiteral("e-"));
 
     // The side with the electrons first, so the text reads as a reduction.
-    if (val(row.c) < 0.0)
+    if (numtext::val(row.c) < 0.0)
         return row.species + sides.species + QStringLiteral(" = ") + row.element + sides.element;
     QString text = row.element + sides.element;
     if (!row.species.isEmpty())

@@ -32,7 +32,7 @@ bool neverstored(int s)
 void WindowP::store(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowP.store, ") + str(double(s)));
+    trace(QStringLiteral("WindowP.store, ") + numtext::str(double(s)));
     M.pourbaixtext(0, 0, s) = M.datanote(3);
     for (int i = 0; i <= 9; ++i) {
         M.pourbaixtext(1, i, s) = EditField1(i)->text();
@@ -80,7 +80,7 @@ void WindowP::store(int series)
 void WindowP::retrieve(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowP.retrieve, ") + str(double(s)));
+    trace(QStringLiteral("WindowP.retrieve, ") + numtext::str(double(s)));
     const bool fresh = neverstored(s);
     {
         FieldsGuard guard;

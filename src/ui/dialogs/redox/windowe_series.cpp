@@ -18,7 +18,7 @@
 void WindowE::store(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowE.store, ") + str(double(s)));
+    trace(QStringLiteral("WindowE.store, ") + numtext::str(double(s)));
 
     M.firstsolid(s) = redox::firstsolidof(EditField1[1]->text());
     M.redoxtext(0, 0, s) = M.datanote(3);
@@ -56,7 +56,7 @@ void WindowE::store(int series)
 void WindowE::retrieve(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowE.retrieve, ") + str(double(s)));
+    trace(QStringLiteral("WindowE.retrieve, ") + numtext::str(double(s)));
     FieldsGuard guard;
     M.datanote(3) = M.redoxtext(0, 0, s);
     for (int i = 1; i <= 9; ++i)

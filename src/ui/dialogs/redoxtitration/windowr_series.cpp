@@ -16,7 +16,7 @@
 void WindowR::store(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowR.store, ") + str(double(s)));
+    trace(QStringLiteral("WindowR.store, ") + numtext::str(double(s)));
 
     // A solid first reductant species ("Fe(s)") takes no part in the
     // fractions; the mark must follow at least one character of the name.
@@ -77,7 +77,7 @@ void WindowR::store(int series)
 void WindowR::retrieve(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowR.retrieve, ") + str(double(s)));
+    trace(QStringLiteral("WindowR.retrieve, ") + numtext::str(double(s)));
     {
         FieldsGuard guard;
         M.datanote(3) = M.rtittext(0, 0, s);

@@ -165,15 +165,15 @@ void WindowFraction::process()
 
 void WindowFraction::retrieve(int series)
 {
-    trace(QStringLiteral("WindowFraction.retrieve, ") + str(double(series)));
+    trace(QStringLiteral("WindowFraction.retrieve, ") + numtext::str(double(series)));
     FieldsGuard guard;
     EditField3->setText(M.answer);
     switch (speciestable::mode(M.plottype)) {
     case Mode::MasterIon:
-        EditField1->setText(str(M.ionicstrength(series)));
+        EditField1->setText(numtext::str(M.ionicstrength(series)));
         break;
     case Mode::Redox:
-        EditField1->setText(str(M.ph(series)));
+        EditField1->setText(numtext::str(M.ph(series)));
         break;
     case Mode::None:
         break;

@@ -105,7 +105,7 @@ void WindowKs::deactivated()
 void WindowKs::store(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowKs.store, ") + str(double(s)));
+    trace(QStringLiteral("WindowKs.store, ") + numtext::str(double(s)));
     M.kstext(0, s) = M.datanote(noteslot);
     M.kstext(1, s) = EditField1->text();
     M.kstext(2, s) = EditField8->text();
@@ -126,7 +126,7 @@ void WindowKs::store(int series)
             if (std::isfinite(ks))
                 M.masternum(1, 1, s) = ks;
             else
-                markfield(EditField2, refusal(NumberRead::TooLarge));
+                markfield(EditField2, numtext::refusal(numtext::NumberRead::TooLarge));
         }
     }
     // Hidden fields are read like shown ones; a refused text keeps the value.
@@ -138,7 +138,7 @@ void WindowKs::store(int series)
 void WindowKs::retrieve(int series)
 {
     const int s = series;
-    trace(QStringLiteral("WindowKs.retrieve, ") + str(double(s)));
+    trace(QStringLiteral("WindowKs.retrieve, ") + numtext::str(double(s)));
     {
         FieldsGuard guard;
         M.datanote(noteslot) = M.kstext(0, s);
@@ -188,7 +188,7 @@ bool WindowKs::CheckInput()
     if (text.isEmpty())
         return false; // no constant yet: the warning says so
     double v = 0.0;
-    if (readnumber(text, v) != NumberRead::Number)
+    if (numtext::readnumber(text, v) != numtext::NumberRead::Number)
         return false; // marked by the store: nothing to ask
     const double ks = M.klog(M.editseries) == 1 ? std::pow(10.0, v) : v;
     QString rule;

@@ -177,13 +177,13 @@ QString WindowCyclic::warning()
 {
     const int s = std::clamp(M.editseries, 1, maxseries);
     const auto text = [s](int field) { return M.cvparams(field, s); };
-    const float initial = float(val(text(13)));
-    const float upper = float(val(text(14)));
-    const float lower = float(val(text(15)));
+    const float initial = float(numtext::val(text(13)));
+    const float upper = float(numtext::val(text(14)));
+    const float lower = float(numtext::val(text(15)));
 
     // The scan needs a rate and a range to sweep; the initial potential must
     // lie in it. These the simulation refuses, so the plot stays empty.
-    if (!(val(text(12)) > 0))
+    if (!(numtext::val(text(12)) > 0))
         return twolines("Scan rate is required.", "Try 0.1 volts/sec.");
     if (!(upper > lower) || text(14) == text(15))
         return QStringLiteral("Upper must be more positive than lower volts.");
@@ -208,7 +208,8 @@ QString WindowCyclic::warning()
         return twolines("Lower volts is too small", "for a real solvent.");
     if (!text(13).isEmpty()) {
         for (int field : { 1, 3 })
-            if (!text(field).isEmpty() && std::abs(val(text(field)) - double(initial)) < 0.1)
+            if (!text(field).isEmpty()
+                && std::abs(numtext::val(text(field)) - double(initial)) < 0.1)
                 return twolines("Initial volts should not be", "close to a redox potential.");
     }
     return QString();
