@@ -9,19 +9,10 @@
 // time.
 
 #include "../benchstats.h"
-
-#include "core/hooks.h"
-#include "ui/app/application.h"
-#include "ui/app/menu.h"
-#include "ui/app/window1.h"
-#include "ui/dialogs/registerall.h"
+#include "../freshprocess.h"
 
 #include <QEvent>
 #include <QMetaObject>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -32,13 +23,6 @@
 namespace {
 
 constexpr int runs = 15;
-
-long long monotonicns()
-{
-    timespec t {};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
 
 // The program's own application object, watching for the end of the first
 // paint of the plot canvas.
@@ -52,7 +36,7 @@ public:
         const bool handled = App::notify(receiver, event);
         if (canvaspaint && !m_done) {
             m_done = true;
-            std::printf("%lld\n", monotonicns());
+            std::printf("%lld\n", bench::monotonicns());
             std::fflush(stdout);
             QMetaObject::invokeMethod(
                 this, [] { App::exit(0); }, Qt::QueuedConnection);
@@ -68,12 +52,7 @@ private:
 int child(int argc, char** argv)
 {
     FirstPaintApp app(argc, argv);
-    hooks::setMessageHandler([](const QString&) {});
-    dialogs::registerAll();
-    installshellservices();
-    Menu();
-    Window1::instance();
-    QMetaObject::invokeMethod(&app, &openingevent, Qt::QueuedConnection);
+    bench::startprogram(app);
     return App::exec();
 }
 
@@ -81,33 +60,8 @@ int child(int argc, char** argv)
 // in ms; negative when it painted nothing.
 double once(const char* self)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        return -1.0;
-    const long long start = monotonicns();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        close(out[1]);
-        // The platform's notes are no part of the figures.
-        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
-            dup2(quiet, 2);
-        execl(self, self, "child", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, size_t(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (text.empty())
-        return -1.0;
-    return double(std::stoll(text) - start) / 1e6;
+    const auto run = bench::runchild(self);
+    return run ? double(run->stamp - run->forked) / 1e6 : -1.0;
 }
 
 } // namespace

@@ -6,21 +6,12 @@
 // what a user waits for before the program is gone. Nothing fails on a time.
 
 #include "../benchstats.h"
+#include "../freshprocess.h"
 
-#include "core/hooks.h"
-#include "ui/app/application.h"
-#include "ui/app/menu.h"
-#include "ui/app/window1.h"
 #include "ui/common/shell.h"
-#include "ui/dialogs/registerall.h"
 
 #include <QEvent>
-#include <QMetaObject>
 #include <QTimer>
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -31,13 +22,6 @@
 namespace {
 
 constexpr int runs = 15;
-
-long long monotonicns()
-{
-    timespec t {};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
 
 // The program's own application object: once the plot has painted and the
 // beep has sounded once (so that the sound is loaded, as after any warning),
@@ -54,7 +38,7 @@ public:
             m_done = true;
             shell::playbeep();
             QTimer::singleShot(200, this, [] {
-                std::printf("%lld\n", monotonicns());
+                std::printf("%lld\n", bench::monotonicns());
                 std::fflush(stdout);
                 quitapplication();
             });
@@ -70,12 +54,7 @@ private:
 int child(int argc, char** argv)
 {
     QuitApp app(argc, argv);
-    hooks::setMessageHandler([](const QString&) {});
-    dialogs::registerAll();
-    installshellservices();
-    Menu();
-    Window1::instance();
-    QMetaObject::invokeMethod(&app, &openingevent, Qt::QueuedConnection);
+    bench::startprogram(app);
     return finishapplication(App::exec());
 }
 
@@ -83,32 +62,8 @@ int child(int argc, char** argv)
 // ms; negative when it never quit.
 double once(const char* self)
 {
-    int out[2];
-    if (pipe(out) != 0)
-        return -1.0;
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(out[1], 1);
-        close(out[0]);
-        close(out[1]);
-        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
-            dup2(quiet, 2);
-        execl(self, self, "child", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    ssize_t n;
-    while ((n = read(out[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, size_t(n));
-    close(out[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const long long end = monotonicns();
-    if (text.empty())
-        return -1.0;
-    return double(end - std::stoll(text)) / 1e6;
+    const auto run = bench::runchild(self);
+    return run ? double(run->ended - run->stamp) / 1e6 : -1.0;
 }
 
 } // namespace
