@@ -170,6 +170,30 @@ void xLabel(Surface& g, float f, const QString& label)
     g.drawText(label, xscreen(f) - g.textWidth(label) / 2, yscreen(1) + g.textHeight());
 }
 
+// The labelled step widened, where the labels would run into each other on
+// a narrow plot, to the next round step (1, 2 or 5 times a power of ten, in
+// axis units) whose labels keep a digit's width apart.
+double readableStep(Surface& g, double d, float n, float e, float lo, float hi, bool logAxis)
+{
+    const auto text = [&](float v) { return numtext::str(logAxis ? -v / e : v / e); };
+    const double widest = std::max(g.textWidth(text(lo)), g.textWidth(text(hi)))
+        + std::max(g.textWidth(text((lo + hi) / 2)), g.textWidth(QStringLiteral("-0.0")));
+    const double room = g.textWidth(QStringLiteral("0"));
+    const auto spacing = [&](double step) { return xscreen(float(step / n)) - xscreen(0.0f); };
+    if (spacing(d) >= widest / 2 + room)
+        return d;
+    for (double unit = 0.1; unit <= 1e6; unit *= 10) {
+        for (const double nice : { 1.0, 2.0, 5.0 }) {
+            const double step = nice * unit * e;
+            if (step <= d || std::fabs(step - std::round(step)) > 1e-6)
+                continue;
+            if (spacing(step) >= widest / 2 + room || step >= n)
+                return step;
+        }
+    }
+    return d;
+}
+
 } // namespace
 
 void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
@@ -212,6 +236,7 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
     if (std::isfinite(lo) && std::isfinite(hi) && std::isfinite(n) && n > 0) {
         d = boundedStep(n, d);
         const bool logAxis = title.left(3) == QStringLiteral("Log");
+        d = readableStep(g, d, n, e, lo, hi, logAxis);
         // The voltammogram of the classical convention runs from high to low
         // potential.
         const bool reversed
