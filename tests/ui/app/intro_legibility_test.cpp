@@ -106,7 +106,8 @@ TEST_F(IntroLegibility, LargeDesktopFontEndsAboveTheButtons)
             EXPECT_GE(label->font().pixelSize(), 9) << "still readable";
             EXPECT_LE(label->font().pixelSize(), pixels) << "never larger than the desktop's";
         }
-        if (pixels == 22)
+        if (pixels == 22) {
             ASSERT_TRUE(intro->grab().save(testOutputDir() + "/intro_large_font.png"));
+        }
     }
 }

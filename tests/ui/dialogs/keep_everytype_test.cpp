@@ -125,8 +125,9 @@ TEST_P(KeepEveryType, WritesFromStartValuesEachExampleAndTheKeepButton)
         EXPECT_NO_THROW(keeplines(code));
         return;
     }
-    if (code != plottypes::ActivityRecord && code != plottypes::BaseSaturationRecord)
+    if (code != plottypes::ActivityRecord && code != plottypes::BaseSaturationRecord) {
         EXPECT_EQ(M.plottype, code);
+    }
     EXPECT_NO_THROW(keeplines(code)) << "start values";
     QWidget* w = openwindow(classname);
     if (!w) // a window not built yet: the record alone

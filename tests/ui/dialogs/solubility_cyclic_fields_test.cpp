@@ -30,7 +30,7 @@ TEST_F(KsFields, TextThatIsNoNumberKeepsTheSeriesValues)
 {
     for (const Refused& c : refused) {
         SCOPED_TRACE(std::string(c.field) + " " + c.text);
-        WindowKs* w = openks();
+        ASSERT_NE(openks(), nullptr);
         press("BevelButtonExample"); // AgCl titrated with Ag+, 0.1 mol/L
         const float ks = M.masternum(1, 1, 1);
         const float conc = M.conc(1), titrant = M.titrantconc(1);

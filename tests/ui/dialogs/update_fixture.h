@@ -15,6 +15,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <functional>
 #include <memory>
 
@@ -40,9 +42,16 @@ struct Route {
         CutShort, // announces the whole body, sends the first half and hangs up
         NoLength, // no Content-Length: the body ends when the connection closes
     };
-    int status = 200;
+    Route(int status = 200, QByteArray body = {}, Send send = Send::Whole, QByteArray location = {})
+        : status(status)
+        , body(std::move(body))
+        , send(send)
+        , location(std::move(location))
+    {
+    }
+    int status;
     QByteArray body;
-    Send send = Send::Whole;
+    Send send;
     QByteArray location; // Location header of a redirect
 };
 

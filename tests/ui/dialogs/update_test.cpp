@@ -403,7 +403,8 @@ TEST_F(UpdateWindow, TheProgressBarNeverOverflowsAndShowsAnUnknownSizeAsBusy)
         w->FileDownloader_ReceivingProgressed(c.received, c.total);
         EXPECT_EQ(bar->minimum(), c.minimum) << c.received << " of " << c.total;
         EXPECT_EQ(bar->maximum(), c.maximum) << c.received << " of " << c.total;
-        if (c.maximum > 0)
+        if (c.maximum > 0) {
             EXPECT_EQ(bar->value(), c.value) << c.received << " of " << c.total;
+        }
     }
 }
