@@ -15,9 +15,10 @@ QString keepbarename(const QString& mastername);
 // without a name.
 QString keepmasteraxis(int n);
 
-// The species-equation lines of series n: the fixed second component
-// "[CO3-2] = 0.001" when it has a name, then one line per species row
-// 0 .. nsteps(n), the texts as typed:
+// The species-equation lines of series n: first the concentration of the
+// fixed second component, e.g. "[CO3-2] = 0.001", if that component is
+// named; then an equation for each of the rows 0 .. nsteps(n), the texts
+// as typed:
 //   "[AgCl2-] = 10^-4.4 x [Cl-]^1"           (constants typed as log K)
 //   "[CaCO3] = 1585 x [Ca+2]^1 x [CO3-2]^1"  (as K, with the component)
 // With numbered set, each equation follows its "number in distribution: "
