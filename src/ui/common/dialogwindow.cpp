@@ -245,6 +245,15 @@ DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents
     return nullptr;
 }
 
+void placebesidemain(QWidget* window)
+{
+    if (QWidget* main = dialogparent()) {
+        const QRect r = main->geometry();
+        window->setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), window->width()),
+            r.y(), window->width(), window->height());
+    }
+}
+
 void placebesidemainbottom(QWidget* window)
 {
     QWidget* main = dialogparent();

@@ -161,6 +161,11 @@ struct Parent {
 };
 DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents);
 
+// A parameter dialog's place: against the main window's right edge, or the
+// first display's when it would not fit there, tops aligned. Nothing
+// happens without a main window.
+void placebesidemain(QWidget* window);
+
 // A settings-like window's place: against the main window's right edge with
 // the bottoms level, moved left or up only as far as the first display
 // requires. Nothing happens without a main window.

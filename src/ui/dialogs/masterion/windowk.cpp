@@ -75,12 +75,7 @@ void WindowK::opening()
 
 void WindowK::place()
 {
-    // Against the main window's right edge, or the first display's.
-    if (QWidget* main = dialogparent()) {
-        const QRect r = main->geometry();
-        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
-            height());
-    }
+    placebesidemain(this);
 }
 
 void WindowK::layoutfortype()

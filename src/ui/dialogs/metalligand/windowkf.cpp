@@ -89,12 +89,7 @@ void WindowKf::opening()
 
 void WindowKf::place()
 {
-    // Always beside the main window, in client-area geometry.
-    if (QWidget* main = dialogparent()) {
-        const QRect r = main->geometry();
-        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
-            height());
-    }
+    placebesidemain(this);
 }
 
 void WindowKf::layoutfortype()

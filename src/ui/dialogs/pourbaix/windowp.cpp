@@ -35,12 +35,7 @@ void WindowP::opening()
 
 void WindowP::place()
 {
-    // Against the main window's right edge, or against the display's.
-    if (QWidget* main = dialogparent()) {
-        const QRect r = main->geometry();
-        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
-            height());
-    }
+    placebesidemain(this);
 }
 
 void WindowP::closing() { }

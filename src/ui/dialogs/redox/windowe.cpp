@@ -33,11 +33,7 @@ WindowE::WindowE(QWidget* parent)
 
 void WindowE::place()
 {
-    if (QWidget* main = dialogparent()) {
-        const QRect r = main->geometry();
-        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
-            height());
-    }
+    placebesidemain(this);
 }
 
 void WindowE::opening()

@@ -45,11 +45,7 @@ WindowKs::WindowKs(QWidget* parent)
 
 void WindowKs::place()
 {
-    if (QWidget* main = dialogparent()) {
-        const QRect r = main->geometry();
-        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
-            height());
-    }
+    placebesidemain(this);
 }
 
 void WindowKs::opening()

@@ -67,11 +67,7 @@ void WindowCyclic::opening()
 
 void WindowCyclic::place()
 {
-    if (QWidget* main = dialogparent()) {
-        const QRect r = main->geometry();
-        setGeometry(besidemainleft(r.x(), r.width(), firstdisplaywidth(), width()), r.y(), width(),
-            height());
-    }
+    placebesidemain(this);
 }
 
 void WindowCyclic::closing()
