@@ -11,15 +11,19 @@
 
 #include "core/hooks.h"
 
+#include <QEvent>
 #include <QMetaObject>
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace bench {
 
@@ -28,6 +32,39 @@ inline long long monotonicns()
     timespec t {};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// The program's own application object that runs `then` once, right after
+// the end of the first paint of the plot canvas.
+class AfterFirstPaint : public App {
+public:
+    AfterFirstPaint(int& argc, char** argv, std::function<void(App&)> then)
+        : App(argc, argv)
+        , m_then(std::move(then))
+    {
+    }
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        const bool canvaspaint
+            = event->type() == QEvent::Paint && receiver->objectName() == QLatin1String("Canvas1");
+        const bool handled = App::notify(receiver, event);
+        if (canvaspaint && m_then) {
+            const auto then = std::move(m_then);
+            m_then = nullptr;
+            then(*this);
+        }
+        return handled;
+    }
+
+private:
+    std::function<void(App&)> m_then;
+};
+
+// Prints the monotonic time on standard output, for the parent to read.
+inline void printstamp()
+{
+    std::printf("%lld\n", monotonicns());
+    std::fflush(stdout);
 }
 
 // The program as runapplication starts it: start values, the door to the

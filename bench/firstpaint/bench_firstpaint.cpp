@@ -24,34 +24,15 @@ namespace {
 
 constexpr int runs = 15;
 
-// The program's own application object, watching for the end of the first
-// paint of the plot canvas.
-class FirstPaintApp : public App {
-public:
-    using App::App;
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        const bool canvaspaint
-            = event->type() == QEvent::Paint && receiver->objectName() == QLatin1String("Canvas1");
-        const bool handled = App::notify(receiver, event);
-        if (canvaspaint && !m_done) {
-            m_done = true;
-            std::printf("%lld\n", bench::monotonicns());
-            std::fflush(stdout);
-            QMetaObject::invokeMethod(
-                this, [] { App::exit(0); }, Qt::QueuedConnection);
-        }
-        return handled;
-    }
-
-private:
-    bool m_done = false;
-};
-
-// As the program starts (runapplication), until the first paint.
+// As the program starts (runapplication), until the end of the first paint
+// of the plot canvas.
 int child(int argc, char** argv)
 {
-    FirstPaintApp app(argc, argv);
+    bench::AfterFirstPaint app(argc, argv, [](App& self) {
+        bench::printstamp();
+        QMetaObject::invokeMethod(
+            &self, [] { App::exit(0); }, Qt::QueuedConnection);
+    });
     bench::startprogram(app);
     return App::exec();
 }

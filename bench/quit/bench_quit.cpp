@@ -23,37 +23,18 @@ namespace {
 
 constexpr int runs = 15;
 
-// The program's own application object: once the plot has painted and the
+// As the program runs (runapplication): once the plot has painted and the
 // beep has sounded once (so that the sound is loaded, as after any warning),
-// it quits as File > Exit does and says when.
-class QuitApp : public App {
-public:
-    using App::App;
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        const bool canvaspaint
-            = event->type() == QEvent::Paint && receiver->objectName() == QLatin1String("Canvas1");
-        const bool handled = App::notify(receiver, event);
-        if (canvaspaint && !m_done) {
-            m_done = true;
-            shell::playbeep();
-            QTimer::singleShot(200, this, [] {
-                std::printf("%lld\n", bench::monotonicns());
-                std::fflush(stdout);
-                quitapplication();
-            });
-        }
-        return handled;
-    }
-
-private:
-    bool m_done = false;
-};
-
-// As the program runs (runapplication), until it quits and its process ends.
+// it quits as File > Exit does and says when; then until its process ends.
 int child(int argc, char** argv)
 {
-    QuitApp app(argc, argv);
+    bench::AfterFirstPaint app(argc, argv, [](App& self) {
+        shell::playbeep();
+        QTimer::singleShot(200, &self, [] {
+            bench::printstamp();
+            quitapplication();
+        });
+    });
     bench::startprogram(app);
     return finishapplication(App::exec());
 }
