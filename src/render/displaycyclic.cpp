@@ -1,5 +1,6 @@
 #include "render/displaycyclic.h"
 
+#include "render/chords.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/palette.h"
@@ -153,7 +154,7 @@ void voltammogram(Surface& g, int s, const Run& run)
     curve.reserve(size_t(run.stepcount));
     for (int k = 1; k <= run.stepcount; ++k)
         curve.push_back(point(run.volts[size_t(k)], run.current[size_t(k)]));
-    g.drawPolyline(curve);
+    g.drawPolyline(chordpoints(curve));
     g.setColor(frame);
 }
 
@@ -207,7 +208,7 @@ void voltagetime(Surface& g, int s, const Run& run)
     for (int k = 0; k <= run.stepcount; ++k)
         curve.emplace_back(xscreen(float(run.time[size_t(k)] / tspan)),
             yscreen(float((ymax - run.volts[size_t(k)]) / yspan)));
-    g.drawPolyline(curve);
+    g.drawPolyline(chordpoints(curve));
     g.setPenSize(pen);
     g.setColor(frame);
 }
@@ -262,7 +263,7 @@ void profile(Surface& g, const Run& run, int grid, int t, double squeeze, double
         line.push_back(point(xmax, c0 + (c - c0) * (xmax - d0) / (d - d0)));
         break;
     }
-    g.drawPolyline(line);
+    g.drawPolyline(chordpoints(line));
 }
 
 void offsetframe(Surface& g)
@@ -315,7 +316,7 @@ void inset(Surface& g, const Run& run)
     curve.reserve(size_t(run.stepcount));
     for (int k = 1; k <= run.stepcount; ++k)
         curve.push_back(point(run.volts[size_t(k)], run.current[size_t(k)]));
-    g.drawPolyline(curve);
+    g.drawPolyline(chordpoints(curve));
 
     // The ring on the moment the profiles show.
     const int t = timeindex(run);
