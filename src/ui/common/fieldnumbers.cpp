@@ -166,28 +166,52 @@ QString fieldmark(const QLineEdit* field)
     return mark ? mark->reason() : QString();
 }
 
-FieldRead readfield(QLineEdit* field, double& out)
+namespace {
+
+// The number of a text as a field reads it.
+numtext::NumberRead leniently(QString text, double& v)
 {
-    QString text = field->text();
-    double v = 0.0;
     numtext::NumberRead r = numtext::readnumber(text, v);
     // Where the desktop writes decimals with a comma, "4,76" is the number
     // the user means; elsewhere it is refused, never read as 4.
     if (r == numtext::NumberRead::NotNumber && QLocale().decimalPoint() == u','
         && text.count(u',') == 1 && !text.contains(u'.'))
         r = numtext::readnumber(text.replace(u',', u'.'), v);
+    return r;
+}
+
+FieldRead kindof(numtext::NumberRead r)
+{
     switch (r) {
     case numtext::NumberRead::Number:
-        markfield(field, QString());
-        out = v;
         return FieldRead::Number;
     case numtext::NumberRead::Empty:
-        markfield(field, QString());
         return FieldRead::Empty;
     default:
-        markfield(field, numtext::refusal(r));
         return FieldRead::Refused;
     }
+}
+
+} // namespace
+
+FieldRead readtext(const QString& text, double& out)
+{
+    double v = 0.0;
+    const FieldRead r = kindof(leniently(text, v));
+    if (r == FieldRead::Number)
+        out = v;
+    return r;
+}
+
+FieldRead readfield(QLineEdit* field, double& out)
+{
+    double v = 0.0;
+    const numtext::NumberRead read = leniently(field->text(), v);
+    const FieldRead r = kindof(read);
+    markfield(field, r == FieldRead::Refused ? numtext::refusal(read) : QString());
+    if (r == FieldRead::Number)
+        out = v;
+    return r;
 }
 
 bool finitesingle(QLineEdit* field, float& out)

@@ -40,6 +40,9 @@ enum class FieldRead { Number, Empty, Refused };
 // clear its mark. In a locale whose decimal separator is a comma, "4,76"
 // reads as 4.76.
 FieldRead readfield(QLineEdit* field, double& out);
+// The same reading of a text that stands in no field of its own (a copy
+// from another dialog's field): nothing is marked.
+FieldRead readtext(const QString& text, double& out);
 
 // Marks a field as refused with a short reason ("not a number"), or clears
 // the mark when reason is empty. The reason of a marked field, else empty.

@@ -1,3 +1,4 @@
+#include "core/plottypes.h"
 #include "ui/common/mirror.h"
 #include "ui/dialogs/acidbase/windowka.h"
 
@@ -176,6 +177,10 @@ void WindowKa::createcontrols()
     VEMRA_BIND(c, EditField12);
     VEMRA_BIND(c, StaticText15);
     VEMRA_BIND(c, EditField11);
+    // The chosen pH of the fraction table in the acid-base types; in the
+    // metal-ligand types the field is the ligand acid's fixed pH instead.
+    mirror::declare(mirror::Group::ChosenValue, EditField11, mirror::Copy::Live,
+        { [] { return M.plottype <= plottypes::TitrateLogConcAcid; }, {} });
     VEMRA_BIND(c, StaticText13);
     VEMRA_BIND(c, EditField8);
     VEMRA_BIND(c, StaticText9);
@@ -187,7 +192,7 @@ void WindowKa::createcontrols()
     VEMRA_BIND(c, StaticText14);
     VEMRA_BIND(c, StaticText20);
     VEMRA_BIND(c, EditField13);
-    mirror::declare(mirror::Group::IonicStrength, EditField13);
+    mirror::declare(mirror::Group::IonicStrength, EditField13, mirror::Copy::Live);
     VEMRA_BIND(c, StaticText11);
     VEMRA_BIND(c, CheckboxLogK);
     VEMRA_BIND(c, StaticText17);

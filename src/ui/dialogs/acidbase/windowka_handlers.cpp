@@ -8,6 +8,7 @@
 #include "ui/common/door.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/mirror.h"
 #include "ui/common/pending.h"
 
 #include <QCheckBox>
@@ -106,9 +107,8 @@ void WindowKa::CheckboxKw_ValueChanged()
 
 void WindowKa::EditField11_TextChanged()
 {
-    if (M.plottype <= plottypes::TitrateLogConcAcid)
-        if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha"))
-            alpha->setfieldtext(QStringLiteral("EditField3"), EditField11->text());
+    // The open fraction table takes each keystroke and recomputes.
+    mirror::live(mirror::Group::ChosenValue, EditField11->text(), EditField11);
 }
 
 void WindowKa::Checkboxf_ValueChanged()
@@ -122,13 +122,10 @@ void WindowKa::Checkboxf_ValueChanged()
 
 void WindowKa::EditField13_TextChanged()
 {
-    const QString text = EditField13->text();
-    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
-        kf->setfieldtext(QStringLiteral("EditField16"), text);
-    if (DialogWindow* buffer = companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
-        buffer->setfieldtext(QStringLiteral("EditField12"), text);
-    if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha"))
-        alpha->setfieldtext(QStringLiteral("Editfield10"), text);
+    // Each keystroke reaches the open companions at once: the fraction table
+    // recomputes from it, and the metal-ligand and buffer dialogs hold it
+    // before any of them stores its own field.
+    mirror::live(mirror::Group::IonicStrength, EditField13->text(), EditField13);
 }
 
 void WindowKa::CheckboxLogK_ValueChanged()

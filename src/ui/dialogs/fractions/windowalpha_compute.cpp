@@ -166,24 +166,9 @@ void WindowAlpha::EditField3_TextChanged()
         return;
     const QString text = EditField3->text();
     M.answer = text;
-    switch (mode()) {
-    case Mode::Acid:
-        if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
-            ka->setfieldtext(QStringLiteral("EditField11"), text);
-        break;
-    case Mode::Metal:
-        if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
-            // That field holds pL, or [L] in mol/L while the series enters [L].
-            double l = 1.0;
-            if (M.plentry(M.editseries) == 1)
-                kf->setfieldtext(QStringLiteral("EditField13"), text);
-            else if (concentrationof(EditField3, l))
-                kf->setfieldnumber(QStringLiteral("EditField13"), l);
-        }
-        break;
-    case Mode::None:
-        break;
-    }
+    // Into the acid-base dialog's chosen pH, or the metal-ligand dialog's
+    // chosen pL or [L].
+    mirror::live(mirror::Group::ChosenValue, text, EditField3);
     process();
 }
 

@@ -130,12 +130,15 @@ void WindowAlpha::createcontrols()
     VEMRA_BIND(c, EditField8);
     VEMRA_BIND(c, EditField9);
     VEMRA_BIND(c, EditField3);
+    // The chosen value: pH in the acid mode, pL in the metal mode.
+    mirror::declare(mirror::Group::ChosenValue, EditField3, mirror::Copy::Live,
+        { [] { return mode() != Mode::None; }, {} });
     VEMRA_BIND(c, EditField4);
     VEMRA_BIND(c, PushButton1);
     VEMRA_BIND(c, BevelButtonKeep);
     VEMRA_BIND(c, StaticText10);
     VEMRA_BIND(c, Editfield10);
-    mirror::declare(mirror::Group::IonicStrength, Editfield10);
+    mirror::declare(mirror::Group::IonicStrength, Editfield10, mirror::Copy::Live);
     VEMRA_BIND(c, LabelExample);
     VEMRA_BIND(c, StaticText11);
     VEMRA_BIND(c, LabelpH);

@@ -5,6 +5,7 @@
 #include "render/chemtext.h"
 #include "render/surface.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/mirror.h"
 #include "ui/common/pending.h"
 
 #include <QCheckBox>
@@ -154,11 +155,9 @@ void WindowBufferKf::EditField10_TextChanged()
 
 void WindowBufferKf::EditField12_TextChanged()
 {
-    const QString text = EditField12->text();
-    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
-        kf->setfieldtext(QStringLiteral("EditField16"), text);
-    if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
-        ka->setfieldtext(QStringLiteral("EditField13"), text);
+    // The metal-ligand and acid-base dialogs hold each keystroke before any
+    // of them stores its own field.
+    mirror::live(mirror::Group::IonicStrength, EditField12->text(), EditField12);
 }
 
 void WindowBufferKf::applyquietly()

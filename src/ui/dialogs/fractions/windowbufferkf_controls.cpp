@@ -117,7 +117,7 @@ void WindowBufferKf::createcontrols()
     VEMRA_BIND(c, EditField10);
     VEMRA_BIND(c, EditField11);
     VEMRA_BIND(c, EditField12);
-    mirror::declare(mirror::Group::IonicStrength, EditField12);
+    mirror::declare(mirror::Group::IonicStrength, EditField12, mirror::Copy::Live);
     VEMRA_BIND(c, Checkboxf);
     VEMRA_BIND(c, StaticText15);
     VEMRA_BIND(c, StaticText14);

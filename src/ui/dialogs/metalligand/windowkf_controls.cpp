@@ -1,3 +1,4 @@
+#include "ui/common/fieldnumbers.h"
 #include "ui/common/mirror.h"
 #include "ui/dialogs/metalligand/windowkf.h"
 
@@ -7,6 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 namespace {
 
@@ -152,6 +155,25 @@ void WindowKf::createcontrols()
     VEMRA_BIND(c, EditField1);
     VEMRA_BIND(c, EditField8);
     VEMRA_BIND(c, EditField13);
+    // The fraction table's chosen pL arrives here as pL, or as [L] in mol/L
+    // while the series enters [L].
+    mirror::declare(mirror::Group::ChosenValue, EditField13, mirror::Copy::Live,
+        { {}, [](QLineEdit* field, const QString& pl) {
+             if (M.plentry(M.editseries) == 1) {
+                 field->setText(pl);
+                 return;
+             }
+             // [L] = 10^-pL; an empty pL is [L] = 1 mol/L. A pL that is no
+             // number, or whose [L] leaves single precision, is not passed on.
+             double p = 0.0;
+             const FieldRead r = readtext(pl, p);
+             if (r == FieldRead::Refused)
+                 return;
+             const double l = r == FieldRead::Empty ? 1.0 : std::pow(10.0, -p);
+             const float single = float(l);
+             if (single > 0.0f && std::isfinite(single))
+                 setnumber(field, l);
+         } });
     VEMRA_BIND(c, EditField12);
     for (int i = 0; i < 6; ++i)
         EditField2[i] = c.get<QLineEdit>(QStringLiteral("EditField2"), i);
@@ -176,7 +198,7 @@ void WindowKf::createcontrols()
     VEMRA_BIND(c, StaticText17);
     VEMRA_BIND(c, StaticText18);
     VEMRA_BIND(c, EditField16);
-    mirror::declare(mirror::Group::IonicStrength, EditField16);
+    mirror::declare(mirror::Group::IonicStrength, EditField16, mirror::Copy::Live);
     VEMRA_BIND(c, StaticText19);
     VEMRA_BIND(c, BevelButtonKeep);
     VEMRA_BIND(c, EditField9);

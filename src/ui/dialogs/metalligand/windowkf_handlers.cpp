@@ -5,6 +5,7 @@
 #include "core/plottypes.h"
 #include "ui/common/door.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/mirror.h"
 #include "ui/common/pending.h"
 #include "ui/dialogs/acidbase/windowka.h"
 #include "ui/dialogs/fractions/windowalpha.h"
@@ -54,19 +55,16 @@ void WindowKf::PushButton3_Pressed()
 void WindowKf::EditField1_TextChanged()
 {
     if (WindowAlpha* alpha = WindowAlpha::ifopen())
-        alpha->EditField4->setText(EditField1->text());
+        alpha->setfieldtext(QStringLiteral("EditField4"), EditField1->text());
 }
 
 void WindowKf::EditField16_TextChanged()
 {
-    // The acid-base dialog stores its own ionic-strength field first when
-    // Apply runs both; it must hold what was typed here, or the typed value
-    // would be overwritten. Its handler copies the same text back, which
-    // changes nothing and so ends the exchange.
-    if (WindowKa* ka = WindowKa::ifopen())
-        ka->EditField13->setText(EditField16->text());
-    if (WindowAlpha* alpha = WindowAlpha::ifopen())
-        alpha->Editfield10->setText(EditField16->text());
+    // The acid-base and buffer dialogs store their own ionic-strength fields
+    // first when Apply runs them; they must hold what was typed here, or the
+    // typed value would be overwritten. The fraction table recomputes from
+    // each keystroke.
+    mirror::live(mirror::Group::IonicStrength, EditField16->text(), EditField16);
 }
 
 void WindowKf::CheckboxLogK_ValueChanged()
@@ -313,7 +311,7 @@ void WindowKf::example(int number, QPushButton* button)
             M.hchosen(M.editseries) = 1E-14;
             if (other)
                 if (WindowKa* ka = WindowKa::ifopen())
-                    ka->EditField11->setText(QStringLiteral("14.000"));
+                    ka->setfieldtext(QStringLiteral("EditField11"), QStringLiteral("14.000"));
             StaticText10->setText(
                 QStringLiteral("Fraction of free ligand fully deprotonated at pH 14.000"));
             EditField9->setText(QStringLiteral("1"));

@@ -9,6 +9,7 @@
 #include "core/textrows.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/mirror.h"
 #include "ui/common/userio.h"
 #include "ui/dialogs/acidbase/windowka.h"
 #include "ui/dialogs/fractions/windowalpha.h"
@@ -117,15 +118,12 @@ void WindowKf::store(int series)
     M.kftext(textrows::KfNoteLeft, s) = numtext::str(double(M.noteleft(1)));
 
     {
+        // The companions show what was stored here, the text even when it
+        // was refused, so that their next store reads the same.
         FieldsGuard guard;
-        if (WindowBufferKf* buffer = WindowBufferKf::ifopen()) {
-            buffer->EditField12->setText(EditField16->text());
-            buffer->EditField10->setText(EditField14->text());
-        }
-        if (WindowKa* ka = WindowKa::ifopen())
-            ka->EditField13->setText(EditField16->text());
-        if (WindowAlpha* alpha = WindowAlpha::ifopen())
-            alpha->Editfield10->setText(EditField16->text());
+        if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
+            buffer->setfieldtext(QStringLiteral("EditField10"), EditField14->text());
+        mirror::live(mirror::Group::IonicStrength, EditField16->text(), EditField16);
     }
 
     davies(s);
