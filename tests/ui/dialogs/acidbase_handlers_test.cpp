@@ -5,6 +5,7 @@
 #include "ui/common/fieldnumbers.h"
 
 #include "core/numtext.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -82,10 +83,10 @@ TEST_F(KaHandlers, ConstantsAsTypedInBothModes)
         resetmodel();
         M.fieldsready = true;
         WindowKa* w = openfor(1);
-        w->CheckboxLogK->setChecked(c.logmode);
+        control<QCheckBox>(w, "CheckboxLogK")->setChecked(c.logmode);
         for (int i = 0; i < 6; ++i)
-            w->EditField2[i]->setText(i < c.k.size() ? c.k[i] : QString());
-        w->EditFieldKw->setText(QString::fromLatin1(c.kw));
+            control<QLineEdit>(w, "EditField2", i)->setText(i < c.k.size() ? c.k[i] : QString());
+        control<QLineEdit>(w, "EditFieldKw")->setText(QString::fromLatin1(c.kw));
         press("PushButton4");
         EXPECT_EQ(M.kalog(1), c.logmode ? 1 : 0);
         EXPECT_FLOAT_EQ(M.ka(1, 1), c.ka1);
@@ -95,12 +96,12 @@ TEST_F(KaHandlers, ConstantsAsTypedInBothModes)
         EXPECT_EQ(M.katext(13, 1), QString::fromLatin1(c.kw)) << "the text as typed";
         // Every refusal is marked on its field with the reason.
         const QString k1 = c.k.isEmpty() ? QString() : c.k[0];
-        EXPECT_EQ(fieldmark(w->EditField2[0]),
+        EXPECT_EQ(fieldmark(control<QLineEdit>(w, "EditField2", 0)),
             k1 == "abc"      ? "not a number"
                 : k1 == "40" ? "too large"
                              : "");
         const QString kw = QString::fromLatin1(c.kw);
-        EXPECT_EQ(fieldmark(w->EditFieldKw),
+        EXPECT_EQ(fieldmark(control<QLineEdit>(w, "EditFieldKw")),
             kw == "abc"     ? "not a number"
                 : kw == "0" ? "not above 0"
                             : "");
@@ -203,26 +204,26 @@ TEST_F(KaHandlers, RadioChoosesTitrantOrPlotStyle)
     WindowKa* w = openfor(8);
     ASSERT_TRUE(shownnow("EditField1"));
     M.scaletoggle = 1;
-    w->RadioButton1[0]->click(); // "distribution"
+    control<QRadioButton>(w, "RadioButton1", 0)->click(); // "distribution"
     EXPECT_EQ(M.plottype, 7);
     EXPECT_EQ(M.plotstyle(1), -1);
     EXPECT_FALSE(shownnow("EditField1"));
     EXPECT_EQ(M.scaletoggle, 0);
-    w->RadioButton1[1]->click();
+    control<QRadioButton>(w, "RadioButton1", 1)->click();
     EXPECT_EQ(M.plottype, 8);
     EXPECT_TRUE(shownnow("EditField1"));
     WindowKa::closeifopen();
 
     w = openfor(5);
     EXPECT_EQ(M.plottype, 6) << "plot style 1 selects log conc";
-    w->RadioButton1[0]->click();
+    control<QRadioButton>(w, "RadioButton1", 0)->click();
     EXPECT_EQ(M.plottype, 5);
     EXPECT_EQ(M.titrantkind(1), 1) << "the titrant is left alone";
     WindowKa::closeifopen();
 
     w = openfor(3);
     const int style = M.plotstyle(1);
-    w->RadioButton1[0]->click(); // "strong acid"
+    control<QRadioButton>(w, "RadioButton1", 0)->click(); // "strong acid"
     EXPECT_EQ(M.titrantkind(1), -1);
     EXPECT_EQ(M.plottype, 3);
     EXPECT_EQ(M.plotstyle(1), style);
@@ -238,19 +239,20 @@ TEST_F(KaHandlers, ClearEmptiesTheInputs)
         M.ionicstrength(1) = 0.05f;
         M.plotkw = 0;
         WindowKa* w = openfor(7);
-        w->CheckboxLogK->setChecked(logmode);
+        control<QCheckBox>(w, "CheckboxLogK")->setChecked(logmode);
         type("EditField2", "-3", 0);
         type("EditField11", "5.5");
         type("EditField9", "1");
         press("BevelButtonClear");
-        EXPECT_TRUE(w->EditField2[0]->text().isEmpty());
-        EXPECT_TRUE(w->EditField9->text().isEmpty());
-        EXPECT_EQ(w->EditFieldKw->text(), logmode ? "-14" : "1e-14");
-        EXPECT_EQ(w->EditField11->text(), "5.5") << "the chosen pH stays";
-        EXPECT_EQ(w->EditField13->text(), "0.05") << "the ionic strength stays";
-        EXPECT_TRUE(w->CheckboxKw->isChecked());
+        EXPECT_TRUE(control<QLineEdit>(w, "EditField2", 0)->text().isEmpty());
+        EXPECT_TRUE(control<QLineEdit>(w, "EditField9")->text().isEmpty());
+        EXPECT_EQ(control<QLineEdit>(w, "EditFieldKw")->text(), logmode ? "-14" : "1e-14");
+        EXPECT_EQ(control<QLineEdit>(w, "EditField11")->text(), "5.5") << "the chosen pH stays";
+        EXPECT_EQ(control<QLineEdit>(w, "EditField13")->text(), "0.05")
+            << "the ionic strength stays";
+        EXPECT_TRUE(control<QCheckBox>(w, "CheckboxKw")->isChecked());
         EXPECT_EQ(M.plotkw, 1);
-        EXPECT_FALSE(w->Checkboxf->isChecked());
+        EXPECT_FALSE(control<QCheckBox>(w, "Checkboxf")->isChecked());
         EXPECT_EQ(M.activity(1), 0) << "after the Apply that clear presses";
         EXPECT_FALSE(shownnow("EditField13"));
         EXPECT_EQ(M.nsteps(1), 0);
@@ -261,18 +263,20 @@ TEST_F(KaHandlers, ClearEmptiesTheInputs)
 TEST_F(KaHandlers, LogKBoxConvertsKw)
 {
     WindowKa* w = openfor(2);
-    EXPECT_EQ(w->EditFieldKw->text(), "-14");
-    w->CheckboxLogK->click();
-    EXPECT_EQ(w->EditFieldKw->text(), "1e-14");
-    EXPECT_EQ(w->StaticText8->text(), "K values (may use E notation, leave blank if no value)");
+    EXPECT_EQ(control<QLineEdit>(w, "EditFieldKw")->text(), "-14");
+    control<QCheckBox>(w, "CheckboxLogK")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "EditFieldKw")->text(), "1e-14");
+    EXPECT_EQ(control<QLabel>(w, "StaticText8")->text(),
+        "K values (may use E notation, leave blank if no value)");
     EXPECT_EQ(M.kalog(1), 0);
     type("EditField2", "1.75e-5", 0);
-    w->CheckboxLogK->click();
-    EXPECT_EQ(w->EditFieldKw->text(), "-14");
-    EXPECT_EQ(w->EditField2[0]->text(), "1.75e-5") << "constants are not converted";
+    control<QCheckBox>(w, "CheckboxLogK")->click();
+    EXPECT_EQ(control<QLineEdit>(w, "EditFieldKw")->text(), "-14");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField2", 0)->text(), "1.75e-5")
+        << "constants are not converted";
     EXPECT_EQ(M.kalog(1), 1);
     EXPECT_TRUE(shownnow("Label3")) << "a positive log K1 (read as log) warns";
-    w->CheckboxLogK->click();
+    control<QCheckBox>(w, "CheckboxLogK")->click();
     EXPECT_FALSE(shownnow("Label3"));
 }
 
@@ -281,27 +285,27 @@ TEST_F(KaHandlers, OptionBoxes)
     WindowKa* w = openfor(3);
     EXPECT_FALSE(shownnow("EditField12"));
     EXPECT_TRUE(shownnow("Label9"));
-    w->CheckboxmL->click();
+    control<QCheckBox>(w, "CheckboxmL")->click();
     EXPECT_EQ(M.xinml, 1);
     EXPECT_TRUE(shownnow("EditField12"));
     EXPECT_FALSE(shownnow("Label9")) << "the x axis is now in mL";
-    EXPECT_EQ(w->CheckboxBuffer->text(), "Plot buffer capacity (dilution)");
-    w->CheckboxmL->click();
-    EXPECT_EQ(w->CheckboxBuffer->text(), "Plot buffer capacity");
+    EXPECT_EQ(control<QCheckBox>(w, "CheckboxBuffer")->text(), "Plot buffer capacity (dilution)");
+    control<QCheckBox>(w, "CheckboxmL")->click();
+    EXPECT_EQ(control<QCheckBox>(w, "CheckboxBuffer")->text(), "Plot buffer capacity");
     WindowKa::closeifopen();
 
     w = openfor(1);
     EXPECT_FALSE(shownnow("EditField1"));
-    w->CheckboxBuffer->click();
+    control<QCheckBox>(w, "CheckboxBuffer")->click();
     EXPECT_EQ(M.plotbuffer, 1);
     EXPECT_TRUE(shownnow("EditField1")) << "type 1 shows the concentration with the buffer curve";
     WindowKa::closeifopen();
     w = openfor(2);
-    w->CheckboxBuffer->click();
+    control<QCheckBox>(w, "CheckboxBuffer")->click();
     EXPECT_EQ(M.plotbuffer, 0);
     EXPECT_TRUE(shownnow("EditField1"));
     plotrepaints = 0;
-    w->CheckboxKw->click();
+    control<QCheckBox>(w, "CheckboxKw")->click();
     EXPECT_EQ(M.plotkw, 0);
     EXPECT_EQ(plotrepaints, 1);
 }
@@ -352,11 +356,12 @@ TEST_F(KaHandlers, TypedPhWithoutUsableHydrogenIsRefused)
     // Ligand-acid mode: the fixed pH gives the fraction fully deprotonated.
     M.kftext(11, 1) = QStringLiteral("9.244");
     WindowKa* w = openfor(13);
-    EXPECT_EQ(w->EditField11->text(), "9.244");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField11")->text(), "9.244");
     type("EditField2", "-9.244", 0);
     plotrepaints = 0;
     press("PushButton4");
-    EXPECT_NEAR(numtext::val(w->StaticText14->text().section('=', 1)), 0.5, 1e-6);
+    EXPECT_NEAR(
+        numtext::val(control<QLabel>(w, "StaticText14")->text().section('=', 1)), 0.5, 1e-6);
     EXPECT_NEAR(M.hchosen(1), std::pow(10.0, -9.244), 1e-18);
     EXPECT_EQ(plotrepaints, 0) << "the metal-ligand dialog repaints types 11-19";
     type("EditField11", "50"); // 1e-50 is 0 in single precision
@@ -374,14 +379,14 @@ TEST_F(KaHandlers, NeverStoredSeriesShowsTheWaterConstant)
     M.seriescount = 2;
     M.editseries = 2;
     WindowKa* w = WindowKa::instance();
-    EXPECT_EQ(w->EditFieldKw->text(), "-14");
+    EXPECT_EQ(control<QLineEdit>(w, "EditFieldKw")->text(), "-14");
     EXPECT_EQ(M.kw(2), 1e-14) << "not 1, not 0";
     WindowKa::closeifopen();
 
     // Even a Kw of 0 in the model is no Kw: the default stands in.
     M.kw(2) = 0.0;
     w = WindowKa::instance();
-    EXPECT_EQ(w->EditFieldKw->text(), "-14");
+    EXPECT_EQ(control<QLineEdit>(w, "EditFieldKw")->text(), "-14");
     EXPECT_EQ(M.kw(2), 1e-14);
 }
 
@@ -420,19 +425,21 @@ TEST_F(KaHandlers, WorkedExamplesFillTheFields)
         M.fieldsready = true;
         M.datanote(1) = QStringLiteral("Cu+2 with NH3");
         WindowKa* w = openfor(c.type);
-        w->CheckboxLogK->setChecked(c.logmode);
+        control<QCheckBox>(w, "CheckboxLogK")->setChecked(c.logmode);
         // A bigger data set first: its higher constants must not survive.
-        for (QLineEdit* f : w->EditField2)
-            f->setText(QStringLiteral("-1"));
+        for (int i = 0; i < 6; ++i)
+            control<QLineEdit>(w, "EditField2", i)->setText(QStringLiteral("-1"));
         M.scaletoggle = 1;
         press(c.button);
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(w->EditField2[i]->text(), i < c.k.size() ? c.k[i] : QString()) << i;
+            EXPECT_EQ(
+                control<QLineEdit>(w, "EditField2", i)->text(), i < c.k.size() ? c.k[i] : QString())
+                << i;
         if (c.conc) {
-            EXPECT_EQ(w->EditField1->text(), c.conc);
-            EXPECT_EQ(w->EditField8->text(), c.conc);
-            EXPECT_EQ(w->EditFieldKw->text(), c.logmode ? "-14" : "1e-14");
-            EXPECT_EQ(w->EditField12->text(), "50");
+            EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), c.conc);
+            EXPECT_EQ(control<QLineEdit>(w, "EditField8")->text(), c.conc);
+            EXPECT_EQ(control<QLineEdit>(w, "EditFieldKw")->text(), c.logmode ? "-14" : "1e-14");
+            EXPECT_EQ(control<QLineEdit>(w, "EditField12")->text(), "50");
             EXPECT_EQ(M.plottitle(0), c.note);
             EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
             EXPECT_FLOAT_EQ(M.conc(1), float(numtext::val(QString::fromLatin1(c.conc))))
@@ -441,14 +448,14 @@ TEST_F(KaHandlers, WorkedExamplesFillTheFields)
             EXPECT_EQ(M.plottitle(1),
                 QStringLiteral("Cu+2 with NH3, ") + c.note + " titrant protonation");
         }
-        EXPECT_EQ(w->EditField9->text(), c.charge);
-        EXPECT_EQ(w->EditField13->text(), "0.1");
+        EXPECT_EQ(control<QLineEdit>(w, "EditField9")->text(), c.charge);
+        EXPECT_EQ(control<QLineEdit>(w, "EditField13")->text(), "0.1");
         EXPECT_EQ(M.datanote(0), c.note);
         EXPECT_EQ(M.noteleft(0), c.noteleft);
         EXPECT_EQ(M.katext(14, 1), QString::number(c.noteleft));
         EXPECT_EQ(M.scaletoggle, 0);
         if (c.radio >= 0) {
-            EXPECT_TRUE(w->RadioButton1[c.radio]->isChecked());
+            EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1", c.radio)->isChecked());
         }
         // Stored K agrees with the text shown.
         EXPECT_NEAR(M.ka(1, 1)
@@ -463,7 +470,7 @@ TEST_F(KaHandlers, ExamplesOutsideTheirTypesOnlyClearTheConstants)
     WindowKa* w = openfor(11);
     type("EditField2", "-3", 0);
     press("BevelButtonExample2");
-    EXPECT_TRUE(w->EditField2[0]->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(w, "EditField2", 0)->text().isEmpty());
     EXPECT_EQ(M.noteleft(0), 80);
     EXPECT_TRUE(M.datanote(0).isEmpty());
     EXPECT_EQ(M.nsteps(1), 0);
@@ -488,7 +495,7 @@ TEST_F(KaHandlers, CheckInputAsksAboutImplausibleConstants)
     EXPECT_FALSE(w->CheckInput());
     EXPECT_EQ(questions, QStringList { "Normally Ka are smaller than 1 or log Ka <= 0." });
     questions.clear();
-    w->CheckboxLogK->click();
+    control<QCheckBox>(w, "CheckboxLogK")->click();
     type("EditField2", "0", 1);
     w->CheckInput();
     EXPECT_EQ(questions, QStringList { "Equilibrium constants are always greater than zero" });
@@ -513,7 +520,7 @@ TEST_F(KaHandlers, SolvePhSeriesShareOneSolution)
         M.seriescount = 3;
         M.editseries = 2;
         WindowKa* w = WindowKa::instance();
-        w->Checkboxf->click();
+        control<QCheckBox>(w, "Checkboxf")->click();
         type("EditField13", "0.05");
         press("PushButton4");
         for (int s = 1; s <= 3; ++s) {
@@ -540,7 +547,7 @@ TEST_F(KaHandlers, ActivityControlsByType)
         EXPECT_EQ(shownnow("EditField9"), r.protonated);
         EXPECT_EQ(shownnow("EditField10"), r.spectator);
         // Corrections on: the ionic strength and the charge they need appear.
-        w->Checkboxf->click();
+        control<QCheckBox>(w, "Checkboxf")->click();
         EXPECT_TRUE(shownnow("EditField13"));
         EXPECT_TRUE(shownnow("EditField9"));
         EXPECT_EQ(shownnow("EditField10"), r.spectator);
@@ -554,8 +561,8 @@ TEST_F(KaHandlers, NeverSetChoiceSelectsTheSecondRadio)
 {
     M.titrantkind(1) = 0;
     WindowKa* w = openfor(4);
-    EXPECT_TRUE(w->RadioButton1[1]->isChecked());
-    EXPECT_EQ(w->EditField11->isVisibleTo(w), false);
+    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1", 1)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(w, "EditField11")->isVisibleTo(w), false);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "render/geometry.h"
 #include "render/renderers.h"
 #include "render/surface.h"
+#include "ui/controls.h"
 
 #include <QImage>
 #include <QPainter>
@@ -28,7 +29,8 @@ TEST_F(KaPicture, DialogBesideThePlot)
     const QImage back(path);
     ASSERT_EQ(back.size(), both.size());
     // The dialog part shows its controls: the white text fields of the K column.
-    const QPoint field = QPoint(plotsize.width(), 0) + w->EditField2[3]->geometry().center();
+    const QPoint field
+        = QPoint(plotsize.width(), 0) + control<QLineEdit>(w, "EditField2", 3)->geometry().center();
     EXPECT_EQ(back.pixelColor(field + QPoint(30, 0)), QColor(255, 255, 255));
     EXPECT_NE(back.pixelColor(QPoint(plotsize.width(), 0) + QPoint(5, 5)), QColor(255, 255, 255))
         << "the dialog's window background is not blank paper";

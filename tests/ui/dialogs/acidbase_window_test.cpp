@@ -3,6 +3,7 @@
 #include "acidbase_fixture.h"
 
 #include "ui/common/fieldsguard.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -44,9 +45,10 @@ TEST_F(KaWindow, AccessorOpensOneWindowAndReopensFresh)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     M.plottype = 1;
     WindowKa* again = WindowKa::instance();
-    EXPECT_EQ(again->StaticText8->text(), "Log K values (leave blank if no value)");
-    EXPECT_TRUE(again->RadioButton1[0]->isChecked());
-    EXPECT_EQ(again->EditField9->text(), "0");
+    EXPECT_EQ(
+        control<QLabel>(again, "StaticText8")->text(), "Log K values (leave blank if no value)");
+    EXPECT_TRUE(control<QRadioButton>(again, "RadioButton1", 0)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(again, "EditField9")->text(), "0");
 }
 
 TEST_F(KaWindow, ControlsFollowTheTable)
@@ -72,28 +74,34 @@ TEST_F(KaWindow, ControlsFollowTheTable)
     EXPECT_EQ(names.size(), 54u + 1u) << "the 54 named controls and our pH warning";
 
     // Members are the controls of the same name.
-    EXPECT_EQ(w.EditField2[3]->objectName(), "EditField2");
-    EXPECT_EQ(w.EditField2[3]->property("index").toInt(), 3);
-    EXPECT_EQ(w.PushButton6->objectName(), "PushButton6");
-    EXPECT_EQ(w.PushButton2->parentWidget(), w.GroupBox2);
-    EXPECT_EQ(w.RadioButton1[1]->parentWidget(), w.GroupBox1);
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField2", 3)->objectName(), "EditField2");
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField2", 3)->property("index").toInt(), 3);
+    EXPECT_EQ(control<QPushButton>(&w, "PushButton6")->objectName(), "PushButton6");
+    EXPECT_EQ(control<QPushButton>(&w, "PushButton2")->parentWidget(),
+        control<QGroupBox>(&w, "GroupBox2"));
+    EXPECT_EQ(control<QRadioButton>(&w, "RadioButton1", 1)->parentWidget(),
+        control<QGroupBox>(&w, "GroupBox1"));
 
     // Creation states.
-    EXPECT_TRUE(w.RadioButton1[0]->isChecked());
-    EXPECT_FALSE(w.RadioButton1[1]->isChecked());
-    for (QCheckBox* b :
-        { w.CheckboxKw, w.Checkboxf, w.CheckboxLogK, w.CheckboxBuffer, w.CheckboxmL })
+    EXPECT_TRUE(control<QRadioButton>(&w, "RadioButton1", 0)->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(&w, "RadioButton1", 1)->isChecked());
+    for (QCheckBox* b : { control<QCheckBox>(&w, "CheckboxKw"), control<QCheckBox>(&w, "Checkboxf"),
+             control<QCheckBox>(&w, "CheckboxLogK"), control<QCheckBox>(&w, "CheckboxBuffer"),
+             control<QCheckBox>(&w, "CheckboxmL") })
         EXPECT_FALSE(b->isChecked());
-    EXPECT_EQ(w.EditField9->text(), "0");
-    EXPECT_EQ(w.EditField10->text(), "0");
-    EXPECT_EQ(w.EditField13->text(), "0");
-    EXPECT_TRUE(w.EditField1->text().isEmpty());
-    EXPECT_EQ(w.StaticText11->text(), "Charge on the fully \nprotonated species");
-    EXPECT_TRUE(w.PushButton4->isDefault());
-    EXPECT_TRUE(w.Checkboxf->font().italic());
-    EXPECT_TRUE(w.Label4->font().bold());
-    EXPECT_EQ(w.Label4->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(w.EditField1->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField9")->text(), "0");
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField10")->text(), "0");
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField13")->text(), "0");
+    EXPECT_TRUE(control<QLineEdit>(&w, "EditField1")->text().isEmpty());
+    EXPECT_EQ(
+        control<QLabel>(&w, "StaticText11")->text(), "Charge on the fully \nprotonated species");
+    EXPECT_TRUE(control<QPushButton>(&w, "PushButton4")->isDefault());
+    EXPECT_TRUE(control<QCheckBox>(&w, "Checkboxf")->font().italic());
+    EXPECT_TRUE(control<QLabel>(&w, "Label4")->font().bold());
+    EXPECT_EQ(
+        control<QLabel>(&w, "Label4")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField1")->palette().color(QPalette::Base),
+        QColor(255, 255, 255));
     EXPECT_FALSE(M.windowkaopen) << "building alone opens nothing";
 }
 
@@ -103,7 +111,7 @@ TEST_F(KaWindow, TabVisitsTheTextFieldsInOrder)
     const QStringList expected
         = { "EditField1", "EditField8", "EditField2", "EditField2", "EditField2", "EditField2",
               "EditField2", "EditField2", "EditFieldKw", "EditField9", "EditField10" };
-    QWidget* at = w->EditField1;
+    QWidget* at = control<QLineEdit>(w, "EditField1");
     QStringList seen { at->objectName() };
     for (int i = 1; i < expected.size(); ++i) {
         at = at->nextInFocusChain();
@@ -173,8 +181,8 @@ TEST_F(KaWindow, LayoutByPlotType)
         for (const QString& n : c.hidden)
             EXPECT_FALSE(shownnow(n)) << n.toStdString();
         if (c.group) {
-            EXPECT_EQ(w->GroupBox1->title(), c.group);
-            EXPECT_EQ(w->GroupBox1->width(), c.groupwidth);
+            EXPECT_EQ(control<QGroupBox>(w, "GroupBox1")->title(), c.group);
+            EXPECT_EQ(control<QGroupBox>(w, "GroupBox1")->width(), c.groupwidth);
         }
         EXPECT_EQ(w->windowTitle(),
             c.type == 13 ? "Ligand Acid Dissociation Constants" : "Acid Dissociation Constants");
@@ -186,14 +194,14 @@ TEST_F(KaWindow, LayoutByPlotType)
 TEST_F(KaWindow, CaptionsOfTheSolveAndStackedTypes)
 {
     WindowKa* w = openfor(9);
-    EXPECT_EQ(
-        w->StaticText1->text(), "Titrant and analyte\nwill have same mol/L\n(see key on plot)");
+    EXPECT_EQ(control<QLabel>(w, "StaticText1")->text(),
+        "Titrant and analyte\nwill have same mol/L\n(see key on plot)");
     EXPECT_TRUE(shownnow("Label9")) << "the x axis is the fraction titrated";
     WindowKa::closeifopen();
     w = openfor(6);
-    EXPECT_EQ(w->RadioButton1[0]->text(), "distribution");
-    EXPECT_EQ(w->RadioButton1[1]->text(), "log conc");
-    EXPECT_TRUE(w->RadioButton1[1]->isChecked()) << "plotstyle 1 at start";
+    EXPECT_EQ(control<QRadioButton>(w, "RadioButton1", 0)->text(), "distribution");
+    EXPECT_EQ(control<QRadioButton>(w, "RadioButton1", 1)->text(), "log conc");
+    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1", 1)->isChecked()) << "plotstyle 1 at start";
     EXPECT_EQ(M.plottype, 6);
 }
 
@@ -215,7 +223,7 @@ TEST_F(KaWindow, PaintOnlyPaints)
 
     w->repaintdialog();
     EXPECT_TRUE(shownnow("LabelOverlay"));
-    EXPECT_EQ(w->LabelOverlay->text(), "Equilibrium series 1 of 3");
+    EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Equilibrium series 1 of 3");
     EXPECT_FALSE(shownnow("PushButton2"));
     EXPECT_TRUE(shownnow("PushButton3"));
 }

@@ -6,6 +6,7 @@
 #include "core/numtext.h"
 #include "core/plottypes.h"
 #include "ui/common/fieldnumbers.h"
+#include "ui/controls.h"
 #include "ui/dialogs/options/windowdavies.h"
 
 #include <QCheckBox>
@@ -141,12 +142,12 @@ TEST_F(DaviesRoad, TheOpenDialogsShowTheNewValueAndApplyKeepsIt)
     ASSERT_NE(ka, nullptr);
     use(ka);
     press("BevelButtonExample1");
-    ka->Checkboxf->click();
+    control<QCheckBox>(ka, "Checkboxf")->click();
     EXPECT_EQ(M.activity(1), 1);
     WindowDavies* davies = open();
     type("EditField3", "0.2");
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.2f);
-    EXPECT_EQ(ka->EditField13->text(), "0.2");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField13")->text(), "0.2");
 
     use(ka);
     press("PushButton4");
@@ -155,7 +156,7 @@ TEST_F(DaviesRoad, TheOpenDialogsShowTheNewValueAndApplyKeepsIt)
     // A refused text in the activity window reaches no other dialog.
     use(davies);
     type("EditField3", "abc");
-    EXPECT_EQ(ka->EditField13->text(), "0.2");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField13")->text(), "0.2");
 
     // The parameter dialog's Apply shows its value in the activity window.
     use(ka);

@@ -11,6 +11,7 @@
 #include "core/module1.h"
 #include "render/geometry.h"
 #include "render/helppage.h"
+#include "ui/controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -57,7 +58,7 @@ protected:
     {
         WindowKa* ka = WindowKa::ifopen();
         ASSERT_NE(ka, nullptr);
-        ka->BevelButtonHelp->click();
+        control<QPushButton>(ka, "BevelButtonHelp")->click();
     }
     // Lets the main window paint, and the help window after it.
     void paintboth()
