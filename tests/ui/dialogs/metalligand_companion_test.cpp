@@ -4,6 +4,7 @@
 #include "metalligand_fixture.h"
 
 #include "core/numtext.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -22,9 +23,9 @@ protected:
         WindowKa* ka = WindowKa::ifopen();
         EXPECT_NE(ka, nullptr);
         if (ka) {
-            ka->EditField2[0]->setText(QStringLiteral("-9.244"));
-            ka->EditField9->setText(QStringLiteral("+1"));
-            ka->EditField11->setText(QStringLiteral("9.244"));
+            control<QLineEdit>(ka, "EditField2", 0)->setText(QStringLiteral("-9.244"));
+            control<QLineEdit>(ka, "EditField9")->setText(QStringLiteral("+1"));
+            control<QLineEdit>(ka, "EditField11")->setText(QStringLiteral("9.244"));
         }
         return ka;
     }
@@ -40,7 +41,8 @@ TEST_F(KfCompanion, CalcOpensTheLigandAcidBesideTheDialog)
     EXPECT_EQ(ka->windowTitle(), "Ligand Acid Dissociation Constants");
     EXPECT_EQ(ka->geometry().left(), besidedialogleft(kf->geometry().left(), 370, M.sidegap));
     EXPECT_EQ(ka->geometry().top(), kf->geometry().top());
-    EXPECT_EQ(ka->EditField11->text(), "14.000") << "the ligand's pH of the series";
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), "14.000")
+        << "the ligand's pH of the series";
     press("PushButton6");
     EXPECT_EQ(WindowKa::ifopen(), ka) << "no second window";
 }
@@ -52,16 +54,17 @@ TEST_F(KfCompanion, ApplyTakesTheFractionAndThePh)
     kf = WindowKf::ifopen();
     press("PushButton4");
     // pH = pKa: half the free ligand is L, half HL+.
-    EXPECT_NEAR(numtext::val(kf->EditField9->text()), 0.5, 1e-6);
+    EXPECT_NEAR(numtext::val(control<QLineEdit>(kf, "EditField9")->text()), 0.5, 1e-6);
     EXPECT_NEAR(M.alphan(1), 0.5f, 1e-6);
-    EXPECT_EQ(kf->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH 9.244");
+    EXPECT_EQ(control<QLabel>(kf, "StaticText10")->text(),
+        "Fraction of free ligand fully deprotonated at pH 9.244");
     EXPECT_EQ(M.kftext(11, 1), "9.244") << "the row of the series' own pH";
     // The ligand L of HL+ carries charge 0.
-    EXPECT_EQ(kf->EditField15->text(), "0");
+    EXPECT_EQ(control<QLineEdit>(kf, "EditField15")->text(), "0");
     EXPECT_EQ(M.ligandcharge(1), 0);
 
     // One pH unit higher: 10 / 11 deprotonated.
-    WindowKa::ifopen()->EditField11->setText(QStringLiteral("10.244"));
+    control<QLineEdit>(WindowKa::ifopen(), "EditField11")->setText(QStringLiteral("10.244"));
     press("PushButton4");
     EXPECT_NEAR(M.alphan(1), 10.0 / 11.0, 1e-6);
 }
@@ -70,16 +73,16 @@ TEST_F(KfCompanion, LigandChargeReachesTheStoreAndIsChecked)
 {
     WindowKa* ka = openboth(14);
     // H3L with three steps, fully protonated charge 0: L3-.
-    ka->EditField2[1]->setText(QStringLiteral("-10"));
-    ka->EditField2[2]->setText(QStringLiteral("-11"));
-    ka->EditField9->setText(QStringLiteral("0"));
+    control<QLineEdit>(ka, "EditField2", 1)->setText(QStringLiteral("-10"));
+    control<QLineEdit>(ka, "EditField2", 2)->setText(QStringLiteral("-11"));
+    control<QLineEdit>(ka, "EditField9")->setText(QStringLiteral("0"));
     press("PushButton4");
     EXPECT_EQ(named<QLineEdit>("EditField15")->text(), "-3");
     EXPECT_EQ(M.ligandcharge(1), -3) << "not lost when the dialog stores its own field";
 
     // A charge beyond the activity table: refused like a typed one as soon as
     // the corrections are asked for.
-    ka->EditField9->setText(QStringLiteral("-8"));
+    control<QLineEdit>(ka, "EditField9")->setText(QStringLiteral("-8"));
     press("PushButton4");
     EXPECT_EQ(M.ligandcharge(1), -11);
     boxes.clear();
@@ -98,9 +101,9 @@ TEST_F(KfCompanion, FixedPhWithoutAUsableHydrogenIsRefused)
     const double h = M.hchosen(1);
     for (const char* ph : { "400", "-400" }) {
         SCOPED_TRACE(ph);
-        ka->EditField11->setText(QString::fromLatin1(ph));
+        control<QLineEdit>(ka, "EditField11")->setText(QString::fromLatin1(ph));
         press("PushButton4");
-        EXPECT_TRUE(ka->LabelpH->isVisibleTo(ka)) << "the acid dialog warns";
+        EXPECT_TRUE(control<QLabel>(ka, "LabelpH")->isVisibleTo(ka)) << "the acid dialog warns";
         EXPECT_EQ(named<QLineEdit>("EditField9")->text(), fraction) << "nothing handed on";
         EXPECT_EQ(M.hchosen(1), h);
         EXPECT_EQ(M.kftext(11, 1), "9.244");
@@ -120,9 +123,10 @@ TEST_F(KfCompanion, NavigationMovesBothDialogs)
     WindowKf::ifopen()->repaintdialog();
     press("PushButton2");
     EXPECT_EQ(M.editseries, 1);
-    EXPECT_EQ(ka->EditField11->text(), M.kftext(11, 1)) << "the acid dialog shows series 1";
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), M.kftext(11, 1))
+        << "the acid dialog shows series 1";
     press("PushButton3");
-    EXPECT_EQ(ka->EditField11->text(), "6.000");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), "6.000");
 }
 
 TEST_F(KfCompanion, IonicStrengthAndExamplePhReachTheAcidDialog)
@@ -133,19 +137,19 @@ TEST_F(KfCompanion, IonicStrengthAndExamplePhReachTheAcidDialog)
     WindowKf::ifopen()->wDavies(1);
     type("EditField16", "0.2");
     press("PushButton4");
-    EXPECT_EQ(ka->EditField13->text(), "0.2");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField13")->text(), "0.2");
 
     // An example of the other set puts the acid back to pH 14.
-    ka->EditField11->setText(QStringLiteral("7"));
+    control<QLineEdit>(ka, "EditField11")->setText(QStringLiteral("7"));
     press("BevelButtonExample2");
-    EXPECT_EQ(ka->EditField11->text(), "14.000");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), "14.000");
     EXPECT_GT(M.alphan(1), 0.999f);
 
     // A titration example leaves the acid dialog's pH alone.
     restart();
     ka = openboth(13);
     press("BevelButtonExample2");
-    EXPECT_EQ(ka->EditField11->text(), "9.244");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), "9.244");
 }
 
 TEST_F(KfCompanion, ClosingTheMetalDialogLeavesTheAcidDialogAlone)
@@ -155,6 +159,6 @@ TEST_F(KfCompanion, ClosingTheMetalDialogLeavesTheAcidDialogAlone)
     EXPECT_FALSE(M.windowkfopen);
     EXPECT_TRUE(M.windowkaopen);
     // Applying the acid dialog alone reaches no closed window.
-    WindowKa::ifopen()->PushButton4->click();
+    control<QPushButton>(WindowKa::ifopen(), "PushButton4")->click();
     EXPECT_FALSE(M.windowkfopen);
 }

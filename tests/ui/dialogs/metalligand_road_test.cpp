@@ -7,6 +7,7 @@
 #include "core/numtext.h"
 #include "render/renderers.h"
 #include "render/surface.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -58,16 +59,16 @@ TEST_F(KfRoad, SolveLigandWithTheLigandAcid)
     press("PushButton6");
     WindowKa* ka = WindowKa::ifopen();
     ASSERT_NE(ka, nullptr);
-    ka->EditField2[0]->setText(QStringLiteral("-9.244"));
-    ka->EditField9->setText(QStringLiteral("+1"));
-    ka->EditField11->setText(QStringLiteral("9.244"));
+    control<QLineEdit>(ka, "EditField2", 0)->setText(QStringLiteral("-9.244"));
+    control<QLineEdit>(ka, "EditField9")->setText(QStringLiteral("+1"));
+    control<QLineEdit>(ka, "EditField11")->setText(QStringLiteral("9.244"));
     press("PushButton4");
     EXPECT_EQ(M.answer, "3.301");
     EXPECT_NEAR(M.alphan(1), 0.5f, 1e-6);
 
     // The acid dialog's own Apply runs the metal-ligand dialog after it.
-    ka->EditField11->setText(QStringLiteral("14"));
-    ka->PushButton4->click();
+    control<QLineEdit>(ka, "EditField11")->setText(QStringLiteral("14"));
+    control<QPushButton>(ka, "PushButton4")->click();
     EXPECT_EQ(M.answer, "3.000");
 
     // A new plot type closes both dialogs.
@@ -139,7 +140,8 @@ TEST_F(KfRoad, DialogBesideItsPlot)
 
     const QImage back(path);
     ASSERT_EQ(back.size(), both.size());
-    const QPoint field = QPoint(plotsize.width(), 0) + w->EditField2[3]->geometry().center();
+    const QPoint field
+        = QPoint(plotsize.width(), 0) + control<QLineEdit>(w, "EditField2", 3)->geometry().center();
     EXPECT_EQ(back.pixelColor(field + QPoint(30, 0)), QColor(255, 255, 255));
     // Inside the frame only the curve draws: its ink runs across the plot.
     const QRect inside = QRect(QPoint(int(xscreen(0.0f)), int(yscreen(1.0f))),

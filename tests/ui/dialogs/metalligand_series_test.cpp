@@ -6,6 +6,7 @@
 
 #include "core/numtext.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -145,19 +146,19 @@ TEST_F(KfSeries, ActivityBoxShowsTheChargesAndAppliesAtOnce)
 {
     WindowKf* w = openkf(12);
     EXPECT_FALSE(shownnow("EditField16"));
-    w->Checkboxf->click();
+    control<QCheckBox>(w, "Checkboxf")->click();
     EXPECT_EQ(M.activity(1), 1);
     for (const char* n : { "StaticText17", "StaticText18", "Label8", "StaticText19", "EditField14",
              "EditField15", "EditField16" })
         EXPECT_TRUE(shownnow(n)) << n;
-    w->Checkboxf->click();
+    control<QCheckBox>(w, "Checkboxf")->click();
     EXPECT_EQ(M.activity(1), 0);
     EXPECT_FALSE(shownnow("EditField14"));
 
     // Set by code while the dialog fills itself, the box changes nothing.
     {
         FieldsGuard guard;
-        w->Checkboxf->setChecked(true);
+        control<QCheckBox>(w, "Checkboxf")->setChecked(true);
     }
     EXPECT_EQ(M.activity(1), 0);
     EXPECT_FALSE(shownnow("EditField14"));
@@ -220,12 +221,12 @@ TEST_F(KfSeries, PlotStyleBelongsToTheEditedSeries)
     ASSERT_EQ(M.plottype, 17);
     EXPECT_FALSE(shownnow("EditField1"));
     M.seriescount = 3;
-    w->RadioButton1[1]->click();
+    control<QRadioButton>(w, "RadioButton1", 1)->click();
     EXPECT_EQ(M.plottype, 18);
     EXPECT_TRUE(shownnow("EditField1")) << "the total metal of the log-conc variant";
     EXPECT_EQ(M.plotstyle(1), 1) << "the edited series";
     EXPECT_EQ(M.plotstyle(3), 0) << "not the last series";
-    w->RadioButton1[0]->click();
+    control<QRadioButton>(w, "RadioButton1", 0)->click();
     EXPECT_EQ(M.plottype, 17);
     EXPECT_FALSE(shownnow("EditField1"));
     EXPECT_EQ(M.plotstyle(1), -1);
@@ -235,7 +236,7 @@ TEST_F(KfSeries, PlotStyleBelongsToTheEditedSeries)
     M.plotstyle(1) = -1;
     w = openkf(15);
     ASSERT_TRUE(shownnow("EditField1"));
-    w->RadioButton1[1]->click();
+    control<QRadioButton>(w, "RadioButton1", 1)->click();
     EXPECT_EQ(M.plottype, 16);
     EXPECT_TRUE(shownnow("EditField1"));
 }
@@ -275,7 +276,7 @@ TEST_F(KfSeries, OverlayOfThreeSeriesKeepsEach)
     // Shown only with activity corrections, but stored all the same.
     named<QLineEdit>("EditField16")->setText(QStringLiteral("0.05"));
     press("PushButton4");
-    EXPECT_EQ(w->LabelOverlay->text(), "Equilibrium series 3 of 3");
+    EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Equilibrium series 3 of 3");
     EXPECT_FALSE(shownnow("PushButton3"));
     EXPECT_EQ(M.nsteps(1), 4);
     EXPECT_EQ(M.nsteps(2), 2);
@@ -325,13 +326,13 @@ TEST_F(KfSeries, ClearEmptiesTheInputsAndKeepsTheChoices)
     EXPECT_EQ(M.plottitle(1), ", NH3 titrant protonation, Buffer additional complexation");
     EXPECT_TRUE(M.datanote(1).isEmpty());
     for (int i = 0; i < 6; ++i)
-        EXPECT_TRUE(w->EditField2[i]->text().isEmpty());
-    EXPECT_EQ(w->EditField9->text(), "1");
-    EXPECT_EQ(w->EditField10->text(), "1");
-    EXPECT_EQ(w->EditField14->text(), "+2") << "charges are kept";
-    EXPECT_EQ(w->EditField16->text(), "0.1");
-    EXPECT_TRUE(w->CheckboxLogK->isChecked());
-    EXPECT_TRUE(w->Checkboxf->isChecked());
+        EXPECT_TRUE(control<QLineEdit>(w, "EditField2", i)->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(w, "EditField9")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField10")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField14")->text(), "+2") << "charges are kept";
+    EXPECT_EQ(control<QLineEdit>(w, "EditField16")->text(), "0.1");
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckboxLogK")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "Checkboxf")->isChecked());
     EXPECT_EQ(M.nsteps(1), 0) << "clear applies";
     EXPECT_EQ(M.alphan(1), 1.0f);
 
@@ -401,25 +402,27 @@ TEST_F(KfSeries, ExamplesFillTheirDataSet)
         WindowKf* w = openkf(c.type);
         ASSERT_EQ(M.plottype, c.type);
         // Fields beyond the data set end up empty even when they held values.
-        for (QLineEdit* f : w->EditField2)
-            f->setText(QStringLiteral("9"));
+        for (int i = 0; i < 6; ++i)
+            control<QLineEdit>(w, "EditField2", i)->setText(QStringLiteral("9"));
         press(QStringLiteral("BevelButtonExample%1").arg(c.button));
         for (int i = 0; i < 6; ++i) {
             const QString want = i < c.constants.size() ? c.constants[i] : QString();
-            EXPECT_EQ(w->EditField2[i]->text(), want) << i;
+            EXPECT_EQ(control<QLineEdit>(w, "EditField2", i)->text(), want) << i;
         }
-        EXPECT_EQ(w->CheckboxLogK->isChecked(), c.logk) << "the example keeps the box";
-        EXPECT_EQ(w->CheckboxpL->isChecked(), c.pl);
+        EXPECT_EQ(control<QCheckBox>(w, "CheckboxLogK")->isChecked(), c.logk)
+            << "the example keeps the box";
+        EXPECT_EQ(control<QCheckBox>(w, "CheckboxpL")->isChecked(), c.pl);
         EXPECT_EQ(M.datanote(1), c.note);
         EXPECT_EQ(M.kftext(0, 1), c.note);
         EXPECT_EQ(M.plottitle(1), c.note);
         EXPECT_EQ(M.noteleft(1), c.noteleft);
-        EXPECT_EQ(w->EditField13->text(), c.chosen ? QString::fromLatin1(c.chosen) : M.answer);
-        EXPECT_EQ(w->EditField15->text(), c.ligandcharge);
-        EXPECT_EQ(w->EditField14->text(), "+2");
-        EXPECT_EQ(w->EditField16->text(), "0.1");
-        EXPECT_EQ(w->EditField12->text(), "50");
-        EXPECT_EQ(w->EditField9->text(), "1");
+        EXPECT_EQ(control<QLineEdit>(w, "EditField13")->text(),
+            c.chosen ? QString::fromLatin1(c.chosen) : M.answer);
+        EXPECT_EQ(control<QLineEdit>(w, "EditField15")->text(), c.ligandcharge);
+        EXPECT_EQ(control<QLineEdit>(w, "EditField14")->text(), "+2");
+        EXPECT_EQ(control<QLineEdit>(w, "EditField16")->text(), "0.1");
+        EXPECT_EQ(control<QLineEdit>(w, "EditField12")->text(), "50");
+        EXPECT_EQ(control<QLineEdit>(w, "EditField9")->text(), "1");
         EXPECT_FLOAT_EQ(M.metalconc(1), 0.1f) << "applied";
         EXPECT_EQ(M.plottype, c.type) << "the example keeps the variant";
         EXPECT_EQ(M.nsteps(1), int(c.constants.size()) - int(c.constants.count(QString())));

@@ -3,6 +3,7 @@
 // that only paints.
 #include "../activate.h"
 #include "metalligand_fixture.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,34 +73,41 @@ TEST_F(KfWindow, ControlsFollowTheTable)
     EXPECT_EQ(visibles, expected);
 
     // Members and groups.
-    EXPECT_EQ(w.EditField2[5]->objectName(), "EditField2");
-    EXPECT_EQ(w.EditField2[5]->property("index").toInt(), 5);
-    EXPECT_EQ(w.PushButton3->parentWidget(), w.GroupBox2);
-    EXPECT_EQ(w.RadioButton1[1]->parentWidget(), w.GroupBox1);
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField2", 5)->objectName(), "EditField2");
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField2", 5)->property("index").toInt(), 5);
+    EXPECT_EQ(control<QPushButton>(&w, "PushButton3")->parentWidget(),
+        control<QGroupBox>(&w, "GroupBox2"));
+    EXPECT_EQ(control<QRadioButton>(&w, "RadioButton1", 1)->parentWidget(),
+        control<QGroupBox>(&w, "GroupBox1"));
 
     // Creation states.
-    EXPECT_TRUE(w.RadioButton1[0]->isChecked());
-    EXPECT_FALSE(w.RadioButton1[1]->isChecked());
-    for (QCheckBox* b : { w.CheckboxLogK, w.CheckboxpL, w.Checkboxf, w.CheckboxmL })
+    EXPECT_TRUE(control<QRadioButton>(&w, "RadioButton1", 0)->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(&w, "RadioButton1", 1)->isChecked());
+    for (QCheckBox* b :
+        { control<QCheckBox>(&w, "CheckboxLogK"), control<QCheckBox>(&w, "CheckboxpL"),
+            control<QCheckBox>(&w, "Checkboxf"), control<QCheckBox>(&w, "CheckboxmL") })
         EXPECT_FALSE(b->isChecked());
-    EXPECT_EQ(w.EditField9->text(), "1");
-    EXPECT_EQ(w.EditField10->text(), "1");
-    for (QLineEdit* f : { w.EditField14, w.EditField15, w.EditField16 })
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField9")->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField10")->text(), "1");
+    for (QLineEdit* f : { control<QLineEdit>(&w, "EditField14"),
+             control<QLineEdit>(&w, "EditField15"), control<QLineEdit>(&w, "EditField16") })
         EXPECT_EQ(f->text(), "0");
-    EXPECT_TRUE(w.EditField1->text().isEmpty());
-    EXPECT_EQ(w.StaticText19->text(), "Chosen ionic\nstrength");
-    EXPECT_EQ(w.LabelOverlay->text(), "Equilibrium \nseries x of x");
-    EXPECT_TRUE(w.PushButton4->isDefault());
-    EXPECT_TRUE(w.Checkboxf->font().italic());
-    EXPECT_TRUE(w.PushButton7->font().bold());
-    EXPECT_FALSE(w.StaticText15->isEnabled()) << "drawn dimmed";
-    EXPECT_FALSE(w.StaticText20->isEnabled());
-    for (QLabel* l : { w.Label4, w.Label5 }) {
+    EXPECT_TRUE(control<QLineEdit>(&w, "EditField1")->text().isEmpty());
+    EXPECT_EQ(control<QLabel>(&w, "StaticText19")->text(), "Chosen ionic\nstrength");
+    EXPECT_EQ(control<QLabel>(&w, "LabelOverlay")->text(), "Equilibrium \nseries x of x");
+    EXPECT_TRUE(control<QPushButton>(&w, "PushButton4")->isDefault());
+    EXPECT_TRUE(control<QCheckBox>(&w, "Checkboxf")->font().italic());
+    EXPECT_TRUE(control<QPushButton>(&w, "PushButton7")->font().bold());
+    EXPECT_FALSE(control<QLabel>(&w, "StaticText15")->isEnabled()) << "drawn dimmed";
+    EXPECT_FALSE(control<QLabel>(&w, "StaticText20")->isEnabled());
+    for (QLabel* l : { control<QLabel>(&w, "Label4"), control<QLabel>(&w, "Label5") }) {
         EXPECT_TRUE(l->font().bold());
         EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     }
-    EXPECT_EQ(w.EditField16->palette().color(QPalette::Base), QColor(255, 255, 255));
-    EXPECT_EQ(w.EditField2[0]->palette().color(QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField16")->palette().color(QPalette::Base),
+        QColor(255, 255, 255));
+    EXPECT_EQ(
+        control<QLineEdit>(&w, "EditField2", 0)->palette().color(QPalette::Text), QColor(0, 0, 0));
     EXPECT_FALSE(M.windowkfopen) << "building alone opens nothing";
 }
 
@@ -110,7 +118,7 @@ TEST_F(KfWindow, TabVisitsTheTextFieldsInOrder)
     const QStringList expected = { "EditField1", "EditField8", "EditField2", "EditField2",
         "EditField2", "EditField2", "EditField2", "EditField2", "EditField9", "EditField10",
         "EditField14", "EditField15", "EditField16", "EditField1" };
-    QWidget* at = w->EditField1;
+    QWidget* at = control<QLineEdit>(w, "EditField1");
     QStringList seen { at->objectName() };
     for (int i = 1; i < expected.size(); ++i) {
         at = at->nextInFocusChain();
@@ -184,16 +192,16 @@ TEST_F(KfWindow, LayoutByPlotType)
             EXPECT_TRUE(shownnow(n, n == "RadioButton1" ? 1 : -1)) << n.toStdString();
         for (const QString& n : c.hidden)
             EXPECT_FALSE(shownnow(n)) << n.toStdString();
-        EXPECT_EQ(w->StaticText11->text(),
+        EXPECT_EQ(control<QLabel>(w, "StaticText11")->text(),
             c.type <= 12 ? "Other formation function" : "Buffer formation function");
         if (c.type == 13 || c.type == 14) {
-            EXPECT_EQ(w->StaticText1->text(), "Initial metal, mol/L");
+            EXPECT_EQ(control<QLabel>(w, "StaticText1")->text(), "Initial metal, mol/L");
         }
         if (c.type == 15) {
-            EXPECT_EQ(w->StaticText9->text(), "Total ligand, mol/L");
+            EXPECT_EQ(control<QLabel>(w, "StaticText9")->text(), "Total ligand, mol/L");
         }
         if (c.type == 19) {
-            EXPECT_EQ(w->StaticText1->text(),
+            EXPECT_EQ(control<QLabel>(w, "StaticText1")->text(),
                 "Titrant and analyte\nwill have same mol/L\n(see key on plot)");
         }
         EXPECT_EQ(w->windowTitle(), "Metal Ligand Formation Constants");
@@ -204,10 +212,10 @@ TEST_F(KfWindow, InitialVolumeFollowsTheMillilitreAxis)
 {
     M.xinml = 1;
     WindowKf* w = openkf(13);
-    EXPECT_TRUE(w->CheckboxmL->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckboxmL")->isChecked());
     EXPECT_TRUE(shownnow("EditField12"));
     EXPECT_FALSE(shownnow("Label10"));
-    w->CheckboxmL->click();
+    control<QCheckBox>(w, "CheckboxmL")->click();
     EXPECT_EQ(M.xinml, 0);
     EXPECT_FALSE(shownnow("EditField12"));
     EXPECT_TRUE(shownnow("Label10")) << "the note takes the place of the volume";
@@ -226,7 +234,8 @@ TEST_F(KfWindow, OpeningFollowsTheStoredPlotStyle)
         WindowKf* w = openkf(c.type);
         EXPECT_EQ(M.plottype, c.becomes);
         if (c.type >= 15 && c.type <= 18) {
-            EXPECT_EQ(w->RadioButton1[1]->isChecked(), c.becomes == 16 || c.becomes == 18);
+            EXPECT_EQ(control<QRadioButton>(w, "RadioButton1", 1)->isChecked(),
+                c.becomes == 16 || c.becomes == 18);
         }
         if (c.becomes == 18) {
             EXPECT_TRUE(shownnow("EditField1")) << "the total metal of type 18";
@@ -239,19 +248,22 @@ TEST_F(KfWindow, OpeningRepairsTheLigandPh)
     M.kftext(11, 1) = QStringLiteral("NaN");
     WindowKf* w = openkf(13);
     EXPECT_EQ(M.kftext(11, 1), "14.000");
-    EXPECT_EQ(w->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH 14.000");
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(),
+        "Fraction of free ligand fully deprotonated at pH 14.000");
 
     restart();
     M.kftext(11, 1) = QStringLiteral("7.250");
     w = openkf(11);
-    EXPECT_EQ(w->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH 14.000")
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(),
+        "Fraction of free ligand fully deprotonated at pH 14.000")
         << "types 11 and 12 keep the design caption";
 
     restart();
     M.kftext(11, 1) = QStringLiteral("7.250");
     M.hchosen(1) = std::pow(10.0, -7.25);
     w = openkf(14);
-    EXPECT_EQ(w->StaticText10->text(), "Fraction of free ligand fully deprotonated at pH 7.250");
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(),
+        "Fraction of free ligand fully deprotonated at pH 7.250");
 }
 
 TEST_F(KfWindow, OpeningBuildsThePlotTitle)
@@ -295,7 +307,7 @@ TEST_F(KfWindow, ChosenLigandCaptionFollowsTheSeries)
         M.activity(1) = c.activity;
         M.plentry(1) = c.plentry;
         w->repaintdialog();
-        EXPECT_EQ(w->StaticText14->text(), c.caption);
+        EXPECT_EQ(control<QLabel>(w, "StaticText14")->text(), c.caption);
     }
 }
 
@@ -325,16 +337,16 @@ TEST_F(KfWindow, PaintOnlyPaints)
     image.fill(Qt::white);
     w->render(&image);
     EXPECT_FALSE(shownnow("LabelOverlay"));
-    EXPECT_EQ(w->StaticText14->text(), "Chosen pL");
+    EXPECT_EQ(control<QLabel>(w, "StaticText14")->text(), "Chosen pL");
     EXPECT_FALSE(M.fieldsready);
     M.fieldsready = true;
 
     w->repaintdialog();
     EXPECT_TRUE(shownnow("LabelOverlay"));
-    EXPECT_EQ(w->LabelOverlay->text(), "Equilibrium series 1 of 3");
+    EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Equilibrium series 1 of 3");
     EXPECT_FALSE(shownnow("PushButton2"));
     EXPECT_TRUE(shownnow("PushButton3"));
-    EXPECT_EQ(w->StaticText14->text(), "Chosen [L]");
+    EXPECT_EQ(control<QLabel>(w, "StaticText14")->text(), "Chosen [L]");
 
     // No navigation in the stacked titration, nor without Overlay.
     M.plottype = 19;
