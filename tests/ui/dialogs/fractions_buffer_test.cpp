@@ -6,6 +6,7 @@
 
 #include "core/activity.h"
 #include "render/surface.h"
+#include "ui/controls.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -67,18 +68,19 @@ TEST_F(BufferDialog, ControlsFollowTheTable)
     EXPECT_EQ(shown, 23);
     EXPECT_EQ(w.windowTitle(), "Other Metal Formation Constants");
     EXPECT_EQ(w.size(), QSize(370, 405));
-    for (QLineEdit* f : { w.EditField10, w.EditField11, w.EditField12 })
+    for (QLineEdit* f : { control<QLineEdit>(&w, "EditField10"),
+             control<QLineEdit>(&w, "EditField11"), control<QLineEdit>(&w, "EditField12") })
         EXPECT_EQ(f->text(), "0");
-    EXPECT_TRUE(w.EditField1->text().isEmpty());
-    EXPECT_FALSE(w.CheckboxLogK->isChecked());
-    EXPECT_FALSE(w.Checkboxf->isChecked());
-    EXPECT_TRUE(w.Checkboxf->font().italic());
-    EXPECT_TRUE(w.StaticText13->font().bold());
-    EXPECT_TRUE(w.PushButton4->isDefault());
-    EXPECT_EQ(w.StaticText24->text(), "charge on the\nbuffer ligand");
+    EXPECT_TRUE(control<QLineEdit>(&w, "EditField1")->text().isEmpty());
+    EXPECT_FALSE(control<QCheckBox>(&w, "CheckboxLogK")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(&w, "Checkboxf")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(&w, "Checkboxf")->font().italic());
+    EXPECT_TRUE(control<QLabel>(&w, "StaticText13")->font().bold());
+    EXPECT_TRUE(control<QPushButton>(&w, "PushButton4")->isDefault());
+    EXPECT_EQ(control<QLabel>(&w, "StaticText24")->text(), "charge on the\nbuffer ligand");
 
     // Tab visits the twelve fields by number.
-    QWidget* at = w.EditField1;
+    QWidget* at = control<QLineEdit>(&w, "EditField1");
     for (int i = 2; i <= 12; ++i) {
         at = at->nextInFocusChain();
         while (!(at->focusPolicy() & Qt::TabFocus))
@@ -99,7 +101,7 @@ TEST_F(BufferDialog, OpensLeftOfTheAcidBaseDialogAndLabelsIt)
     EXPECT_EQ(w->geometry().top(), ka->geometry().top());
     EXPECT_TRUE(shownnow("Label10")) << "Solution pH controlled by buffer.";
     EXPECT_EQ(w->windowTitle(), "Metal and Buffer Equilibria");
-    EXPECT_EQ(w->StaticText8->text(), "Log K values (leave blank if no value)");
+    EXPECT_EQ(control<QLabel>(w, "StaticText8")->text(), "Log K values (leave blank if no value)");
     pressin(w, "PushButton1");
     EXPECT_FALSE(M.windowbufferkfopen);
     EXPECT_FALSE(shownnow("Label10"));
@@ -114,21 +116,24 @@ TEST_F(BufferDialog, CaptionsByMode)
     M.kflog(1) = 0;
     WindowBufferKf* w = openbuffer(11);
     EXPECT_EQ(w->windowTitle(), "Other Metal Formation Constants");
-    EXPECT_EQ(w->StaticText1->text(), "Other ligand, mol/L");
-    EXPECT_EQ(w->StaticText24->text(), "Charge on          other ligand");
+    EXPECT_EQ(control<QLabel>(w, "StaticText1")->text(), "Other ligand, mol/L");
+    EXPECT_EQ(control<QLabel>(w, "StaticText24")->text(), "Charge on          other ligand");
     for (const char* n :
         { "StaticText10", "Label9", "StaticText9", "EditField2", "EditField3", "LabelpH" })
         EXPECT_FALSE(shownin(w, n)) << n;
-    EXPECT_EQ(w->StaticText8->text(), "K values (may use E notation, leave blank if no value)")
+    EXPECT_EQ(control<QLabel>(w, "StaticText8")->text(),
+        "K values (may use E notation, leave blank if no value)")
         << "the heading follows Log K off, though the box did not change";
-    EXPECT_TRUE(w->StaticText13->text().startsWith("Other formation function = "));
+    EXPECT_TRUE(
+        control<QLabel>(w, "StaticText13")->text().startsWith("Other formation function = "));
     WindowBufferKf::closeifopen();
 
     w = openbuffer(16);
     EXPECT_EQ(w->windowTitle(), "Other Metal Formation Constants");
-    EXPECT_EQ(w->StaticText1->text(), "Buffer base form, mol/L");
+    EXPECT_EQ(control<QLabel>(w, "StaticText1")->text(), "Buffer base form, mol/L");
     EXPECT_TRUE(shownin(w, "EditField3"));
-    EXPECT_TRUE(w->StaticText13->text().startsWith("Buffer formation function = "));
+    EXPECT_TRUE(
+        control<QLabel>(w, "StaticText13")->text().startsWith("Buffer formation function = "));
 }
 
 namespace {
@@ -171,7 +176,8 @@ TEST_F(BufferDialog, FormationFunctionByHand)
         pressin(w, "PushButton4");
         EXPECT_NEAR(M.formationsum, c.fo, c.fo * 1e-6);
         EXPECT_EQ(M.nsteps(0), c.nsteps);
-        EXPECT_NEAR(numtext::val(w->StaticText13->text().mid(28)), c.fo, c.fo * 1e-6);
+        EXPECT_NEAR(
+            numtext::val(control<QLabel>(w, "StaticText13")->text().mid(28)), c.fo, c.fo * 1e-6);
         EXPECT_EQ(M.sidefactor(0), 1.0);
         EXPECT_EQ(M.sidefactor(1), 1.0) << "the metal-ligand dialog is not open: no side factor";
         WindowBufferKf::closeifopen();
@@ -186,7 +192,7 @@ TEST_F(BufferDialog, ActivityCorrectedSideReaction)
     M.activity(1) = 1;
     M.ionicstrength(1) = 0.1f;
     WindowBufferKf* w = openbuffer(17);
-    EXPECT_TRUE(w->Checkboxf->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "Checkboxf")->isChecked());
     EXPECT_TRUE(shownin(w, "EditField11"));
     fill(w,
         { "0.1", nullptr, nullptr, "2.5", nullptr, nullptr, nullptr, nullptr, nullptr, "+2", "-1",
@@ -197,7 +203,7 @@ TEST_F(BufferDialog, ActivityCorrectedSideReaction)
     EXPECT_EQ(M.activity(0), 1);
 
     // The f box off: the plain 1 + 0.25.
-    w->Checkboxf->setChecked(false);
+    control<QCheckBox>(w, "Checkboxf")->setChecked(false);
     EXPECT_EQ(M.activity(1), 0);
     EXPECT_FALSE(shownin(w, "EditField11"));
     EXPECT_NEAR(M.formationsum, 1.25, 1e-6);
@@ -210,8 +216,9 @@ TEST_F(BufferDialog, BufferpHByHand)
     WindowBufferKf* w = WindowBufferKf::instance();
     fill(w, { "0.1", "0.1", "-9.244" });
     EXPECT_NEAR(M.hchosen(1), std::pow(10.0, -9.244), 1e-14);
-    EXPECT_EQ(w->StaticText10->text(), "Buffer pH = 9.244");
-    EXPECT_EQ(ka->EditField11->text(), "9.244") << "the acid-base dialog's fixed pH";
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH = 9.244");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), "9.244")
+        << "the acid-base dialog's fixed pH";
     EXPECT_TRUE(shownin(w, "Label9"));
     EXPECT_FALSE(shownin(w, "LabelpH"));
 
@@ -223,7 +230,7 @@ TEST_F(BufferDialog, BufferpHByHand)
         { "0.1", "0.1", "-4.76", nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, "0", "-1",
             "0.1" });
     EXPECT_NEAR(4.76 + 2 * std::log10(gamma01(1)), 4.545, 5e-4);
-    EXPECT_EQ(w->StaticText10->text(), "Buffer pH = 4.545");
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH = 4.545");
 }
 
 namespace {
@@ -258,8 +265,8 @@ TEST_F(BufferDialog, UnusableBufferKeepsTheSeriesHydrogenIon)
         EXPECT_DOUBLE_EQ(M.hchosen(1), 1e-7);
         EXPECT_TRUE(shownin(w, "LabelpH"));
         EXPECT_FALSE(shownin(w, "Label9"));
-        EXPECT_EQ(w->StaticText10->text(), "Buffer pH =");
-        EXPECT_EQ(ka->EditField11->text(), "7.000") << "nothing passed on";
+        EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH =");
+        EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), "7.000") << "nothing passed on";
         WindowBufferKf::closeifopen();
         WindowKa::closeifopen();
     }
@@ -271,7 +278,7 @@ TEST_F(BufferDialog, UnusableBufferKeepsTheSeriesHydrogenIon)
     WindowBufferKf* w = openbuffer(14);
     fill(w, { "0.1", "0", "-9.244" });
     EXPECT_EQ(M.hchosen(1), 0.0);
-    EXPECT_EQ(w->StaticText10->text(), "Buffer pH = 14.000");
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH = 14.000");
     WindowBufferKf::closeifopen();
 
     // Other-ligand mode fixes no pH: the series' [H+] stays.
@@ -301,7 +308,7 @@ TEST_F(BufferDialog, LigandChargeBeyondTheActivityTable)
     EXPECT_EQ(M.ligandcharge(0), -1) << "refused";
     EXPECT_EQ(M.activity(1), 0);
     EXPECT_EQ(M.activity(0), 0);
-    EXPECT_FALSE(w->Checkboxf->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "Checkboxf")->isChecked());
     EXPECT_TRUE(shownin(w, "EditField11")) << "the refused charge stays in reach";
     EXPECT_FALSE(shownin(w, "EditField12")) << "the other activity controls are hidden";
 
@@ -313,13 +320,13 @@ TEST_F(BufferDialog, LigandChargeBeyondTheActivityTable)
     typein(w, "EditField11", "10");
     EXPECT_NO_THROW(pressin(w, "PushButton4"));
     EXPECT_EQ(M.ligandcharge(0), 10);
-    EXPECT_EQ(w->StaticText10->text(), "Buffer pH = 4.760");
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH = 4.760");
 
     // With corrections off a charge out of the table is not stored either,
     // and no message is shown for a field the user cannot see.
-    w->Checkboxf->setChecked(false);
+    control<QCheckBox>(w, "Checkboxf")->setChecked(false);
     boxes.clear();
-    w->EditField11->setText(QStringLiteral("-12"));
+    control<QLineEdit>(w, "EditField11")->setText(QStringLiteral("-12"));
     pressin(w, "PushButton4");
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(M.ligandcharge(0), 10);
@@ -348,7 +355,8 @@ TEST_F(BufferDialog, StoreAndRetrieveTheTextRecord)
     typein(w, "EditField3", "");
     pressin(w, "PushButton4");
     EXPECT_FLOAT_EQ(M.ka(0, 0), 1e-9f);
-    EXPECT_EQ(w->StaticText10->text(), "Buffer pH = 9.301") << "Ka 1e-9, acid/base 1/2";
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH = 9.301")
+        << "Ka 1e-9, acid/base 1/2";
 
     // Series 2 has its own record; series 1 comes back as typed.
     M.buffertext(1, 2) = QStringLiteral("0.5");
@@ -356,14 +364,15 @@ TEST_F(BufferDialog, StoreAndRetrieveTheTextRecord)
     M.ionicstrength(2) = 0.2f;
     M.editseries = 2;
     w->retrieve(2);
-    EXPECT_EQ(w->EditField1->text(), "0.5");
-    EXPECT_EQ(w->EditField3->text(), "");
-    EXPECT_EQ(w->EditField12->text(), "0.2") << "the series' own ionic strength";
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), "0.5");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3")->text(), "");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField12")->text(), "0.2")
+        << "the series' own ionic strength";
     EXPECT_NEAR(M.formationsum, 1 + 1000 * 0.5, 1e-3);
     M.editseries = 1;
     w->retrieve(1);
-    EXPECT_EQ(w->EditField1->text(), "0.2");
-    EXPECT_EQ(w->EditField11->text(), "-2.9");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), "0.2");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField11")->text(), "-2.9");
     EXPECT_EQ(M.datanote(5), "my buffer");
 }
 
@@ -377,7 +386,7 @@ TEST_F(BufferDialog, OpeningKeepsTheSeriesIonicStrength)
     press("PushButton4");
     ASSERT_FLOAT_EQ(M.ionicstrength(1), 0.05f);
     WindowBufferKf* w = WindowBufferKf::instance();
-    EXPECT_EQ(w->EditField12->text(), "0.05");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField12")->text(), "0.05");
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.05f);
     EXPECT_EQ(named<QLineEdit>("EditField13")->text(), "0.05");
 
@@ -385,7 +394,7 @@ TEST_F(BufferDialog, OpeningKeepsTheSeriesIonicStrength)
     typein(w, "EditField12", "0.2");
     EXPECT_EQ(named<QLineEdit>("EditField13")->text(), "0.2");
     type("EditField13", "0.3");
-    EXPECT_EQ(w->EditField12->text(), "0.3");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField12")->text(), "0.3");
 }
 
 TEST_F(BufferDialog, ExamplesAndClear)
@@ -405,10 +414,10 @@ TEST_F(BufferDialog, ExamplesAndClear)
     EXPECT_EQ(M.plottitle(1),
         "Cu+2 with NH3, NH4+ titrant protonation, Co+2 with NH3 buffer complexation");
     EXPECT_NEAR(M.formationsum, 82.43298, 1e-3);
-    EXPECT_EQ(w->StaticText10->text(), "Buffer pH = 9.244");
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH = 9.244");
 
     // K forms with the Log K box off.
-    w->CheckboxLogK->setChecked(false);
+    control<QCheckBox>(w, "CheckboxLogK")->setChecked(false);
     EXPECT_EQ(M.kflog(1), 0);
     pressin(w, "BevelButtonExample");
     const QStringList kforms = { "5.70e-10", "98", "32", "8.5", "4.4", "1.2", "0.18" };
@@ -422,9 +431,9 @@ TEST_F(BufferDialog, ExamplesAndClear)
     pressin(w, "BevelButtonClear");
     for (int i = 1; i <= 9; ++i)
         EXPECT_TRUE(textof(w, QStringLiteral("EditField%1").arg(i)).isEmpty()) << i;
-    EXPECT_EQ(w->EditField10->text(), "+2");
-    EXPECT_EQ(w->EditField12->text(), "0.1");
-    EXPECT_FALSE(w->Checkboxf->isChecked());
+    EXPECT_EQ(control<QLineEdit>(w, "EditField10")->text(), "+2");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField12")->text(), "0.1");
+    EXPECT_FALSE(control<QCheckBox>(w, "Checkboxf")->isChecked());
     EXPECT_EQ(M.activity(1), 0);
     EXPECT_TRUE(M.datanote(5).isEmpty());
     EXPECT_EQ(M.plottitle(1), "Cu+2 with NH3, NH4+ titrant protonation");
@@ -491,7 +500,7 @@ TEST_F(BufferDialog, PaintOnlyPaintsAndEnterApplies)
 
     typein(w, "EditField4", "2");
     typein(w, "EditField1", "0.1");
-    QTest::keyClick(w->EditField1, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(w, "EditField1"), Qt::Key_Return);
     EXPECT_NEAR(M.formationsum, 11.0, 1e-5) << "Enter pressed Apply";
 }
 

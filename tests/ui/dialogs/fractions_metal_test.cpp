@@ -4,6 +4,7 @@
 // buffer dialog's manners toward the metal-ligand dialog.
 #include "fractions_fixture.h"
 
+#include "ui/controls.h"
 #include "ui/dialogs/metalligand/windowkf.h"
 
 #include <QApplication>
@@ -57,7 +58,8 @@ TEST_F(FractionsWithKf, DeltaTableBesideTheMetalDialog)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->geometry().left(), parent.left() - 370 - 4);
     EXPECT_EQ(t->geometry().top(), parent.top());
-    EXPECT_EQ(t->LabelExample->text(), "See menu Definitions/Metal ligand fractions for details.");
+    EXPECT_EQ(control<QLabel>(t, "LabelExample")->text(),
+        "See menu Definitions/Metal ligand fractions for details.");
     EXPECT_EQ(t->windowTitle(), "Metal Ligand Formation");
 
     // Worked by hand: 0.19371, 0.61257, 0.19371 at pL 3.5.
@@ -97,21 +99,21 @@ TEST_F(FractionsWithKf, InputsStayInStepWithTheMetalDialog)
 
     // The table's pL reaches the dialog's chosen pL and the shared answer.
     typein(t, "EditField3", "4");
-    EXPECT_EQ(kf->EditField13->text(), "4");
+    EXPECT_EQ(control<QLineEdit>(kf, "EditField13")->text(), "4");
     EXPECT_EQ(M.answer, "4");
     EXPECT_FLOAT_EQ(M.lchosen(1), 1e-4f);
     // With [L] entry the dialog receives 10^-pL mol/L.
-    kf->CheckboxpL->setChecked(false);
+    control<QCheckBox>(kf, "CheckboxpL")->setChecked(false);
     typein(t, "EditField3", "3");
-    EXPECT_DOUBLE_EQ(numtext::val(kf->EditField13->text()), 1e-3);
+    EXPECT_DOUBLE_EQ(numtext::val(control<QLineEdit>(kf, "EditField13")->text()), 1e-3);
     // An emptied field is [L] = 1 mol/L in both.
     typein(t, "EditField3", "");
-    EXPECT_EQ(kf->EditField13->text(), "1");
+    EXPECT_EQ(control<QLineEdit>(kf, "EditField13")->text(), "1");
     EXPECT_FLOAT_EQ(M.lchosen(1), 1.0f);
 
     // Total metal, both ways.
     typein(t, "EditField4", "0.02");
-    EXPECT_EQ(kf->EditField1->text(), "0.02");
+    EXPECT_EQ(control<QLineEdit>(kf, "EditField1")->text(), "0.02");
     EXPECT_FLOAT_EQ(M.metalconc(1), 0.02f);
     typein(kf, "EditField1", "0.03");
     EXPECT_EQ(textof(t, "EditField4"), "0.03");
@@ -122,17 +124,18 @@ TEST_F(FractionsWithKf, InputsStayInStepWithTheMetalDialog)
     kf->wDavies(1);
     t->repaintdialog();
     ASSERT_TRUE(shownin(t, "Editfield10"));
-    EXPECT_EQ(t->StaticText3->text(), QStringLiteral("Chosen ") + QChar(0x2212) + "log[L]");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(),
+        QStringLiteral("Chosen ") + QChar(0x2212) + "log[L]");
     typein(t, "Editfield10", "0.1");
-    EXPECT_EQ(kf->EditField16->text(), "0.1");
-    EXPECT_EQ(ka->EditField13->text(), "0.1");
+    EXPECT_EQ(control<QLineEdit>(kf, "EditField16")->text(), "0.1");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField13")->text(), "0.1");
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
     typein(kf, "EditField16", "0.2");
     EXPECT_EQ(textof(t, "Editfield10"), "0.2");
 
     // The dialog's Apply brings the table up to date.
     typein(kf, "EditField13", "3.5");
-    kf->CheckboxpL->setChecked(true);
+    control<QCheckBox>(kf, "CheckboxpL")->setChecked(true);
     pressin(kf, "PushButton4");
     EXPECT_EQ(textof(t, "EditField3"), "3.5");
 }
@@ -153,7 +156,7 @@ TEST_F(FractionsWithKf, BufferSideReactionReachesTheSeriesAndTheTable)
     typein(b, "EditField1", "0.1");
     pressin(b, "PushButton4");
     EXPECT_NEAR(M.sidefactor(1), 21.0, 1e-5);
-    EXPECT_NEAR(numtext::val(kf->EditField10->text()), 21.0, 1e-5);
+    EXPECT_NEAR(numtext::val(control<QLineEdit>(kf, "EditField10")->text()), 21.0, 1e-5);
     EXPECT_EQ(M.nsteps(0), 2);
     EXPECT_DOUBLE_EQ(M.kf(1, 0), 100.0);
 
@@ -169,11 +172,11 @@ TEST_F(FractionsWithKf, BufferSideReactionReachesTheSeriesAndTheTable)
 
     // The buffer's activity flag is the series': its f box moves the metal
     // dialog's, and its metal charge reaches the metal dialog's field.
-    b->Checkboxf->setChecked(true);
+    control<QCheckBox>(b, "Checkboxf")->setChecked(true);
     EXPECT_EQ(M.activity(1), 1);
-    EXPECT_TRUE(kf->Checkboxf->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(kf, "Checkboxf")->isChecked());
     typein(b, "EditField10", "+3");
-    EXPECT_EQ(kf->EditField14->text(), "+3");
+    EXPECT_EQ(control<QLineEdit>(kf, "EditField14")->text(), "+3");
 }
 
 TEST_F(FractionsWithKf, BufferNeverRecreatesAClosedMetalDialog)
@@ -194,7 +197,7 @@ TEST_F(FractionsWithKf, BufferNeverRecreatesAClosedMetalDialog)
 
     typein(b, "EditField4", "3");
     pressin(b, "PushButton4");
-    b->Checkboxf->setChecked(true);
+    control<QCheckBox>(b, "Checkboxf")->setChecked(true);
     b->wDavies(1);
     pressin(b, "BevelButtonExample");
     pressin(b, "BevelButtonClear");
@@ -219,13 +222,14 @@ TEST_F(FractionsWithKf, TypedBufferTextSurvivesTheSeriesButtons)
     EXPECT_EQ(M.editseries, 2);
     EXPECT_EQ(M.buffertext(1, 1), "0.3");
     EXPECT_EQ(M.buffertext(4, 1), "1.5");
-    EXPECT_TRUE(b->EditField1->text().isEmpty()) << "series 2 has its own record";
+    EXPECT_TRUE(control<QLineEdit>(b, "EditField1")->text().isEmpty())
+        << "series 2 has its own record";
     typein(b, "EditField1", "0.05");
 
     pressin(kf, "PushButton2"); // "<"
     EXPECT_EQ(M.editseries, 1);
-    EXPECT_EQ(b->EditField1->text(), "0.3");
-    EXPECT_EQ(b->EditField4->text(), "1.5");
+    EXPECT_EQ(control<QLineEdit>(b, "EditField1")->text(), "0.3");
+    EXPECT_EQ(control<QLineEdit>(b, "EditField4")->text(), "1.5");
     EXPECT_EQ(M.buffertext(1, 2), "0.05");
     // Back on series 1 its factor is computed from what was typed:
     // 1 + 10^1.5 x 0.3 = 10.48683.

@@ -1,6 +1,7 @@
 // The fraction table and the buffer dialog beside their parent dialog, as
 // a user sees them, rendered offscreen to PNGs for a person to look at.
 #include "fractions_fixture.h"
+#include "ui/controls.h"
 
 #include <QImage>
 
@@ -62,6 +63,6 @@ TEST_F(FractionsPicture, BufferDialogBesideTheAcidBaseDialog)
     pressin(w, "BevelButtonClear");
     typein(w, "EditField1", "0");
     pressin(w, "PushButton4");
-    ASSERT_TRUE(w->LabelpH->isVisible());
+    ASSERT_TRUE(control<QLabel>(w, "LabelpH")->isVisible());
     ASSERT_TRUE(w->grab().save(testOutputDir() + "/fractions_buffer_warning.png"));
 }

@@ -6,6 +6,7 @@
 
 #include "render/surface.h"
 #include "ui/common/door.h"
+#include "ui/controls.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -65,24 +66,26 @@ TEST_F(AlphaTable, ControlsFollowTheTable)
     EXPECT_EQ(names.size(), 27u + 1u);
     EXPECT_EQ(shown, 29) << "the table, four captions, three marks and buttons, five fields";
     EXPECT_EQ(findcontrol(&w, "StaticText2", 0), nullptr) << "the set has no member 0";
-    EXPECT_EQ(w.StaticText2[7]->text(), "0");
-    EXPECT_EQ(w.StaticText2[7]->y(), 79);
+    EXPECT_EQ(control<QLabel>(&w, "StaticText2", 7)->text(), "0");
+    EXPECT_EQ(control<QLabel>(&w, "StaticText2", 7)->y(), 79);
 
     EXPECT_EQ(w.windowTitle(), "Acid Dissociation");
     EXPECT_EQ(w.size(), QSize(370, 510));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
-    EXPECT_EQ(w.StaticText3->text(), "Chosen pH");
-    EXPECT_EQ(w.StaticText4->text(), "Total A, mol/L");
-    EXPECT_EQ(w.StaticText5->text(), "Dissociation Function, Do");
-    EXPECT_EQ(w.StaticText10->text(), "Chosen ionic\nstrength");
-    EXPECT_EQ(w.LabelExample->text(), "See menu Definitions/fractions for details.");
-    EXPECT_FALSE(w.Label1->isEnabled()) << "the Live Edit marks are dimmed";
-    for (QPushButton* b : { w.PushButton1, w.BevelButtonKeep })
+    EXPECT_EQ(control<QLabel>(&w, "StaticText3")->text(), "Chosen pH");
+    EXPECT_EQ(control<QLabel>(&w, "StaticText4")->text(), "Total A, mol/L");
+    EXPECT_EQ(control<QLabel>(&w, "StaticText5")->text(), "Dissociation Function, Do");
+    EXPECT_EQ(control<QLabel>(&w, "StaticText10")->text(), "Chosen ionic\nstrength");
+    EXPECT_EQ(
+        control<QLabel>(&w, "LabelExample")->text(), "See menu Definitions/fractions for details.");
+    EXPECT_FALSE(control<QLabel>(&w, "Label1")->isEnabled()) << "the Live Edit marks are dimmed";
+    for (QPushButton* b :
+        { control<QPushButton>(&w, "PushButton1"), control<QPushButton>(&w, "BevelButtonKeep") })
         EXPECT_FALSE(b->isDefault());
     EXPECT_FALSE(M.windowalphaopen);
 
     // Tab: the inputs, then the table row by row, then the summary fields.
-    QWidget* at = w.EditField3;
+    QWidget* at = control<QLineEdit>(&w, "EditField3");
     QStringList seen;
     for (int i = 0; i < 5; ++i) {
         at = at->nextInFocusChain();
@@ -105,8 +108,8 @@ TEST_F(AlphaTable, OpensBesideTheAcidBaseDialog)
     EXPECT_TRUE(M.windowalphaopen);
     EXPECT_EQ(table->geometry().left(), parent.left() - 370 - 4);
     EXPECT_EQ(table->geometry().top(), parent.top());
-    EXPECT_EQ(
-        table->LabelExample->text(), "See menu Definitions/Acid alpha fractions for details.");
+    EXPECT_EQ(control<QLabel>(table, "LabelExample")->text(),
+        "See menu Definitions/Acid alpha fractions for details.");
 
     // Show Table again brings no second table; the shell's close-all closes it.
     press("PushButton6");
@@ -161,10 +164,10 @@ TEST_F(AlphaTable, TwoStepComplexAtpL35)
     // delta = 0.19371, 0.61257, 0.19371; ligands gained exactly 1.
     WindowAlpha* t = metaltable();
     EXPECT_EQ(t->windowTitle(), "Metal Ligand Formation");
-    EXPECT_EQ(t->StaticText3->text(), "Chosen pL");
-    EXPECT_EQ(t->StaticText4->text(), "Total M, mol/L");
-    EXPECT_EQ(t->StaticText5->text(), "Formation Function, Fo");
-    EXPECT_EQ(t->StaticText6->text(), "Ligands gained");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen pL");
+    EXPECT_EQ(control<QLabel>(t, "StaticText4")->text(), "Total M, mol/L");
+    EXPECT_EQ(control<QLabel>(t, "StaticText5")->text(), "Formation Function, Fo");
+    EXPECT_EQ(control<QLabel>(t, "StaticText6")->text(), "Ligands gained");
     for (const char* n : { "StaticText7", "EditField7", "StaticText8", "EditField8", "EditField9",
              "StaticText9", "StaticText11" })
         EXPECT_TRUE(shownin(t, n)) << n;
@@ -240,7 +243,7 @@ TEST_F(AlphaTable, InputsStayInStepWithTheAcidBaseDialog)
 
     // The table's chosen pH reaches the dialog and the model, and recomputes.
     typein(t, "EditField3", "2.15");
-    EXPECT_EQ(ka->EditField11->text(), "2.15");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), "2.15");
     EXPECT_EQ(M.answer, "2.15");
     EXPECT_NEAR(number(t, "EditField1", 0), 0.5, 1e-3) << "pH = pKa1: H3A and H2A- half each";
 
@@ -251,7 +254,7 @@ TEST_F(AlphaTable, InputsStayInStepWithTheAcidBaseDialog)
 
     // Total concentration, both ways.
     typein(t, "EditField4", "0.2");
-    EXPECT_EQ(ka->EditField1->text(), "0.2");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField1")->text(), "0.2");
     EXPECT_FLOAT_EQ(M.conc(1), 0.2f);
     EXPECT_NEAR(number(t, "EditField2", 3), 0.1, 2e-4);
     type("EditField1", "0.3");
@@ -259,26 +262,27 @@ TEST_F(AlphaTable, InputsStayInStepWithTheAcidBaseDialog)
     EXPECT_FLOAT_EQ(M.conc(1), 0.3f);
 
     // Ionic strength, shown with activity corrections: into the dialog and the model.
-    ka->Checkboxf->setChecked(true);
+    control<QCheckBox>(ka, "Checkboxf")->setChecked(true);
     EXPECT_TRUE(shownin(t, "Editfield10"));
-    EXPECT_EQ(t->StaticText3->text(), QStringLiteral("Chosen ") + QChar(0x2212) + "log[H+]");
-    EXPECT_EQ(t->StaticText8->text(), "pH");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(),
+        QStringLiteral("Chosen ") + QChar(0x2212) + "log[H+]");
+    EXPECT_EQ(control<QLabel>(t, "StaticText8")->text(), "pH");
     typein(t, "Editfield10", "0.1");
-    EXPECT_EQ(ka->EditField13->text(), "0.1");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField13")->text(), "0.1");
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
     // The activity row: pH = -log10([H+] gamma1), gamma1 = 0.780676 at I = 0.1.
     EXPECT_NEAR(number(t, "EditField8"), 12.35 - std::log10(0.780676), 1e-4);
-    ka->Checkboxf->setChecked(false);
+    control<QCheckBox>(ka, "Checkboxf")->setChecked(false);
     EXPECT_FALSE(shownin(t, "Editfield10"));
     EXPECT_FALSE(shownin(t, "EditField8"));
-    EXPECT_EQ(t->StaticText3->text(), "Chosen pH");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen pH");
 
     // Writes made while the guard is cleared store and copy nothing.
     M.fieldsready = false;
-    t->EditField4->setText("9");
+    control<QLineEdit>(t, "EditField4")->setText("9");
     M.fieldsready = true;
     EXPECT_FLOAT_EQ(M.conc(1), 0.3f);
-    EXPECT_EQ(ka->EditField1->text(), "0.3");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField1")->text(), "0.3");
 }
 
 TEST_F(AlphaTable, ChosenValueThatUnderflowsIsRefused)
@@ -292,10 +296,10 @@ TEST_F(AlphaTable, ChosenValueThatUnderflowsIsRefused)
     // Pasted, so that no shorter prefix is computed on the way.
     for (const char* bad : { "400", "-50", "1e999" }) {
         SCOPED_TRACE(bad);
-        t->EditField3->setText(QString::fromLatin1(bad));
+        control<QLineEdit>(t, "EditField3")->setText(QString::fromLatin1(bad));
         EXPECT_DOUBLE_EQ(M.hchosen(1), before) << "the series keeps its [H+]";
         EXPECT_TRUE(shownin(t, "LabelpH"));
-        EXPECT_EQ(t->LabelpH->text(), "pH out of range");
+        EXPECT_EQ(control<QLabel>(t, "LabelpH")->text(), "pH out of range");
         EXPECT_NEAR(number(t, "EditField1", 1), 0.499996, 1e-5) << "the table still shows pH 7.2";
     }
     typein(t, "EditField3", "7");
@@ -309,9 +313,9 @@ TEST_F(AlphaTable, ChosenValueThatUnderflowsIsRefused)
     M.fieldsready = true;
     t = metaltable(18);
     const float lbefore = M.lchosen(1);
-    t->EditField3->setText(QStringLiteral("50"));
+    control<QLineEdit>(t, "EditField3")->setText(QStringLiteral("50"));
     EXPECT_EQ(M.lchosen(1), lbefore);
-    EXPECT_EQ(t->LabelpH->text(), "pL out of range");
+    EXPECT_EQ(control<QLabel>(t, "LabelpH")->text(), "pL out of range");
     EXPECT_TRUE(shownin(t, "LabelpH"));
     typein(t, "EditField3", "40");
     EXPECT_FALSE(shownin(t, "LabelpH")) << "1e-40 is still a single (denormal)";
@@ -420,6 +424,6 @@ TEST_F(AlphaTable, PaintOnlyPaints)
     EXPECT_FALSE(M.fieldsready) << "paint never touches the guard";
     EXPECT_EQ(M.acidspecies(0, 1), "kept");
     EXPECT_EQ(t->windowTitle(), "as it was");
-    EXPECT_EQ(t->StaticText3->text(), "Chosen pL");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen pL");
     M.fieldsready = true;
 }

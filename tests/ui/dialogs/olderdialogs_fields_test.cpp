@@ -7,6 +7,7 @@
 #include "fractions_fixture.h"
 
 #include "ui/common/fieldnumbers.h"
+#include "ui/controls.h"
 #include "ui/dialogs/metalligand/windowkf.h"
 
 #include <QCheckBox>
@@ -66,25 +67,28 @@ TEST_F(OlderDialogFields, FractionTableShowsReadableNumbers)
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const double alpha = terms[i] / d;
-        for (QLineEdit* f : { t->EditField1[i], t->EditField2[i] }) {
-            const double shown = f == t->EditField1[i] ? alpha : alpha * 0.1;
+        for (QLineEdit* f :
+            { control<QLineEdit>(t, "EditField1", i), control<QLineEdit>(t, "EditField2", i) }) {
+            const double shown = f == control<QLineEdit>(t, "EditField1", i) ? alpha : alpha * 0.1;
             EXPECT_TRUE(fitsfield(f)) << f->text().toStdString();
             EXPECT_NEAR(numtext::val(f->text()) / shown, 1.0, 1e-4) << f->text().toStdString();
             EXPECT_EQ(f->cursorPosition(), 0) << "the first digits in view";
         }
     }
     // The tiny fractions keep their exponent in sight: 4.456e-6 and 3.54e-6.
-    EXPECT_TRUE(t->EditField1[0]->text().contains(QStringLiteral("e-6")))
-        << t->EditField1[0]->text().toStdString();
-    EXPECT_TRUE(t->EditField1[3]->text().contains(QStringLiteral("e-6")))
-        << t->EditField1[3]->text().toStdString();
+    EXPECT_TRUE(control<QLineEdit>(t, "EditField1", 0)->text().contains(QStringLiteral("e-6")))
+        << control<QLineEdit>(t, "EditField1", 0)->text().toStdString();
+    EXPECT_TRUE(control<QLineEdit>(t, "EditField1", 3)->text().contains(QStringLiteral("e-6")))
+        << control<QLineEdit>(t, "EditField1", 3)->text().toStdString();
     // D of the table is the sum over h^3, 224405.49 (no tail of digits
     // beyond the field), protons lost 1.5.
-    EXPECT_TRUE(fitsfield(t->EditField5)) << t->EditField5->text().toStdString();
-    EXPECT_NEAR(numtext::val(t->EditField5->text()) / (d / (h * h * h)), 1.0, 1e-5);
-    EXPECT_NEAR(numtext::val(t->EditField6->text()), 1.5, 1e-5);
+    EXPECT_TRUE(fitsfield(control<QLineEdit>(t, "EditField5")))
+        << control<QLineEdit>(t, "EditField5")->text().toStdString();
+    EXPECT_NEAR(
+        numtext::val(control<QLineEdit>(t, "EditField5")->text()) / (d / (h * h * h)), 1.0, 1e-5);
+    EXPECT_NEAR(numtext::val(control<QLineEdit>(t, "EditField6")->text()), 1.5, 1e-5);
     // The inputs written back: singles by their shortest text.
-    EXPECT_EQ(t->EditField4->text(), "0.1");
+    EXPECT_EQ(control<QLineEdit>(t, "EditField4")->text(), "0.1");
 }
 
 TEST_F(OlderDialogFields, NumbersWrittenIntoTheAcidBaseDialog)
@@ -93,15 +97,15 @@ TEST_F(OlderDialogFields, NumbersWrittenIntoTheAcidBaseDialog)
     // Kw turned from log Kw into K and back: 1e-14 and -14, not a long tail.
     type("EditFieldKw", "-14");
     named<QCheckBox>("CheckboxLogK")->setChecked(false);
-    EXPECT_EQ(ka->EditFieldKw->text(), "1e-14");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditFieldKw")->text(), "1e-14");
     named<QCheckBox>("CheckboxLogK")->setChecked(true);
-    EXPECT_EQ(ka->EditFieldKw->text(), "-14");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditFieldKw")->text(), "-14");
 
     // The ionic strength of a series, stored as a single, read back as typed.
     M.ionicstrength(1) = 0.05f;
     M.activity(1) = 1;
     ka->retrieve(1);
-    EXPECT_EQ(ka->EditField13->text(), "0.05");
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField13")->text(), "0.05");
 
     // Types 13-19: the fraction of the ligand fully deprotonated at pH 9.244
     // for ammonia (log Ka -9.244) is 1/2, written into the label.
@@ -111,8 +115,10 @@ TEST_F(OlderDialogFields, NumbersWrittenIntoTheAcidBaseDialog)
     type("EditField2", "-9.244", 0);
     type("EditField11", "9.244");
     press("PushButton4");
-    EXPECT_TRUE(fitslabel(ka->StaticText14)) << ka->StaticText14->text().toStdString();
-    const QString shown = ka->StaticText14->text().section(QStringLiteral("= "), 1);
+    EXPECT_TRUE(fitslabel(control<QLabel>(ka, "StaticText14")))
+        << control<QLabel>(ka, "StaticText14")->text().toStdString();
+    const QString shown
+        = control<QLabel>(ka, "StaticText14")->text().section(QStringLiteral("= "), 1);
     EXPECT_NEAR(numtext::val(shown), 0.5, 1e-6) << shown.toStdString();
 }
 
@@ -132,14 +138,18 @@ TEST_F(OlderDialogFields, BufferFormationFunctionMirroredReadably)
         fo += std::pow(10.0, beta - (i + 1));
     }
     ASSERT_NEAR(fo, 82.43, 0.01);
-    EXPECT_TRUE(fitslabel(w->StaticText13)) << w->StaticText13->text().toStdString();
+    EXPECT_TRUE(fitslabel(control<QLabel>(w, "StaticText13")))
+        << control<QLabel>(w, "StaticText13")->text().toStdString();
     EXPECT_NEAR(
-        numtext::val(w->StaticText13->text().section(QStringLiteral("= "), 1)) / fo, 1.0, 1e-5);
+        numtext::val(control<QLabel>(w, "StaticText13")->text().section(QStringLiteral("= "), 1))
+            / fo,
+        1.0, 1e-5);
     // The metal-ligand dialog's side-reaction field shows it in full view
     // and reads back to the digits shown.
-    EXPECT_TRUE(fitsfield(kf->EditField10)) << kf->EditField10->text().toStdString();
-    EXPECT_EQ(kf->EditField10->cursorPosition(), 0);
-    EXPECT_NEAR(numtext::val(kf->EditField10->text()) / fo, 1.0, 1e-5);
+    EXPECT_TRUE(fitsfield(control<QLineEdit>(kf, "EditField10")))
+        << control<QLineEdit>(kf, "EditField10")->text().toStdString();
+    EXPECT_EQ(control<QLineEdit>(kf, "EditField10")->cursorPosition(), 0);
+    EXPECT_NEAR(numtext::val(control<QLineEdit>(kf, "EditField10")->text()) / fo, 1.0, 1e-5);
     EXPECT_NEAR(M.sidefactor(1) / fo, 1.0, 1e-5);
 }
 
@@ -241,19 +251,19 @@ TEST_F(OlderDialogFields, ChargeTooLargeCanBeCorrectedWhereItStands)
                 "A charge on the fully protonated species of 12 is too large for activity "
                 "corrections!" })
             << "one message";
-        EXPECT_FALSE(ka->Checkboxf->isChecked());
+        EXPECT_FALSE(control<QCheckBox>(ka, "Checkboxf")->isChecked());
         EXPECT_EQ(M.activity(1), 0);
         EXPECT_TRUE(shownnow("EditField9")) << "the charge stays in reach";
         EXPECT_TRUE(shownnow("StaticText11"));
-        EXPECT_EQ(ka->focusWidget(), ka->EditField9) << "and has the focus";
-        EXPECT_EQ(fieldmark(ka->EditField9), "too large");
+        EXPECT_EQ(ka->focusWidget(), control<QLineEdit>(ka, "EditField9")) << "and has the focus";
+        EXPECT_EQ(fieldmark(control<QLineEdit>(ka, "EditField9")), "too large");
     }
 
     // Corrected where it stands, then f again: corrections on, no message.
     boxes.clear();
-    QTest::keyClicks(ka->EditField9, "2"); // replaces the selected text
-    EXPECT_EQ(ka->EditField9->text(), "2");
-    EXPECT_TRUE(fieldmark(ka->EditField9).isEmpty());
+    QTest::keyClicks(control<QLineEdit>(ka, "EditField9"), "2"); // replaces the selected text
+    EXPECT_EQ(control<QLineEdit>(ka, "EditField9")->text(), "2");
+    EXPECT_TRUE(fieldmark(control<QLineEdit>(ka, "EditField9")).isEmpty());
     named<QCheckBox>("Checkboxf")->click();
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_EQ(M.activity(1), 1);
@@ -267,7 +277,7 @@ TEST_F(OlderDialogFields, ChargeTooLargeCanBeCorrectedWhereItStands)
     M.seriescount = 1;
     M.editseries = 1;
     WindowKf* kf = WindowKf::instance();
-    kf->Checkboxf->click();
+    control<QCheckBox>(kf, "Checkboxf")->click();
     typein(kf, "EditField16", "0.1");
     typein(kf, "EditField15", "-11");
     boxes.clear();
@@ -275,9 +285,9 @@ TEST_F(OlderDialogFields, ChargeTooLargeCanBeCorrectedWhereItStands)
     EXPECT_EQ(
         boxes, QStringList { "A ligand charge of -11 is too large for activity corrections!" });
     EXPECT_TRUE(shownin(kf, "EditField15"));
-    EXPECT_EQ(kf->focusWidget(), kf->EditField15);
-    QTest::keyClicks(kf->EditField15, "-1");
-    kf->Checkboxf->click();
+    EXPECT_EQ(kf->focusWidget(), control<QLineEdit>(kf, "EditField15"));
+    QTest::keyClicks(control<QLineEdit>(kf, "EditField15"), "-1");
+    control<QCheckBox>(kf, "Checkboxf")->click();
     EXPECT_EQ(M.activity(1), 1);
     EXPECT_EQ(M.ligandcharge(1), -1);
 }
@@ -289,10 +299,10 @@ TEST_F(OlderDialogFields, BufferWarningOnlyAfterTheUserApplies)
     M.editseries = 1;
     WindowBufferKf* w = WindowBufferKf::instance();
     EXPECT_FALSE(shownin(w, "LabelpH")) << "not on opening empty";
-    w->CheckboxLogK->setChecked(true);
+    control<QCheckBox>(w, "CheckboxLogK")->setChecked(true);
     // The chloride example has no acid constant: no pH, and no warning.
     pressin(w, "BevelButtonExample");
-    EXPECT_EQ(w->StaticText10->text(), "Buffer pH =");
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH =");
     EXPECT_FALSE(shownin(w, "LabelpH")) << "not after its own example";
     // Applied by the user: the values give no pH, now it says so.
     pressin(w, "PushButton4");
@@ -301,7 +311,7 @@ TEST_F(OlderDialogFields, BufferWarningOnlyAfterTheUserApplies)
     typein(w, "EditField3", "-9.244");
     pressin(w, "PushButton4");
     EXPECT_FALSE(shownin(w, "LabelpH"));
-    EXPECT_EQ(w->StaticText10->text(), "Buffer pH = 9.244");
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH = 9.244");
     // Clear empties it again: nothing applied, nothing to warn about.
     pressin(w, "BevelButtonClear");
     EXPECT_FALSE(shownin(w, "LabelpH"));

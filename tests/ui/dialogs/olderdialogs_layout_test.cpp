@@ -4,6 +4,7 @@
 // note ending inside the window.
 #include "metalligand_fixture.h"
 
+#include "ui/controls.h"
 #include "ui/dialogs/fractions/windowalpha.h"
 
 #include <QFontMetrics>
@@ -47,26 +48,31 @@ TEST_F(OlderDialogLayout, TwentySeriesAndShowTableAllInReach)
         M.seriescount = 20;
         M.editseries = 20;
         w->repaintdialog();
-        ASSERT_TRUE(w->LabelOverlay->isVisible());
-        EXPECT_EQ(w->LabelOverlay->text(), "Equilibrium series 20 of 20");
-        EXPECT_TRUE(captionfits(w->LabelOverlay)) << "font " << w->LabelOverlay->font().pixelSize();
-        EXPECT_GE(w->LabelOverlay->font().pixelSize(), 7) << "still readable";
-        ASSERT_TRUE(w->PushButton6->isVisible());
-        EXPECT_FALSE(w->PushButton6->geometry().intersects(w->GroupBox2->geometry()))
+        ASSERT_TRUE(control<QLabel>(w, "LabelOverlay")->isVisible());
+        EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Equilibrium series 20 of 20");
+        EXPECT_TRUE(captionfits(control<QLabel>(w, "LabelOverlay")))
+            << "font " << control<QLabel>(w, "LabelOverlay")->font().pixelSize();
+        EXPECT_GE(control<QLabel>(w, "LabelOverlay")->font().pixelSize(), 7) << "still readable";
+        ASSERT_TRUE(control<QPushButton>(w, "PushButton6")->isVisible());
+        EXPECT_FALSE(control<QPushButton>(w, "PushButton6")
+                         ->geometry()
+                         .intersects(control<QGroupBox>(w, "GroupBox2")->geometry()))
             << "Show Table beside the navigation, not over it";
         // What a click at each control's middle reaches is that control.
         M.editseries = 10;
         w->repaintdialog();
-        for (QWidget* c : { static_cast<QWidget*>(w->PushButton2),
-                 static_cast<QWidget*>(w->PushButton3), static_cast<QWidget*>(w->PushButton6) }) {
+        for (QWidget* c : { static_cast<QWidget*>(control<QPushButton>(w, "PushButton2")),
+                 static_cast<QWidget*>(control<QPushButton>(w, "PushButton3")),
+                 static_cast<QWidget*>(control<QPushButton>(w, "PushButton6")) }) {
             SCOPED_TRACE(c->objectName().toStdString());
             const QPoint middle = c->mapTo(w, c->rect().center());
             EXPECT_EQ(w->childAt(middle), c);
         }
-        const QPoint caption = w->LabelOverlay->mapTo(w, w->LabelOverlay->rect().center());
-        EXPECT_EQ(w->childAt(caption), w->LabelOverlay);
+        const QPoint caption = control<QLabel>(w, "LabelOverlay")
+                                   ->mapTo(w, control<QLabel>(w, "LabelOverlay")->rect().center());
+        EXPECT_EQ(w->childAt(caption), control<QLabel>(w, "LabelOverlay"));
         // Show Table still opens the table from its new place.
-        QTest::mouseClick(w->PushButton6, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(w, "PushButton6"), Qt::LeftButton);
         EXPECT_TRUE(M.windowalphaopen);
         if (type == 8) {
             ASSERT_TRUE(w->grab().save(testOutputDir() + "/acidbase_dialog_type8_series10.png"));
@@ -75,7 +81,7 @@ TEST_F(OlderDialogLayout, TwentySeriesAndShowTableAllInReach)
     }
     // A single series: Show Table where it always stands.
     WindowKa* w = openfor(7);
-    EXPECT_EQ(w->PushButton6->pos(), QPoint(235, 442));
+    EXPECT_EQ(control<QPushButton>(w, "PushButton6")->pos(), QPoint(235, 442));
 }
 
 TEST_F(OlderDialogLayout, MetalLigandSeriesCaptionFits)
@@ -85,13 +91,13 @@ TEST_F(OlderDialogLayout, MetalLigandSeriesCaptionFits)
     M.seriescount = 20;
     M.editseries = 20;
     kf->repaintdialog();
-    ASSERT_TRUE(kf->LabelOverlay->isVisible());
-    EXPECT_TRUE(captionfits(kf->LabelOverlay));
+    ASSERT_TRUE(control<QLabel>(kf, "LabelOverlay")->isVisible());
+    EXPECT_TRUE(captionfits(control<QLabel>(kf, "LabelOverlay")));
     // Back to a short caption: the control's own size again.
     M.seriescount = 2;
     M.editseries = 2;
     kf->repaintdialog();
-    EXPECT_EQ(kf->LabelOverlay->font().pixelSize(), 10);
+    EXPECT_EQ(control<QLabel>(kf, "LabelOverlay")->font().pixelSize(), 10);
 }
 
 TEST_F(OlderDialogLayout, ExampleNoteEndsInsideTheWindow)
@@ -124,7 +130,7 @@ TEST_F(OlderDialogLayout, BufferRowNameEndsBeforeItsField)
     t->process();
     const QImage img = t->grab().toImage();
     ASSERT_TRUE(img.save(testOutputDir() + "/fractions_table_buffer_row.png"));
-    QLineEdit* field = t->EditField2[3];
+    QLineEdit* field = control<QLineEdit>(t, "EditField2", 3);
     int name = 0, gap = 0;
     for (int y = field->y(); y < field->y() + field->height(); ++y) {
         for (int x = 172; x < field->x() - 2; ++x)
