@@ -4,6 +4,7 @@
 #include "options_fixture.h"
 
 #include "ui/common/fieldnumbers.h"
+#include "ui/controls.h"
 #include "ui/dialogs/options/windowbasesaturation.h"
 
 #include <QCheckBox>
@@ -31,28 +32,29 @@ TEST_F(BaseSaturationRoad, WorkedExampleInBothModes)
 {
     WindowBaseSaturation* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->CheckboxLogK->isChecked()) << "kflog starts at 1";
-    EXPECT_EQ(w->StaticText8->text(), "Log K values (leave blank if no value)");
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckboxLogK")->isChecked()) << "kflog starts at 1";
+    EXPECT_EQ(control<QLabel>(w, "StaticText8")->text(), "Log K values (leave blank if no value)");
     press("BevelButtonExample");
-    EXPECT_EQ(w->EditField3->text(), "6.5");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3")->text(), "6.5");
     EXPECT_NEAR(M.basesatk(1), 3.1623e6, 1e2);
     EXPECT_NEAR(M.basesat(1), 0.417, 0.0006);
     EXPECT_NEAR(M.basesat(2), 0.083, 0.0006);
     EXPECT_NEAR(M.basesat(3), 5.079, 0.0006);
-    EXPECT_FALSE(w->StaticText26->isVisibleTo(w));
-    EXPECT_TRUE(w->LabelExample->text().startsWith("Peat soil, O Horizon."));
+    EXPECT_FALSE(control<QLabel>(w, "StaticText26")->isVisibleTo(w));
+    EXPECT_TRUE(control<QLabel>(w, "LabelExample")->text().startsWith("Peat soil, O Horizon."));
     const QString log = relation();
     EXPECT_TRUE(log.contains("HX=0.417")) << log.toStdString();
     EXPECT_TRUE(log.contains("AlX3=0.083")) << log.toStdString();
     EXPECT_TRUE(log.contains("[Ca+2]=10+5.079[H+]2")) << log.toStdString();
 
     // Unticked: the same texts read as K, the kflog of the edited series follows.
-    w->CheckboxLogK->click();
+    control<QCheckBox>(w, "CheckboxLogK")->click();
     EXPECT_EQ(M.kflog(1), 0);
-    EXPECT_EQ(w->StaticText8->text(), "K values (may use E notation, leave blank if no value)");
+    EXPECT_EQ(control<QLabel>(w, "StaticText8")->text(),
+        "K values (may use E notation, leave blank if no value)");
     EXPECT_FLOAT_EQ(M.basesatk(1), 6.5f);
     press("BevelButtonExample");
-    EXPECT_EQ(w->EditField3->text(), "3e6");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3")->text(), "3e6");
     EXPECT_NEAR(M.basesat(1), 0.420, 0.0006);
     EXPECT_NEAR(M.basesat(2), 0.080, 0.0006);
     EXPECT_TRUE(relation().contains("[Ca+2]=10+5.076[H+]2")) << relation().toStdString();
@@ -83,7 +85,7 @@ TEST_F(BaseSaturationRoad, SaysWhyTheRelationHasNoValue)
         const QString log = relation();
         EXPECT_TRUE(log.contains(c.reason)) << c.s0 << ": " << log.toStdString();
         EXPECT_FALSE(log.contains("10+")) << c.s0;
-        EXPECT_EQ(w->StaticText26->isVisibleTo(w), c.warning) << c.s0;
+        EXPECT_EQ(control<QLabel>(w, "StaticText26")->isVisibleTo(w), c.warning) << c.s0;
     }
     // S0 = 0 still gives the fractions: HX 0.664, AlX3 0.336.
     w->grab().save(testOutputDir() + "/basesaturation-negative.png");
@@ -91,7 +93,7 @@ TEST_F(BaseSaturationRoad, SaysWhyTheRelationHasNoValue)
     EXPECT_NEAR(M.basesat(1), 0.664, 0.0006);
     EXPECT_NEAR(M.basesat(2), 0.336, 0.0006);
 
-    w->CheckboxLogK->click();
+    control<QCheckBox>(w, "CheckboxLogK")->click();
     press("BevelButtonExample");
     paste("EditField1", "1");
     EXPECT_LT(M.basesat(2), 0.0f) << "a rounding residue below 0";
@@ -111,8 +113,9 @@ TEST_F(BaseSaturationRoad, EmptyAndRefusedConstantsKeepTheirValue)
     ASSERT_NE(w, nullptr);
     press("BevelButtonExample");
     press("BevelButtonClear");
-    EXPECT_EQ(w->EditField3->text(), "");
-    EXPECT_EQ(w->LabelExample->text(), "See menu Definitions/Base saturation for details.");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3")->text(), "");
+    EXPECT_EQ(control<QLabel>(w, "LabelExample")->text(),
+        "See menu Definitions/Base saturation for details.");
     EXPECT_FLOAT_EQ(M.basesat(1), 0.0f);
     EXPECT_FLOAT_EQ(M.basesat(2), 1.0f);
     // S0 = 0.5 without H/Ca: HX 0, AlX3 0.5, c = (13 + 0.98 - 0.903 + 0.602) / 3.
@@ -124,7 +127,7 @@ TEST_F(BaseSaturationRoad, EmptyAndRefusedConstantsKeepTheirValue)
     EXPECT_NEAR(M.basesat(1), 0.417, 0.0006) << "H/Al and Al/Ca from before the clear";
 
     paste("EditField4", "abc");
-    EXPECT_EQ(fieldmark(w->EditField4), "not a number");
+    EXPECT_EQ(fieldmark(control<QLineEdit>(w, "EditField4")), "not a number");
     EXPECT_NEAR(M.basesatk(2), 9.5499, 1e-3) << "10^0.98 kept";
     EXPECT_NEAR(M.basesat(1), 0.417, 0.0006);
 }
@@ -142,15 +145,15 @@ TEST_F(BaseSaturationRoad, ReopensWithTheSameTexts)
     EXPECT_EQ(M.basesattext(1), "6.5");
     w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->EditField1->text(), ".5");
-    EXPECT_EQ(w->EditField5->text(), "4.62");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), ".5");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField5")->text(), "4.62");
     EXPECT_NEAR(M.basesat(3), 5.079, 0.0006);
     press("PushButton1");
 
     M.kflog(1) = 0; // changed meanwhile in a metal-ligand dialog
     w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->CheckboxLogK->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckboxLogK")->isChecked());
     EXPECT_FLOAT_EQ(M.basesatk(1), 6.5f);
     // A plot command closes it with its mark.
     choose("TitrateAcid");

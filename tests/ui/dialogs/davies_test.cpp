@@ -23,7 +23,10 @@ protected:
         use(w);
         return w;
     }
-    double shown(int z) { return numtext::val(WindowDavies::ifopen()->EditField1[z]->text()); }
+    double shown(int z)
+    {
+        return numtext::val(control<QLineEdit>(WindowDavies::ifopen(), "EditField1", z)->text());
+    }
 };
 
 // Worked by hand: log10 f_z = -z^2 (0.51 sqrt(I) / (1 + sqrt(I)) - 0.15 I).
@@ -54,14 +57,15 @@ TEST_F(DaviesRoad, ShowsTheCoefficientsOfTheIonicStrengthTyped)
         EXPECT_NEAR(shown(1), c.f1, 2e-5) << c.text;
         EXPECT_NEAR(shown(2), c.f2, 2e-5) << c.text;
         EXPECT_NEAR(shown(3), c.f3, 2e-5) << c.text;
-        EXPECT_NEAR(numtext::val(w->EditField4->text()) / c.kw, 1.0, 1e-4) << c.text;
+        EXPECT_NEAR(numtext::val(control<QLineEdit>(w, "EditField4")->text()) / c.kw, 1.0, 1e-4)
+            << c.text;
     }
     // The example and clear buttons set the field and the rest follows.
     press("BevelButtonExample");
-    EXPECT_EQ(w->EditField3->text(), "0.1");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3")->text(), "0.1");
     EXPECT_NEAR(shown(1), 0.78068, 2e-5);
     press("BevelButtonClear");
-    EXPECT_EQ(w->EditField3->text(), "0");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3")->text(), "0");
     EXPECT_NEAR(shown(5), 1.0, 1e-12);
     EXPECT_EQ(M.plottype, 0) << "the plot type is only borrowed for the computation";
     EXPECT_TRUE(boxes.isEmpty());
@@ -80,7 +84,7 @@ TEST_F(DaviesRoad, RefusesBadIonicStrengthAndWarnsOutsideTheRange)
         boxes.clear();
         paste("EditField3", bad);
         EXPECT_TRUE(boxes.isEmpty()) << bad << ": no box while typing";
-        EXPECT_FALSE(fieldmark(w->EditField3).isEmpty()) << bad;
+        EXPECT_FALSE(fieldmark(control<QLineEdit>(w, "EditField3")).isEmpty()) << bad;
         EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f) << bad;
         EXPECT_NEAR(shown(1), 0.78068, 2e-5) << bad;
         leave("EditField3");
@@ -95,7 +99,7 @@ TEST_F(DaviesRoad, RefusesBadIonicStrengthAndWarnsOutsideTheRange)
     boxes.clear();
     type("EditField3", "1e-3");
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 1e-3f);
-    EXPECT_TRUE(fieldmark(w->EditField3).isEmpty());
+    EXPECT_TRUE(fieldmark(control<QLineEdit>(w, "EditField3")).isEmpty());
     leave("EditField3");
     EXPECT_TRUE(boxes.isEmpty());
 
@@ -119,7 +123,7 @@ TEST_F(DaviesRoad, EditsTheEditedSeriesOnly)
         M.ionicstrength(s) = 0.01f * float(s);
     WindowDavies* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->EditField3->text(), "0.02");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3")->text(), "0.02");
     EXPECT_NEAR(
         shown(1), std::pow(10.0, -(0.51 * std::sqrt(0.02) / (1 + std::sqrt(0.02)) - 0.003)), 2e-6);
     type("EditField3", "0.25");
@@ -163,7 +167,7 @@ TEST_F(DaviesRoad, TheOpenDialogsShowTheNewValueAndApplyKeepsIt)
     type("EditField13", "0.05");
     press("PushButton4");
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.05f);
-    EXPECT_EQ(davies->EditField3->text(), "0.05");
+    EXPECT_EQ(control<QLineEdit>(davies, "EditField3")->text(), "0.05");
     // log f1 = -(0.51 x 0.22361 / 1.22361 - 0.0075) = -0.08570: f1 = 0.8209.
     EXPECT_NEAR(shown(1), 0.8209, 5e-4);
 }
@@ -183,7 +187,7 @@ TEST_F(DaviesRoad, KeepRecomputesForTheEditedSeries)
     press("BevelButtonKeep");
     EXPECT_NEAR(M.gamma(1), 0.78068, 2e-5);
     EXPECT_EQ(M.plottype, 0);
-    EXPECT_EQ(w->EditField3->text(), "0.1");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3")->text(), "0.1");
 }
 
 TEST_F(DaviesRoad, MenuMarkFollowsTheWindow)

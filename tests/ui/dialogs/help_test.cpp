@@ -90,7 +90,7 @@ TEST_F(HelpWindow, HelpButtonOpensItBesideTheMainWindowsRightEdge)
     EXPECT_EQ(WindowMessage::ifopen(), help);
     EXPECT_EQ(help->pos(), at);
     // Its Close button closes it.
-    help->PushButton1->click();
+    control<QPushButton>(help, "PushButton1")->click();
     EXPECT_FALSE(M.windowmessageopen);
     EXPECT_EQ(WindowMessage::ifopen(), nullptr);
 }
@@ -147,7 +147,7 @@ TEST_F(HelpWindow, EnterClosesTheActiveWindow)
     QApplication::setActiveWindow(help);
     if (!QTest::qWaitForWindowActive(help))
         GTEST_SKIP() << "the platform does not activate windows";
-    EXPECT_FALSE(help->LabelEnter->isHidden());
+    EXPECT_FALSE(control<QLabel>(help, "LabelEnter")->isHidden());
     QTest::keyClick(help, Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_FALSE(M.windowmessageopen);

@@ -2,6 +2,7 @@
 // the menu mark.
 #include "acidbase_fixture.h"
 
+#include "ui/controls.h"
 #include "ui/dialogs/options/windowindicator.h"
 
 #include <QLabel>
@@ -27,26 +28,26 @@ TEST_F(IndicatorRoad, OpensForThePlotTypeAndDrawsTheBandLive)
     choose("OptionIndicatorRange");
     WindowIndicator* w = WindowIndicator::ifopen();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->EditField1->text(), "5");
-    EXPECT_EQ(w->StaticText1->text(), "Indicator pH");
-    EXPECT_EQ(w->StaticText2->text(), QString::fromUtf8("range = ±1 p-units"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), "5");
+    EXPECT_EQ(control<QLabel>(w, "StaticText1")->text(), "Indicator pH");
+    EXPECT_EQ(control<QLabel>(w, "StaticText2")->text(), QString::fromUtf8("range = ±1 p-units"));
     EXPECT_EQ(M.showindicator, 1);
     EXPECT_TRUE(bandat(5.0f)) << "pH 4 to 6";
     EXPECT_FALSE(bandat(8.0f));
 
     // Live edit: typing moves the band, emptying the field removes it.
-    w->EditField1->setText("8");
+    control<QLineEdit>(w, "EditField1")->setText("8");
     EXPECT_FLOAT_EQ(M.indicatorvalue(0), 8.0f);
     EXPECT_TRUE(bandat(8.0f));
     EXPECT_FALSE(bandat(5.0f));
-    w->EditField1->clear();
+    control<QLineEdit>(w, "EditField1")->clear();
     EXPECT_EQ(M.showindicator, 0);
     EXPECT_FLOAT_EQ(M.indicatorvalue(0), 8.0f) << "an empty field keeps the centre";
     EXPECT_FALSE(bandat(8.0f));
-    w->EditField1->setText("8");
+    control<QLineEdit>(w, "EditField1")->setText("8");
 
     // Close: the band goes, the mark stays.
-    w->PushButton1->click();
+    control<QPushButton>(w, "PushButton1")->click();
     EXPECT_FALSE(M.windowindicatoropen);
     EXPECT_EQ(M.showindicator, 2);
     EXPECT_TRUE(menuitem("OptionIndicatorRange")->isChecked());
@@ -61,8 +62,8 @@ TEST_F(IndicatorRoad, TypeTenTakesThePhEntry)
     press("BevelButtonExample1");
     choose("OptionIndicatorRange");
     ASSERT_NE(WindowIndicator::ifopen(), nullptr);
-    EXPECT_EQ(WindowIndicator::ifopen()->EditField1->text(), "7");
-    EXPECT_EQ(WindowIndicator::ifopen()->StaticText1->text(), "Indicator pH");
+    EXPECT_EQ(control<QLineEdit>(WindowIndicator::ifopen(), "EditField1")->text(), "7");
+    EXPECT_EQ(control<QLabel>(WindowIndicator::ifopen(), "StaticText1")->text(), "Indicator pH");
     // The band on the plot reads the same entry: moving the pM entry leaves
     // it where it is, moving the pH entry moves it.
     const auto band = [this] {
@@ -101,9 +102,9 @@ TEST_F(IndicatorRoad, BandAndMenuMarkAgree)
     EXPECT_TRUE(menuitem("OptionIndicatorRange")->isChecked());
     EXPECT_EQ(M.showindicator, 1);
     ASSERT_NE(WindowIndicator::ifopen(), nullptr);
-    EXPECT_EQ(WindowIndicator::ifopen()->StaticText1->text(), "Indicator pM");
+    EXPECT_EQ(control<QLabel>(WindowIndicator::ifopen(), "StaticText1")->text(), "Indicator pM");
     // Closed by its button, then unticked: no window created, no band.
-    WindowIndicator::ifopen()->PushButton1->click();
+    control<QPushButton>(WindowIndicator::ifopen(), "PushButton1")->click();
     choose("OptionIndicatorRange");
     EXPECT_FALSE(M.windowindicatoropen);
     EXPECT_EQ(WindowIndicator::ifopen(), nullptr);
@@ -122,7 +123,7 @@ TEST_F(IndicatorRoad, NeverReopensAClosedParentDialog)
     ASSERT_NE(WindowIndicator::ifopen(), nullptr);
     EXPECT_FALSE(M.windowkaopen);
     EXPECT_EQ(WindowKa::ifopen(), nullptr);
-    WindowIndicator::ifopen()->PushButton1->click();
+    control<QPushButton>(WindowIndicator::ifopen(), "PushButton1")->click();
     choose("OptionIndicatorRange");
     EXPECT_FALSE(M.windowkaopen);
     EXPECT_FALSE(M.windowindicatoropen);

@@ -9,6 +9,7 @@
 #include "core/numtext.h"
 #include "core/plottypes.h"
 #include "ui/common/userio.h"
+#include "ui/controls.h"
 #include "ui/dialogs/solubility/windowfraction.h"
 #include "ui/dialogs/voltammetry/windowcyclic.h"
 #include "ui/dialogs/voltammetry/windowedata.h"
@@ -61,7 +62,7 @@ protected:
         ASSERT_NE(t, nullptr);
         ASSERT_GE(lines.size(), first + 1 + rows);
         for (int i = 0; i < rows; ++i) {
-            const QString shown = t->EditField2[size_t(i)]->text();
+            const QString shown = control<QLineEdit>(t, "EditField2", i)->text();
             EXPECT_FALSE(shown.isEmpty()) << i;
             EXPECT_TRUE(lines[first + 1 + i].endsWith(QStringLiteral(" = ") + shown))
                 << lines[first + 1 + i].toStdString() << " / " << shown.toStdString();
@@ -110,7 +111,8 @@ TEST_F(KeepSpecies, TheTableIsComputedWithoutOpeningItsWindow)
     EXPECT_EQ(lines.last(), QStringLiteral("[Cl-] = 0.01"));
 
     press(QStringLiteral("PushButton6")); // Show Table
-    EXPECT_EQ(WindowFraction::ifopen()->StaticText3->text(), QStringLiteral("Chosen pCl"));
+    EXPECT_EQ(control<QLabel>(WindowFraction::ifopen(), "StaticText3")->text(),
+        QStringLiteral("Chosen pCl"));
     sameastable(lines, chosen, rows);
 }
 

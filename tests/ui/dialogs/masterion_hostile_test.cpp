@@ -3,6 +3,7 @@
 // nor leave a constant that is not a number in the series tables. (A hang
 // would stop the test at the suite's time-out.)
 #include "masterion_fixture.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 
@@ -37,19 +38,21 @@ TEST_F(HostileK, AnyTextInEveryFieldIsSafe)
             M.plotstyle(1) = type % 2 == 0 ? 1 : -1;
             WindowK* w = openk(type);
             if (rng() % 2)
-                w->CheckboxExp->click();
+                control<QCheckBox>(w, "CheckboxExp")->click();
             if (rng() % 2)
-                w->EditField6->setText(QString::fromUtf8(names[rng() % std::size(names)]));
+                control<QLineEdit>(w, "EditField6")
+                    ->setText(QString::fromUtf8(names[rng() % std::size(names)]));
             for (QLineEdit* f : w->findChildren<QLineEdit*>()) {
                 if (!f->isVisibleTo(w))
                     continue;
-                const bool name = f == w->EditField5 || f == w->EditField6
+                const bool name = f == control<QLineEdit>(w, "EditField5")
+                    || f == control<QLineEdit>(w, "EditField6")
                     || f->objectName() == QStringLiteral("EditField2");
                 f->setText(QString::fromUtf8(
                     name ? names[rng() % std::size(names)] : numbers[rng() % std::size(numbers)]));
             }
             if (rng() % 2)
-                w->Checkboxf->click();
+                control<QCheckBox>(w, "Checkboxf")->click();
             try {
                 press("PushButton4");
                 QImage img = renderedplot(QSize(800, 600));

@@ -6,6 +6,7 @@
 
 #include "core/numtext.h"
 #include "ui/common/fieldnumbers.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,7 +31,8 @@ TEST_F(KSeries, StoreDerivesTheNumbersFromTheTypedTexts)
     EXPECT_FLOAT_EQ(M.masternum(2, 0, 1), -1.0f);
     EXPECT_EQ(M.mastertext(2, 1, 1), "Eqn \\2") << "a blank name keeps its row number";
     EXPECT_EQ(M.speciesnames(1, 1), "Eqn \\2");
-    EXPECT_EQ(w->EditField1[3]->text(), "1") << "a blank number in distribution is 1";
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 3)->text(), "1")
+        << "a blank number in distribution is 1";
     EXPECT_FLOAT_EQ(M.masternum(0, 3, 1), 1.0f);
     EXPECT_FLOAT_EQ(M.masternum(3, 3, 1), 0.0f) << "no second component";
 
@@ -53,10 +55,10 @@ TEST_F(KSeries, StoreDerivesTheNumbersFromTheTypedTexts)
     type("EditField7", "2.0e-4");
     press("PushButton4");
     w->retrieve(1);
-    EXPECT_FLOAT_EQ(float(numtext::val(w->EditField7->text())), 2e-4f)
+    EXPECT_FLOAT_EQ(float(numtext::val(control<QLineEdit>(w, "EditField7")->text())), 2e-4f)
         << "the stored number, read back";
-    EXPECT_EQ(w->EditField3[0]->text(), "-9.7");
-    EXPECT_EQ(w->EditField2[1]->text(), "Eqn \\2");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3", 0)->text(), "-9.7");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField2", 1)->text(), "Eqn \\2");
 }
 
 TEST_F(KSeries, DistributionLeavesOutSpeciesOfNumberZero)
@@ -91,11 +93,11 @@ TEST_F(KSeries, CorrectedConstantsOnEveryApplyFromTheTypedOnes)
         SCOPED_TRACE(c.logk);
         M.klog(1) = c.logk ? 1 : 0;
         WindowK* w = openk(21);
-        ASSERT_EQ(w->CheckboxExp->isChecked(), c.logk);
+        ASSERT_EQ(control<QCheckBox>(w, "CheckboxExp")->isChecked(), c.logk);
         press("BevelButtonExample");
-        w->Checkboxf->click();
+        control<QCheckBox>(w, "Checkboxf")->click();
         ASSERT_TRUE(shownnow("Editfield9"));
-        EXPECT_EQ(w->Editfield9->text(), "0.1");
+        EXPECT_EQ(control<QLineEdit>(w, "Editfield9")->text(), "0.1");
         for (int apply = 0; apply < 3; ++apply) {
             press("PushButton4");
             EXPECT_NEAR(M.masternum(1, 0, 1), c.ag, c.ag * 3e-4);
@@ -103,7 +105,7 @@ TEST_F(KSeries, CorrectedConstantsOnEveryApplyFromTheTypedOnes)
             EXPECT_NEAR(M.masternum(1, 5, 1), c.k, c.k * 3e-4);
         }
         // Off: the typed constants come back.
-        w->Checkboxf->click();
+        control<QCheckBox>(w, "Checkboxf")->click();
         EXPECT_FALSE(shownnow("Editfield9"));
         EXPECT_FLOAT_EQ(M.masternum(1, 5, 1), 0.01f);
         WindowK::closeifopen();
@@ -114,7 +116,7 @@ TEST_F(KSeries, OtherSeriesAreCorrectedOnceToo)
 {
     WindowK* w = openk(21);
     press("BevelButtonExample");
-    w->Checkboxf->click();
+    control<QCheckBox>(w, "Checkboxf")->click();
     M.overlaymode = 1;
     M.seriescount = 2;
     M.editseries = 2;
@@ -136,20 +138,21 @@ TEST_F(KSeries, TooLargeAChargeSwitchesCorrectionsOff)
         WindowK* w = openk(25);
         press("BevelButtonExample");
         type("EditField5", QString::fromLatin1(master));
-        w->Checkboxf->click();
+        control<QCheckBox>(w, "Checkboxf")->click();
         ASSERT_EQ(messages.size(), 1);
         EXPECT_EQ(messages[0],
             QStringLiteral("The charge of ") + master
                 + QStringLiteral(" is too large for activity corrections!"));
         EXPECT_EQ(M.activity(1), 0);
-        EXPECT_FALSE(w->Checkboxf->isChecked()) << "the box shows the corrections are off";
+        EXPECT_FALSE(control<QCheckBox>(w, "Checkboxf")->isChecked())
+            << "the box shows the corrections are off";
         EXPECT_NEAR(M.masternum(1, 0, 1), 1.995e-10, 1e-13) << "uncorrected";
         // Mended, the corrections apply.
         type("EditField5", "Cl-");
-        w->Checkboxf->click();
+        control<QCheckBox>(w, "Checkboxf")->click();
         EXPECT_EQ(messages.size(), 1);
         EXPECT_EQ(M.answer, "1.892");
-        w->Checkboxf->click();
+        control<QCheckBox>(w, "Checkboxf")->click();
         WindowK::closeifopen();
     }
 }
@@ -165,18 +168,18 @@ TEST_F(KSeries, EntryFormFollowsTheEditedSeries)
     M.editseries = 2;
     w->followseries(); // what Overlay does through the door
     EXPECT_EQ(M.klog(2), 1) << "the new series is stored from the fields on screen";
-    w->CheckboxExp->click();
+    control<QCheckBox>(w, "CheckboxExp")->click();
     typerows({ { "Ag+", "1.8e-10", "-1" } });
     press("PushButton4");
     EXPECT_NEAR(M.masternum(1, 0, 2), 1.8e-10, 1e-15) << "K as typed, not 10^K";
 
     press("PushButton2");
     EXPECT_EQ(M.editseries, 1);
-    EXPECT_TRUE(w->CheckboxExp->isChecked()) << "series 1 is typed as log K";
-    EXPECT_EQ(w->EditField3[0]->text(), "-9.7");
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckboxExp")->isChecked()) << "series 1 is typed as log K";
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3", 0)->text(), "-9.7");
     press("PushButton3");
-    EXPECT_FALSE(w->CheckboxExp->isChecked());
-    EXPECT_EQ(w->EditField3[0]->text(), "1.8e-10");
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckboxExp")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3", 0)->text(), "1.8e-10");
     press("PushButton4");
     EXPECT_NEAR(M.masternum(1, 0, 2), 1.8e-10, 1e-15);
     EXPECT_NEAR(M.masternum(1, 0, 1), 1.995e-10, 1e-13);
@@ -196,9 +199,9 @@ TEST_F(KSeries, ExampleTakesTheColumnOfTheSeriesForm)
         type("EditField6", "CO2(g)");
         type("EditField3", "1", 8);
         press("BevelButtonExample");
-        EXPECT_EQ(w->EditField3[0]->text(), QString::fromLatin1(c.row0));
-        EXPECT_EQ(w->EditField3[5]->text(), QString::fromLatin1(c.row5));
-        EXPECT_TRUE(w->EditField3[8]->text().isEmpty());
+        EXPECT_EQ(control<QLineEdit>(w, "EditField3", 0)->text(), QString::fromLatin1(c.row0));
+        EXPECT_EQ(control<QLineEdit>(w, "EditField3", 5)->text(), QString::fromLatin1(c.row5));
+        EXPECT_TRUE(control<QLineEdit>(w, "EditField3", 8)->text().isEmpty());
         EXPECT_EQ(w->width(), 370) << "no second component in the example";
         EXPECT_FALSE(shownnow("EditField8", 0));
         EXPECT_EQ(M.nsteps(1), 5);
@@ -221,9 +224,9 @@ TEST_F(KSeries, ClearEmptiesTheRowsOfTheEditedSeries)
     EXPECT_EQ(M.masternum(1, 0, 2), 7.0f) << "other series untouched";
     EXPECT_TRUE(M.datanote(2).isEmpty());
     EXPECT_TRUE(M.plottitle(2).isEmpty());
-    EXPECT_EQ(w->EditField5->text(), "Cl-") << "the master ion stays";
-    EXPECT_EQ(w->Editfield9->text(), "0.1");
-    EXPECT_TRUE(w->EditField10->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(w, "EditField5")->text(), "Cl-") << "the master ion stays";
+    EXPECT_EQ(control<QLineEdit>(w, "Editfield9")->text(), "0.1");
+    EXPECT_TRUE(control<QLineEdit>(w, "EditField10")->text().isEmpty());
     EXPECT_EQ(M.answerstatus, 1);
     EXPECT_TRUE(M.answer.isEmpty());
 }
@@ -235,7 +238,7 @@ TEST_F(KSeries, SolveSpeciesTakesTheChosenPx)
     EXPECT_EQ(M.answerstatus, 1);
     EXPECT_EQ(M.answer, "2");
     type("EditField10", "3.5");
-    QTest::keyClick(w->EditField10, Qt::Key_Return);
+    QTest::keyClick(control<QLineEdit>(w, "EditField10"), Qt::Key_Return);
     EXPECT_EQ(M.answer, "3.5");
 }
 
@@ -248,17 +251,17 @@ TEST_F(KSeries, TextThatIsNoNumberIsMarkedAndRefused)
         SCOPED_TRACE(text);
         type("EditField3", QString::fromLatin1(text), 0);
         press("PushButton4");
-        EXPECT_FALSE(fieldmark(w->EditField3[0]).isEmpty()) << "marked";
+        EXPECT_FALSE(fieldmark(control<QLineEdit>(w, "EditField3", 0)).isEmpty()) << "marked";
         EXPECT_FLOAT_EQ(M.masternum(1, 0, 1), ag) << "the series keeps its constant";
         EXPECT_EQ(M.nsteps(1), 5);
     }
     type("EditField3", "-9", 0);
     press("PushButton4");
-    EXPECT_TRUE(fieldmark(w->EditField3[0]).isEmpty());
+    EXPECT_TRUE(fieldmark(control<QLineEdit>(w, "EditField3", 0)).isEmpty());
     EXPECT_FLOAT_EQ(M.masternum(1, 0, 1), 1e-9f);
 
     // The ionic strength follows the one rule of every dialog.
-    w->Checkboxf->click();
+    control<QCheckBox>(w, "Checkboxf")->click();
     boxes.clear();
     type("Editfield9", "-1");
     press("PushButton4");

@@ -3,6 +3,7 @@
 // component, the chosen-pX caption and the rows laid out by text widths.
 #include "../activate.h"
 #include "masterion_fixture.h"
+#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QFontMetricsF>
@@ -51,26 +52,29 @@ TEST_F(KWindow, ControlsFollowTheTable)
     expected.sort();
     EXPECT_EQ(visibles, expected);
     for (int j = 0; j < WindowK::rowcount; ++j) {
-        EXPECT_FALSE(w.EditField1[j]->isHidden());
-        EXPECT_FALSE(w.EditField4[j]->isHidden());
-        EXPECT_TRUE(w.EditField8[j]->isHidden());
+        EXPECT_FALSE(control<QLineEdit>(&w, "EditField1", j)->isHidden());
+        EXPECT_FALSE(control<QLineEdit>(&w, "EditField4", j)->isHidden());
+        EXPECT_TRUE(control<QLineEdit>(&w, "EditField8", j)->isHidden());
     }
 
     EXPECT_EQ(w.windowTitle(), "Master ion equilibria");
-    EXPECT_EQ(w.Editfield9->text(), "0");
-    EXPECT_EQ(w.EditField10->text(), "0");
-    EXPECT_TRUE(w.CheckboxExp->isChecked());
-    EXPECT_FALSE(w.Checkboxf->isChecked());
-    EXPECT_TRUE(w.RadioButton1[0]->isChecked());
-    EXPECT_TRUE(w.PushButton4->isDefault());
-    EXPECT_TRUE(w.PushButton6->font().bold());
-    EXPECT_EQ(w.PushButton3->parentWidget(), w.GroupBox2);
-    EXPECT_EQ(w.RadioButton1[1]->parentWidget(), w.GroupBox1);
-    EXPECT_EQ(w.PushButton6->parentWidget(), &w) << "inside the frame's rectangle, not its child";
-    EXPECT_EQ(w.StaticText48->text(),
+    EXPECT_EQ(control<QLineEdit>(&w, "Editfield9")->text(), "0");
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField10")->text(), "0");
+    EXPECT_TRUE(control<QCheckBox>(&w, "CheckboxExp")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(&w, "Checkboxf")->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(&w, "RadioButton1", 0)->isChecked());
+    EXPECT_TRUE(control<QPushButton>(&w, "PushButton4")->isDefault());
+    EXPECT_TRUE(control<QPushButton>(&w, "PushButton6")->font().bold());
+    EXPECT_EQ(control<QPushButton>(&w, "PushButton3")->parentWidget(),
+        control<QGroupBox>(&w, "GroupBox2"));
+    EXPECT_EQ(control<QRadioButton>(&w, "RadioButton1", 1)->parentWidget(),
+        control<QGroupBox>(&w, "GroupBox1"));
+    EXPECT_EQ(control<QPushButton>(&w, "PushButton6")->parentWidget(), &w)
+        << "inside the frame's rectangle, not its child";
+    EXPECT_EQ(control<QLabel>(&w, "StaticText48")->text(),
         "Numbers in names will be subscripted \nexcept those after + or - which will be \n"
         "superscripted and used for ion charges.");
-    EXPECT_EQ(w.EditField4[1]->property("index").toInt(), 1);
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField4", 1)->property("index").toInt(), 1);
     EXPECT_FALSE(M.windowkopen) << "building alone opens nothing";
 }
 
@@ -85,7 +89,7 @@ TEST_F(KWindow, TabVisitsTheShownFieldsInReadingOrder)
                  << "EditField3"
                  << "EditField4";
     expected << "EditField5";
-    QWidget* at = w->EditField5;
+    QWidget* at = control<QLineEdit>(w, "EditField5");
     QStringList seen { at->objectName() };
     std::vector<int> indices;
     for (int i = 1; i < expected.size(); ++i) {
@@ -132,13 +136,14 @@ TEST_F(KWindow, PlotStyleFollowsTheTypeAndWritesTheEditedSeries)
     // The series' stored style disagrees with the variant the command chose.
     M.plotstyle(1) = -1;
     WindowK* w = openk(26);
-    EXPECT_TRUE(w->RadioButton1[1]->isChecked()) << "log conc, as type 26 is";
+    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1", 1)->isChecked())
+        << "log conc, as type 26 is";
     EXPECT_EQ(M.plottype, 26);
     WindowK::closeifopen();
 
     M.plotstyle(1) = 1;
     w = openk(25);
-    EXPECT_TRUE(w->RadioButton1[0]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1", 0)->isChecked());
     EXPECT_EQ(M.plottype, 25);
 
     // Three series, the second edited: its style changes, not the last one's.
@@ -147,13 +152,13 @@ TEST_F(KWindow, PlotStyleFollowsTheTypeAndWritesTheEditedSeries)
     M.plotstyle(2) = -1;
     M.plotstyle(3) = -1;
     M.scaletoggle = 1;
-    w->RadioButton1[1]->click();
+    control<QRadioButton>(w, "RadioButton1", 1)->click();
     EXPECT_EQ(M.plottype, 26);
     EXPECT_EQ(M.plotstyle(2), 1);
     EXPECT_EQ(M.plotstyle(3), -1);
     EXPECT_EQ(M.scaletoggle, 0);
     EXPECT_FALSE(shownnow("EditField1", 0));
-    w->RadioButton1[0]->click();
+    control<QRadioButton>(w, "RadioButton1", 0)->click();
     EXPECT_EQ(M.plottype, 25);
     EXPECT_EQ(M.plotstyle(2), -1);
     EXPECT_TRUE(shownnow("EditField1", 0));
@@ -195,11 +200,11 @@ TEST_F(KWindow, ChosenCaptionCutsTheChargeOff)
         M.activity(1) = 0;
         type("EditField5", QString::fromLatin1(c.name));
         EXPECT_EQ(M.mastername(1), QString::fromLatin1(c.name)) << "at once, before Apply";
-        EXPECT_EQ(w->StaticText40->text(), QString::fromLatin1(c.plain));
+        EXPECT_EQ(control<QLabel>(w, "StaticText40")->text(), QString::fromLatin1(c.plain));
         if (c.corrected) {
             M.activity(1) = 1;
             w->repaintdialog();
-            EXPECT_EQ(w->StaticText40->text(), QString::fromLatin1(c.corrected));
+            EXPECT_EQ(control<QLabel>(w, "StaticText40")->text(), QString::fromLatin1(c.corrected));
         }
     }
 }
@@ -211,21 +216,21 @@ TEST_F(KWindow, RowsCloseUpAroundTheNames)
     const QFontMetricsF fm(w->font());
     for (int logk = 1; logk >= 0; --logk) {
         SCOPED_TRACE(logk);
-        w->CheckboxExp->setChecked(logk == 1);
+        control<QCheckBox>(w, "CheckboxExp")->setChecked(logk == 1);
         for (int j : { 0, 9 }) {
-            QLineEdit* k = w->EditField3[j];
+            QLineEdit* k = control<QLineEdit>(w, "EditField3", j);
             EXPECT_EQ(k->y(), (logk ? 82 : 93) + 35 * j) << "raised as an exponent of 10";
             EXPECT_EQ(k->width(), logk ? 65 : 70);
-            EXPECT_EQ(w->EditField2[j]->y(), 93 + 35 * j);
+            EXPECT_EQ(control<QLineEdit>(w, "EditField2", j)->y(), 93 + 35 * j);
             // The exponent of X stands one blank after " x [Cl-]".
-            const double gap = w->EditField4[j]->x() - (k->x() + k->width());
+            const double gap = control<QLineEdit>(w, "EditField4", j)->x() - (k->x() + k->width());
             EXPECT_NEAR(gap, fm.horizontalAdvance(QStringLiteral(" x [Cl-] ")), 2.0);
         }
     }
     // A long name pushes the exponents to the right, past the edge if need be.
-    const int before = w->EditField4[0]->x();
+    const int before = control<QLineEdit>(w, "EditField4", 0)->x();
     type("EditField5", "CH3CH2CH2COO-");
-    EXPECT_GT(w->EditField4[0]->x(), before + 40);
+    EXPECT_GT(control<QLineEdit>(w, "EditField4", 0)->x(), before + 40);
     bool drawn = false;
     for (const WindowK::Drawn& d : w->drawn())
         drawn = drawn || d.text == " x [CH3CH2CH2COO-]";
@@ -240,7 +245,7 @@ TEST_F(KWindow, OverlayNavigationNamesTheSeries)
     M.seriescount = 3;
     M.editseries = 2;
     w->repaintdialog();
-    EXPECT_EQ(w->LabelOverlay->text(), "Overlay series 2 of 3");
+    EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Overlay series 2 of 3");
     EXPECT_TRUE(shownnow("PushButton2"));
     EXPECT_TRUE(shownnow("PushButton3"));
     M.editseries = 3;
@@ -275,7 +280,7 @@ TEST_F(KWindow, PaintOnlyPaintsAndDrawsTheRowsAndTheNote)
     };
     WindowK* w = openk(21);
     press("BevelButtonExample");
-    const QString caption = w->StaticText40->text();
+    const QString caption = control<QLabel>(w, "StaticText40")->text();
     M.overlaymode = 1;
     M.seriescount = 3;
     M.fieldsready = false;
@@ -283,7 +288,7 @@ TEST_F(KWindow, PaintOnlyPaintsAndDrawsTheRowsAndTheNote)
     image.fill(Qt::white);
     w->render(&image);
     EXPECT_FALSE(shownnow("LabelOverlay")) << "a paint changes no control";
-    EXPECT_EQ(w->StaticText40->text(), caption);
+    EXPECT_EQ(control<QLabel>(w, "StaticText40")->text(), caption);
     EXPECT_FALSE(M.fieldsready);
     M.fieldsready = true;
     EXPECT_TRUE(image.save(testOutputDir() + QStringLiteral("/masterion_dialog.png")));
@@ -291,10 +296,10 @@ TEST_F(KWindow, PaintOnlyPaintsAndDrawsTheRowsAndTheNote)
     // "[" left of every name field, " x [Cl-]" after every constant, the
     // note along the bottom from x = 208.
     for (int j : { 0, 9 }) {
-        const QRect name = w->EditField2[j]->geometry();
+        const QRect name = control<QLineEdit>(w, "EditField2", j)->geometry();
         EXPECT_GT(ink(image, QRect(55, name.top(), name.left() - 55, name.height())), 5) << j;
-        const QRect k = w->EditField3[j]->geometry();
-        const QRect a = w->EditField4[j]->geometry();
+        const QRect k = control<QLineEdit>(w, "EditField3", j)->geometry();
+        const QRect a = control<QLineEdit>(w, "EditField4", j)->geometry();
         EXPECT_GT(ink(image, QRect(k.right() + 2, name.top(), a.left() - k.right() - 4, 22)), 20)
             << j;
     }

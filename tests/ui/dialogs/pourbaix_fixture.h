@@ -2,6 +2,7 @@
 
 #include "acidbase_fixture.h"
 
+#include "ui/controls.h"
 #include "ui/dialogs/pourbaix/windowp.h"
 
 // The dialog fixture aimed at the Pourbaix dialog: named(), type() and
@@ -29,7 +30,10 @@ protected:
     QStringList row(int i)
     {
         WindowP* w = WindowP::ifopen();
-        return { w->EditField1(i)->text(), w->EditField2(i)->text(), w->EditField3(i)->text(),
-            w->EditField4(i)->text(), w->EditField5(i)->text() };
+        return { control<QLineEdit>(w, "EditField1", i)->text(),
+            control<QLineEdit>(w, "EditField2", i)->text(),
+            control<QLineEdit>(w, "EditField3", i)->text(),
+            control<QLineEdit>(w, "EditField4", i)->text(),
+            control<QLineEdit>(w, "EditField5", i)->text() };
     }
 };

@@ -4,6 +4,7 @@
 #include "pourbaix_fixture.h"
 
 #include "render/palette.h"
+#include "ui/controls.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,6 +63,7 @@ TEST_F(PRoad, RunReachesTheDialogAndOverlayIsNotOffered)
     choose("FileRun");
     EXPECT_TRUE(M.windowpopen) << "repainting a closed dialog opens it";
     EXPECT_EQ(M.seriescount, 1);
-    EXPECT_EQ(WindowP::ifopen()->EditField1(1)->text(), QStringLiteral("HSO4-"));
+    EXPECT_EQ(
+        control<QLineEdit>(WindowP::ifopen(), "EditField1", 1)->text(), QStringLiteral("HSO4-"));
     EXPECT_FALSE(shownnow("Label01"));
 }

@@ -4,6 +4,7 @@
 #include "pourbaix_fixture.h"
 
 #include "ui/common/fieldnumbers.h"
+#include "ui/controls.h"
 #include "ui/dialogs/pourbaix/halfreaction.h"
 
 #include <QFrame>
@@ -33,13 +34,13 @@ TEST_F(PDialogTest, ControlsStandWhereTheTableSays)
     EXPECT_EQ(count + 1, 102);
 
     // Sets: EditField1 0-9, the others 1-7.
-    EXPECT_NE(w->EditField1(0), nullptr);
-    EXPECT_NE(w->EditField1(9), nullptr);
+    EXPECT_NE(control<QLineEdit>(w, "EditField1", 0), nullptr);
+    EXPECT_NE(control<QLineEdit>(w, "EditField1", 9), nullptr);
     for (int i : { 0, 8 }) {
-        EXPECT_EQ(w->EditField2(i), nullptr);
-        EXPECT_EQ(w->EditField3(i), nullptr);
-        EXPECT_EQ(w->EditField4(i), nullptr);
-        EXPECT_EQ(w->EditField5(i), nullptr);
+        EXPECT_EQ(findcontrol(w, QStringLiteral("EditField2"), i), nullptr);
+        EXPECT_EQ(findcontrol(w, QStringLiteral("EditField3"), i), nullptr);
+        EXPECT_EQ(findcontrol(w, QStringLiteral("EditField4"), i), nullptr);
+        EXPECT_EQ(findcontrol(w, QStringLiteral("EditField5"), i), nullptr);
     }
     for (const char* hidden : { "GroupBox2", "EditField6", "StaticText1", "LabelExample", "Label01",
              "PushButton2", "PushButton3" })
@@ -51,11 +52,16 @@ TEST_F(PDialogTest, TabWalksNamesThenEachRowThenTheLimits)
 {
     WindowP* w = openp();
     const std::pair<QLineEdit*, QLineEdit*> steps[] = {
-        { w->EditField1(0), w->EditField1(1) }, { w->EditField1(6), w->EditField1(7) },
-        { w->EditField1(9), w->EditField2(1) }, { w->EditField2(1), w->EditField3(1) },
-        { w->EditField3(1), w->EditField4(1) }, { w->EditField4(1), w->EditField5(1) },
-        { w->EditField5(1), w->EditField2(2) }, { w->EditField5(7), w->EditField7 },
-        { w->EditField7, w->EditField8 }, // the hidden activity field is skipped
+        { control<QLineEdit>(w, "EditField1", 0), control<QLineEdit>(w, "EditField1", 1) },
+        { control<QLineEdit>(w, "EditField1", 6), control<QLineEdit>(w, "EditField1", 7) },
+        { control<QLineEdit>(w, "EditField1", 9), control<QLineEdit>(w, "EditField2", 1) },
+        { control<QLineEdit>(w, "EditField2", 1), control<QLineEdit>(w, "EditField3", 1) },
+        { control<QLineEdit>(w, "EditField3", 1), control<QLineEdit>(w, "EditField4", 1) },
+        { control<QLineEdit>(w, "EditField4", 1), control<QLineEdit>(w, "EditField5", 1) },
+        { control<QLineEdit>(w, "EditField5", 1), control<QLineEdit>(w, "EditField2", 2) },
+        { control<QLineEdit>(w, "EditField5", 7), control<QLineEdit>(w, "EditField7") },
+        { control<QLineEdit>(w, "EditField7"),
+            control<QLineEdit>(w, "EditField8") }, // the hidden activity field is skipped
     };
     for (const auto& [from, to] : steps) {
         QWidget* next = from->nextInFocusChain();
@@ -71,8 +77,8 @@ TEST_F(PDialogTest, FirstOpeningKeepsTheMasterIonAndWater)
     // A fresh run: series 1 was never stored, so the design texts stay and
     // the first store already asks for the water lines.
     WindowP* w = openp();
-    EXPECT_EQ(w->EditField1(8)->text(), QStringLiteral("H+"));
-    EXPECT_EQ(w->EditField1(9)->text(), QStringLiteral("H2O"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 8)->text(), QStringLiteral("H+"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 9)->text(), QStringLiteral("H2O"));
     EXPECT_EQ(M.speciesnames(8, 1), QStringLiteral("H+"));
     EXPECT_EQ(M.nsteps(1), 0);
     EXPECT_TRUE(boxes.isEmpty()) << "two empty limits are no fault";
@@ -82,8 +88,8 @@ TEST_F(PDialogTest, FirstOpeningKeepsTheMasterIonAndWater)
     press(QStringLiteral("PushButton4"));
     w->close();
     w = openp();
-    EXPECT_EQ(w->EditField1(8)->text(), QString());
-    EXPECT_EQ(w->EditField1(9)->text(), QStringLiteral("H2O"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 8)->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 9)->text(), QStringLiteral("H2O"));
 }
 
 TEST_F(PDialogTest, ExamplesFillTheRowsAndStoreTheEditedSeries)
@@ -112,15 +118,15 @@ TEST_F(PDialogTest, ExamplesFillTheRowsAndStoreTheEditedSeries)
         type(QStringLiteral("EditField4"), QStringLiteral("3"), 6);
         type(QStringLiteral("EditField1"), QStringLiteral("OH-"), 8);
         press(QString::fromLatin1(c.button));
-        EXPECT_EQ(w->EditField1(0)->text(), QString::fromLatin1(c.element));
+        EXPECT_EQ(control<QLineEdit>(w, "EditField1", 0)->text(), QString::fromLatin1(c.element));
         EXPECT_EQ(row(1), c.row1);
         EXPECT_EQ(row(5), c.row5);
         EXPECT_EQ(row(6), QStringList(5, QString()));
         EXPECT_EQ(row(7), QStringList(5, QString()));
-        EXPECT_EQ(w->EditField1(8)->text(), QStringLiteral("H+"));
-        EXPECT_EQ(w->EditField1(9)->text(), QStringLiteral("H2O"));
-        EXPECT_EQ(w->EditField7->text(), QStringLiteral("2"));
-        EXPECT_EQ(w->EditField8->text(), QStringLiteral("-2"));
+        EXPECT_EQ(control<QLineEdit>(w, "EditField1", 8)->text(), QStringLiteral("H+"));
+        EXPECT_EQ(control<QLineEdit>(w, "EditField1", 9)->text(), QStringLiteral("H2O"));
+        EXPECT_EQ(control<QLineEdit>(w, "EditField7")->text(), QStringLiteral("2"));
+        EXPECT_EQ(control<QLineEdit>(w, "EditField8")->text(), QStringLiteral("-2"));
         EXPECT_EQ(M.datanote(3), QString::fromLatin1(c.note));
         EXPECT_EQ(M.plottitle(7), QString::fromLatin1(c.note));
         EXPECT_EQ(M.noteleft(3), c.noteleft);
@@ -147,13 +153,13 @@ TEST_F(PDialogTest, ClearEmptiesTheRowsAndKeepsTheReactants)
     press(QStringLiteral("BevelButtonExample2"));
     type(QStringLiteral("EditField1"), QStringLiteral("OH-"), 8);
     press(QStringLiteral("BevelButtonClear"));
-    EXPECT_EQ(w->EditField1(0)->text(), QString());
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 0)->text(), QString());
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(row(i), QStringList(5, QString())) << i;
-    EXPECT_EQ(w->EditField1(8)->text(), QStringLiteral("OH-"));
-    EXPECT_EQ(w->EditField1(9)->text(), QStringLiteral("H2O"));
-    EXPECT_EQ(w->EditField7->text(), QStringLiteral("2"));
-    EXPECT_EQ(w->EditField8->text(), QStringLiteral("-2"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 8)->text(), QStringLiteral("OH-"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 9)->text(), QStringLiteral("H2O"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField7")->text(), QStringLiteral("2"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField8")->text(), QStringLiteral("-2"));
     EXPECT_EQ(M.datanote(3), QString());
     EXPECT_EQ(M.plottitle(7), QString());
     EXPECT_EQ(M.noteleft(3), 527);
@@ -186,7 +192,7 @@ TEST_F(PDialogTest, SeriesKeepTheirOwnRowsAcrossTheNavigation)
     press(QStringLiteral("PushButton2")); // "<"
     EXPECT_EQ(M.editseries, 1);
     EXPECT_EQ(row(7), (QStringList { "S2O3-2", "", "", "", "0.5" }));
-    EXPECT_EQ(w->EditField1(0)->text(), QStringLiteral("S(s)"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 0)->text(), QStringLiteral("S(s)"));
     EXPECT_EQ(M.datanote(3), QStringLiteral("Sulfur"));
     EXPECT_FALSE(shownnow(QStringLiteral("PushButton2")));
     EXPECT_TRUE(shownnow(QStringLiteral("PushButton3")));
@@ -195,7 +201,7 @@ TEST_F(PDialogTest, SeriesKeepTheirOwnRowsAcrossTheNavigation)
     press(QStringLiteral("PushButton3")); // ">"
     EXPECT_EQ(M.editseries, 2);
     EXPECT_EQ(row(7), QStringList(5, QString()));
-    EXPECT_EQ(w->EditField1(0)->text(), QStringLiteral("Fe(s)"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 0)->text(), QStringLiteral("Fe(s)"));
     EXPECT_EQ(M.datanote(3), QStringLiteral("Iron"));
     EXPECT_FALSE(shownnow(QStringLiteral("PushButton3")));
     w->PushButton3_Pressed(); // stays on the last series
@@ -240,12 +246,14 @@ TEST_F(PDialogTest, LimitsWithoutARangeAreRefused)
         if (c.refused) {
             EXPECT_TRUE(
                 boxes.value(0).startsWith(QStringLiteral("Emax must be greater than Emin.")));
-            EXPECT_EQ(QApplication::focusWidget() == w->EditField7 || !w->isActiveWindow(), true);
+            EXPECT_EQ(QApplication::focusWidget() == control<QLineEdit>(w, "EditField7")
+                    || !w->isActiveWindow(),
+                true);
         }
         EXPECT_FLOAT_EQ(M.ymax, c.ymax);
         EXPECT_FLOAT_EQ(M.ymin, c.ymin);
         const bool notanumber = std::string(c.emax) == "abc" || std::string(c.emax) == "1e400";
-        EXPECT_EQ(fieldmark(w->EditField7).isEmpty(), !notanumber);
+        EXPECT_EQ(fieldmark(control<QLineEdit>(w, "EditField7")).isEmpty(), !notanumber);
         // What was typed is kept with the series all the same.
         EXPECT_EQ(M.pourbaixtext(0, 1, 1), QString::fromLatin1(c.emax));
     }

@@ -3,6 +3,7 @@
 // neither throw nor leave a value that is not a number in the series
 // tables. (A hang would stop the test at the suite's time-out.)
 #include "redox_species_fixture.h"
+#include "ui/controls.h"
 
 #include <cmath>
 #include <random>
@@ -42,7 +43,7 @@ TEST_F(EHostile, AnyTextInEveryFieldIsSafe)
                 if (f->isVisibleTo(w) && rng() % 3 != 0)
                     f->setText(QString::fromUtf8(hostile[rng() % std::size(hostile)]));
             if (type == 35)
-                w->RadioButton2[rng() % 9]->click();
+                control<QRadioButton>(w, "RadioButton2", rng() % 9)->click();
             try {
                 press("PushButton4");
                 QImage plot = renderedplot(QSize(800, 600));

@@ -2,6 +2,7 @@
 // each half reaction, the fixed terms, the equilibrium half-arrows and the
 // data note, read back from the pixels of the dialog.
 #include "redox_species_fixture.h"
+#include "ui/controls.h"
 
 #include <QFontInfo>
 
@@ -66,7 +67,7 @@ TEST_F(EPicture, NamesFollowTheSpeciesFieldsRowByRow)
     WindowE* w = openE(31);
     const char* names[10] = { "", "A", "B", "C", "", "E", "", "", "", "" };
     for (int i = 1; i <= 9; ++i)
-        w->EditField1[i]->setText(QString::fromLatin1(names[i]));
+        control<QLineEdit>(w, "EditField1", i)->setText(QString::fromLatin1(names[i]));
     RecordingSurface g;
     g.setTextSize(12);
     w->drawlabels(g);

@@ -5,6 +5,7 @@
 
 #include "core/numtext.h"
 #include "ui/common/fieldnumbers.h"
+#include "ui/controls.h"
 
 class ESeries : public EDialogTest { };
 
@@ -18,30 +19,30 @@ TEST_F(ESeries, EveryTextComesBackAsTypedForAnySeries)
         };
         M.datanote(3) = QStringLiteral("note of %1").arg(s);
         for (int i = 1; i <= 9; ++i)
-            w->EditField1[i]->setText(cell(" X", i));
+            control<QLineEdit>(w, "EditField1", i)->setText(cell(" X", i));
         for (int j = 1; j <= 8; ++j) {
-            w->EditField2[j]->setText(cell("n", j));
-            w->EditField3[j]->setText(cell("m", j));
-            w->EditField4[j]->setText(cell(".", j));
-            w->EditField8[j]->setText(cell("w", j));
-            w->EditField9[j]->setText(cell("a", j));
-            w->EditField10[j]->setText(cell("b", j));
+            control<QLineEdit>(w, "EditField2", j)->setText(cell("n", j));
+            control<QLineEdit>(w, "EditField3", j)->setText(cell("m", j));
+            control<QLineEdit>(w, "EditField4", j)->setText(cell(".", j));
+            control<QLineEdit>(w, "EditField8", j)->setText(cell("w", j));
+            control<QLineEdit>(w, "EditField9", j)->setText(cell("a", j));
+            control<QLineEdit>(w, "EditField10", j)->setText(cell("b", j));
         }
         w->store(s);
         w->emptyfields();
         w->retrieve(s);
         EXPECT_EQ(M.datanote(3), QStringLiteral("note of %1").arg(s));
         for (int i = 1; i <= 9; ++i) {
-            EXPECT_EQ(w->EditField1[i]->text(), cell(" X", i));
+            EXPECT_EQ(control<QLineEdit>(w, "EditField1", i)->text(), cell(" X", i));
             EXPECT_EQ(M.speciesnames(i - 1, s), cell(" X", i));
         }
         for (int j = 1; j <= 8; ++j) {
-            EXPECT_EQ(w->EditField2[j]->text(), cell("n", j));
-            EXPECT_EQ(w->EditField3[j]->text(), cell("m", j));
-            EXPECT_EQ(w->EditField4[j]->text(), cell(".", j));
-            EXPECT_EQ(w->EditField8[j]->text(), cell("w", j));
-            EXPECT_EQ(w->EditField9[j]->text(), cell("a", j));
-            EXPECT_EQ(w->EditField10[j]->text(), cell("b", j));
+            EXPECT_EQ(control<QLineEdit>(w, "EditField2", j)->text(), cell("n", j));
+            EXPECT_EQ(control<QLineEdit>(w, "EditField3", j)->text(), cell("m", j));
+            EXPECT_EQ(control<QLineEdit>(w, "EditField4", j)->text(), cell(".", j));
+            EXPECT_EQ(control<QLineEdit>(w, "EditField8", j)->text(), cell("w", j));
+            EXPECT_EQ(control<QLineEdit>(w, "EditField9", j)->text(), cell("a", j));
+            EXPECT_EQ(control<QLineEdit>(w, "EditField10", j)->text(), cell("b", j));
         }
     }
 }
@@ -64,16 +65,16 @@ TEST_F(ESeries, TheSpeciesNamesDecideTheSolidAndTheHalfReactions)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " " + std::to_string(c.named.size()));
         w->emptyfields();
-        w->EditField1[1]->setText(QString::fromLatin1(c.first));
+        control<QLineEdit>(w, "EditField1", 1)->setText(QString::fromLatin1(c.first));
         for (int i : c.named)
-            w->EditField1[i]->setText(QStringLiteral("S%1").arg(i));
+            control<QLineEdit>(w, "EditField1", i)->setText(QStringLiteral("S%1").arg(i));
         w->store(1);
         EXPECT_EQ(M.firstsolid(1), c.firstsolid);
         EXPECT_EQ(M.nsteps(1), c.nsteps);
     }
     // A name of blanks is a name.
     w->emptyfields();
-    w->EditField1[3]->setText(QStringLiteral(" "));
+    control<QLineEdit>(w, "EditField1", 3)->setText(QStringLiteral(" "));
     w->store(1);
     EXPECT_EQ(M.nsteps(1), 2);
 }
@@ -81,56 +82,59 @@ TEST_F(ESeries, TheSpeciesNamesDecideTheSolidAndTheHalfReactions)
 TEST_F(ESeries, NumbersAreReadAndNonNumbersRefused)
 {
     WindowE* w = openE(32);
-    w->EditField1[1]->setText(QStringLiteral("A"));
-    w->EditField1[2]->setText(QStringLiteral("B"));
-    w->EditField4[1]->setText(QStringLiteral("2.5e-1"));
-    w->EditField2[1]->setText(QStringLiteral("2"));
-    w->EditField3[1]->setText(QStringLiteral("abc"));
-    w->EditField5->setText(QStringLiteral("7.50"));
-    w->EditField7->setText(QStringLiteral("0.10"));
-    w->EditField4[2]->setText(QStringLiteral(".5"));
+    control<QLineEdit>(w, "EditField1", 1)->setText(QStringLiteral("A"));
+    control<QLineEdit>(w, "EditField1", 2)->setText(QStringLiteral("B"));
+    control<QLineEdit>(w, "EditField4", 1)->setText(QStringLiteral("2.5e-1"));
+    control<QLineEdit>(w, "EditField2", 1)->setText(QStringLiteral("2"));
+    control<QLineEdit>(w, "EditField3", 1)->setText(QStringLiteral("abc"));
+    control<QLineEdit>(w, "EditField5")->setText(QStringLiteral("7.50"));
+    control<QLineEdit>(w, "EditField7")->setText(QStringLiteral("0.10"));
+    control<QLineEdit>(w, "EditField4", 2)->setText(QStringLiteral(".5"));
     M.redoxnum(2, 1, 1) = 3.0f;
     w->store(1);
     EXPECT_FLOAT_EQ(M.redoxnum(0, 1, 1), 0.25f);
     EXPECT_FLOAT_EQ(M.redoxnum(1, 1, 1), 2.0f);
     EXPECT_FLOAT_EQ(M.redoxnum(2, 1, 1), 3.0f) << "letters are refused: the value stays";
-    EXPECT_FALSE(fieldmark(w->EditField3[1]).isEmpty()) << "and the field says so";
-    EXPECT_TRUE(fieldmark(w->EditField4[1]).isEmpty());
+    EXPECT_FALSE(fieldmark(control<QLineEdit>(w, "EditField3", 1)).isEmpty())
+        << "and the field says so";
+    EXPECT_TRUE(fieldmark(control<QLineEdit>(w, "EditField4", 1)).isEmpty());
     EXPECT_FLOAT_EQ(M.redoxnum(3, 1, 1), 0.0f) << "a blank field reads as 0";
     EXPECT_FLOAT_EQ(M.redoxnum(0, 2, 1), 0.5f) << "a row without species stores its numbers";
     EXPECT_FLOAT_EQ(M.ph(1), 7.5f);
     EXPECT_FLOAT_EQ(M.conc(1), 0.1f);
 
     // Values beyond single precision are refused: the series keeps its own.
-    for (QLineEdit* f : { w->EditField4[1], w->EditField5, w->EditField7, w->EditField9[1] })
+    for (QLineEdit* f :
+        { control<QLineEdit>(w, "EditField4", 1), control<QLineEdit>(w, "EditField5"),
+            control<QLineEdit>(w, "EditField7"), control<QLineEdit>(w, "EditField9", 1) })
         f->setText(QStringLiteral("1e39"));
-    w->EditField3[1]->setText(QStringLiteral("-1e400"));
+    control<QLineEdit>(w, "EditField3", 1)->setText(QStringLiteral("-1e400"));
     w->store(1);
     EXPECT_FLOAT_EQ(M.redoxnum(0, 1, 1), 0.25f);
     EXPECT_FLOAT_EQ(M.redoxnum(2, 1, 1), 3.0f);
     EXPECT_FLOAT_EQ(M.redoxnum(4, 1, 1), 0.0f);
     EXPECT_FLOAT_EQ(M.ph(1), 7.5f);
     EXPECT_FLOAT_EQ(M.conc(1), 0.1f);
-    EXPECT_FALSE(fieldmark(w->EditField7).isEmpty());
+    EXPECT_FALSE(fieldmark(control<QLineEdit>(w, "EditField7")).isEmpty());
 
     // Back in the fields: the E° as typed, pH and concentration as numbers.
-    w->EditField4[1]->setText(QStringLiteral(".5"));
-    w->EditField5->setText(QStringLiteral("7.50"));
-    w->EditField7->setText(QStringLiteral("0.10"));
+    control<QLineEdit>(w, "EditField4", 1)->setText(QStringLiteral(".5"));
+    control<QLineEdit>(w, "EditField5")->setText(QStringLiteral("7.50"));
+    control<QLineEdit>(w, "EditField7")->setText(QStringLiteral("0.10"));
     w->store(1);
     w->retrieve(1);
-    EXPECT_EQ(w->EditField4[1]->text(), ".5");
-    EXPECT_EQ(w->EditField5->text(), "7.5");
-    EXPECT_EQ(w->EditField7->text(), "0.1");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField4", 1)->text(), ".5");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField5")->text(), "7.5");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField7")->text(), "0.1");
 }
 
 TEST_F(ESeries, RowEightAndSpeciesNineAreKeptAsTextsOnly)
 {
     WindowE* w = openE(31);
     for (int i = 1; i <= 9; ++i)
-        w->EditField1[i]->setText(QStringLiteral("S%1").arg(i));
+        control<QLineEdit>(w, "EditField1", i)->setText(QStringLiteral("S%1").arg(i));
     for (int j = 1; j <= 8; ++j)
-        w->EditField4[j]->setText(QString::number(j));
+        control<QLineEdit>(w, "EditField4", j)->setText(QString::number(j));
     M.redoxnum(0, 8, 1) = -3.0f;
     w->store(1);
     EXPECT_EQ(M.nsteps(1), 7);
@@ -143,15 +147,15 @@ TEST_F(ESeries, RowEightAndSpeciesNineAreKeptAsTextsOnly)
 TEST_F(ESeries, TheChosenPotentialIsOneTextForAllSeries)
 {
     WindowE* w = openE(31);
-    w->EditField6->setText(QString());
+    control<QLineEdit>(w, "EditField6")->setText(QString());
     M.answer = QStringLiteral("stale");
     w->store(1);
     EXPECT_EQ(M.answer, "");
-    w->EditField6->setText(QStringLiteral(".25"));
+    control<QLineEdit>(w, "EditField6")->setText(QStringLiteral(".25"));
     w->store(1);
     M.seriescount = 2;
     M.editseries = 2;
-    w->EditField6->clear();
+    control<QLineEdit>(w, "EditField6")->clear();
     w->retrieve(2);
-    EXPECT_EQ(w->EditField6->text(), ".25");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField6")->text(), ".25");
 }

@@ -3,6 +3,7 @@
 #include "redox_species_fixture.h"
 
 #include "core/numtext.h"
+#include "ui/controls.h"
 #include "ui/dialogs/solubility/windowfraction.h"
 
 class ETable : public EDialogTest {
@@ -42,9 +43,9 @@ TEST_F(ETable, TheTableShowsTheFractionsAtTheChosenPotential)
     EXPECT_NEAR(row(2), row(3), 1e-4);
 
     // A pH typed in the table reaches the dialog's field and the series.
-    t->EditField1->selectAll();
-    QTest::keyClicks(t->EditField1, QStringLiteral("1"));
-    EXPECT_EQ(w->EditField5->text(), "1");
+    control<QLineEdit>(t, "EditField1")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(t, "EditField1"), QStringLiteral("1"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField5")->text(), "1");
     EXPECT_FLOAT_EQ(M.ph(1), 1.0f);
     press("PushButton4");
     EXPECT_FLOAT_EQ(M.ph(1), 1.0f) << "Apply keeps the pH the table wrote";

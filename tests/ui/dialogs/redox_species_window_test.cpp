@@ -1,6 +1,7 @@
 // The redox species dialog as built: every control of its table where the
 // table puts it, the created state, and the keyboard order.
 #include "redox_species_fixture.h"
+#include "ui/controls.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -46,17 +47,20 @@ TEST_F(EWindow, CreatedStateBeforeTheOpening)
     for (const char* name : { "GroupBox1", "GroupBox2", "Label7", "PushButton6", "EditField6",
              "EditField7", "LabelExample" })
         EXPECT_TRUE(hidden.contains(QString::fromLatin1(name))) << name;
-    EXPECT_TRUE(w.RadioButton1[1]->isChecked());
-    EXPECT_TRUE(w.RadioButton2[0]->isChecked());
-    EXPECT_FALSE(w.RadioButton2[8]->isChecked());
-    EXPECT_EQ(w.EditField5->text(), "0");
+    EXPECT_TRUE(control<QRadioButton>(&w, "RadioButton1", 1)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(&w, "RadioButton2", 0)->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(&w, "RadioButton2", 8)->isChecked());
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField5")->text(), "0");
     EXPECT_EQ(w.windowTitle(), "Reduction equilibria");
     EXPECT_EQ(w.size(), QSize(550, 490));
-    EXPECT_TRUE(w.PushButton4->isDefault());
+    EXPECT_TRUE(control<QPushButton>(&w, "PushButton4")->isDefault());
     // The captions read example 1..5 from left to right; the names do not.
-    const std::pair<QPushButton*, const char*> buttons[] = { { w.BevelButtonExample1, "example 1" },
-        { w.BevelButtonExample3, "example 2" }, { w.BevelButtonExample2, "example 3" },
-        { w.BevelButtonExample4, "example 4" }, { w.BevelButtonExample5, "example 5" } };
+    const std::pair<QPushButton*, const char*> buttons[]
+        = { { control<QPushButton>(&w, "BevelButtonExample1"), "example 1" },
+              { control<QPushButton>(&w, "BevelButtonExample3"), "example 2" },
+              { control<QPushButton>(&w, "BevelButtonExample2"), "example 3" },
+              { control<QPushButton>(&w, "BevelButtonExample4"), "example 4" },
+              { control<QPushButton>(&w, "BevelButtonExample5"), "example 5" } };
     int left = -1;
     for (const auto& [button, caption] : buttons) {
         EXPECT_EQ(button->text(), caption);
@@ -78,15 +82,17 @@ TEST_F(EWindow, TabWalksSpeciesThenEachRowAsItReadsThenTheConditions)
             n = n->nextInFocusChain();
         return n;
     };
-    EXPECT_EQ(next(w->EditField1[1]), w->EditField1[2]);
-    EXPECT_EQ(next(w->EditField1[9]), w->EditField9[1]);
-    EXPECT_EQ(next(w->EditField9[1]), w->EditField2[1]);
-    EXPECT_EQ(next(w->EditField3[1]), w->EditField10[1]);
-    EXPECT_EQ(next(w->EditField10[1]), w->EditField8[1]);
-    EXPECT_EQ(next(w->EditField4[1]), w->EditField9[2]);
-    EXPECT_EQ(next(w->EditField4[8]), w->EditField5);
-    EXPECT_EQ(next(w->EditField5), w->EditField6);
+    EXPECT_EQ(next(control<QLineEdit>(w, "EditField1", 1)), control<QLineEdit>(w, "EditField1", 2));
+    EXPECT_EQ(next(control<QLineEdit>(w, "EditField1", 9)), control<QLineEdit>(w, "EditField9", 1));
+    EXPECT_EQ(next(control<QLineEdit>(w, "EditField9", 1)), control<QLineEdit>(w, "EditField2", 1));
+    EXPECT_EQ(
+        next(control<QLineEdit>(w, "EditField3", 1)), control<QLineEdit>(w, "EditField10", 1));
+    EXPECT_EQ(
+        next(control<QLineEdit>(w, "EditField10", 1)), control<QLineEdit>(w, "EditField8", 1));
+    EXPECT_EQ(next(control<QLineEdit>(w, "EditField4", 1)), control<QLineEdit>(w, "EditField9", 2));
+    EXPECT_EQ(next(control<QLineEdit>(w, "EditField4", 8)), control<QLineEdit>(w, "EditField5"));
+    EXPECT_EQ(next(control<QLineEdit>(w, "EditField5")), control<QLineEdit>(w, "EditField6"));
     // Buttons and radio buttons take no focus.
-    EXPECT_EQ(w->PushButton4->focusPolicy(), Qt::NoFocus);
-    EXPECT_EQ(w->RadioButton2[0]->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(control<QPushButton>(w, "PushButton4")->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(control<QRadioButton>(w, "RadioButton2", 0)->focusPolicy(), Qt::NoFocus);
 }

@@ -10,6 +10,7 @@
 #include "ui/app/window1.h"
 #include "ui/common/door.h"
 #include "ui/common/shell.h"
+#include "ui/controls.h"
 #include "ui/dialogs/settings/windowcolor.h"
 #include "ui/dialogs/settings/windowpreferences.h"
 
@@ -100,15 +101,15 @@ TEST_F(SettingsTest, OpensShowingTheSettingsWithoutChangingAnything)
     EXPECT_TRUE(M.windowpreferencesopen);
     EXPECT_EQ(w->size(), QSize(275, 390));
     w->grab().save(testOutputDir() + "/settings-preferences.png");
-    EXPECT_TRUE(w->RadioButton1[4]->isChecked());
-    EXPECT_TRUE(w->RadioButton2[0]->isChecked());
-    EXPECT_TRUE(w->RadioButton3[3]->isChecked());
-    EXPECT_TRUE(w->RadioButton4[0]->isChecked());
-    EXPECT_TRUE(w->CheckBoxSilent->isChecked());
-    EXPECT_FALSE(w->CheckBoxTimestamp->isChecked());
-    EXPECT_FALSE(w->CheckBoxTrack->isVisible());
+    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1", 4)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton2", 0)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton3", 3)->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton4", 0)->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckBoxSilent")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckBoxTimestamp")->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckBoxTrack")->isVisible());
     // A 1200 x 600 window is the 16:8 row, and the opening leaves its size alone.
-    EXPECT_EQ(w->PopupMenu1->currentIndex(), 7);
+    EXPECT_EQ(control<QComboBox>(w, "PopupMenu1")->currentIndex(), 7);
     EXPECT_EQ(main->Canvas1()->size(), QSize(1200, 600));
     EXPECT_EQ(beeps, 0);
     EXPECT_EQ(repaints, 0);
@@ -134,51 +135,51 @@ TEST_F(SettingsTest, EachControlChangesItsSetting)
 {
     WindowPreferences* w = WindowPreferences::instance();
 
-    const double thin = (w->RadioButton1[0]->click(), plotink());
+    const double thin = (control<QRadioButton>(w, "RadioButton1", 0)->click(), plotink());
     EXPECT_EQ(M.penwidth, 1);
-    const double thick = (w->RadioButton1[4]->click(), plotink());
+    const double thick = (control<QRadioButton>(w, "RadioButton1", 4)->click(), plotink());
     EXPECT_EQ(M.penwidth, 5);
     EXPECT_GT(thick, thin * 1.5) << "a thicker pen draws more ink";
 
     setgeometry();
     const int plain = M.fontsize;
-    w->RadioButton2[4]->click();
+    control<QRadioButton>(w, "RadioButton2", 4)->click();
     EXPECT_EQ(M.fontdelta, 4);
     EXPECT_EQ(M.fontsize, plain + 4);
-    w->RadioButton2[0]->click();
+    control<QRadioButton>(w, "RadioButton2", 0)->click();
     EXPECT_EQ(M.fontdelta, -4);
     EXPECT_EQ(M.fontsize, plain - 4);
 
-    w->RadioButton3[4]->click();
+    control<QRadioButton>(w, "RadioButton3", 4)->click();
     EXPECT_EQ(M.resolution, 4);
 
-    w->RadioButton4[0]->click();
+    control<QRadioButton>(w, "RadioButton4", 0)->click();
     EXPECT_EQ(M.savescale, 0);
     EXPECT_FLOAT_EQ(output::savingScale(), 0.5f);
     M.plottype = 1;
     EXPECT_EQ(output::renderPicture(QDateTime::currentDateTime()).size(), QSize(512, 384));
-    w->RadioButton4[2]->click();
+    control<QRadioButton>(w, "RadioButton4", 2)->click();
     EXPECT_EQ(output::renderPicture(QDateTime::currentDateTime()).size(), QSize(2048, 1536));
 
-    w->CheckBoxTimestamp->click();
+    control<QCheckBox>(w, "CheckBoxTimestamp")->click();
     EXPECT_EQ(M.timestamp, 0);
-    w->CheckBoxType->click();
+    control<QCheckBox>(w, "CheckBoxType")->click();
     EXPECT_TRUE(M.showplottype);
 
     const int before = repaints;
-    w->RadioButton3[0]->click();
+    control<QRadioButton>(w, "RadioButton3", 0)->click();
     EXPECT_GT(repaints, before);
 
     // The beep sounds once when switched on, never when switched off.
-    w->CheckBoxSilent->click();
+    control<QCheckBox>(w, "CheckBoxSilent")->click();
     EXPECT_TRUE(M.beep);
     EXPECT_EQ(beeps, 1);
-    w->CheckBoxSilent->click();
+    control<QCheckBox>(w, "CheckBoxSilent")->click();
     EXPECT_FALSE(M.beep);
     EXPECT_EQ(beeps, 1);
 
     // Window size: the preset applied exactly, the geometry following.
-    w->PopupMenu1->setCurrentIndex(0);
+    control<QComboBox>(w, "PopupMenu1")->setCurrentIndex(0);
     w->PopupMenu1_SelectionChanged(0);
     EXPECT_EQ(main->Canvas1()->size(), QSize(640, 480));
     EXPECT_EQ(M.plotwidth, 640);
@@ -192,7 +193,7 @@ TEST_F(SettingsTest, FontSizeNeverBelowOne)
     // A tiny window: half a unit is 1 pixel, the offset -4 would make it -3.
     w->PopupMenu1_SelectionChanged(8);
     M.unit = 2;
-    w->RadioButton2[0]->click();
+    control<QRadioButton>(w, "RadioButton2", 0)->click();
     EXPECT_EQ(M.fontdelta, -4);
     EXPECT_GE(M.fontsize, 1);
     main->setContentSize(40, 30);
@@ -205,7 +206,7 @@ TEST_F(SettingsTest, ClosingClearsTheMenuMark)
     QAction* item = menuitem(QStringLiteral("OptionPreferences"));
     ASSERT_NE(item, nullptr);
     item->setChecked(true);
-    WindowPreferences::instance()->PushButton1->click();
+    control<QPushButton>(WindowPreferences::instance(), "PushButton1")->click();
     EXPECT_FALSE(M.windowpreferencesopen);
     EXPECT_FALSE(item->isChecked());
 }
@@ -214,19 +215,19 @@ TEST_F(SettingsTest, ClosingClearsTheMenuMark)
 TEST_F(SettingsTest, PaletteWindowSequenceAndSwatches)
 {
     const auto entry = [](int k) { return QColor::fromRgba(M.palette(k)); };
-    WindowPreferences::instance()->PushButton2->click();
+    control<QPushButton>(WindowPreferences::instance(), "PushButton2")->click();
     WindowColor* colors = WindowColor::ifopen();
     ASSERT_NE(colors, nullptr);
     EXPECT_EQ(colors->windowTitle(), "Colors");
     EXPECT_EQ(entry(0), QColor(128, 128, 128));
     EXPECT_EQ(entry(15), QColor(219, 195, 163));
-    EXPECT_TRUE(colors->RadioButton1[0]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(colors, "RadioButton1", 0)->isChecked());
 
-    QTest::mouseClick(colors->RadioButton1[3], Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(colors, "RadioButton1", 3), Qt::LeftButton);
     EXPECT_EQ(entry(0), QColor(139, 0, 0));
     EXPECT_EQ(entry(15), QColor(255, 102, 204));
     // Selecting the checked palette again reverses it.
-    QTest::mouseClick(colors->RadioButton1[3], Qt::LeftButton);
+    QTest::mouseClick(control<QRadioButton>(colors, "RadioButton1", 3), Qt::LeftButton);
     EXPECT_EQ(entry(0), QColor(255, 102, 204));
     EXPECT_EQ(entry(15), QColor(139, 0, 0));
 
@@ -242,10 +243,11 @@ TEST_F(SettingsTest, PaletteWindowSequenceAndSwatches)
     colors->close();
     EXPECT_FALSE(M.windowcoloropen);
     // Reopened, it shows the palette and order it was closed with.
-    WindowPreferences::instance()->PushButton2->click();
+    control<QPushButton>(WindowPreferences::instance(), "PushButton2")->click();
     EXPECT_EQ(entry(0), QColor(255, 102, 204));
-    EXPECT_TRUE(WindowColor::ifopen()->RadioButton1[3]->isChecked());
-    QTest::mouseClick(WindowColor::ifopen()->RadioButton1[0], Qt::LeftButton);
+    EXPECT_TRUE(control<QRadioButton>(WindowColor::ifopen(), "RadioButton1", 3)->isChecked());
+    QTest::mouseClick(
+        control<QRadioButton>(WindowColor::ifopen(), "RadioButton1", 0), Qt::LeftButton);
     EXPECT_EQ(entry(0), QColor(219, 195, 163));
     EXPECT_EQ(entry(15), QColor(128, 128, 128));
 }

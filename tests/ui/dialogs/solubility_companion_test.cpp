@@ -6,6 +6,7 @@
 
 #include "core/numtext.h"
 #include "core/plottypes.h"
+#include "ui/controls.h"
 #include "ui/dialogs/solubility/windowfraction.h"
 
 #include <QLabel>
@@ -24,7 +25,10 @@ protected:
         return WindowFraction::ifopen();
     }
 
-    double row(WindowFraction* t, int i) { return numtext::val(t->EditField2[i]->text()); }
+    double row(WindowFraction* t, int i)
+    {
+        return numtext::val(control<QLineEdit>(t, "EditField2", i)->text());
+    }
 };
 
 TEST_F(TableBesideK, SilverChlorideExample)
@@ -37,24 +41,25 @@ TEST_F(TableBesideK, SilverChlorideExample)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->geometry().left(), k->geometry().left() - 250 - 4) << "left of the dialog";
     EXPECT_EQ(t->geometry().top(), k->geometry().top());
-    EXPECT_EQ(t->EditField3->text(), "2");
-    EXPECT_EQ(t->StaticText3->text(), "Chosen pCl");
+    EXPECT_EQ(control<QLineEdit>(t, "EditField3")->text(), "2");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen pCl");
     const double expected[] = { 1.995e-8, 3.981e-7, 3.981e-7, 3.981e-8, 1.995e-10, 0.01, 0.01 };
     for (int i = 0; i < 7; ++i)
         EXPECT_NEAR(row(t, i), expected[i], expected[i] * 1e-3) << i;
-    EXPECT_EQ(t->EditField2[6]->text(), "0.01") << "[Cl-] as a teacher writes it";
-    EXPECT_TRUE(t->EditField2[7]->text().isEmpty());
+    EXPECT_EQ(control<QLineEdit>(t, "EditField2", 6)->text(), "0.01")
+        << "[Cl-] as a teacher writes it";
+    EXPECT_TRUE(control<QLineEdit>(t, "EditField2", 7)->text().isEmpty());
 
     // A chosen pCl typed in the table reaches the dialog's field, not its
     // process; the dialog's next Apply takes it up and refreshes the table.
-    QLineEdit* chosen = t->EditField3;
+    QLineEdit* chosen = control<QLineEdit>(t, "EditField3");
     chosen->selectAll();
     QTest::keyClicks(chosen, QStringLiteral("3"));
     EXPECT_EQ(M.answer, "3");
-    EXPECT_EQ(k->EditField10->text(), "3");
+    EXPECT_EQ(control<QLineEdit>(k, "EditField10")->text(), "3");
     EXPECT_NEAR(row(t, 0), 1.995e-7, 1e-10) << "Ag+ = Ks / [Cl-]";
     press(QStringLiteral("PushButton4"));
-    EXPECT_EQ(t->EditField3->text(), "3");
+    EXPECT_EQ(control<QLineEdit>(t, "EditField3")->text(), "3");
     EXPECT_NEAR(row(t, 6), 1e-3, 1e-9);
 }
 
@@ -72,7 +77,7 @@ TEST_F(TableBesideK, RainWater)
     press(QStringLiteral("PushButton4"));
     WindowFraction* t = showtable();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->StaticText3->text(), "Chosen pH");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen pH");
     const double expected[] = { 2.188e-6, 4.677e-11, 4.571e-9, 2.188e-6 };
     for (int i = 0; i < 4; ++i)
         EXPECT_NEAR(row(t, i), expected[i], expected[i] * 2e-3) << i;
@@ -89,22 +94,22 @@ TEST_F(TableBesideK, IonicStrengthOnlyWhileTheDialogIsOpen)
     WindowFraction* t = showtable();
     ASSERT_NE(t, nullptr);
     t->repaintdialog();
-    EXPECT_TRUE(t->EditField1->isVisibleTo(t));
-    EXPECT_EQ(t->StaticText3->text(), "Chosen -log[Cl]");
-    t->EditField1->selectAll();
-    QTest::keyClicks(t->EditField1, QStringLiteral("0.05"));
+    EXPECT_TRUE(control<QLineEdit>(t, "EditField1")->isVisibleTo(t));
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen -log[Cl]");
+    control<QLineEdit>(t, "EditField1")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(t, "EditField1"), QStringLiteral("0.05"));
     EXPECT_EQ(M.ionicstrength(1), 0.05f);
-    EXPECT_EQ(k->Editfield9->text(), "0.05");
+    EXPECT_EQ(control<QLineEdit>(k, "Editfield9")->text(), "0.05");
 
     // The dialog closed: the table still edits the model, and no dialog is
     // built to receive the text.
     WindowK::closeifopen();
     ASSERT_FALSE(M.windowkopen);
-    t->EditField1->selectAll();
-    QTest::keyClicks(t->EditField1, QStringLiteral("0.2"));
+    control<QLineEdit>(t, "EditField1")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(t, "EditField1"), QStringLiteral("0.2"));
     EXPECT_EQ(M.ionicstrength(1), 0.2f);
-    t->EditField3->selectAll();
-    QTest::keyClicks(t->EditField3, QStringLiteral("4"));
+    control<QLineEdit>(t, "EditField3")->selectAll();
+    QTest::keyClicks(control<QLineEdit>(t, "EditField3"), QStringLiteral("4"));
     EXPECT_EQ(M.answer, "4");
     EXPECT_EQ(WindowK::ifopen(), nullptr);
     EXPECT_FALSE(M.windowkopen);

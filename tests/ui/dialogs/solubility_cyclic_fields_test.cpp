@@ -4,6 +4,7 @@
 #include "solubility_fixture.h"
 
 #include "ui/common/fieldnumbers.h"
+#include "ui/controls.h"
 #include "ui/dialogs/voltammetry/windowcyclic.h"
 
 namespace {
@@ -73,7 +74,8 @@ TEST_F(CyclicFields, TextThatIsNoNumberKeepsTheStoredParameter)
     M.editseries = 1;
     WindowCyclic* w = WindowCyclic::instance();
     press("BevelButtonExample1");
-    ASSERT_TRUE(w->Label3->text().isEmpty()) << w->Label3->text().toStdString();
+    ASSERT_TRUE(control<QLabel>(w, "Label3")->text().isEmpty())
+        << control<QLabel>(w, "Label3")->text().toStdString();
     for (const char* name : { "EditField12", "EditField5", "EditField1", "EditField14" }) {
         SCOPED_TRACE(name);
         QLineEdit* f = named<QLineEdit>(name);
@@ -84,7 +86,8 @@ TEST_F(CyclicFields, TextThatIsNoNumberKeepsTheStoredParameter)
         press("PushButton4");
         EXPECT_EQ(fieldmark(f), "not a number");
         EXPECT_EQ(M.cvparams(k, 1), before) << "the series keeps its value";
-        EXPECT_TRUE(w->Label3->text().isEmpty()) << "no warning: the scan is still drawn";
+        EXPECT_TRUE(control<QLabel>(w, "Label3")->text().isEmpty())
+            << "no warning: the scan is still drawn";
         f->setText(before);
         press("PushButton4");
         EXPECT_TRUE(fieldmark(f).isEmpty());

@@ -6,6 +6,7 @@
 
 #include "core/numtext.h"
 #include "core/plottypes.h"
+#include "ui/controls.h"
 #include "ui/dialogs/solubility/windowfraction.h"
 
 class TableBesideE : public EDialogTest {
@@ -16,7 +17,10 @@ protected:
         EDialogTest::TearDown();
     }
 
-    double row(WindowFraction* t, int i) { return numtext::val(t->EditField2[i]->text()); }
+    double row(WindowFraction* t, int i)
+    {
+        return numtext::val(control<QLineEdit>(t, "EditField2", i)->text());
+    }
 
     static void typein(QLineEdit* field, const QString& text)
     {
@@ -43,30 +47,31 @@ TEST_F(TableBesideE, IronFractions)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->geometry().left(), e->geometry().left() - 250 - 4);
     EXPECT_EQ(t->windowTitle(), "Species Fractions");
-    EXPECT_EQ(t->LabelExample->text(), "See menu Definitions/Redox fractions for details.");
-    EXPECT_EQ(t->EditField2[0]->text(), "solid");
+    EXPECT_EQ(control<QLabel>(t, "LabelExample")->text(),
+        "See menu Definitions/Redox fractions for details.");
+    EXPECT_EQ(control<QLineEdit>(t, "EditField2", 0)->text(), "solid");
     EXPECT_NEAR(row(t, 1), 0.5, 1e-4);
     EXPECT_NEAR(row(t, 2), 0.5, 1e-4);
-    EXPECT_TRUE(t->EditField2[3]->text().isEmpty());
+    EXPECT_TRUE(control<QLineEdit>(t, "EditField2", 3)->text().isEmpty());
 
     // A potential typed in the table: the dialog's field follows, the
     // fractions at once.
-    typein(t->EditField3, QStringLiteral("0.830"));
+    typein(control<QLineEdit>(t, "EditField3"), QStringLiteral("0.830"));
     EXPECT_EQ(M.answer, "0.830");
     EXPECT_EQ(text(QStringLiteral("EditField6")), "0.830");
     EXPECT_NEAR(row(t, 1), 0.0914, 1e-4);
     EXPECT_NEAR(row(t, 2), 0.9086, 1e-4);
     // The pH goes to the dialog's pH field (the couple takes up no H+).
-    typein(t->EditField1, QStringLiteral("2"));
+    typein(control<QLineEdit>(t, "EditField1"), QStringLiteral("2"));
     EXPECT_EQ(M.ph(1), 2.0f);
     EXPECT_EQ(text(QStringLiteral("EditField5")), "2");
     EXPECT_NEAR(row(t, 2), 0.9086, 1e-4);
 
     // The dialog closed: the table still edits the model and opens nothing.
     WindowE::closeifopen();
-    typein(t->EditField3, QStringLiteral("0.771"));
+    typein(control<QLineEdit>(t, "EditField3"), QStringLiteral("0.771"));
     EXPECT_NEAR(row(t, 2), 0.5, 1e-4);
-    typein(t->EditField1, QStringLiteral("1"));
+    typein(control<QLineEdit>(t, "EditField1"), QStringLiteral("1"));
     EXPECT_EQ(M.ph(1), 1.0f);
     EXPECT_EQ(WindowE::ifopen(), nullptr);
     EXPECT_FALSE(M.windoweopen);

@@ -5,6 +5,7 @@
 #include "solubility_fixture.h"
 
 #include "render/surface.h"
+#include "ui/controls.h"
 
 #include <QImage>
 #include <QPushButton>
@@ -69,17 +70,20 @@ TEST_F(FractionTable, ControlsFollowTheTable)
     EXPECT_EQ(WindowFraction::controltable().size(), 19u);
     EXPECT_EQ(w.windowTitle(), "Species Concentrations");
     EXPECT_EQ(w.size(), QSize(250, 450));
-    EXPECT_EQ(w.EditField2[10]->geometry().bottom() + 1, 396) << "above Close";
-    EXPECT_FALSE(w.StaticText8->isEnabled()) << "Live Edit is drawn dimmed";
-    for (QPushButton* b : { w.PushButton1, w.BevelButtonKeep })
+    EXPECT_EQ(control<QLineEdit>(&w, "EditField2", 10)->geometry().bottom() + 1, 396)
+        << "above Close";
+    EXPECT_FALSE(control<QLabel>(&w, "StaticText8")->isEnabled()) << "Live Edit is drawn dimmed";
+    for (QPushButton* b :
+        { control<QPushButton>(&w, "PushButton1"), control<QPushButton>(&w, "BevelButtonKeep") })
         EXPECT_FALSE(b->isDefault());
-    for (QLineEdit* f : w.EditField2)
-        EXPECT_TRUE(f->isReadOnly()) << "results are not typed";
-    EXPECT_FALSE(w.EditField3->isReadOnly());
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_TRUE(control<QLineEdit>(&w, "EditField2", i)->isReadOnly())
+            << "results are not typed";
+    EXPECT_FALSE(control<QLineEdit>(&w, "EditField3")->isReadOnly());
 
     // Tab: the chosen value, then the rows (the hidden second input skipped).
     QStringList seen;
-    QWidget* at = w.EditField3;
+    QWidget* at = control<QLineEdit>(&w, "EditField3");
     for (int i = 0; i < 2; ++i) {
         at = at->nextInFocusChain();
         while (!(at->focusPolicy() & Qt::TabFocus) || at->isHidden())
@@ -94,16 +98,16 @@ TEST_F(FractionTable, SilverChlorideAtpCl2)
     // c = K [Cl-]^a at [Cl-] = 0.01 (worked by hand in the core tests too).
     WindowFraction* t = silverchloride();
     EXPECT_TRUE(M.windowfractionopen);
-    EXPECT_EQ(t->EditField3->text(), "2");
+    EXPECT_EQ(control<QLineEdit>(t, "EditField3")->text(), "2");
     const double expected[] = { 1.995e-8, 3.981e-7, 3.981e-7, 3.981e-8, 1.995e-10, 0.01, 0.01 };
     for (int i = 0; i < 7; ++i)
         EXPECT_NEAR(row(i), expected[i], expected[i] * 1e-3) << i;
     for (int i = 7; i <= 10; ++i)
         EXPECT_TRUE(rowtext(i).isEmpty()) << i;
-    EXPECT_EQ(t->StaticText3->text(), "Chosen pCl");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen pCl");
     EXPECT_FALSE(shownnow("EditField1")) << "no activity corrections";
     EXPECT_EQ(M.answerstatus, 1);
-    EXPECT_TRUE(t->LabelExample->text().isEmpty()) << "no parent open";
+    EXPECT_TRUE(control<QLabel>(t, "LabelExample")->text().isEmpty()) << "no parent open";
 
     // The row names beside the rows: "[" name "]", the master ion last.
     RecordingSurface g;
@@ -134,9 +138,9 @@ TEST_F(FractionTable, LiveEditWithoutTheParent)
     t->retrieve(1);
     t->refresh();
     EXPECT_TRUE(shownnow("EditField1"));
-    EXPECT_EQ(t->StaticText1->text(), "Ionic strength");
-    EXPECT_EQ(t->StaticText3->text(), "Chosen -log[Cl]");
-    EXPECT_EQ(t->EditField1->text(), "0.1");
+    EXPECT_EQ(control<QLabel>(t, "StaticText1")->text(), "Ionic strength");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen -log[Cl]");
+    EXPECT_EQ(control<QLineEdit>(t, "EditField1")->text(), "0.1");
     type("EditField1", "0.05");
     EXPECT_EQ(M.ionicstrength(1), 0.05f);
     EXPECT_NEAR(row(0), 1.995e-8, 1e-11);
@@ -145,7 +149,7 @@ TEST_F(FractionTable, LiveEditWithoutTheParent)
     EXPECT_EQ(DialogWindow::findopen("WindowK"), nullptr);
 
     // A typed value in a result field is refused: it is no result.
-    QTest::keyClicks(t->EditField2[0], "123");
+    QTest::keyClicks(control<QLineEdit>(t, "EditField2", 0), "123");
     EXPECT_NEAR(row(0), 1.995e-8, 1e-11);
 }
 
@@ -154,10 +158,10 @@ TEST_F(FractionTable, CaptionWithoutAMasterName)
     WindowFraction* t = silverchloride(plottypes::SolveSpeciesDistribution);
     M.mastername(1).clear();
     t->refresh();
-    EXPECT_EQ(t->StaticText3->text(), "Chosen pX");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen pX");
     M.activity(1) = 1;
     t->refresh();
-    EXPECT_EQ(t->StaticText3->text(), "Chosen -log[X]");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen -log[X]");
 }
 
 TEST_F(FractionTable, IronFractions)
@@ -165,10 +169,10 @@ TEST_F(FractionTable, IronFractions)
     // [Fe+3]/[Fe+2] = 10^((E - 0.771) / 0.05916): equal at E°, 9.938 at 0.830 V.
     WindowFraction* t = iron("0.771");
     EXPECT_EQ(t->windowTitle(), "Species Fractions");
-    EXPECT_EQ(t->StaticText3->text(), "Chosen E");
-    EXPECT_EQ(t->StaticText1->text(), "Chosen pH");
+    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen E");
+    EXPECT_EQ(control<QLabel>(t, "StaticText1")->text(), "Chosen pH");
     EXPECT_TRUE(shownnow("EditField1"));
-    EXPECT_EQ(t->EditField1->text(), "0");
+    EXPECT_EQ(control<QLineEdit>(t, "EditField1")->text(), "0");
     EXPECT_NEAR(row(0), 0.5, 1e-4);
     EXPECT_NEAR(row(1), 0.5, 1e-4);
     EXPECT_TRUE(rowtext(2).isEmpty());

@@ -5,6 +5,7 @@
 
 #include "core/curvemath.h"
 #include "ui/common/door.h"
+#include "ui/controls.h"
 
 #include <QGroupBox>
 #include <QPushButton>
@@ -57,13 +58,14 @@ TEST_F(KsWindow, ControlsFollowTheTable)
     EXPECT_EQ(w.windowTitle(), "Solubility Constant");
     EXPECT_EQ(w.size(), QSize(370, 275));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
-    EXPECT_TRUE(w.PushButton4->isDefault());
-    EXPECT_EQ(w.PushButton2->parentWidget(), w.GroupBox2);
+    EXPECT_TRUE(control<QPushButton>(&w, "PushButton4")->isDefault());
+    EXPECT_EQ(control<QPushButton>(&w, "PushButton2")->parentWidget(),
+        control<QGroupBox>(&w, "GroupBox2"));
     EXPECT_FALSE(M.windowksopen);
 
     // Tab: constant, analyte, titrant; the volume only while it is shown.
     QStringList seen;
-    QWidget* at = w.EditField2;
+    QWidget* at = control<QLineEdit>(&w, "EditField2");
     for (int i = 0; i < 3; ++i) {
         at = at->nextInFocusChain();
         while (!(at->focusPolicy() & Qt::TabFocus) || at->isHidden())
@@ -174,10 +176,10 @@ TEST_F(KsWindow, SilverChlorideExample)
         WindowKs* w = openks();
         named<QCheckBox>("CheckboxLogK")->setChecked(c.logk);
         press("BevelButtonExample");
-        EXPECT_EQ(w->EditField2->text(), c.k);
-        EXPECT_EQ(w->EditField1->text(), "0.1");
-        EXPECT_EQ(w->EditField8->text(), "0.1");
-        EXPECT_EQ(w->EditField12->text(), "50");
+        EXPECT_EQ(control<QLineEdit>(w, "EditField2")->text(), c.k);
+        EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), "0.1");
+        EXPECT_EQ(control<QLineEdit>(w, "EditField8")->text(), "0.1");
+        EXPECT_EQ(control<QLineEdit>(w, "EditField12")->text(), "50");
         EXPECT_EQ(M.datanote(4), "0.1 M Ag+ titrated with 0.1 M Cl-");
         EXPECT_EQ(M.plottitle(4), M.datanote(4));
         EXPECT_TRUE(ticked("CheckboxAnalyte"));
@@ -306,7 +308,7 @@ TEST_F(KsWindow, ImplausibleConstantAsksFirst)
         "Your calculation is likely incorrect.\r\nEdit values or continue with these values?");
     EXPECT_EQ(texts[2], "Edit||Continue");
     EXPECT_NEAR(M.masternum(1, 1, 1), 1.8e-10, 1e-14) << "Edit keeps the series as it was";
-    EXPECT_EQ(w->focusWidget(), w->EditField2);
+    EXPECT_EQ(w->focusWidget(), control<QLineEdit>(w, "EditField2"));
 
     // A K typed as log K while the box says log: Ks = 10^1.8e-10 = 1.
     named<QCheckBox>("CheckboxLogK")->setChecked(true);

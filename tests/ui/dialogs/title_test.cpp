@@ -2,6 +2,7 @@
 // family and as the notes of the open dialogs, with or without formatting.
 #include "options_fixture.h"
 
+#include "ui/controls.h"
 #include "ui/dialogs/fractions/windowbufferkf.h"
 #include "ui/dialogs/metalligand/windowkf.h"
 #include "ui/dialogs/options/windowtitle.h"
@@ -31,11 +32,12 @@ TEST_F(TitleRoad, ApplyWritesTheSlotsOfTheCurrentFamily)
     WindowTitle* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->height(), 100);
-    EXPECT_TRUE(w->CheckBox2->isChecked());
-    EXPECT_TRUE(w->CheckBox3->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckBox2")->isChecked());
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckBox3")->isChecked());
     const int repaints = plotrepaints;
     type("EditField1", "CH3COOH");
-    QTest::keyClick(w->EditField1, Qt::Key_Return); // Enter presses "Apply to"
+    QTest::keyClick(
+        control<QLineEdit>(w, "EditField1"), Qt::Key_Return); // Enter presses "Apply to"
     EXPECT_EQ(M.datanote(0), "CH3COOH");
     EXPECT_EQ(M.plottitle(0), "CH3COOH");
     EXPECT_GT(plotrepaints, repaints);
@@ -43,18 +45,19 @@ TEST_F(TitleRoad, ApplyWritesTheSlotsOfTheCurrentFamily)
         EXPECT_EQ(M.datanote(slot), "") << "families whose dialog is closed keep their note";
         EXPECT_EQ(M.plottitle(slot), "");
     }
-    w->CheckBoxOff->click(); // applies at once
+    control<QCheckBox>(w, "CheckBoxOff")->click(); // applies at once
     EXPECT_EQ(M.datanote(0), ":CH3COOH");
     EXPECT_EQ(M.plottitle(0), ":CH3COOH");
     press("PushButton4");
     EXPECT_EQ(M.plottitle(0), ":CH3COOH") << "one mark, not two";
-    EXPECT_EQ(w->EditField1->text(), "CH3COOH") << "the field never shows the mark";
-    w->CheckBoxOff->click();
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), "CH3COOH")
+        << "the field never shows the mark";
+    control<QCheckBox>(w, "CheckBoxOff")->click();
     EXPECT_EQ(M.plottitle(0), "CH3COOH");
 
     // Unticking records the choice only; neither box ticked changes nothing.
-    w->CheckBox2->click();
-    w->CheckBox3->click();
+    control<QCheckBox>(w, "CheckBox2")->click();
+    control<QCheckBox>(w, "CheckBox3")->click();
     EXPECT_FALSE(M.applytitle);
     EXPECT_FALSE(M.applynote);
     type("EditField1", "HAc");
@@ -85,11 +88,11 @@ TEST_F(TitleRoad, MetalLigandTitleAndTheNotesOfItsThreeDialogs)
     EXPECT_EQ(M.datanote(0), "NH4+") << "the acid's note from its own line";
     EXPECT_EQ(M.datanote(5), "Cl-");
     w->grab().save(testOutputDir() + "/title-metalligand.png");
-    w->CheckBoxOff->click();
+    control<QCheckBox>(w, "CheckBoxOff")->click();
     EXPECT_EQ(M.plottitle(1), ":Cu+2 with NH3, NH4+ titrant protonation, Cl- buffer complexation");
 
     // No protonation and no side reaction in the edited series: the base alone.
-    w->CheckBoxOff->click();
+    control<QCheckBox>(w, "CheckBoxOff")->click();
     M.alphan(1) = 1.0f;
     M.sidefactor(1) = 1.0;
     press("PushButton4");
@@ -103,8 +106,8 @@ TEST_F(TitleRoad, OpeningKeepsTheStoredMark)
     M.datanote(0) = ":abc";
     WindowTitle* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->CheckBoxOff->isChecked());
-    EXPECT_EQ(w->EditField1->text(), "abc");
+    EXPECT_TRUE(control<QCheckBox>(w, "CheckBoxOff")->isChecked());
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), "abc");
     EXPECT_EQ(M.datanote(0), ":abc");
     w->repaintdialog();
     EXPECT_EQ(M.datanote(0), ":abc");
@@ -114,7 +117,7 @@ TEST_F(TitleRoad, OpeningKeepsTheStoredMark)
     M.datanote(0) = "abc";
     w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->CheckBoxOff->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckBoxOff")->isChecked());
     EXPECT_EQ(M.datanote(0), "abc");
 }
 
@@ -130,13 +133,13 @@ TEST_F(TitleRoad, PaintOnlyPaints)
     QImage image(w->size(), QImage::Format_ARGB32);
     for (int i = 0; i < 3; ++i)
         w->render(&image);
-    EXPECT_EQ(w->EditField1->text(), "typing");
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), "typing");
     EXPECT_TRUE(M.fieldsready);
 
     use(WindowKa::ifopen());
     press("BevelButtonExample1");
     press("PushButton4"); // the acid-base dialog's Apply
-    EXPECT_EQ(w->EditField1->text(), M.datanote(0));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), M.datanote(0));
     EXPECT_FALSE(M.datanote(0).isEmpty());
 }
 
@@ -148,7 +151,7 @@ TEST_F(TitleRoad, NoteUntickedWithoutDialogs)
     WindowKa::closeifopen();
     WindowTitle* w = open();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(w->CheckBox3->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(w, "CheckBox3")->isChecked());
     EXPECT_FALSE(M.applynote);
     EXPECT_TRUE(M.applytitle);
 }
@@ -167,12 +170,12 @@ TEST_F(TitleRoad, HeightByPlotType)
     WindowTitle* w = open();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->height(), 125);
-    EXPECT_EQ(w->EditField2->focusPolicy(), Qt::StrongFocus);
-    EXPECT_EQ(w->EditField3->focusPolicy(), Qt::ClickFocus);
-    EXPECT_FALSE(w->EditField3->isVisibleTo(w));
+    EXPECT_EQ(control<QLineEdit>(w, "EditField2")->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3")->focusPolicy(), Qt::ClickFocus);
+    EXPECT_FALSE(control<QLineEdit>(w, "EditField3")->isVisibleTo(w));
     // Widening the window widens the lines.
     w->resize(700, w->height());
-    EXPECT_EQ(w->EditField1->width(), 685);
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->width(), 685);
 }
 
 } // namespace

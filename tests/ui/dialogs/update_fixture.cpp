@@ -4,6 +4,7 @@
 
 #include "core/module1.h"
 #include "ui/common/door.h"
+#include "ui/controls.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -198,7 +199,7 @@ void UpdateTest::SetUp()
     s.downloadfolder = [this] { return folder.path(); };
     s.openfile = [this](const QString& path) {
         WindowDownload* w = WindowDownload::ifopen();
-        const QProgressBar* bar = w ? w->ProgressBar1() : nullptr;
+        const QProgressBar* bar = w ? control<QProgressBar>(w, "ProgressBar1") : nullptr;
         opened.append({ path, readfile(path), bar ? bar->value() : -1, bar ? bar->maximum() : -1 });
         return true;
     };
@@ -239,7 +240,7 @@ bool UpdateTest::waitfor(const std::function<bool()>& done, int ms)
 
 QString UpdateTest::message(const WindowDownload* w)
 {
-    return w->StaticText1()->text().replace('\n', QStringLiteral("\r\n"));
+    return control<QLabel>(w, "StaticText1")->text().replace('\n', QStringLiteral("\r\n"));
 }
 
 QStringList UpdateTest::folderfiles() const

@@ -6,6 +6,7 @@
 
 #include "core/module1.h"
 #include "ui/common/shell.h"
+#include "ui/controls.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -71,35 +72,35 @@ TEST_F(UpdateWindow, OpensWithItsControlsInPlaceAndTheLinkBesideTheMainWindow)
         bool visible;
     };
     const Place places[] = {
-        { w->ProgressBar1(), "ProgressBar1", { 18, 155, 335, 20 }, false },
-        { w->StaticText2(), "StaticText2", { 18, 124, 248, 35 }, false },
-        { w->StaticText1(), "StaticText1", { 17, 43, 341, 75 }, true },
-        { w->PushButton1(), "PushButton1", { 192, 110, 75, 20 }, true },
-        { w->PushButton2(), "PushButton2", { 273, 110, 85, 20 }, false },
-        { w->StaticText3(), "StaticText3", { 17, 13, 100, 20 }, true },
-        { w->EditField1(), "EditField1", { 14, 173, 342, 22 }, true },
-        { w->Label1(), "Label1", { 280, 4, 88, 38 }, true },
+        { control<QProgressBar>(w, "ProgressBar1"), "ProgressBar1", { 18, 155, 335, 20 }, false },
+        { control<QLabel>(w, "StaticText2"), "StaticText2", { 18, 124, 248, 35 }, false },
+        { control<QLabel>(w, "StaticText1"), "StaticText1", { 17, 43, 341, 75 }, true },
+        { control<QPushButton>(w, "PushButton1"), "PushButton1", { 192, 110, 75, 20 }, true },
+        { control<QPushButton>(w, "PushButton2"), "PushButton2", { 273, 110, 85, 20 }, false },
+        { control<QLabel>(w, "StaticText3"), "StaticText3", { 17, 13, 100, 20 }, true },
+        { control<QLineEdit>(w, "EditField1"), "EditField1", { 14, 173, 342, 22 }, true },
+        { control<QLabel>(w, "Label1"), "Label1", { 280, 4, 88, 38 }, true },
     };
     for (const Place& p : places) {
         EXPECT_EQ(p.control->objectName(), p.name);
         EXPECT_EQ(p.control->geometry(), p.rect) << p.name;
         EXPECT_EQ(p.control->isVisibleTo(w), p.visible) << p.name;
     }
-    EXPECT_EQ(w->StaticText3()->text(), "Vemra");
-    EXPECT_TRUE(w->StaticText3()->font().bold());
-    EXPECT_EQ(w->StaticText2()->text(),
+    EXPECT_EQ(control<QLabel>(w, "StaticText3")->text(), "Vemra");
+    EXPECT_TRUE(control<QLabel>(w, "StaticText3")->font().bold());
+    EXPECT_EQ(control<QLabel>(w, "StaticText2")->text(),
         "Downloading to desktop...\nThis window will close when finished.");
-    EXPECT_EQ(w->PushButton1()->text(), "Close");
-    EXPECT_EQ(w->PushButton2()->text(), "Download");
-    EXPECT_TRUE(w->PushButton2()->isDefault());
-    EXPECT_EQ(w->Label1()->font().pixelSize(), 12);
-    EXPECT_EQ(w->Label1()->text().count('\n'), 1);
-    EXPECT_EQ(w->FileDownloader()->objectName(), "FileDownloader");
-    EXPECT_EQ(w->Checker()->objectName(), "Checker");
+    EXPECT_EQ(control<QPushButton>(w, "PushButton1")->text(), "Close");
+    EXPECT_EQ(control<QPushButton>(w, "PushButton2")->text(), "Download");
+    EXPECT_TRUE(control<QPushButton>(w, "PushButton2")->isDefault());
+    EXPECT_EQ(control<QLabel>(w, "Label1")->font().pixelSize(), 12);
+    EXPECT_EQ(control<QLabel>(w, "Label1")->text().count('\n'), 1);
+    for (const char* name : { "FileDownloader", "Checker" })
+        EXPECT_NE(w->findChild<QNetworkAccessManager*>(QString::fromLatin1(name)), nullptr) << name;
 
     // The link shows even without a network; the left edge is sidegap
     // pixels right of the main window's.
-    EXPECT_EQ(w->EditField1()->text(), server->base());
+    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), server->base());
     EXPECT_EQ(message(w), nonetwork);
     EXPECT_EQ(w->geometry().x(), shell::maincontent().x() + M.sidegap);
     EXPECT_EQ(server->handshakes(), 0);
@@ -145,10 +146,10 @@ TEST_F(UpdateWindow, TheVersionFileDecidesTheMessageAndOnlyAVersionTextIsCompare
         EXPECT_EQ(message(w), "Checking...");
         ASSERT_TRUE(waitfor([w] { return !w->checking(); }));
         EXPECT_EQ(message(w), c.message);
-        EXPECT_EQ(w->StaticText1()->textFormat(), Qt::PlainText);
-        EXPECT_EQ(w->PushButton1()->text(), c.offered ? "Later" : "Close");
-        EXPECT_EQ(w->PushButton2()->isVisibleTo(w), c.offered);
-        EXPECT_EQ(w->EditField1()->text(), server->base());
+        EXPECT_EQ(control<QLabel>(w, "StaticText1")->textFormat(), Qt::PlainText);
+        EXPECT_EQ(control<QPushButton>(w, "PushButton1")->text(), c.offered ? "Later" : "Close");
+        EXPECT_EQ(control<QPushButton>(w, "PushButton2")->isVisibleTo(w), c.offered);
+        EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), server->base());
         // For a person to look at: the window as each outcome leaves it.
         w->grab().save(testOutputDir() + "/update-" + QString(c.what).replace(' ', '-') + ".png");
         w->close();
@@ -178,7 +179,7 @@ TEST_F(UpdateWindow, RedirectsAreFollowedOnlyWhenNoLessSafe)
     w = open();
     ASSERT_TRUE(waitfor([w] { return !w->checking(); }));
     EXPECT_EQ(message(w), webpage);
-    EXPECT_FALSE(w->PushButton2()->isVisibleTo(w));
+    EXPECT_FALSE(control<QPushButton>(w, "PushButton2")->isVisibleTo(w));
     QTest::qWait(50);
     EXPECT_FALSE(plain.hasPendingConnections());
 }
@@ -192,7 +193,7 @@ TEST_F(UpdateWindow, AServerWhoseCertificateDoesNotVerifyIsRefused)
     WindowDownload* w = open();
     ASSERT_TRUE(waitfor([w] { return !w->checking(); }));
     EXPECT_EQ(message(w), untrusted);
-    EXPECT_FALSE(w->PushButton2()->isVisibleTo(w));
+    EXPECT_FALSE(control<QPushButton>(w, "PushButton2")->isVisibleTo(w));
     EXPECT_EQ(server->hits("vemra_version.txt"), 0);
 }
 
@@ -208,7 +209,7 @@ TEST_F(UpdateWindow, ASilentServerEndsInTheTimeOutWithTheWindowResponsive)
     EXPECT_EQ(message(w), "Checking...");
     ASSERT_TRUE(waitfor([w] { return !w->checking(); }));
     EXPECT_EQ(message(w), nonetwork);
-    EXPECT_EQ(w->PushButton1()->text(), "Close");
+    EXPECT_EQ(control<QPushButton>(w, "PushButton1")->text(), "Close");
 }
 
 TEST_F(UpdateWindow, NothingIsSentWithoutANetworkOrAnUpdateHost)
@@ -245,14 +246,14 @@ TEST_F(UpdateWindow, OneWindowAtATimeAndAClosedOneIsNeverReused)
 
     // Closed during the check: the reply is dropped and the window goes.
     QPointer<WindowDownload> gone = w;
-    w->PushButton1()->click();
+    control<QPushButton>(w, "PushButton1")->click();
     ASSERT_TRUE(waitfor([&gone] { return gone.isNull(); }));
     QTest::qWait(20);
 
     server->route("vemra_version.txt", { 200, "6.50 March 7, 2024" });
     w = open();
     ASSERT_NE(w, gone.data());
-    EXPECT_EQ(w->PushButton1()->text(), "Close");
+    EXPECT_EQ(control<QPushButton>(w, "PushButton1")->text(), "Close");
     ASSERT_TRUE(waitfor([w] { return !w->checking(); }));
     EXPECT_EQ(message(w), uptodate);
     EXPECT_EQ(server->hits("vemra_version.txt"), 2);
@@ -287,9 +288,9 @@ TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsKeptAndHandedToTheSystem)
         WindowDownload* w = startdownload(c.archive);
         ASSERT_NE(w, nullptr);
         QPointer<WindowDownload> window = w;
-        EXPECT_TRUE(w->ProgressBar1()->isVisibleTo(w));
-        EXPECT_TRUE(w->StaticText2()->isVisibleTo(w));
-        EXPECT_FALSE(w->PushButton2()->isEnabled());
+        EXPECT_TRUE(control<QProgressBar>(w, "ProgressBar1")->isVisibleTo(w));
+        EXPECT_TRUE(control<QLabel>(w, "StaticText2")->isVisibleTo(w));
+        EXPECT_FALSE(control<QPushButton>(w, "PushButton2")->isEnabled());
         ASSERT_TRUE(waitfor([w] { return !w->downloading(); }));
         if (c.message.isEmpty()) {
             ASSERT_EQ(opened.size(), 1);
@@ -304,10 +305,10 @@ TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsKeptAndHandedToTheSystem)
             EXPECT_TRUE(opened.isEmpty());
             EXPECT_EQ(folderfiles(), QStringList()); // not even a part file
             EXPECT_EQ(message(w), c.message);
-            EXPECT_FALSE(w->ProgressBar1()->isVisibleTo(w));
-            EXPECT_FALSE(w->StaticText2()->isVisibleTo(w));
-            EXPECT_TRUE(w->PushButton2()->isEnabled());
-            EXPECT_TRUE(w->PushButton2()->isVisibleTo(w));
+            EXPECT_FALSE(control<QProgressBar>(w, "ProgressBar1")->isVisibleTo(w));
+            EXPECT_FALSE(control<QLabel>(w, "StaticText2")->isVisibleTo(w));
+            EXPECT_TRUE(control<QPushButton>(w, "PushButton2")->isEnabled());
+            EXPECT_TRUE(control<QPushButton>(w, "PushButton2")->isVisibleTo(w));
             w->close();
             ASSERT_TRUE(waitfor([&window] { return window.isNull(); }));
         }
@@ -325,7 +326,7 @@ TEST_F(UpdateWindow, AMissingDesktopIsSaidAndNothingIsRequested)
         "The archive could not be saved to the desktop." + eol
             + "The desktop folder was not found.");
     EXPECT_FALSE(w->downloading());
-    EXPECT_TRUE(w->PushButton2()->isEnabled());
+    EXPECT_TRUE(control<QPushButton>(w, "PushButton2")->isEnabled());
     EXPECT_EQ(server->hits("Vemra.zip"), 0);
     EXPECT_EQ(folderfiles(), QStringList());
 }
@@ -376,8 +377,8 @@ TEST_F(UpdateWindow, ReturnStartsTheDownloadWhenOffered)
     ASSERT_TRUE(waitfor([] { return !WindowDownload::ifopen(); }));
     w = open();
     ASSERT_TRUE(waitfor([w] { return !w->checking(); }));
-    ASSERT_TRUE(w->PushButton2()->isVisibleTo(w));
-    QTest::keyClick(w->EditField1(), Qt::Key_Return);
+    ASSERT_TRUE(control<QPushButton>(w, "PushButton2")->isVisibleTo(w));
+    QTest::keyClick(control<QLineEdit>(w, "EditField1"), Qt::Key_Return);
     EXPECT_TRUE(w->downloading());
 }
 
@@ -385,7 +386,7 @@ TEST_F(UpdateWindow, TheProgressBarNeverOverflowsAndShowsAnUnknownSizeAsBusy)
 {
     online = false;
     WindowDownload* w = open();
-    QProgressBar* bar = w->ProgressBar1();
+    QProgressBar* bar = control<QProgressBar>(w, "ProgressBar1");
     struct Case {
         qint64 received, total;
         int value, minimum, maximum;

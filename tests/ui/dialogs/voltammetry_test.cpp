@@ -5,6 +5,7 @@
 
 #include "core/numtext.h"
 #include "core/voltammetry.h"
+#include "ui/controls.h"
 #include "ui/dialogs/voltammetry/windowcyclic.h"
 #include "ui/dialogs/voltammetry/windowedata.h"
 
@@ -51,7 +52,7 @@ protected:
     }
     QString warning() const
     {
-        auto* l = WindowCyclic::ifopen()->Label3;
+        auto* l = control<QLabel>(WindowCyclic::ifopen(), "Label3");
         return l->isVisibleTo(l->window()) ? l->text() : QString();
     }
     QSlider* slider() const { return main->findChild<QSlider*>(QStringLiteral("Slider1")); }
@@ -158,7 +159,7 @@ TEST_F(CyclicRoad, DataWindowListsEverySeriesFromTheModel)
     // Under the dialog, its left edge aligned.
     EXPECT_EQ(data->geometry().x(), std::max(w->geometry().x(), 0));
     QCoreApplication::processEvents();
-    QAbstractItemModel* model = data->Listbox1->model();
+    QAbstractItemModel* model = control<QTableView>(data, "Listbox1")->model();
     EXPECT_EQ(model->rowCount(), 402);
     EXPECT_EQ(model->index(0, 3).data().toString(), QStringLiteral("Microamps"));
     EXPECT_EQ(model->index(201, 2).data().toString(), QStringLiteral("0.7"));
@@ -173,7 +174,7 @@ TEST_F(CyclicRoad, DataWindowListsEverySeriesFromTheModel)
     EXPECT_LT(data->findChildren<QWidget*>().size(), 30);
 
     // Choosing C(x) closes the data window.
-    w->RadioButton2[2]->click();
+    control<QRadioButton>(w, "RadioButton2", 2)->click();
     EXPECT_FALSE(M.windowedataopen);
 }
 
@@ -181,7 +182,7 @@ TEST_F(CyclicRoad, SliderChoosesTheMomentWithoutActivatingTheDialog)
 {
     WindowCyclic* w = open();
     press("BevelButtonExample1");
-    w->RadioButton2[2]->click();
+    control<QRadioButton>(w, "RadioButton2", 2)->click();
     EXPECT_EQ(M.cvplot, 2);
     ASSERT_TRUE(slider()->isVisible());
     EXPECT_EQ(slider()->maximum(), 400);
@@ -192,15 +193,16 @@ TEST_F(CyclicRoad, SliderChoosesTheMomentWithoutActivatingTheDialog)
     EXPECT_EQ(M.slidervalue, 200);
     EXPECT_TRUE(w->isVisible());
     // Captions name the species of this start case (bulk V+2, IUPAC axes).
-    EXPECT_EQ(w->RadioButton3[0]->text(), QStringLiteral("Initial"));
-    EXPECT_EQ(w->RadioButton3[2]->text(), QStringLiteral("Twice oxidized"));
+    EXPECT_EQ(control<QRadioButton>(w, "RadioButton3", 0)->text(), QStringLiteral("Initial"));
+    EXPECT_EQ(
+        control<QRadioButton>(w, "RadioButton3", 2)->text(), QStringLiteral("Twice oxidized"));
     // Saving a picture of the plot leaves the slider where it was.
     const QImage plot = renderedplot(QSize(1000, 750));
     setgeometry();
     EXPECT_EQ(slider()->value(), 200);
     save(besideeachother(plot, w->grab().toImage()), QStringLiteral("Cx"));
     // Back to i(V): slider and readout hidden.
-    w->RadioButton2[0]->click();
+    control<QRadioButton>(w, "RadioButton2", 0)->click();
     EXPECT_FALSE(slider()->isVisible());
     EXPECT_FALSE(readout()->isVisible());
 }
@@ -216,7 +218,7 @@ TEST_F(CyclicRoad, ClearWritesAnEmptyNoteAndKeepsTheChoices)
     EXPECT_EQ(M.cvparams(12, 1), QStringLiteral("0.1"));
     EXPECT_EQ(M.cvparams(2, 1), QStringLiteral("1"));
     EXPECT_EQ(M.cvparams(16, 1), QStringLiteral("falling"));
-    EXPECT_TRUE(w->RadioButton1[1]->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1", 1)->isChecked());
     save(besideeachother(renderedplot(QSize(800, 600)), w->grab().toImage()),
         QStringLiteral("cleared"));
     setgeometry();
@@ -228,7 +230,7 @@ TEST_F(CyclicRoad, IupacBoxStoresAndRepaintsAtOnce)
     press("BevelButtonExample1");
     EXPECT_EQ(M.iupac, 1);
     const int before = plotrepaints;
-    w->CheckBoxIUPAC->click();
+    control<QCheckBox>(w, "CheckBoxIUPAC")->click();
     EXPECT_EQ(M.iupac, 0);
     EXPECT_GT(plotrepaints, before);
     save(besideeachother(renderedplot(QSize(1000, 750)), w->grab().toImage()),

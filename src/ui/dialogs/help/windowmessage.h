@@ -29,11 +29,6 @@ public:
     void refresh() override;
     void drawlabels(Surface& g) const override;
 
-    // ---- Controls, by their names ----
-    QPushButton* PushButton1 = nullptr; // "Close", the default button
-    QWidget* Canvas1 = nullptr; // the program's picture, top left
-    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
-
     void PushButton1_Pressed();
 
 protected:
@@ -42,5 +37,10 @@ protected:
     void deactivated() override;
 
 private:
+    // ---- Controls, by their names ----
+    QPushButton* PushButton1 = nullptr; // "Close", the default button
+    QWidget* Canvas1 = nullptr; // the program's picture, top left
+    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
+
     bool m_closequeued = false;
 };

@@ -51,6 +51,42 @@ public:
     static constexpr int formheight = 590;
     static constexpr int rowcount = 10;
 
+    // ---- Control handlers ----
+    void PushButton2_Pressed();
+    void PushButton3_Pressed();
+    void EditField5_TextChanged();
+    void EditField6_TextChanged();
+    void RadioButton1_ValueChanged(QRadioButton* button);
+    void BevelButtonClear_Pressed();
+    void BevelButtonExample_Pressed();
+    void CheckboxExp_ValueChanged();
+    void Checkboxf_ValueChanged();
+    void PushButton1_Pressed();
+    void PushButton4_Pressed();
+    void BevelButtonKeep_Pressed();
+    void PushButton6_Pressed();
+
+    // The master ion's name without its charge: cut at the first "+", else
+    // the first "-", else the first blank ("Cl-" gives "Cl", "SO4 2-" "SO4 2").
+    static QString withoutcharge(const QString& name);
+
+    // What the last refresh laid out for the paint: a text, where its left
+    // end and base line stand, and whether it is drawn as a formula.
+    struct Drawn {
+        QString text;
+        double x;
+        double y;
+    };
+    const std::vector<Drawn>& drawn() const { return m_drawn; }
+
+protected:
+    void opening() override;
+    void closing() override;
+    void activated() override;
+    void deactivated() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     // ---- Controls, by their names ----
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* PushButton2 = nullptr;
@@ -93,42 +129,6 @@ public:
     QPushButton* PushButton6 = nullptr;
     QLabel* LabelOverlay = nullptr;
 
-    // ---- Control handlers ----
-    void PushButton2_Pressed();
-    void PushButton3_Pressed();
-    void EditField5_TextChanged();
-    void EditField6_TextChanged();
-    void RadioButton1_ValueChanged(QRadioButton* button);
-    void BevelButtonClear_Pressed();
-    void BevelButtonExample_Pressed();
-    void CheckboxExp_ValueChanged();
-    void Checkboxf_ValueChanged();
-    void PushButton1_Pressed();
-    void PushButton4_Pressed();
-    void BevelButtonKeep_Pressed();
-    void PushButton6_Pressed();
-
-    // The master ion's name without its charge: cut at the first "+", else
-    // the first "-", else the first blank ("Cl-" gives "Cl", "SO4 2-" "SO4 2").
-    static QString withoutcharge(const QString& name);
-
-    // What the last refresh laid out for the paint: a text, where its left
-    // end and base line stand, and whether it is drawn as a formula.
-    struct Drawn {
-        QString text;
-        double x;
-        double y;
-    };
-    const std::vector<Drawn>& drawn() const { return m_drawn; }
-
-protected:
-    void opening() override;
-    void closing() override;
-    void activated() override;
-    void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     void createcontrols();
     void bindhandlers();
     void layoutfortype();

@@ -28,6 +28,19 @@ public:
     void retrieve(int series) override;
     void drawlabels(Surface& g) const override;
 
+    // ---- Control handlers ----
+    void PushButton1_Pressed();
+    void EditField_TextChanged(); // EditField1, 3, 4 and 5
+    void BevelButtonClear_Pressed();
+    void BevelButtonExample_Pressed();
+    void BevelButtonKeep_Pressed();
+    void CheckboxLogK_ValueChanged();
+
+protected:
+    void opening() override;
+    void closing() override;
+
+private:
     // ---- Controls, by their names ----
     QPushButton* PushButton1 = nullptr; // "Close"
     QLabel* StaticText8 = nullptr; // heading: "Log K values ..." or "K values ..."
@@ -43,18 +56,5 @@ public:
     QLabel* StaticText26 = nullptr; // "Use decimal not %." while S0 > 1
     QCheckBox* CheckboxLogK = nullptr; // constants typed as log K (kflog of the edited series)
 
-    // ---- Control handlers ----
-    void PushButton1_Pressed();
-    void EditField_TextChanged(); // EditField1, 3, 4 and 5
-    void BevelButtonClear_Pressed();
-    void BevelButtonExample_Pressed();
-    void BevelButtonKeep_Pressed();
-    void CheckboxLogK_ValueChanged();
-
-protected:
-    void opening() override;
-    void closing() override;
-
-private:
     void showheading();
 };

@@ -27,16 +27,6 @@ public:
     void process() override;
     void drawlabels(Surface& g) const override;
 
-    // ---- Controls, by their names ----
-    QPushButton* PushButton1 = nullptr; // "Close"
-    QLineEdit* EditField4 = nullptr; // Kw' = 1e-14 / f1^2, written only
-    QPushButton* BevelButtonClear = nullptr; // ionic strength back to 0
-    QPushButton* BevelButtonKeep = nullptr; // the activity record
-    QLineEdit* EditField3 = nullptr; // ionic strength I, mol/L, 0 and up (above 0.5 out of range)
-    std::array<QLineEdit*, 6> EditField1 {}; // f_z by charge z = index, written only
-    QLabel* ImageWell1 = nullptr; // the Davies equation
-    QPushButton* BevelButtonExample = nullptr; // I = 0.1
-
     // ---- Control handlers ----
     void PushButton1_Pressed();
     void BevelButtonClear_Pressed();
@@ -52,6 +42,16 @@ protected:
     void closing() override;
 
 private:
+    // ---- Controls, by their names ----
+    QPushButton* PushButton1 = nullptr; // "Close"
+    QLineEdit* EditField4 = nullptr; // Kw' = 1e-14 / f1^2, written only
+    QPushButton* BevelButtonClear = nullptr; // ionic strength back to 0
+    QPushButton* BevelButtonKeep = nullptr; // the activity record
+    QLineEdit* EditField3 = nullptr; // ionic strength I, mol/L, 0 and up (above 0.5 out of range)
+    std::array<QLineEdit*, 6> EditField1 {}; // f_z by charge z = index, written only
+    QLabel* ImageWell1 = nullptr; // the Davies equation
+    QPushButton* BevelButtonExample = nullptr; // I = 0.1
+
     // The last value above 0.5 mol/L the user was told about.
     float m_warnedabove = -1.0f;
 };

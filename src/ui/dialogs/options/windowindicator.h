@@ -23,13 +23,6 @@ public:
     void refresh() override;
     void process() override;
 
-    // ---- Controls, by their names ----
-    QPushButton* PushButton1 = nullptr; // "Close", the default button
-    QLineEdit* EditField1 = nullptr; // band centre: pH, pM, pX or E in volts
-    QLabel* StaticText1 = nullptr; // "Indicator pH" ... by plot type
-    QLabel* StaticText2 = nullptr; // "range = ±1 p-units" or "±0.06 volts"
-    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
-
     // ---- Control handlers ----
     void PushButton1_Pressed();
     void EditField1_TextChanged();
@@ -39,4 +32,12 @@ protected:
     void closing() override;
     void activated() override;
     void deactivated() override;
+
+private:
+    // ---- Controls, by their names ----
+    QPushButton* PushButton1 = nullptr; // "Close", the default button
+    QLineEdit* EditField1 = nullptr; // band centre: pH, pM, pX or E in volts
+    QLabel* StaticText1 = nullptr; // "Indicator pH" ... by plot type
+    QLabel* StaticText2 = nullptr; // "range = ±1 p-units" or "±0.06 volts"
+    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
 };

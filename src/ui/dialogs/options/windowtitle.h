@@ -31,17 +31,6 @@ public:
     void refresh() override;
     void process() override;
 
-    // ---- Controls, by their names ----
-    QLineEdit* EditField1 = nullptr; // the text: title of the family, note of the open dialogs
-    QPushButton* PushButton1 = nullptr; // "Close"
-    QPushButton* PushButton4 = nullptr; // "Apply to", the default button
-    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
-    QCheckBox* CheckBoxOff = nullptr; // store with the plain-text mark ":"
-    QLineEdit* EditField2 = nullptr; // "Complexation": the buffer dialog's note
-    QLineEdit* EditField3 = nullptr; // "Protonation": the acid-base dialog's note
-    QCheckBox* CheckBox3 = nullptr; // "Note": apply as the notes (M.applynote)
-    QCheckBox* CheckBox2 = nullptr; // "Title": apply as the title (M.applytitle)
-
     // ---- Control handlers ----
     void PushButton1_Pressed();
     void PushButton4_Pressed();
@@ -55,4 +44,16 @@ protected:
     void activated() override;
     void deactivated() override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // ---- Controls, by their names ----
+    QLineEdit* EditField1 = nullptr; // the text: title of the family, note of the open dialogs
+    QPushButton* PushButton1 = nullptr; // "Close"
+    QPushButton* PushButton4 = nullptr; // "Apply to", the default button
+    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
+    QCheckBox* CheckBoxOff = nullptr; // store with the plain-text mark ":"
+    QLineEdit* EditField2 = nullptr; // "Complexation": the buffer dialog's note
+    QLineEdit* EditField3 = nullptr; // "Protonation": the acid-base dialog's note
+    QCheckBox* CheckBox3 = nullptr; // "Note": apply as the notes (M.applynote)
+    QCheckBox* CheckBox2 = nullptr; // "Title": apply as the title (M.applytitle)
 };

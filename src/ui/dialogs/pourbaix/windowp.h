@@ -41,6 +41,29 @@ public:
     // separator and the data note. Tests draw it on a recording surface.
     void drawrows(Surface& g) const;
 
+    // ---- Control handlers ----
+    void EditField1_TextChanged();
+    void BevelButtonClear_Pressed();
+    void BevelButtonExample1_Pressed();
+    void EditField2_TextChanged();
+    void EditField3_TextChanged();
+    void EditField4_TextChanged();
+    void BevelButtonExample2_Pressed();
+    void BevelButtonHelp_Pressed();
+    void PushButton2_Pressed();
+    void PushButton3_Pressed();
+    void PushButton1_Pressed();
+    void PushButton4_Pressed();
+    void BevelButtonKeep_Pressed();
+
+protected:
+    void opening() override;
+    void closing() override;
+    void activated() override;
+    void deactivated() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     // ---- Controls, by their names ----
     // The five control sets; an index outside a set's members is no control.
     QLineEdit* EditField1(int i) const
@@ -80,29 +103,6 @@ public:
     QPushButton* PushButton4 = nullptr; // Apply
     QFrame* Separator1 = nullptr;
 
-    // ---- Control handlers ----
-    void EditField1_TextChanged();
-    void BevelButtonClear_Pressed();
-    void BevelButtonExample1_Pressed();
-    void EditField2_TextChanged();
-    void EditField3_TextChanged();
-    void EditField4_TextChanged();
-    void BevelButtonExample2_Pressed();
-    void BevelButtonHelp_Pressed();
-    void PushButton2_Pressed();
-    void PushButton3_Pressed();
-    void PushButton1_Pressed();
-    void PushButton4_Pressed();
-    void BevelButtonKeep_Pressed();
-
-protected:
-    void opening() override;
-    void closing() override;
-    void activated() override;
-    void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     template <std::size_t N>
     static QLineEdit* member(const std::array<QLineEdit*, N>& set, int first, int i)
     {

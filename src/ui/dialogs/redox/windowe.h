@@ -36,46 +36,6 @@ public:
     // The half reactions between the fields and the data note (paints only).
     void drawlabels(Surface& g) const override;
 
-    // ---- Controls, by their names; set members by their index ----
-    QGroupBox* GroupBox2 = nullptr;
-    QPushButton* PushButton2 = nullptr; // "<"
-    QPushButton* PushButton3 = nullptr; // ">"
-    QLineEdit* EditField5 = nullptr; // pH
-    std::array<QLineEdit*, 10> EditField1 {}; // species names 1..9, lowest state first
-    QLabel* Label3 = nullptr;
-    QGroupBox* GroupBox1 = nullptr; // "Plot style"
-    std::array<QRadioButton*, 2> RadioButton1 {}; // 0 "distribution", 1 "log conc"
-    QLabel* Label1 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* LabelOverlay = nullptr;
-    QLineEdit* EditField6 = nullptr; // chosen potential E, volts
-    QLabel* Label5 = nullptr;
-    QLineEdit* EditField7 = nullptr; // total concentration, mol/L
-    QLabel* Label6 = nullptr;
-    QPushButton* BevelButtonClear = nullptr;
-    QPushButton* BevelButtonExample3 = nullptr; // "example 2"
-    // Half-reaction row j (1..8) reduces species j + 1 to species j.
-    std::array<QLineEdit*, 9> EditField2 {}; // electrons n
-    std::array<QLineEdit*, 9> EditField3 {}; // H+ coefficient m
-    std::array<QLineEdit*, 9> EditField4 {}; // E°, volts
-    QPushButton* BevelButtonHelp = nullptr;
-    std::array<QLineEdit*, 9> EditField8 {}; // H2O coefficient w
-    QLabel* LabelExample = nullptr;
-    QPushButton* PushButton1 = nullptr; // "Close"
-    QPushButton* PushButton4 = nullptr; // "Apply", the default button
-    QLabel* LabelEnter = nullptr;
-    QLabel* Label2 = nullptr;
-    QPushButton* BevelButtonKeep = nullptr;
-    QPushButton* BevelButtonExample1 = nullptr; // "example 1"
-    QPushButton* BevelButtonExample2 = nullptr; // "example 3"
-    std::array<QRadioButton*, 9> RadioButton2 {}; // k marks species k + 1 as the element
-    QPushButton* BevelButtonExample4 = nullptr; // "example 4"
-    std::array<QLineEdit*, 9> EditField9 {}; // coefficient a of species j + 1
-    std::array<QLineEdit*, 9> EditField10 {}; // coefficient b of species j
-    QPushButton* BevelButtonExample5 = nullptr; // "example 5"
-    QLabel* Label7 = nullptr; // "mol/L required"
-    QPushButton* PushButton6 = nullptr; // "Show Table"
-
     // ---- Control handlers ----
     void PushButton2_Pressed();
     void PushButton3_Pressed();
@@ -119,6 +79,46 @@ protected:
     void deactivated() override;
 
 private:
+    // ---- Controls, by their names; set members by their index ----
+    QGroupBox* GroupBox2 = nullptr;
+    QPushButton* PushButton2 = nullptr; // "<"
+    QPushButton* PushButton3 = nullptr; // ">"
+    QLineEdit* EditField5 = nullptr; // pH
+    std::array<QLineEdit*, 10> EditField1 {}; // species names 1..9, lowest state first
+    QLabel* Label3 = nullptr;
+    QGroupBox* GroupBox1 = nullptr; // "Plot style"
+    std::array<QRadioButton*, 2> RadioButton1 {}; // 0 "distribution", 1 "log conc"
+    QLabel* Label1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* LabelOverlay = nullptr;
+    QLineEdit* EditField6 = nullptr; // chosen potential E, volts
+    QLabel* Label5 = nullptr;
+    QLineEdit* EditField7 = nullptr; // total concentration, mol/L
+    QLabel* Label6 = nullptr;
+    QPushButton* BevelButtonClear = nullptr;
+    QPushButton* BevelButtonExample3 = nullptr; // "example 2"
+    // Half-reaction row j (1..8) reduces species j + 1 to species j.
+    std::array<QLineEdit*, 9> EditField2 {}; // electrons n
+    std::array<QLineEdit*, 9> EditField3 {}; // H+ coefficient m
+    std::array<QLineEdit*, 9> EditField4 {}; // E°, volts
+    QPushButton* BevelButtonHelp = nullptr;
+    std::array<QLineEdit*, 9> EditField8 {}; // H2O coefficient w
+    QLabel* LabelExample = nullptr;
+    QPushButton* PushButton1 = nullptr; // "Close"
+    QPushButton* PushButton4 = nullptr; // "Apply", the default button
+    QLabel* LabelEnter = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* BevelButtonKeep = nullptr;
+    QPushButton* BevelButtonExample1 = nullptr; // "example 1"
+    QPushButton* BevelButtonExample2 = nullptr; // "example 3"
+    std::array<QRadioButton*, 9> RadioButton2 {}; // k marks species k + 1 as the element
+    QPushButton* BevelButtonExample4 = nullptr; // "example 4"
+    std::array<QLineEdit*, 9> EditField9 {}; // coefficient a of species j + 1
+    std::array<QLineEdit*, 9> EditField10 {}; // coefficient b of species j
+    QPushButton* BevelButtonExample5 = nullptr; // "example 5"
+    QLabel* Label7 = nullptr; // "mol/L required"
+    QPushButton* PushButton6 = nullptr; // "Show Table"
+
     void createcontrols();
     void bindhandlers();
     void loadexample(int number, QPushButton* button);

@@ -46,6 +46,28 @@ public:
     // terms of the six half reactions, the arrows and the data note.
     void drawlabels(Surface& g) const override;
 
+    // ---- Control handlers ----
+    void EditField1_TextChanged(QLineEdit* field);
+    void PopupMenu1_SelectionChanged();
+    void BevelButtonClear_Pressed();
+    void BevelButtonExample3_Pressed();
+    void PopupMenu2_SelectionChanged();
+    void PushButton2_Pressed();
+    void PushButton3_Pressed();
+    void BevelButtonHelp_Pressed();
+    void PushButton1_Pressed();
+    void PushButton4_Pressed();
+    void BevelButtonExample1_Pressed();
+    void BevelButtonKeep_Pressed();
+    void BevelButtonExample2_Pressed();
+    void CheckboxmL_ValueChanged();
+
+protected:
+    void opening() override;
+    void activated() override;
+    void deactivated() override;
+
+private:
     // ---- Controls, by their names (set members by their index; index 0 unused) ----
     QGroupBox* GroupBox2 = nullptr;
     QLineEdit* EditField5 = nullptr; // pH
@@ -80,28 +102,6 @@ public:
     QPushButton* BevelButtonExample2 = nullptr;
     QCheckBox* CheckboxmL = nullptr;
 
-    // ---- Control handlers ----
-    void EditField1_TextChanged(QLineEdit* field);
-    void PopupMenu1_SelectionChanged();
-    void BevelButtonClear_Pressed();
-    void BevelButtonExample3_Pressed();
-    void PopupMenu2_SelectionChanged();
-    void PushButton2_Pressed();
-    void PushButton3_Pressed();
-    void BevelButtonHelp_Pressed();
-    void PushButton1_Pressed();
-    void PushButton4_Pressed();
-    void BevelButtonExample1_Pressed();
-    void BevelButtonKeep_Pressed();
-    void BevelButtonExample2_Pressed();
-    void CheckboxmL_ValueChanged();
-
-protected:
-    void opening() override;
-    void activated() override;
-    void deactivated() override;
-
-private:
     void createcontrols();
     void bindhandlers();
     void example(int number, const QPushButton* button);

@@ -28,12 +28,6 @@ public:
     // swatch k in column k mod 4, row k div 4, numbered in near-black.
     void drawswatches(Surface& g) const;
 
-    // ---- Controls, by their names ----
-    QWidget* Canvas1 = nullptr; // the swatch area, 275 x 275 at the top
-    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
-    QPushButton* PushButton1 = nullptr; // "Close", the default button
-    std::array<QRadioButton*, 6> RadioButton1 {}; // palettes 0..5: Default ... Office
-
     // ---- Control handlers ----
     void PushButton1_Pressed();
     // Runs once for every selection, also of the palette already selected.
@@ -47,5 +41,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // ---- Controls, by their names ----
+    QWidget* Canvas1 = nullptr; // the swatch area, 275 x 275 at the top
+    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
+    QPushButton* PushButton1 = nullptr; // "Close", the default button
+    std::array<QRadioButton*, 6> RadioButton1 {}; // palettes 0..5: Default ... Office
+
     QButtonGroup* m_group = nullptr;
 };

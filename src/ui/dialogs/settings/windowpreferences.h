@@ -32,20 +32,6 @@ public:
     // The row the list shows for a main window of that size.
     static int rowforsize(int width, int height);
 
-    // ---- Controls, by their names ----
-    QPushButton* PushButton1 = nullptr; // "Close", the default button
-    std::array<QRadioButton*, 5> RadioButton1 {}; // line thickness 1..5 (penwidth = index + 1)
-    std::array<QRadioButton*, 5> RadioButton2 {}; // font offset -2..+2 (fontdelta = 2 index - 4)
-    std::array<QRadioButton*, 5> RadioButton3 {}; // plotting resolution (resolution = index)
-    std::array<QRadioButton*, 6> RadioButton4 {}; // saving size 1/2, 1..5 (savescale = index)
-    QCheckBox* CheckBoxTimestamp = nullptr; // date and time on printed and saved plots
-    QCheckBox* CheckBoxTrack = nullptr; // trace lines; hidden, never shown
-    QComboBox* PopupMenu1 = nullptr; // main window size presets
-    QCheckBox* CheckBoxSilent = nullptr; // "Beep" after every repaint of the plot
-    QPushButton* PushButton2 = nullptr; // "Color Palette"
-    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
-    QCheckBox* CheckBoxType = nullptr; // plot-type number on the plot
-
     // ---- Control handlers ----
     void PushButton1_Pressed();
     void RadioButton1_ValueChanged(int index);
@@ -66,6 +52,20 @@ protected:
     void deactivated() override;
 
 private:
+    // ---- Controls, by their names ----
+    QPushButton* PushButton1 = nullptr; // "Close", the default button
+    std::array<QRadioButton*, 5> RadioButton1 {}; // line thickness 1..5 (penwidth = index + 1)
+    std::array<QRadioButton*, 5> RadioButton2 {}; // font offset -2..+2 (fontdelta = 2 index - 4)
+    std::array<QRadioButton*, 5> RadioButton3 {}; // plotting resolution (resolution = index)
+    std::array<QRadioButton*, 6> RadioButton4 {}; // saving size 1/2, 1..5 (savescale = index)
+    QCheckBox* CheckBoxTimestamp = nullptr; // date and time on printed and saved plots
+    QCheckBox* CheckBoxTrack = nullptr; // trace lines; hidden, never shown
+    QComboBox* PopupMenu1 = nullptr; // main window size presets
+    QCheckBox* CheckBoxSilent = nullptr; // "Beep" after every repaint of the plot
+    QPushButton* PushButton2 = nullptr; // "Color Palette"
+    QLabel* LabelEnter = nullptr; // "(keyboard = enter)" while active
+    QCheckBox* CheckBoxType = nullptr; // plot-type number on the plot
+
     void bindhandlers();
     // A group of radio buttons reporting the index of the one selected.
     QButtonGroup* radiogroup(

@@ -35,17 +35,6 @@ public:
     // window. Reads the model, changes nothing.
     void drawlabels(Surface& g) const;
 
-    // ---- Controls, by their names ----
-    QPushButton* PushButton1 = nullptr;
-    QPushButton* BevelButtonKeep = nullptr;
-    QLabel* StaticText1 = nullptr; // caption of EditField1: "Ionic strength" or "Chosen pH"
-    QLineEdit* EditField1 = nullptr; // ionic strength (mol/L) or pH
-    QLabel* StaticText8 = nullptr; // "Live Edit"
-    QLineEdit* EditField3 = nullptr; // chosen pX or potential E (V)
-    QLabel* StaticText3 = nullptr; // caption of EditField3
-    std::array<QLineEdit*, 11> EditField2 {}; // the rows, read-only
-    QLabel* LabelExample = nullptr;
-
     // ---- Control handlers ----
     void PushButton1_Pressed();
     void BevelButtonKeep_Pressed();
@@ -57,6 +46,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // ---- Controls, by their names ----
+    QPushButton* PushButton1 = nullptr;
+    QPushButton* BevelButtonKeep = nullptr;
+    QLabel* StaticText1 = nullptr; // caption of EditField1: "Ionic strength" or "Chosen pH"
+    QLineEdit* EditField1 = nullptr; // ionic strength (mol/L) or pH
+    QLabel* StaticText8 = nullptr; // "Live Edit"
+    QLineEdit* EditField3 = nullptr; // chosen pX or potential E (V)
+    QLabel* StaticText3 = nullptr; // caption of EditField3
+    std::array<QLineEdit*, 11> EditField2 {}; // the rows, read-only
+    QLabel* LabelExample = nullptr;
+
     void createcontrols();
     void bindhandlers();
 };

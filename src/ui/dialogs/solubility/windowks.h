@@ -39,6 +39,27 @@ public:
     // The data note as the paint event draws it, on any surface.
     void drawnote(Surface& g) const;
 
+    // ---- Control handlers ----
+    void PushButton2_Pressed();
+    void CheckboxLogK_ValueChanged();
+    void CheckboxmL_ValueChanged();
+    void CheckboxAnalyte_ValueChanged();
+    void CheckboxTitrant_ValueChanged();
+    void BevelButtonClear_Pressed();
+    void BevelButtonExample_Pressed();
+    void PushButton3_Pressed();
+    void PushButton1_Pressed();
+    void PushButton4_Pressed();
+    void BevelButtonHelp_Pressed();
+    void BevelButtonKeep_Pressed();
+
+protected:
+    void opening() override;
+    void activated() override;
+    void deactivated() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     // ---- Controls, by their names ----
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* PushButton2 = nullptr; // "<"
@@ -71,27 +92,6 @@ public:
     // the plot leaves such a series out.
     QLabel* LabelWarning = nullptr;
 
-    // ---- Control handlers ----
-    void PushButton2_Pressed();
-    void CheckboxLogK_ValueChanged();
-    void CheckboxmL_ValueChanged();
-    void CheckboxAnalyte_ValueChanged();
-    void CheckboxTitrant_ValueChanged();
-    void BevelButtonClear_Pressed();
-    void BevelButtonExample_Pressed();
-    void PushButton3_Pressed();
-    void PushButton1_Pressed();
-    void PushButton4_Pressed();
-    void BevelButtonHelp_Pressed();
-    void BevelButtonKeep_Pressed();
-
-protected:
-    void opening() override;
-    void activated() override;
-    void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     void createcontrols();
     void bindhandlers();
     // Sets the "Log K" box, heading and label from the edited series' flag.

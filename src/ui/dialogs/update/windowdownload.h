@@ -34,17 +34,6 @@ public:
 
     ~WindowDownload() override;
 
-    QProgressBar* ProgressBar1() const { return m_progressBar1; }
-    QLabel* StaticText2() const { return m_staticText2; } // download note
-    QLabel* StaticText1() const { return m_staticText1; } // outcome of the check
-    QPushButton* PushButton1() const { return m_pushButton1; } // Close / Later
-    QPushButton* PushButton2() const { return m_pushButton2; } // Download
-    QLabel* StaticText3() const { return m_staticText3; } // heading
-    QLineEdit* EditField1() const { return m_editField1; } // the update address, to copy
-    QLabel* Label1() const { return m_label1; }
-    QNetworkAccessManager* FileDownloader() const { return m_fileDownloader; }
-    QNetworkAccessManager* Checker() const { return m_checker; }
-
     // The address of the version file and of the archive.
     static QString versionaddress();
     static QString archiveaddress();
@@ -83,13 +72,14 @@ private:
     void abortall();
     void setmessage(const QString& text);
 
+    // ---- Controls (objectName is the control's name) ----
     QProgressBar* m_progressBar1 = nullptr;
-    QLabel* m_staticText2 = nullptr;
-    QLabel* m_staticText1 = nullptr;
-    QPushButton* m_pushButton1 = nullptr;
-    QPushButton* m_pushButton2 = nullptr;
-    QLabel* m_staticText3 = nullptr;
-    QLineEdit* m_editField1 = nullptr;
+    QLabel* m_staticText2 = nullptr; // download note
+    QLabel* m_staticText1 = nullptr; // outcome of the check
+    QPushButton* m_pushButton1 = nullptr; // Close / Later
+    QPushButton* m_pushButton2 = nullptr; // Download
+    QLabel* m_staticText3 = nullptr; // heading
+    QLineEdit* m_editField1 = nullptr; // the update address, to copy
     QLabel* m_label1 = nullptr;
     QNetworkAccessManager* m_fileDownloader = nullptr;
     QNetworkAccessManager* m_checker = nullptr;

@@ -38,6 +38,36 @@ public:
     // joined by eol), or empty. The first rule that holds wins.
     static QString warning();
 
+    // ---- Control handlers ----
+    void PushButton2_Pressed();
+    void PushButton3_Pressed();
+    void RadioButton1_ValueChanged(int index);
+    void PushButton1_Pressed();
+    void BevelButtonClear_Pressed();
+    void BevelButtonExample1_Pressed();
+    void RadioButton2_ValueChanged(int index);
+    void BevelButtonHelp_Pressed();
+    void PushButton4_Pressed();
+    void BevelButtonExample2_Pressed();
+    void BevelButtonExample4_Pressed();
+    void CheckBoxIUPAC_ValueChanged();
+    void BevelButtonKeep_Pressed();
+    void BevelButtonExample3_Pressed();
+    void PushButton7_Pressed();
+    void RadioButton3_ValueChanged(int index);
+
+    // The fifteen parameter fields in record order: fields()[k - 1] holds
+    // record field k.
+    std::array<QLineEdit*, 15> fields() const;
+
+protected:
+    void opening() override;
+    void closing() override;
+    void activated() override;
+    void deactivated() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
     // ---- Controls, by their names ----
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* PushButton2 = nullptr;
@@ -103,36 +133,6 @@ public:
     QGroupBox* GroupBox6 = nullptr;
     std::array<QRadioButton*, 4> RadioButton3 {}; // C(x) species
 
-    // ---- Control handlers ----
-    void PushButton2_Pressed();
-    void PushButton3_Pressed();
-    void RadioButton1_ValueChanged(int index);
-    void PushButton1_Pressed();
-    void BevelButtonClear_Pressed();
-    void BevelButtonExample1_Pressed();
-    void RadioButton2_ValueChanged(int index);
-    void BevelButtonHelp_Pressed();
-    void PushButton4_Pressed();
-    void BevelButtonExample2_Pressed();
-    void BevelButtonExample4_Pressed();
-    void CheckBoxIUPAC_ValueChanged();
-    void BevelButtonKeep_Pressed();
-    void BevelButtonExample3_Pressed();
-    void PushButton7_Pressed();
-    void RadioButton3_ValueChanged(int index);
-
-    // The fifteen parameter fields in record order: fields()[k - 1] holds
-    // record field k.
-    std::array<QLineEdit*, 15> fields() const;
-
-protected:
-    void opening() override;
-    void closing() override;
-    void activated() override;
-    void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
-
-private:
     void createcontrols();
     void bindhandlers();
     // Shows the note set (i(V), V(t)) or the species set (C(x)) of the lower area.

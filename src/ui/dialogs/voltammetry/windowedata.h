@@ -17,9 +17,6 @@ public:
 
     void refresh() override;
 
-    QPushButton* PushButton1 = nullptr;
-    QTableView* Listbox1 = nullptr;
-
     void PushButton1_Pressed();
 
     // The whole list as text: cells joined by tabs, rows by CR LF.
@@ -30,6 +27,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QPushButton* PushButton1 = nullptr;
+    QTableView* Listbox1 = nullptr;
+
     void fitcolumns();
     CyclicDataModel* m_model = nullptr;
 };
