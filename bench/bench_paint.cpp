@@ -13,7 +13,7 @@
 // 16 ms at device pixel ratio 2. Nothing fails on a time.
 //
 // Arguments narrow the cases (for profiling): type=NN resolution=R
-// series=S dpr=D runs=N.
+// series=S dpr=D runs=N; raster=1 times the strokes alone (see rasteronly).
 
 #include "benchstats.h"
 #include "gallery_type36.h"
@@ -27,6 +27,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <cstdio>
 #include <cstring>
@@ -103,6 +104,45 @@ bench::Spread paint(int type, int series, int resolution, int dpr)
     return bench::spread(times);
 }
 
+// The strokes alone: every line of the 20-series plot replayed through the
+// painter surface onto a cleared picture, without the renderers' own work.
+// Printed only when asked for (raster=1):
+//   raster type=NN series=20 lines=N min_ms=A median_ms=X max_ms=B
+void rasteronly(int type)
+{
+    writemodel(type, 20, 1);
+    M.scale = 1.0f;
+    setgeometry(1024, 768);
+    RecordingSurface recorded;
+    drawplot(recorded);
+    const std::vector<RecordingSurface::Op> lines = recorded.ofKind(RecordingSurface::Kind::Line);
+    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    std::vector<double> times;
+    for (int r = 0; r < warmups + runs; ++r) {
+        image.fill(Qt::white);
+        const double start = bench::threadms();
+        {
+            QPainter painter(&image);
+            PainterSurface g(painter);
+            for (const RecordingSurface::Op& op : lines) {
+                // As a renderer does: the colour and pen set once per curve.
+                if (op.color != g.color())
+                    g.setColor(op.color);
+                if (op.pen != g.penSize())
+                    g.setPenSize(op.pen);
+                g.drawLine(op.x1, op.y1, op.x2, op.y2);
+            }
+        }
+        const double stop = bench::threadms();
+        if (r >= warmups)
+            times.push_back(stop - start);
+    }
+    const bench::Spread t = bench::spread(times);
+    std::printf("raster type=%02d series=20 lines=%d min_ms=%.2f median_ms=%.2f max_ms=%.2f\n",
+        type, int(lines.size()), t.min, t.median, t.max);
+    std::fflush(stdout);
+}
+
 std::map<std::string, int> filters;
 
 bool wanted(const char* key, int value)
@@ -159,6 +199,12 @@ int main(int argc, char** argv)
 
     const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
         23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 37, 38, 39, 40 };
+    if (filters.count("raster")) {
+        for (int type : types)
+            if (wanted("type", type))
+                rasteronly(type);
+        return 0;
+    }
     for (int type : types)
         if (wanted("type", type))
             cases(type);

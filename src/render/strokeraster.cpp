@@ -4,6 +4,10 @@
 #include <climits>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Cells from .. to of a pixel row.
@@ -125,34 +129,109 @@ Span accumulate(float* cell, double xa, double xb, double d, int from, int to)
     return { std::min(ia, start), ib };
 }
 
-// The covered shares, right of a side that crosses a whole pixel row from
-// xa to xb, of the pixels from ifloor(min(xa, xb)) on: g(t) of accumulate
-// (d = 1) at their right edges, into share[]; returns how many there are
-// (the pixels after them lie wholly right of the side), or 0 when more than
-// the room given.
-int sideShares(double xa, double xb, float* share, int room, int& first)
-{
-    if (xa > xb)
-        std::swap(xa, xb);
-    const int ia = ifloor(xa);
-    const int ib = iceil(xb);
-    first = ia;
-    if (ib <= ia + 1) {
-        share[0] = float(1.0 - (0.5 * (xa + xb) - ia));
-        return 1;
+// The covered shares of the pixels of a row between two parallel sides that
+// cross the whole row over the same run (the rows of a stroke away from its
+// ends), each pixel worked out on its own, with no branch that depends on
+// where the sides fall: four pixels at a time, and no misjudged jumps. The x
+// of pixels and sides are taken from the first pixel of the row that either
+// side touches, so they stay small and single precision holds the shares to
+// far below a level.
+struct Band {
+    float run; // how far each side runs across the row
+    float perpixel; // 1 / run
+    bool upright; // a run too short to divide by: each side taken at its mean x
+
+    // The share of pixel c (x from c to c + 1) that lies right of a side from
+    // x = a to a + run: along the side, the part of the pixel's width right
+    // of it, averaged. Each piece of the side left of the pixel adds its
+    // whole length, each piece across it its mean share.
+    float right(float a, float c) const
+    {
+        if (upright)
+            return std::clamp(c + 1.0f - (a + 0.5f * run), 0.0f, 1.0f);
+        const float b = a + run;
+        const float lo = std::clamp(a, c, c + 1.0f);
+        const float hi = std::clamp(b, c, c + 1.0f);
+        const float left = std::max(0.0f, std::min(b, c) - a);
+        return (left + (hi - lo) * (c + 1.0f - 0.5f * (lo + hi))) * perpixel;
     }
-    const int n = ib - ia;
-    if (n > room)
-        return 0;
-    const double k = 1.0 / (xb - xa);
-    const double fa = xa - ia;
-    const double fb = xb - (ib - 1);
-    share[0] = float(0.5 * k * (1.0 - fa) * (1.0 - fa));
-    double g = k * (1.5 - fa);
-    for (int j = 1; j < n - 1; ++j, g += k)
-        share[j] = float(g);
-    share[n - 1] = float(1.0 - 0.5 * k * fb * fb);
-    return n;
+
+    // The alpha of pixel c between sides starting at a (left) and b (right).
+    quint32 alpha(float a, float b, float c) const
+    {
+        const float share = std::clamp(right(a, c) - right(b, c), 0.0f, 1.0f);
+        return quint32(share * 255.0f + 0.5f);
+    }
+};
+
+#if defined(__SSE2__)
+// The same shares, of pixels c .. c + 3 at once, as alphas.
+inline __m128i bandAlphas(const Band& band, __m128 a, __m128 b, __m128 c)
+{
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 run = _mm_set1_ps(band.run);
+    const __m128 c1 = _mm_add_ps(c, one);
+    auto right = [&](__m128 from) {
+        if (band.upright) {
+            const __m128 mean = _mm_add_ps(from, _mm_mul_ps(half, run));
+            return _mm_min_ps(one, _mm_max_ps(zero, _mm_sub_ps(c1, mean)));
+        }
+        const __m128 to = _mm_add_ps(from, run);
+        const __m128 lo = _mm_min_ps(c1, _mm_max_ps(from, c));
+        const __m128 hi = _mm_min_ps(c1, _mm_max_ps(to, c));
+        const __m128 left = _mm_max_ps(zero, _mm_sub_ps(_mm_min_ps(to, c), from));
+        const __m128 across
+            = _mm_mul_ps(_mm_sub_ps(hi, lo), _mm_sub_ps(c1, _mm_mul_ps(half, _mm_add_ps(lo, hi))));
+        return _mm_mul_ps(_mm_add_ps(left, across), _mm_set1_ps(band.perpixel));
+    };
+    const __m128 share = _mm_min_ps(one, _mm_max_ps(zero, _mm_sub_ps(right(a), right(b))));
+    return _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(share, _mm_set1_ps(255.0f)), half));
+}
+
+// Source over for four pixels at once, as blend() does each: colour16 holds
+// the colour's channels as 16-bit lanes, twice.
+inline __m128i blend4(__m128i pixels, __m128i alphas, __m128i colour16)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(255);
+    const __m128i round = _mm_set1_epi16(0x80);
+    __m128i a = _mm_packs_epi32(alphas, alphas);
+    a = _mm_unpacklo_epi16(a, a);
+    auto mix = [&](__m128i p, __m128i al) {
+        __m128i t = _mm_add_epi16(
+            _mm_mullo_epi16(colour16, al), _mm_mullo_epi16(p, _mm_sub_epi16(full, al)));
+        t = _mm_add_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), round);
+        return _mm_srli_epi16(t, 8);
+    };
+    const __m128i lo = mix(_mm_unpacklo_epi8(pixels, zero), _mm_unpacklo_epi32(a, a));
+    const __m128i hi = mix(_mm_unpackhi_epi8(pixels, zero), _mm_unpackhi_epi32(a, a));
+    return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// Pixels from .. to of a row between the band's sides, starting at a and b
+// (x relative to pixel from), inside the picture's columns limit at most.
+void paintBand(
+    quint32* line, int from, int to, int limit, const Band& band, float a, float b, quint32 colour)
+{
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
+    const __m128 av = _mm_set1_ps(a);
+    const __m128 bv = _mm_set1_ps(b);
+    __m128 c = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+    const __m128 four = _mm_set1_ps(4.0f);
+    // Four at a time while they lie in the picture's columns; the pixels
+    // beyond to take alpha 0 and keep their colour.
+    for (; x <= to && x + 3 <= limit; x += 4, c = _mm_add_ps(c, four)) {
+        auto* p = reinterpret_cast<__m128i*>(line + x);
+        _mm_storeu_si128(p, blend4(_mm_loadu_si128(p), bandAlphas(band, av, bv, c), colour16));
+    }
+#endif
+    for (; x <= to; ++x)
+        blend(line[x], colour, band.alpha(a, b, float(x - from)));
 }
 
 } // namespace
@@ -296,27 +375,28 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     const double slope = (corners[1].x() - corners[0].x()) / (corners[1].y() - corners[0].y());
     if (corners[3].x() - corners[3].y() * slope < corners[0].x() - corners[0].y() * slope)
         std::swap(leftStart, rightStart);
-    constexpr int room = 64;
-    float leftShare[room];
-    float rightShare[room];
+    // Rows that only the long sides cross: each pixel's covered share is the
+    // share right of the left side less the share right of the right one.
+    Band band;
+    band.run = float(std::abs(slope));
+    band.upright = band.run < 1.0f / 256.0f;
+    band.perpixel = band.upright ? 0.0f : 1.0f / band.run;
+    const double back = std::min(0.0, slope); // from a side's x at the row's top to its smaller x
+    const int midFrom = std::max(middleFirst, firstRow);
+    const int midTo = std::min(middleLast, lastRow);
+    for (int row = midFrom; row <= midTo; ++row) {
+        auto* line = reinterpret_cast<quint32*>(bits + row * stride);
+        const double a = leftStart.x() + (row - leftStart.y()) * slope + back;
+        const double b = rightStart.x() + (row - rightStart.y()) * slope + back;
+        const int from = ifloor(a);
+        const int to = std::min(iceil(b + band.run) - 1, clipRight);
+        paintBand(line, from, to, clipRight, band, float(a - from), float(b - from), colour);
+    }
 
     for (int row = firstRow; row <= lastRow; ++row) {
-        if (row >= middleFirst && row <= middleLast) {
-            auto* line = reinterpret_cast<quint32*>(bits + row * stride);
-            const double l0 = leftStart.x() + (row - leftStart.y()) * slope;
-            const double r0 = rightStart.x() + (row - rightStart.y()) * slope;
-            int lf = 0;
-            int rf = 0;
-            const int ln = sideShares(l0, l0 + slope, leftShare, room, lf);
-            const int rn = sideShares(r0, r0 + slope, rightShare, room, rf);
-            if (ln > 0 && rn > 0 && lf + ln <= rf) {
-                for (int j = 0; j < ln; ++j)
-                    blend(line[lf + j], colour, coverage(leftShare[j]));
-                std::fill(line + lf + ln, line + rf, colour);
-                for (int j = 0; j < rn; ++j)
-                    blend(line[rf + j], colour, coverage(1.0f - rightShare[j]));
-                continue;
-            }
+        if (row == midFrom && midFrom <= midTo) {
+            row = midTo;
+            continue;
         }
         // The cells each side touches: one run per side.
         Span touched[4];

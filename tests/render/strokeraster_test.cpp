@@ -326,6 +326,48 @@ TEST(StrokeRasterTest, StrokesReachingFarBeyondCoverTheExactShares)
     }
 }
 
+// Strokes inside the picture, in every direction from upright to level, pens
+// from just over a pixel to several, cover each pixel by its exact share:
+// along their length, where the rows hold only the two long sides, and at
+// their ends, and where they reach the picture's first or last column.
+TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
+{
+    struct Case {
+        const char* what;
+        QPointF a, b;
+        double width;
+    };
+    const Case cases[] = {
+        { "upright", { 12.3, 2.4 }, { 12.3, 27.7 }, 2 },
+        { "a hair off upright", { 12.3, 2.4 }, { 12.3004, 27.7 }, 2 },
+        { "just off upright", { 9.9, 1.5 }, { 10.05, 28.5 }, 1.5 },
+        { "steep, whole pixels", { 20, 2 }, { 24, 28 }, 3 },
+        { "steep", { 5.21, 3.77 }, { 17.64, 26.1 }, 2 },
+        { "diagonal", { 3.5, 3.25 }, { 27.5, 27.25 }, 2 },
+        { "shallow", { 1.7, 6.2 }, { 38.1, 21.9 }, 2.7 },
+        { "nearly level", { 0.4, 14.1 }, { 39.7, 15.3 }, 1.5 },
+        { "level", { 2.25, 9.5 }, { 37.75, 9.5 }, 2 },
+        { "upwards, wide", { 30.2, 27.1 }, { 8.7, 2.6 }, 7.5 },
+        { "narrow sides sharing pixels", { 4.6, 2.2 }, { 36.3, 25.1 }, 1.1 },
+        { "against the last column", { 38.6, 1.3 }, { 38.9, 28.4 }, 2 },
+        { "against the first column", { 1.2, 1.3 }, { 0.9, 28.4 }, 2 },
+        { "short", { 17.3, 11.6 }, { 19.1, 12.4 }, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        StrokeRaster raster(image, { image.rect() });
+        raster.setColor(qRgb(0, 0, 0));
+        raster.stroke(c.a, c.b, c.width);
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x) {
+                const int expected = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
+                ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
+            }
+    }
+}
+
 // A width that is no number draws nothing; the largest widths draw the strip
 // between the ends across the whole picture.
 TEST(StrokeRasterTest, WidthsWithoutEnd)
