@@ -22,7 +22,7 @@
 #include <cmath>
 
 WindowKa::WindowKa(QWidget* parent)
-    : DialogWindow(&Module1::windowkaopen, parent)
+    : ConstantsDialog(&Module1::windowkaopen, parent)
 {
     setWindowTitle(QStringLiteral("Acid Dissociation Constants"));
     setFixedSize(370, 510);
@@ -30,23 +30,12 @@ WindowKa::WindowKa(QWidget* parent)
     bindhandlers();
 }
 
-bool WindowKa::visible(const QWidget* w) const
-{
-    return w->isVisibleTo(this);
-}
-
 // ---------------------------------------------------------------- window events
 
 void WindowKa::opening()
 {
     trace(QStringLiteral("WindowKa.Opening"));
-    if (darkmode()) {
-        for (QLabel* l : { Label3, Label4, Label5, LabelpH }) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, QColor(255, 225, 0));
-            l->setPalette(p);
-        }
-    }
+    warnings({ Label3, Label4, Label5, LabelpH });
     // The open flag is set by the frame before this runs.
     place();
     const int s = M.editseries;

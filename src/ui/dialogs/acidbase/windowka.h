@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/common/constantsdialog.h"
 #include "ui/common/controltable.h"
-#include "ui/common/dialogwindow.h"
 
 #include <array>
 #include <span>
@@ -18,7 +18,7 @@ class QRadioButton;
 // 1-10, and the ligand's acid dissociation in the metal-ligand types 13-19
 // ("Ligand Acid Dissociation Constants"). Everything it shows lives in the
 // model; closing it loses nothing. Reach it only through instance().
-class WindowKa : public DialogWindow, public SingleInstance<WindowKa> {
+class WindowKa : public ConstantsDialog, public SingleInstance<WindowKa> {
     Q_OBJECT
 public:
     explicit WindowKa(QWidget* parent = nullptr);
@@ -129,5 +129,4 @@ private:
     void bindhandlers();
     void layoutfortype();
     void example(int number, QPushButton* button);
-    bool visible(const QWidget* w) const;
 };

@@ -21,20 +21,12 @@
 
 void WindowKa::PushButton2_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries >= 2)
-        --M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(-1);
 }
 
 void WindowKa::PushButton3_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries < M.seriescount)
-        ++M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(+1);
 }
 
 void WindowKa::RadioButton1_ValueChanged(QRadioButton* /*button*/)
@@ -113,11 +105,7 @@ void WindowKa::EditField11_TextChanged()
 
 void WindowKa::Checkboxf_ValueChanged()
 {
-    if (!M.fieldsready)
-        return;
-    M.activity(M.editseries) = Checkboxf->isChecked() ? 1 : 0;
-    wDavies(M.editseries);
-    process();
+    activitychanged(Checkboxf->isChecked());
 }
 
 void WindowKa::EditField13_TextChanged()
@@ -136,14 +124,13 @@ void WindowKa::CheckboxLogK_ValueChanged()
     const bool number = numtext::readnumber(EditFieldKw->text(), kw) == numtext::NumberRead::Number;
     if (CheckboxLogK->isChecked()) {
         M.kalog(M.editseries) = 1;
-        StaticText8->setText(QStringLiteral("Log K values (leave blank if no value)"));
+        StaticText8->setText(constantsheading(true));
         const float logkw = safelog10(kw);
         if (number && std::isfinite(logkw))
             setnumber(EditFieldKw, logkw);
     } else {
         M.kalog(M.editseries) = 0;
-        StaticText8->setText(
-            QStringLiteral("K values (may use E notation, leave blank if no value)"));
+        StaticText8->setText(constantsheading(false));
         const double k = std::pow(10.0, kw);
         if (number && std::isfinite(k))
             setnumber(EditFieldKw, k);
@@ -212,9 +199,7 @@ void WindowKa::EditField1_TextChanged()
 
 void WindowKa::PushButton6_Pressed()
 {
-    process();
-    if (!M.windowalphaopen)
-        dialogs::act(dialogs::Window::Alpha, dialogs::Action::Show);
+    showtable();
 }
 
 // ---------------------------------------------------------------- worked examples
@@ -275,13 +260,8 @@ void WindowKa::example(int number, QPushButton* button)
 
         const int t = M.plottype;
         const bool logmode = CheckboxLogK->isChecked();
-        const auto constants = [&](const DataSet& d) {
-            for (int i = 0; i < 6; ++i) {
-                const char* text = logmode ? d.logk[i] : d.k[i];
-                if (text)
-                    EditField2[i]->setText(QString::fromLatin1(text));
-            }
-        };
+        const auto constants
+            = [&](const DataSet& d) { fillconstants(EditField2, d.k, d.logk, logmode); };
 
         if ((t >= plottypes::DistributionKa && t <= plottypes::TitrateLogConcAcid)) {
             const DataSet& d = acids[number - 1];

@@ -18,7 +18,6 @@
 #include <QRadioButton>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -59,22 +58,13 @@ void WindowKa::store(int series)
     // in some plot types while the corrections are off, is then brought into
     // view with the focus so that the user can correct it.
     M.activity(s) = 0;
-    if (Checkboxf->isChecked()) {
-        const long long top = M.gamma.upper();
-        if (std::llabs(M.protonatedcharge(s)) > top) {
-            userio::showmessage(QStringLiteral("A charge on the fully protonated species of ")
-                + EditField9->text() + QStringLiteral(" is too large for activity corrections!"));
-            Checkboxf->setChecked(false);
-            bringtofield(EditField9, StaticText11, QStringLiteral("too large"));
-        } else if (std::llabs(M.spectatorcharge(s)) > top) {
-            userio::showmessage(QStringLiteral("A spectator ion charge of ") + EditField10->text()
-                + QStringLiteral(" is too large for activity corrections!"));
-            Checkboxf->setChecked(false);
-            bringtofield(EditField10, StaticText10, QStringLiteral("too large"));
-        } else {
-            M.activity(s) = 1;
-        }
-    }
+    if (Checkboxf->isChecked()
+        && chargesfit(Checkboxf,
+            { { M.protonatedcharge(s), EditField9, StaticText11,
+                  "A charge on the fully protonated species of " },
+                { M.spectatorcharge(s), EditField10, StaticText10,
+                    "A spectator ion charge of " } }))
+        M.activity(s) = 1;
 
     // Constants: K, or 10^logK; a blank field is no step. A K that is not
     // finite in single precision is refused like a blank field.

@@ -4,6 +4,7 @@
 #include "core/plottypes.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
+#include "ui/common/constantsdialog.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/mirror.h"
 #include "ui/common/pending.h"
@@ -34,9 +35,7 @@ namespace {
 
 void setheading(QLabel* heading, bool logmode)
 {
-    heading->setText(logmode
-            ? QStringLiteral("Log K values (leave blank if no value)")
-            : QStringLiteral("K values (may use E notation, leave blank if no value)"));
+    heading->setText(ConstantsDialog::constantsheading(logmode));
 }
 
 } // namespace

@@ -22,7 +22,7 @@
 #include <initializer_list>
 
 WindowKf::WindowKf(QWidget* parent)
-    : DialogWindow(&Module1::windowkfopen, parent)
+    : ConstantsDialog(&Module1::windowkfopen, parent)
 {
     setWindowTitle(QStringLiteral("Metal Ligand Formation Constants"));
     setFixedSize(370, 530);
@@ -30,16 +30,9 @@ WindowKf::WindowKf(QWidget* parent)
     bindhandlers();
 }
 
-bool WindowKf::visible(const QWidget* w) const
-{
-    return w->isVisibleTo(this);
-}
-
 void WindowKf::logkheading()
 {
-    StaticText8->setText(CheckboxLogK->isChecked()
-            ? QStringLiteral("Log K values (leave blank if no value)")
-            : QStringLiteral("K values (may use E notation, leave blank if no value)"));
+    StaticText8->setText(constantsheading(CheckboxLogK->isChecked()));
 }
 
 void WindowKf::buildtitle(const QString& sideword)
@@ -58,13 +51,7 @@ void WindowKf::buildtitle(const QString& sideword)
 void WindowKf::opening()
 {
     trace(QStringLiteral("WindowKf.Opening"));
-    if (darkmode()) {
-        for (QLabel* l : { Label4, Label5 }) {
-            QPalette p = l->palette();
-            p.setColor(QPalette::WindowText, QColor(255, 225, 0));
-            l->setPalette(p);
-        }
-    }
+    warnings({ Label4, Label5 });
     // The open flag is set by the frame before this runs.
     place();
     const int s = M.editseries;

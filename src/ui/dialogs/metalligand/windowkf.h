@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/common/constantsdialog.h"
 #include "ui/common/controltable.h"
-#include "ui/common/dialogwindow.h"
 
 #include <array>
 #include <span>
@@ -20,7 +20,7 @@ class QRadioButton;
 // deprotonated from the acid-base dialog, the formation function of a
 // buffer or second ligand). Everything it shows lives in the model; closing
 // it loses nothing. Reach it only through instance().
-class WindowKf : public DialogWindow, public SingleInstance<WindowKf> {
+class WindowKf : public ConstantsDialog, public SingleInstance<WindowKf> {
     Q_OBJECT
 public:
     explicit WindowKf(QWidget* parent = nullptr);
@@ -128,9 +128,10 @@ private:
     void bindhandlers();
     void layoutfortype();
     void example(int number, QPushButton* button);
-    bool visible(const QWidget* w) const;
     // The heading of the constants column for the state of "Log K".
     void logkheading();
+    // "<" or ">" with the buffer and acid-base companions kept on the series.
+    void stepwithcompanions(int by);
     // The metal-ligand plot title from this dialog's note and the notes of
     // the companions whose effects the edited series carries; sideword is
     // " buffer complexation" or " additional complexation".

@@ -21,29 +21,20 @@
 
 void WindowKf::PushButton2_Pressed()
 {
-    // What was typed in the buffer dialog belongs to the series it was typed for.
-    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
-        buffer->store(M.editseries);
-    store(M.editseries);
-    if (M.editseries >= 2)
-        --M.editseries;
-    overlay();
-    retrieve(M.editseries);
-    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
-        buffer->retrieve(M.editseries);
-    if (WindowKa* ka = WindowKa::ifopen())
-        ka->retrieve(M.editseries);
+    stepwithcompanions(-1);
 }
 
 void WindowKf::PushButton3_Pressed()
 {
+    stepwithcompanions(+1);
+}
+
+void WindowKf::stepwithcompanions(int by)
+{
+    // What was typed in the buffer dialog belongs to the series it was typed for.
     if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
         buffer->store(M.editseries);
-    store(M.editseries);
-    if (M.editseries < M.seriescount)
-        ++M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(by);
     if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
         buffer->retrieve(M.editseries);
     if (WindowKa* ka = WindowKa::ifopen())
@@ -99,11 +90,7 @@ void WindowKf::CheckboxmL_ValueChanged()
 
 void WindowKf::Checkboxf_ValueChanged()
 {
-    if (!M.fieldsready)
-        return;
-    M.activity(M.editseries) = Checkboxf->isChecked() ? 1 : 0;
-    wDavies(M.editseries);
-    process();
+    activitychanged(Checkboxf->isChecked());
 }
 
 void WindowKf::RadioButton1_ValueChanged(QRadioButton* /*button*/)
@@ -188,10 +175,7 @@ void WindowKf::PushButton6_Pressed()
 
 void WindowKf::PushButton7_Pressed()
 {
-    process();
-    // Shows WindowAlpha, the fraction table, when it is not open.
-    if (!M.windowalphaopen)
-        dialogs::act(dialogs::Window::Alpha, dialogs::Action::Show);
+    showtable();
 }
 
 void WindowKf::BevelButtonHelp_Pressed()
@@ -299,12 +283,7 @@ void WindowKf::example(int number, QPushButton* button)
                     ? left + rightalign[number - 1] - 6 * int(M.datanote(1).size())
                     : left + 2;
 
-            const bool logmode = CheckboxLogK->isChecked();
-            for (int i = 0; i < 6; ++i) {
-                const char* text = logmode ? d.logk[i] : d.k[i];
-                if (text)
-                    EditField2[i]->setText(QString::fromLatin1(text));
-            }
+            fillconstants(EditField2, d.k, d.logk, CheckboxLogK->isChecked());
             EditField1->setText(QString::fromLatin1(d.metal));
             EditField8->setText(QString::fromLatin1(d.ligand));
             // The ligand is not protonated: pH 14, for the series on screen.

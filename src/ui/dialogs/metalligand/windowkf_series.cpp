@@ -10,7 +10,6 @@
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/mirror.h"
-#include "ui/common/userio.h"
 #include "ui/dialogs/acidbase/windowka.h"
 #include "ui/dialogs/fractions/windowalpha.h"
 #include "ui/dialogs/fractions/windowbufferkf.h"
@@ -20,7 +19,6 @@
 #include <QLineEdit>
 
 #include <cmath>
-#include <cstdlib>
 
 void WindowKf::store(int series)
 {
@@ -57,20 +55,10 @@ void WindowKf::store(int series)
     // the user can correct it.
     if (Checkboxf->isChecked()) {
         M.activity(s) = 0;
-        const long long top = M.gamma.upper();
-        if (std::llabs(M.metalcharge(s)) > top) {
-            userio::showmessage(QStringLiteral("A metal charge of ") + EditField14->text()
-                + QStringLiteral(" is too large for activity corrections!"));
-            Checkboxf->setChecked(false);
-            bringtofield(EditField14, StaticText17, QStringLiteral("too large"));
-        } else if (std::llabs(M.ligandcharge(s)) > top) {
-            userio::showmessage(QStringLiteral("A ligand charge of ") + EditField15->text()
-                + QStringLiteral(" is too large for activity corrections!"));
-            Checkboxf->setChecked(false);
-            bringtofield(EditField15, StaticText18, QStringLiteral("too large"));
-        } else {
+        if (chargesfit(Checkboxf,
+                { { M.metalcharge(s), EditField14, StaticText17, "A metal charge of " },
+                    { M.ligandcharge(s), EditField15, StaticText18, "A ligand charge of " } }))
             M.activity(s) = 1;
-        }
     }
 
     // Constants: K, or 10^logK; a blank field is no step. Text that is not
