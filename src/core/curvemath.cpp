@@ -127,6 +127,23 @@ float plrange(float base)
 
 LigandPoint ligandtitrationpoint(double L, int s)
 {
+    return LigandTitration(s).at(L);
+}
+
+LigandTitration::LigandTitration(int s)
+    : m_series(s)
+{
+    const double CM = M.metalconc(s);
+    const double CL = M.ligandconc(s);
+    if (CM > 0.0 && CL > 0.0) {
+        m_logCM = std::log10(CM);
+        m_logCL = std::log10(CL);
+    }
+}
+
+LigandPoint LigandTitration::at(double L) const
+{
+    const int s = m_series;
     complexation(float(L), s);
     const double a = M.alphan(s);
     const double CM = M.metalconc(s);
@@ -142,7 +159,7 @@ LigandPoint ligandtitrationpoint(double L, int s)
     const double volume = CL + CM * x;
     double pM;
     if (d0 > 0.0 && CM > 0.0 && CL > 0.0 && volume > 0.0)
-        pM = -(std::log10(d0) + std::log10(CM) + std::log10(CL) - std::log10(volume));
+        pM = -(std::log10(d0) + m_logCM + m_logCL - std::log10(volume));
     else
         pM = -double(safelog10(d0 * CM * CL / volume));
     return { x, pM };
@@ -203,17 +220,23 @@ float precipitationprange()
 
 // ------------------------------------------------------------ master ion
 
-double speciesweight(int s, int i, double px)
+RowWeight rowweight(int s, int i)
 {
     const double n = M.masternum(0, i, s);
     const double K = M.masternum(1, i, s);
-    const double a = M.masternum(2, i, s);
     const double b = M.masternum(3, i, s);
     double w = n * K;
     if (b != 0.0)
         w *= std::pow(double(M.otherconc(s)), b);
-    if (a * px != 0.0)
-        w /= std::pow(10.0, a * px);
+    return { w, M.masternum(2, i, s) };
+}
+
+double speciesweight(int s, int i, double px)
+{
+    const RowWeight r = rowweight(s, i);
+    double w = r.base;
+    if (r.a * px != 0.0)
+        w /= std::pow(10.0, r.a * px);
     return w;
 }
 

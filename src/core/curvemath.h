@@ -70,6 +70,19 @@ struct LigandPoint {
 };
 LigandPoint ligandtitrationpoint(double L, int s);
 
+// The same points for a whole titration, with the logarithms of the two
+// concentrations taken once rather than at every point.
+class LigandTitration {
+public:
+    explicit LigandTitration(int s);
+    LigandPoint at(double L) const;
+
+private:
+    int m_series;
+    double m_logCM = 0.0;
+    double m_logCL = 0.0;
+};
+
 // Estimated pM at the right end (xmax ligands per metal) of the titration
 // of series s; not a number when the series has nothing to titrate. The
 // estimate starts from the metal carrying all nsteps ligands, so that it does
@@ -101,6 +114,15 @@ float precipitationprange();
 
 // Weight of species row i of series s at pX: n_i K_i [Y]^b_i / [X]^-a_i.
 double speciesweight(int s, int i, double px);
+
+// The same split in what pX leaves alone, base = n_i K_i [Y]^b_i, and the
+// exponent a_i: weight = base / 10^(a_i pX) (just base where a_i pX is 0),
+// for a plot that steps pX over many series.
+struct RowWeight {
+    double base;
+    double a;
+};
+RowWeight rowweight(int s, int i);
 
 // log10 of the concentration of row i at pX 0: log(K_i [Y]^b_i).
 double specieslog(int s, int i);

@@ -42,18 +42,27 @@ void dissociation(float h, int series)
     // alpha_i = (K'1 ... K'i / h^i) / (1 + sum_j K'1 ... K'j / h^j), h = [H+] mol/L,
     // K'j = Kaj gamma(|z0-j+1|) / (gamma(1) gamma(|z0-j|)) with corrections on.
     const int z0 = M.protonatedcharge(series);
-    M.alpha(0) = 1.0;
-    M.dissociationsum = 1.0;
+    const int n = clampcount(M.nsteps(series), 6);
+    // Worked in locals and written to the tables once at the end.
+    double alpha[7] = { 1.0 };
+    double sum = 1.0;
 
     // [H+] must be positive and finite; without it the fractions are
     // undefined. We answer with the fully protonated acid (alpha_0 = 1), the
     // limit h -> infinity, so the tables stay numbers.
     const bool hvalid = h > 0.0f && std::isfinite(h);
 
-    for (int i = 1; i <= clampcount(M.nsteps(series), 6); ++i) {
+    // Without corrections term i is term i-1 times Ka_i / h, the product
+    // taken in the same order as the full loop below, so carried over.
+    const bool plain = M.activity(series) != 1;
+    double carried = 1.0;
+    for (int i = 1; i <= n; ++i) {
         double term = 1.0;
         if (!hvalid) {
             term = 0.0;
+        } else if (plain) {
+            carried = (double(M.ka(i, series)) * carried) / double(h);
+            term = carried;
         } else {
             for (int j = 1; j <= i; ++j) {
                 term = (double(M.ka(j, series)) * term) / double(h);
@@ -69,17 +78,18 @@ void dissociation(float h, int series)
                 }
             }
         }
-        M.alpha(i) = boundedvalue(term);
-        M.dissociationsum = boundedvalue(M.dissociationsum + M.alpha(i));
+        alpha[i] = boundedvalue(term);
+        sum = boundedvalue(sum + alpha[i]);
     }
 
-    M.protonslost(series) = float(-double(M.spectatorcharge(series)));
-    const int n = clampcount(M.nsteps(series), 6);
+    M.dissociationsum = sum;
+    float lost = float(-double(M.spectatorcharge(series)));
     for (int i = 0; i <= n; ++i) {
-        M.alpha(i) = M.alpha(i) / M.dissociationsum;
-        M.protonslost(series)
-            = float(double(M.protonslost(series)) + M.alpha(i) * (double(i) - double(z0)));
+        alpha[i] = alpha[i] / sum;
+        M.alpha(i) = alpha[i];
+        lost = float(double(lost) + alpha[i] * (double(i) - double(z0)));
     }
+    M.protonslost(series) = lost;
 }
 
 void complexation(float L, int series)
@@ -88,22 +98,26 @@ void complexation(float L, int series)
     // ...), beta_i = K1 ... Ki, [L] in mol/L.
     const int zM = M.metalcharge(series);
     const int zL = M.ligandcharge(series);
-    M.delta(0) = 1.0;
+    const int n = clampcount(M.nsteps(series), 6);
+    // Worked in locals and written to the tables once at the end.
+    double delta[7] = { 1.0 };
     double side = M.sidefactor(series);
     // The side-reaction factor stands in for the free metal's own term 1; a
     // factor that is not a positive number would make every fraction NaN or
     // negative, so such a data set computes as "no side reaction".
     if (!(side > 0.0) || !std::isfinite(side))
         side = 1.0;
-    M.formationsum = side;
+    double sum = side;
 
     // A free ligand concentration that is not a number means no ligand.
     const double Ld = (std::isfinite(L) && L >= 0.0f) ? double(L) : 0.0;
 
-    for (int i = 1; i <= clampcount(M.nsteps(series), 6); ++i) {
-        double term = 1.0;
-        for (int j = 1; j <= i; ++j)
-            term = (M.kf(j, series) * term) * Ld;
+    // beta_i [L]^i is beta_(i-1) [L]^(i-1) times K_i [L], carried from one
+    // complex to the next.
+    double product = 1.0;
+    for (int i = 1; i <= n; ++i) {
+        product = (M.kf(i, series) * product) * Ld;
+        double term = product;
         if (M.activity(series) == 1) {
             const long long zc = (long long)zM + (long long)i * zL;
             // The single charges index the table too: a data set stored
@@ -120,16 +134,18 @@ void complexation(float L, int series)
                     / double(M.gamma(std::abs(zc)));
             }
         }
-        M.delta(i) = boundedvalue(term);
-        M.formationsum = boundedvalue(M.formationsum + M.delta(i));
+        delta[i] = boundedvalue(term);
+        sum = boundedvalue(sum + delta[i]);
     }
 
-    M.ligandsgained(series) = 0.0f;
-    const int n = clampcount(M.nsteps(series), 6);
+    M.formationsum = sum;
+    float gained = 0.0f;
     for (int i = 0; i <= n; ++i) {
-        M.delta(i) = M.delta(i) / M.formationsum;
-        M.ligandsgained(series) = float(double(M.ligandsgained(series)) + M.delta(i) * i);
+        delta[i] = delta[i] / sum;
+        M.delta(i) = delta[i];
+        gained = float(double(gained) + delta[i] * i);
     }
+    M.ligandsgained(series) = gained;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
+#include "render/speciescurves.h"
 
 #include "core/activity.h"
 #include "core/fractions.h"
@@ -39,32 +40,17 @@ using SpeciesSegments = std::array<std::vector<Segment>, maxspecies + 1>;
 // The log-concentration curves of series s, pH 0 to xmax, on a log C axis
 // ymax deep, cut where they leave through the bottom; nothing cuts them at
 // the top (an acid above 1 mol/L runs above the frame).
-void logconcsegments(int s, int n, SpeciesSegments& out)
+void logconcsegments(const StepPowers& powers, int s, int n, SpeciesSegments& out)
 {
-    for (auto& list : out)
-        list.clear();
     const int species = speciescount(s);
-    const double C = M.conc(s);
-    const double xmax = M.xmax;
-    const float ymax = M.ymax;
-
-    dissociation(1.0f, s);
-    std::array<double, maxspecies + 1> prev {};
-    for (int i = 0; i <= species; ++i)
-        prev[i] = logdepth(C, M.alpha(i), ymax);
-    double uprev = 0.0;
-    for (int k = 1; k <= laststep(xmax, n); ++k) {
-        const double u = double(k) / n / xmax;
-        dissociation(float(tenpower(k, n)), s);
-        for (int i = 0; i <= species; ++i) {
-            const double d = logdepth(C, M.alpha(i), ymax);
-            Segment seg { uprev, prev[i], u, d };
-            if (cutatbottom(seg))
-                out[i].push_back(seg);
-            prev[i] = d;
-        }
-        uprev = u;
-    }
+    logconcsegments(
+        powers, n, M.xmax, M.ymax, M.conc(s), species + 1, species + 1,
+        [&](double h, double* f) {
+            dissociation(float(h), s);
+            for (int i = 0; i <= species; ++i)
+                f[i] = M.alpha(i);
+        },
+        out.data());
 }
 
 // ---------------------------------------------------------- buffer curve
@@ -115,34 +101,22 @@ void distributionplot(Surface& g, int n)
     const double lo = M.xmin;
     const double span = double(M.xmax) - lo;
 
-    std::array<Lines, maxspecies + 1> curves;
+    const StepPowers powers(n, firststep(lo, n), laststep(M.xmax, n));
+    std::vector<QColor> colours;
     for (int s = 1; s <= drawnseries(); ++s) {
         // Solve pH treats all series as one solution: the coefficients of
         // the last series, computed at entry, serve every series.
         if (M.plottype != plottypes::SolvePhDistribution)
             davies(s);
         const int species = speciescount(s);
-        dissociation(float(std::pow(10.0, -lo)), s);
-        std::array<double, maxspecies + 1> prev {};
+        colours.clear();
         for (int i = 0; i <= species; ++i)
-            prev[i] = M.alpha(i);
-        for (auto& c : curves)
-            c.clear();
-        double uprev = 0.0;
-        for (int k = firststep(lo, n) + 1; k <= laststep(M.xmax, n); ++k) {
-            const double u = (double(k) / n - lo) / span;
-            dissociation(float(tenpower(k, n)), s);
-            for (int i = 0; i <= species; ++i) {
-                curves[i].push_back({ xscreen(float(uprev)), yscreen(float(1.0 - prev[i])),
-                    xscreen(float(u)), yscreen(float(1.0 - M.alpha(i))) });
-                prev[i] = M.alpha(i);
-            }
-            uprev = u;
-        }
-        for (int i = 0; i <= species; ++i) {
-            g.setColor(palettecolor(i));
-            drawlines(g, curves[i]);
-        }
+            colours.push_back(palettecolor(i));
+        fractioncurves(g, powers, n, lo, M.xmax, colours, [&](double h, double* f) {
+            dissociation(float(h), s);
+            for (int i = 0; i <= species; ++i)
+                f[i] = M.alpha(i);
+        });
     }
     axes(g, QStringLiteral("pH"), M.alphalabel, M.xmin, M.xmax, 0.0f, 0.0f, QString());
     if (M.plotbuffer == 1)
@@ -185,13 +159,14 @@ void logconcplot(Surface& g, int n)
     const bool water = M.plottype == plottypes::SolvePhLogConc
         || M.plottype == plottypes::SolveAlphaLogConc || M.plotkw == 1;
 
+    const StepPowers powers(n, 0, laststep(M.xmax, n));
     SpeciesSegments segments;
     Lines lines;
     std::vector<double> waterdrawn;
     for (int s = 1; s <= drawnseries(); ++s) {
         if (M.plottype != plottypes::SolvePhLogConc)
             davies(s);
-        logconcsegments(s, n, segments);
+        logconcsegments(powers, s, n, segments);
         for (int i = 0; i <= speciescount(s); ++i) {
             lines.clear();
             for (const Segment& seg : segments[i])
@@ -303,11 +278,12 @@ void sidepanel(Surface& g, int n)
         g.drawLine(yscreen(float(d1)), xscreen(float(1.0 - u1)), yscreen(float(d2)),
             xscreen(float(1.0 - u2)));
     };
+    const StepPowers powers(n, 0, laststep(M.xmax, n));
     SpeciesSegments segments;
     Lines lines;
     for (int s = 1; s <= drawnseries(); ++s) {
         davies(s);
-        logconcsegments(s, n, segments);
+        logconcsegments(powers, s, n, segments);
         for (int i = 0; i <= speciescount(s); ++i) {
             lines.clear();
             for (const Segment& seg : segments[i])
@@ -366,6 +342,10 @@ void titrationplot(Surface& g, int n)
 
     // Carried from step to step and from one series into the next.
     std::array<double, maxspecies + 1> prevalpha {};
+    // pf(prevalpha[i]) when the step before drew the species, else unknown.
+    std::array<double, maxspecies + 1> prevy {};
+    bool prevyknown = false;
+    const StepPowers powers(n, 0, laststep(ymax, n));
     Lines colouredcurve, blackcurve, colouredbuffer, blackbuffer;
     std::array<Lines, maxspecies + 1> species;
 
@@ -401,10 +381,11 @@ void titrationplot(Surface& g, int n)
         double php = 0.0;
         for (int k = 0; k <= laststep(ymax, n); ++k) {
             double ph = double(k) / n;
-            double x = fractiontitrated(tenpower(k, n), s);
+            double x = fractiontitrated(powers(k), s);
             if (inml)
                 x = V0 * x * C / Ct;
             const bool handled = (xp > 0.0 && xp < xmax) || (x > 0.0 && x < xmax);
+            bool drawn = false;
             if (handled) {
                 if (x != xp) {
                     cutacidstep(xp, php, x, ph, xmax);
@@ -412,8 +393,14 @@ void titrationplot(Surface& g, int n)
                         .push_back({ px(xp), py(php), px(x), py(ph) });
                 }
                 if (type == plottypes::TitrateDistributionAcid) {
-                    for (int i = 0; i <= nspecies; ++i)
-                        species[i].push_back({ px(xp), pf(prevalpha[i]), px(x), pf(M.alpha(i)) });
+                    const double x1 = px(xp), x2 = px(x);
+                    for (int i = 0; i <= nspecies; ++i) {
+                        const double y = pf(M.alpha(i));
+                        species[i].push_back(
+                            { x1, prevyknown ? prevy[i] : pf(prevalpha[i]), x2, y });
+                        prevy[i] = y;
+                    }
+                    drawn = true;
                     coloured = false;
                 }
                 if (M.plotbuffer == 1) {
@@ -430,7 +417,9 @@ void titrationplot(Surface& g, int n)
             php = ph;
             for (int i = 0; i <= nspecies; ++i)
                 prevalpha[i] = M.alpha(i);
+            prevyknown = drawn;
         }
+        prevyknown = false;
 
         g.setColor(colour);
         drawlines(g, colouredcurve);

@@ -3,6 +3,7 @@
 
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
+#include "render/speciescurves.h"
 
 #include "core/activity.h"
 #include "core/fractions.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 // The metal-ligand plots, types 11-19: fractions and log concentrations of
 // the metal species against pL, and the titration of the metal with the
@@ -50,48 +52,27 @@ void distributionplot(Surface& g, int n)
 {
     M.xmax = plrange(5.0f);
     M.xmin = M.scaletoggle >= 1 ? -1.0f : 0.0f;
-    const double lo = M.xmin;
-    const double span = double(M.xmax) - lo;
-    auto px = [&](double u) { return double(xscreen(float(u))); };
-    auto py = [&](double f) { return double(yscreen(float(1.0 - f))); };
 
-    std::array<Lines, maxspecies + 1> curves;
-    Lines side;
+    const StepPowers powers(n, firststep(M.xmin, n), laststep(M.xmax, n));
+    std::vector<QColor> colours;
     for (int s = 1; s <= drawnseries(); ++s) {
         // Solve ligand: every series with the coefficients of the last one.
         if (M.plottype != plottypes::SolveLigandDistribution)
             davies(s);
         const int species = speciescount(s);
         const bool hasside = sidefactor(s) > 1.0;
-        complexation(float(std::pow(10.0, -lo)), s);
-        std::array<double, maxspecies + 1> prev {};
+        colours.clear();
         for (int i = 0; i <= species; ++i)
-            prev[i] = M.delta(i);
-        double prevside = sidefraction(s);
-        for (auto& c : curves)
-            c.clear();
-        side.clear();
-        double uprev = 0.0;
-        for (int k = firststep(lo, n) + 1; k <= laststep(M.xmax, n); ++k) {
-            const double u = (double(k) / n - lo) / span;
-            complexation(float(tenpower(k, n)), s);
-            for (int i = 0; i <= species; ++i) {
-                curves[i].push_back({ px(uprev), py(prev[i]), px(u), py(M.delta(i)) });
-                prev[i] = M.delta(i);
-            }
-            if (hasside) {
-                const double f = sidefraction(s);
-                side.push_back({ px(uprev), py(prevside), px(u), py(f) });
-                prevside = f;
-            }
-            uprev = u;
-        }
-        for (int i = 0; i <= species; ++i) {
-            g.setColor(palettecolor(i));
-            drawlines(g, curves[i]);
-        }
-        g.setColor(nearblack());
-        drawlines(g, side);
+            colours.push_back(palettecolor(i));
+        if (hasside)
+            colours.push_back(nearblack());
+        fractioncurves(g, powers, n, M.xmin, M.xmax, colours, [&](double L, double* f) {
+            complexation(float(L), s);
+            for (int i = 0; i <= species; ++i)
+                f[i] = M.delta(i);
+            if (hasside)
+                f[species + 1] = sidefraction(s);
+        });
     }
     axes(g, QStringLiteral("pL"), M.deltalabel, M.xmin, M.xmax, 0.0f, 0.0f, QString());
 }
@@ -100,53 +81,36 @@ void logconcplot(Surface& g, int n)
 {
     M.xmax = plrange(10.0f);
     M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
-    const double xmax = M.xmax;
-    const float ymax = M.ymax;
     auto px = [&](double u) { return double(xscreen(float(u))); };
     auto py = [&](double d) { return double(yscreen(float(d))); };
 
-    std::array<Lines, maxspecies + 1> curves;
-    Lines side;
+    const StepPowers powers(n, 0, laststep(M.xmax, n));
+    std::array<std::vector<Segment>, maxspecies + 2> segments;
+    Lines lines;
     for (int s = 1; s <= drawnseries(); ++s) {
         if (M.plottype != plottypes::SolveLigandLogConc)
             davies(s);
         const int species = speciescount(s);
         const bool hasside = sidefactor(s) > 1.0;
-        const double CM = M.metalconc(s);
-        complexation(1.0f, s);
-        std::array<double, maxspecies + 1> prev {};
-        for (int i = 0; i <= species; ++i)
-            prev[i] = logdepth(CM, M.delta(i), ymax);
-        double prevside = logdepth(CM, sidefraction(s), ymax);
-        for (auto& c : curves)
-            c.clear();
-        side.clear();
-        double uprev = 0.0;
-        for (int k = 1; k <= laststep(xmax, n); ++k) {
-            const double u = double(k) / n / xmax;
-            complexation(float(tenpower(k, n)), s);
-            for (int i = 0; i <= species; ++i) {
-                const double d = logdepth(CM, M.delta(i), ymax);
-                Segment seg { uprev, prev[i], u, d };
-                if (cutatbottom(seg))
-                    curves[i].push_back({ px(seg.u1), py(seg.d1), px(seg.u2), py(seg.d2) });
-                prev[i] = d;
-            }
-            if (hasside) {
-                // The side curve is drawn only where both ends are inside.
-                const double d = logdepth(CM, sidefraction(s), ymax);
-                if (prevside <= 1.0 && d <= 1.0)
-                    side.push_back({ px(uprev), py(prevside), px(u), py(d) });
-                prevside = d;
-            }
-            uprev = u;
+        // The side curve is drawn only where both ends of a step are inside.
+        const int count = species + 1 + (hasside ? 1 : 0);
+        logconcsegments(
+            powers, n, M.xmax, M.ymax, M.metalconc(s), count, species + 1,
+            [&](double L, double* f) {
+                complexation(float(L), s);
+                for (int i = 0; i <= species; ++i)
+                    f[i] = M.delta(i);
+                if (hasside)
+                    f[species + 1] = sidefraction(s);
+            },
+            segments.data());
+        for (int i = 0; i < count; ++i) {
+            lines.clear();
+            for (const Segment& seg : segments[i])
+                lines.push_back({ px(seg.u1), py(seg.d1), px(seg.u2), py(seg.d2) });
+            g.setColor(i <= species ? palettecolor(i) : nearblack());
+            drawlines(g, lines);
         }
-        for (int i = 0; i <= species; ++i) {
-            g.setColor(palettecolor(i));
-            drawlines(g, curves[i]);
-        }
-        g.setColor(nearblack());
-        drawlines(g, side);
     }
     axes(g, QStringLiteral("pL"), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f, M.ymax, QString());
 }
@@ -225,6 +189,10 @@ void titrationplot(Surface& g, int n)
     // the first of the next.
     std::array<double, maxspecies + 1> prevdelta {};
     double prevside = 0.0;
+    // pf(prevdelta[i]) when the step before drew the species, else unknown.
+    std::array<double, maxspecies + 1> prevy {};
+    bool prevyknown = false;
+    const StepPowers powers(n, 0, 40 * n);
     Lines colouredcurve, blackcurve, side;
     std::array<Lines, maxspecies + 1> species;
 
@@ -251,21 +219,28 @@ void titrationplot(Surface& g, int n)
         for (auto& l : species)
             l.clear();
         bool coloured = true;
+        const LigandTitration titration(s);
         TitrationStep st { 0.0, 0.0, { 0.0, 0.0 }, { 0.0, 0.0 } };
         for (int j = 0; j <= 40 * n; ++j) {
-            const LigandPoint p = ligandtitrationpoint(tenpower(j, n), s);
+            const LigandPoint p = titration.at(powers(j));
             st.x = inml ? p.x * V0 * CM / CL : p.x;
             st.y[0] = p.pM;
             st.y[1] = 0.0;
+            bool drawn = false;
             if (cuttitrationstep(st, xmax)) {
+                const double x1 = px(st.xp), x2 = px(st.x);
                 (coloured ? colouredcurve : blackcurve)
-                    .push_back({ px(st.xp), py(st.yp[0]), px(st.x), py(st.y[0]) });
+                    .push_back({ x1, py(st.yp[0]), x2, py(st.y[0]) });
                 if (type == plottypes::TitrateDistributionLigand) {
-                    for (int i = 0; i <= nspecies; ++i)
+                    for (int i = 0; i <= nspecies; ++i) {
+                        const double y = pf(M.delta(i));
                         species[i].push_back(
-                            { px(st.xp), pf(prevdelta[i]), px(st.x), pf(M.delta(i)) });
+                            { x1, prevyknown ? prevy[i] : pf(prevdelta[i]), x2, y });
+                        prevy[i] = y;
+                    }
                     if (hasside)
-                        side.push_back({ px(st.xp), pf(prevside), px(st.x), pf(sidefraction(s)) });
+                        side.push_back({ x1, pf(prevside), x2, pf(sidefraction(s)) });
+                    drawn = true;
                     coloured = false;
                 }
             }
@@ -274,7 +249,9 @@ void titrationplot(Surface& g, int n)
             for (int i = 0; i <= nspecies; ++i)
                 prevdelta[i] = M.delta(i);
             prevside = sidefraction(s);
+            prevyknown = drawn;
         }
+        prevyknown = false;
         g.setColor(colour);
         drawlines(g, colouredcurve);
         for (int i = 0; i <= nspecies; ++i) {

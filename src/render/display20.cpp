@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 // The master-ion plots, types 21, 22 and 25-28: the species formed from the
 // master ion X (and a second component Y at a fixed concentration) against
@@ -42,31 +44,59 @@ void distributionplot(Surface& g, int n)
     auto px = [&](double u) { return double(xscreen(float(u))); };
     auto py = [&](double f) { return double(yscreen(float(1.0 - f))); };
 
+    const int first = firststep(lo, n);
+    const int last = laststep(M.xmax, n);
+    // 10^(a pX) at every step, for each exponent a the rows of the series
+    // have (a few, shared by all series).
+    std::vector<std::pair<double, std::vector<double>>> tens;
+    auto tenpowers = [&](double a) -> const std::vector<double>& {
+        for (const auto& t : tens)
+            if (t.first == a)
+                return t.second;
+        std::vector<double> values;
+        for (int k = first; k <= last; ++k) {
+            const double x = double(k) / n;
+            values.push_back(a * x != 0.0 ? std::pow(10.0, a * x) : 1.0);
+        }
+        tens.emplace_back(a, std::move(values));
+        return tens.back().second;
+    };
+
     std::array<Lines, maxrows + 1> curves;
     std::array<double, maxrows + 1> w {};
+    std::array<RowWeight, maxrows + 1> weight {};
+    std::array<const std::vector<double>*, maxrows + 1> ten {};
     for (int s = 1; s <= drawnseries(); ++s) {
         const int rows = rowcount(s);
-        std::array<double, maxrows + 1> prev {};
+        for (int i = 0; i <= rows; ++i)
+            weight[i] = rowweight(s, i);
+        // Looked up after every row has its exponent: tens may grow meanwhile.
+        for (int i = 0; i <= rows; ++i)
+            tenpowers(weight[i].a);
+        for (int i = 0; i <= rows; ++i)
+            ten[i] = &tenpowers(weight[i].a);
+        std::array<double, maxrows + 1> prev {}; // screen y of the step before
         for (auto& c : curves)
             c.clear();
-        const int first = firststep(lo, n);
-        double uprev = 0.0;
-        for (int k = first; k <= laststep(M.xmax, n); ++k) {
-            const double x = double(k) / n;
-            const double u = (x - lo) / span;
+        double xprev = 0.0;
+        for (int k = first; k <= last; ++k) {
+            const double x = px((double(k) / n - lo) / span);
             double S = 0.0;
             for (int i = 0; i <= rows; ++i) {
-                w[i] = speciesweight(s, i, x);
+                // speciesweight(s, i, pX), the power looked up.
+                w[i] = weight[i].base;
+                if (weight[i].a * (double(k) / n) != 0.0)
+                    w[i] /= (*ten[i])[size_t(k - first)];
                 S += w[i];
             }
             for (int i = 0; i <= rows; ++i) {
                 // Rows of negative weight stand outside the distribution.
-                const double F = w[i] / S;
+                const double y = py(w[i] / S);
                 if (S > 0.0 && w[i] >= 0.0 && w[i] <= S && k > first)
-                    curves[i].push_back({ px(uprev), py(prev[i]), px(u), py(F) });
-                prev[i] = F;
+                    curves[i].push_back({ xprev, prev[i], x, y });
+                prev[i] = y;
             }
-            uprev = u;
+            xprev = x;
         }
         for (int i = 0; i <= rows; ++i) {
             // A row without a constant is no species: no line along fraction 0.

@@ -1,0 +1,79 @@
+#include "render/speciescurves.h"
+
+#include "render/geometry.h"
+#include "render/surface.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+StepPowers::StepPowers(int n, int first, int last)
+    : m_n(n)
+    , m_first(first)
+{
+    for (int k = first; k <= last; ++k)
+        m_values.push_back(tenpower(k, n));
+}
+
+double StepPowers::operator()(int k) const
+{
+    const long long i = (long long)k - m_first;
+    if (i >= 0 && i < (long long)m_values.size())
+        return m_values[std::size_t(i)];
+    return tenpower(k, m_n);
+}
+
+void fractioncurves(Surface& g, const StepPowers& powers, int n, double lo, double xmax,
+    const std::vector<QColor>& colours, const FractionsAt& fractions)
+{
+    const int count = std::min(int(colours.size()), maxspeciescurves);
+    const double span = xmax - lo;
+    std::array<Lines, maxspeciescurves> curves;
+    std::array<double, maxspeciescurves> f {};
+    // Each point's screen y is worked out once and kept for the next step.
+    std::array<double, maxspeciescurves> yprev {};
+    fractions(std::pow(10.0, -lo), f.data());
+    for (int i = 0; i < count; ++i)
+        yprev[size_t(i)] = yscreen(float(1.0 - f[size_t(i)]));
+    double xprev = xscreen(0.0f);
+    for (int k = firststep(lo, n) + 1; k <= laststep(xmax, n); ++k) {
+        const double x = xscreen(float((double(k) / n - lo) / span));
+        fractions(powers(k), f.data());
+        for (int i = 0; i < count; ++i) {
+            const double y = yscreen(float(1.0 - f[size_t(i)]));
+            curves[size_t(i)].push_back({ xprev, yprev[size_t(i)], x, y });
+            yprev[size_t(i)] = y;
+        }
+        xprev = x;
+    }
+    for (int i = 0; i < count; ++i) {
+        g.setColor(colours[size_t(i)]);
+        drawlines(g, curves[size_t(i)]);
+    }
+}
+
+void logconcsegments(const StepPowers& powers, int n, double xmax, float ymax, double total,
+    int count, int whole, const FractionsAt& fractions, std::vector<Segment>* out)
+{
+    count = std::min(count, maxspeciescurves);
+    for (int i = 0; i < count; ++i)
+        out[i].clear();
+    std::array<double, maxspeciescurves> f {};
+    std::array<double, maxspeciescurves> prev {};
+    fractions(powers(0), f.data());
+    for (int i = 0; i < count; ++i)
+        prev[size_t(i)] = logdepth(total, f[size_t(i)], ymax);
+    double uprev = 0.0;
+    for (int k = 1; k <= laststep(xmax, n); ++k) {
+        const double u = double(k) / n / xmax;
+        fractions(powers(k), f.data());
+        for (int i = 0; i < count; ++i) {
+            const double d = logdepth(total, f[size_t(i)], ymax);
+            Segment seg { uprev, prev[size_t(i)], u, d };
+            if (i < whole ? cutatbottom(seg) : (seg.d1 <= 1.0 && seg.d2 <= 1.0))
+                out[i].push_back(seg);
+            prev[size_t(i)] = d;
+        }
+        uprev = u;
+    }
+}
