@@ -5,7 +5,6 @@
 #include "masterion_fixture.h"
 
 #include "render/palette.h"
-#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -110,14 +109,14 @@ TEST_F(KRoad, SolveMasterAnswersTypedSystems)
         { "OH-", "-14", "-1" } });
     press("PushButton4");
     EXPECT_EQ(M.answer, "5.660");
-    control<QCheckBox>(w, "Checkboxf")->click();
+    named<QCheckBox>("Checkboxf")->click();
     type("Editfield9", "0.1");
     press("PushButton4");
     EXPECT_EQ(M.answer, "5.552");
     EXPECT_TRUE(besidemain().save(testOutputDir() + QStringLiteral("/masterion_road_rain.png")));
 
     // Only the master ion charged: no answer, and the plot is still drawn.
-    control<QCheckBox>(w, "Checkboxf")->click();
+    named<QCheckBox>("Checkboxf")->click();
     type("EditField6", "");
     EXPECT_EQ(w->width(), WindowK::narrowwidth);
     typerows({ { "H2O", "-14", "-1" } });
@@ -148,15 +147,15 @@ TEST_F(KRoad, OverlaySeriesKeepTheirOwnEntryForm)
     WindowK* w = WindowK::ifopen();
     ASSERT_NE(w, nullptr);
     // Series 1 typed as K ("exponents" unticked).
-    control<QCheckBox>(w, "CheckboxExp")->click();
+    named<QCheckBox>("CheckboxExp")->click();
     press("BevelButtonExample");
-    EXPECT_EQ(control<QLineEdit>(w, "EditField3", 0)->text(), "1.8e-10");
+    EXPECT_EQ(named<QLineEdit>("EditField3", 0)->text(), "1.8e-10");
 
     choose("FileOverlay");
     EXPECT_EQ(M.editseries, 2);
     ASSERT_TRUE(shownnow("LabelOverlay"));
-    EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Overlay series 2 of 2");
-    EXPECT_FALSE(control<QCheckBox>(w, "CheckboxExp")->isChecked())
+    EXPECT_EQ(named<QLabel>("LabelOverlay")->text(), "Overlay series 2 of 2");
+    EXPECT_FALSE(named<QCheckBox>("CheckboxExp")->isChecked())
         << "the new series is typed as the fields are";
     type("EditField3", "2.0e-10", 0);
     press("PushButton4");
@@ -165,16 +164,16 @@ TEST_F(KRoad, OverlaySeriesKeepTheirOwnEntryForm)
 
     // Series 3 typed as log K.
     choose("FileOverlay");
-    control<QCheckBox>(w, "CheckboxExp")->click();
+    named<QCheckBox>("CheckboxExp")->click();
     press("BevelButtonExample");
-    EXPECT_EQ(control<QLineEdit>(w, "EditField3", 0)->text(), "-9.7");
-    EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Overlay series 3 of 3");
+    EXPECT_EQ(named<QLineEdit>("EditField3", 0)->text(), "-9.7");
+    EXPECT_EQ(named<QLabel>("LabelOverlay")->text(), "Overlay series 3 of 3");
 
     press("PushButton2");
-    EXPECT_FALSE(control<QCheckBox>(w, "CheckboxExp")->isChecked());
-    EXPECT_EQ(control<QLineEdit>(w, "EditField3", 0)->text(), "2.0e-10");
+    EXPECT_FALSE(named<QCheckBox>("CheckboxExp")->isChecked());
+    EXPECT_EQ(named<QLineEdit>("EditField3", 0)->text(), "2.0e-10");
     press("PushButton3");
-    EXPECT_TRUE(control<QCheckBox>(w, "CheckboxExp")->isChecked());
+    EXPECT_TRUE(named<QCheckBox>("CheckboxExp")->isChecked());
     press("PushButton4");
     EXPECT_NEAR(M.masternum(1, 0, 1), 1.8e-10, 1e-15);
     EXPECT_NEAR(M.masternum(1, 0, 2), 2.0e-10, 1e-15);

@@ -2,7 +2,6 @@
 
 #include "acidbase_fixture.h"
 
-#include "ui/controls.h"
 #include "ui/dialogs/pourbaix/windowp.h"
 
 // The dialog fixture aimed at the Pourbaix dialog: named(), type() and
@@ -29,11 +28,8 @@ protected:
     // The texts of row i: species, a (H2O), b (H+), c (electrons), E°.
     QStringList row(int i)
     {
-        WindowP* w = WindowP::ifopen();
-        return { control<QLineEdit>(w, "EditField1", i)->text(),
-            control<QLineEdit>(w, "EditField2", i)->text(),
-            control<QLineEdit>(w, "EditField3", i)->text(),
-            control<QLineEdit>(w, "EditField4", i)->text(),
-            control<QLineEdit>(w, "EditField5", i)->text() };
+        return { named<QLineEdit>("EditField1", i)->text(),
+            named<QLineEdit>("EditField2", i)->text(), named<QLineEdit>("EditField3", i)->text(),
+            named<QLineEdit>("EditField4", i)->text(), named<QLineEdit>("EditField5", i)->text() };
     }
 };

@@ -4,7 +4,6 @@
 #include "pourbaix_fixture.h"
 
 #include "ui/common/fieldnumbers.h"
-#include "ui/controls.h"
 #include "ui/dialogs/pourbaix/halfreaction.h"
 
 #include <QFrame>
@@ -34,8 +33,8 @@ TEST_F(PDialogTest, ControlsStandWhereTheTableSays)
     EXPECT_EQ(count + 1, 102);
 
     // Sets: EditField1 0-9, the others 1-7.
-    EXPECT_NE(control<QLineEdit>(w, "EditField1", 0), nullptr);
-    EXPECT_NE(control<QLineEdit>(w, "EditField1", 9), nullptr);
+    EXPECT_NE(named<QLineEdit>(QStringLiteral("EditField1"), 0), nullptr);
+    EXPECT_NE(named<QLineEdit>(QStringLiteral("EditField1"), 9), nullptr);
     for (int i : { 0, 8 }) {
         EXPECT_EQ(findcontrol(w, QStringLiteral("EditField2"), i), nullptr);
         EXPECT_EQ(findcontrol(w, QStringLiteral("EditField3"), i), nullptr);
@@ -52,16 +51,25 @@ TEST_F(PDialogTest, TabWalksNamesThenEachRowThenTheLimits)
 {
     WindowP* w = openp();
     const std::pair<QLineEdit*, QLineEdit*> steps[] = {
-        { control<QLineEdit>(w, "EditField1", 0), control<QLineEdit>(w, "EditField1", 1) },
-        { control<QLineEdit>(w, "EditField1", 6), control<QLineEdit>(w, "EditField1", 7) },
-        { control<QLineEdit>(w, "EditField1", 9), control<QLineEdit>(w, "EditField2", 1) },
-        { control<QLineEdit>(w, "EditField2", 1), control<QLineEdit>(w, "EditField3", 1) },
-        { control<QLineEdit>(w, "EditField3", 1), control<QLineEdit>(w, "EditField4", 1) },
-        { control<QLineEdit>(w, "EditField4", 1), control<QLineEdit>(w, "EditField5", 1) },
-        { control<QLineEdit>(w, "EditField5", 1), control<QLineEdit>(w, "EditField2", 2) },
-        { control<QLineEdit>(w, "EditField5", 7), control<QLineEdit>(w, "EditField7") },
-        { control<QLineEdit>(w, "EditField7"),
-            control<QLineEdit>(w, "EditField8") }, // the hidden activity field is skipped
+        { named<QLineEdit>(QStringLiteral("EditField1"), 0),
+            named<QLineEdit>(QStringLiteral("EditField1"), 1) },
+        { named<QLineEdit>(QStringLiteral("EditField1"), 6),
+            named<QLineEdit>(QStringLiteral("EditField1"), 7) },
+        { named<QLineEdit>(QStringLiteral("EditField1"), 9),
+            named<QLineEdit>(QStringLiteral("EditField2"), 1) },
+        { named<QLineEdit>(QStringLiteral("EditField2"), 1),
+            named<QLineEdit>(QStringLiteral("EditField3"), 1) },
+        { named<QLineEdit>(QStringLiteral("EditField3"), 1),
+            named<QLineEdit>(QStringLiteral("EditField4"), 1) },
+        { named<QLineEdit>(QStringLiteral("EditField4"), 1),
+            named<QLineEdit>(QStringLiteral("EditField5"), 1) },
+        { named<QLineEdit>(QStringLiteral("EditField5"), 1),
+            named<QLineEdit>(QStringLiteral("EditField2"), 2) },
+        { named<QLineEdit>(QStringLiteral("EditField5"), 7),
+            named<QLineEdit>(QStringLiteral("EditField7")) },
+        { named<QLineEdit>(QStringLiteral("EditField7")),
+            named<QLineEdit>(
+                QStringLiteral("EditField8")) }, // the hidden activity field is skipped
     };
     for (const auto& [from, to] : steps) {
         QWidget* next = from->nextInFocusChain();
@@ -77,8 +85,8 @@ TEST_F(PDialogTest, FirstOpeningKeepsTheMasterIonAndWater)
     // A fresh run: series 1 was never stored, so the design texts stay and
     // the first store already asks for the water lines.
     WindowP* w = openp();
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 8)->text(), QStringLiteral("H+"));
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 9)->text(), QStringLiteral("H2O"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 8)->text(), QStringLiteral("H+"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 9)->text(), QStringLiteral("H2O"));
     EXPECT_EQ(M.speciesnames(8, 1), QStringLiteral("H+"));
     EXPECT_EQ(M.nsteps(1), 0);
     EXPECT_TRUE(boxes.isEmpty()) << "two empty limits are no fault";
@@ -88,8 +96,8 @@ TEST_F(PDialogTest, FirstOpeningKeepsTheMasterIonAndWater)
     press(QStringLiteral("PushButton4"));
     w->close();
     w = openp();
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 8)->text(), QString());
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 9)->text(), QStringLiteral("H2O"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 8)->text(), QString());
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 9)->text(), QStringLiteral("H2O"));
 }
 
 TEST_F(PDialogTest, ExamplesFillTheRowsAndStoreTheEditedSeries)
@@ -118,15 +126,16 @@ TEST_F(PDialogTest, ExamplesFillTheRowsAndStoreTheEditedSeries)
         type(QStringLiteral("EditField4"), QStringLiteral("3"), 6);
         type(QStringLiteral("EditField1"), QStringLiteral("OH-"), 8);
         press(QString::fromLatin1(c.button));
-        EXPECT_EQ(control<QLineEdit>(w, "EditField1", 0)->text(), QString::fromLatin1(c.element));
+        EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 0)->text(),
+            QString::fromLatin1(c.element));
         EXPECT_EQ(row(1), c.row1);
         EXPECT_EQ(row(5), c.row5);
         EXPECT_EQ(row(6), QStringList(5, QString()));
         EXPECT_EQ(row(7), QStringList(5, QString()));
-        EXPECT_EQ(control<QLineEdit>(w, "EditField1", 8)->text(), QStringLiteral("H+"));
-        EXPECT_EQ(control<QLineEdit>(w, "EditField1", 9)->text(), QStringLiteral("H2O"));
-        EXPECT_EQ(control<QLineEdit>(w, "EditField7")->text(), QStringLiteral("2"));
-        EXPECT_EQ(control<QLineEdit>(w, "EditField8")->text(), QStringLiteral("-2"));
+        EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 8)->text(), QStringLiteral("H+"));
+        EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 9)->text(), QStringLiteral("H2O"));
+        EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField7"))->text(), QStringLiteral("2"));
+        EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField8"))->text(), QStringLiteral("-2"));
         EXPECT_EQ(M.datanote(3), QString::fromLatin1(c.note));
         EXPECT_EQ(M.plottitle(7), QString::fromLatin1(c.note));
         EXPECT_EQ(M.noteleft(3), c.noteleft);
@@ -149,17 +158,17 @@ TEST_F(PDialogTest, ExamplesFillTheRowsAndStoreTheEditedSeries)
 
 TEST_F(PDialogTest, ClearEmptiesTheRowsAndKeepsTheReactants)
 {
-    WindowP* w = openp();
+    openp();
     press(QStringLiteral("BevelButtonExample2"));
     type(QStringLiteral("EditField1"), QStringLiteral("OH-"), 8);
     press(QStringLiteral("BevelButtonClear"));
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 0)->text(), QString());
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 0)->text(), QString());
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(row(i), QStringList(5, QString())) << i;
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 8)->text(), QStringLiteral("OH-"));
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 9)->text(), QStringLiteral("H2O"));
-    EXPECT_EQ(control<QLineEdit>(w, "EditField7")->text(), QStringLiteral("2"));
-    EXPECT_EQ(control<QLineEdit>(w, "EditField8")->text(), QStringLiteral("-2"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 8)->text(), QStringLiteral("OH-"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 9)->text(), QStringLiteral("H2O"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField7"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField8"))->text(), QStringLiteral("-2"));
     EXPECT_EQ(M.datanote(3), QString());
     EXPECT_EQ(M.plottitle(7), QString());
     EXPECT_EQ(M.noteleft(3), 527);
@@ -192,7 +201,7 @@ TEST_F(PDialogTest, SeriesKeepTheirOwnRowsAcrossTheNavigation)
     press(QStringLiteral("PushButton2")); // "<"
     EXPECT_EQ(M.editseries, 1);
     EXPECT_EQ(row(7), (QStringList { "S2O3-2", "", "", "", "0.5" }));
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 0)->text(), QStringLiteral("S(s)"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 0)->text(), QStringLiteral("S(s)"));
     EXPECT_EQ(M.datanote(3), QStringLiteral("Sulfur"));
     EXPECT_FALSE(shownnow(QStringLiteral("PushButton2")));
     EXPECT_TRUE(shownnow(QStringLiteral("PushButton3")));
@@ -201,7 +210,7 @@ TEST_F(PDialogTest, SeriesKeepTheirOwnRowsAcrossTheNavigation)
     press(QStringLiteral("PushButton3")); // ">"
     EXPECT_EQ(M.editseries, 2);
     EXPECT_EQ(row(7), QStringList(5, QString()));
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 0)->text(), QStringLiteral("Fe(s)"));
+    EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 0)->text(), QStringLiteral("Fe(s)"));
     EXPECT_EQ(M.datanote(3), QStringLiteral("Iron"));
     EXPECT_FALSE(shownnow(QStringLiteral("PushButton3")));
     w->PushButton3_Pressed(); // stays on the last series
@@ -246,14 +255,14 @@ TEST_F(PDialogTest, LimitsWithoutARangeAreRefused)
         if (c.refused) {
             EXPECT_TRUE(
                 boxes.value(0).startsWith(QStringLiteral("Emax must be greater than Emin.")));
-            EXPECT_EQ(QApplication::focusWidget() == control<QLineEdit>(w, "EditField7")
+            EXPECT_EQ(QApplication::focusWidget() == named<QLineEdit>(QStringLiteral("EditField7"))
                     || !w->isActiveWindow(),
                 true);
         }
         EXPECT_FLOAT_EQ(M.ymax, c.ymax);
         EXPECT_FLOAT_EQ(M.ymin, c.ymin);
         const bool notanumber = std::string(c.emax) == "abc" || std::string(c.emax) == "1e400";
-        EXPECT_EQ(fieldmark(control<QLineEdit>(w, "EditField7")).isEmpty(), !notanumber);
+        EXPECT_EQ(fieldmark(named<QLineEdit>(QStringLiteral("EditField7"))).isEmpty(), !notanumber);
         // What was typed is kept with the series all the same.
         EXPECT_EQ(M.pourbaixtext(0, 1, 1), QString::fromLatin1(c.emax));
     }

@@ -2,7 +2,6 @@
 // "mol/L required", series navigation, the Frost element marks, clear, the
 // companion table and help through the door, and Enter.
 #include "redox_species_fixture.h"
-#include "ui/controls.h"
 
 class EHandlers : public EDialogTest {
 protected:
@@ -108,13 +107,13 @@ TEST_F(EHandlers, SeriesNavigationAndTheElementOfEachSeries)
     M.overlaymode = 1;
     w->repaintdialog();
     example(3); // Manganese, element Mn(s)
-    EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Overlay series 3 of 3");
+    EXPECT_EQ(named<QLabel>("LabelOverlay")->text(), "Overlay series 3 of 3");
     EXPECT_TRUE(shownnow("PushButton2"));
     EXPECT_FALSE(shownnow("PushButton3"));
     press("PushButton2");
     press("PushButton2");
     EXPECT_EQ(M.editseries, 1);
-    EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Overlay series 1 of 3");
+    EXPECT_EQ(named<QLabel>("LabelOverlay")->text(), "Overlay series 1 of 3");
     EXPECT_FALSE(shownnow("PushButton2"));
     EXPECT_TRUE(shownnow("PushButton3"));
     // The mark follows the series shown: Cl2 for series 1.
@@ -221,20 +220,20 @@ TEST_F(EHandlers, TypingANameRedrawsOnlyTheDialogAndEnterApplies)
 // choosing in one leaves the other as it was.
 TEST_F(EHandlers, ElementMarksAndPlotStyleAreIndependentGroups)
 {
-    WindowE* w = openE(38);
+    openE(38);
     example(5); // Cl2 as the element
-    const auto checked = [w] {
+    const auto checked = [this] {
         QString s;
         for (int k = 0; k <= 8; ++k)
-            s += control<QRadioButton>(w, "RadioButton2", k)->isChecked() ? 'X' : '.';
+            s += named<QRadioButton>("RadioButton2", k)->isChecked() ? 'X' : '.';
         return s;
     };
     EXPECT_EQ(checked(), ".X.......");
-    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1", 1)->isChecked());
+    EXPECT_TRUE(named<QRadioButton>("RadioButton1", 1)->isChecked());
     example(4); // N2
     EXPECT_EQ(checked(), "...X.....");
-    EXPECT_TRUE(control<QRadioButton>(w, "RadioButton1", 1)->isChecked());
-    QTest::mouseClick(control<QRadioButton>(w, "RadioButton1", 0), Qt::LeftButton);
+    EXPECT_TRUE(named<QRadioButton>("RadioButton1", 1)->isChecked());
+    QTest::mouseClick(named<QRadioButton>("RadioButton1", 0), Qt::LeftButton);
     EXPECT_EQ(checked(), "...X.....");
     EXPECT_EQ(M.plottype, 37);
 }

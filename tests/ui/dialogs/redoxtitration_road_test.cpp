@@ -5,7 +5,6 @@
 #include "redoxtitration_fixture.h"
 
 #include "render/output.h"
-#include "ui/controls.h"
 
 #include <QLabel>
 
@@ -78,7 +77,7 @@ TEST_F(RRoad, OverlayAddsASeriesWithTheRoleBeforeItAndRunReturnsToOne)
     EXPECT_EQ(M.reductantrole(2), 1) << "the role of the series before it";
     WindowR* w = WindowR::ifopen();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(control<QComboBox>(w, "PopupMenu1")->currentIndex(), 1);
+    EXPECT_EQ(named<QComboBox>("PopupMenu1")->currentIndex(), 1);
     EXPECT_TRUE(shownnow("LabelOverlay"));
     EXPECT_EQ(named<QLabel>("LabelOverlay")->text(), "Overlay series 2 of 2");
     press("BevelButtonExample2");
@@ -88,7 +87,7 @@ TEST_F(RRoad, OverlayAddsASeriesWithTheRoleBeforeItAndRunReturnsToOne)
 
     press("PushButton2");
     EXPECT_EQ(M.editseries, 1);
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 1)->text(), "Sn+2");
+    EXPECT_EQ(named<QLineEdit>("EditField1", 1)->text(), "Sn+2");
     EXPECT_EQ(M.datanote(3), "Titration of Fe+3 with Sn+2") << "the note of series 1";
 
     choose("FileRun");

@@ -4,7 +4,6 @@
 #include "redoxtitration_fixture.h"
 
 #include "ui/common/fieldnumbers.h"
-#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -16,9 +15,8 @@ class RSeries : public RDialogTest {
 protected:
     void species(std::array<const char*, 8> names)
     {
-        WindowR* w = WindowR::ifopen();
         for (int i = 1; i <= 8; ++i)
-            control<QLineEdit>(w, "EditField1", i)->setText(QString::fromUtf8(names[i - 1]));
+            named<QLineEdit>("EditField1", i)->setText(QString::fromUtf8(names[i - 1]));
     }
 
     // The dialog open on series s of 20 in overlay mode.
@@ -100,10 +98,10 @@ TEST_F(RSeries, StoredSeriesComesBackAsTyped)
         WindowR* w = WindowR::ifopen();
         species({ "Fe(s)", "Fe+2", "Fe+3", "", "MnO4-", "Mn+2", "", "" });
         for (int r = 1; r <= 6; ++r) {
-            control<QLineEdit>(w, "EditField2", r)->setText(QString::number(r));
-            control<QLineEdit>(w, "EditField3", r)->setText(r == 2 ? "abc" : "8");
-            control<QLineEdit>(w, "EditField10", r)->setText("4");
-            control<QLineEdit>(w, "EditField4", r)->setText(r == 4 ? ".732" : "1.5");
+            named<QLineEdit>("EditField2", r)->setText(QString::number(r));
+            named<QLineEdit>("EditField3", r)->setText(r == 2 ? "abc" : "8");
+            named<QLineEdit>("EditField10", r)->setText("4");
+            named<QLineEdit>("EditField4", r)->setText(r == 4 ? ".732" : "1.5");
         }
         type("EditField5", "x1");
         type("EditField6", "0.241");
@@ -120,10 +118,10 @@ TEST_F(RSeries, StoredSeriesComesBackAsTyped)
         // Another series in between, then this one again.
         species({ "", "", "", "", "", "", "", "" });
         w->retrieve(s);
-        EXPECT_EQ(control<QLineEdit>(w, "EditField1", 1)->text(), "Fe(s)");
-        EXPECT_EQ(control<QLineEdit>(w, "EditField1", 5)->text(), "MnO4-");
-        EXPECT_EQ(control<QLineEdit>(w, "EditField3", 2)->text(), "abc");
-        EXPECT_EQ(control<QLineEdit>(w, "EditField4", 4)->text(), ".732");
+        EXPECT_EQ(named<QLineEdit>("EditField1", 1)->text(), "Fe(s)");
+        EXPECT_EQ(named<QLineEdit>("EditField1", 5)->text(), "MnO4-");
+        EXPECT_EQ(named<QLineEdit>("EditField3", 2)->text(), "abc");
+        EXPECT_EQ(named<QLineEdit>("EditField4", 4)->text(), ".732");
         EXPECT_EQ(named<QLineEdit>("EditField5")->text(), "0");
         EXPECT_EQ(named<QLineEdit>("EditField6")->text(), "0.241");
         EXPECT_EQ(named<QLineEdit>("EditField7")->text(), "0.05");
@@ -136,7 +134,7 @@ TEST_F(RSeries, StoredSeriesComesBackAsTyped)
 // number, the typed text is kept for the record, and the plot goes on.
 TEST_F(RSeries, TextThatIsNoNumberIsMarkedAndTheSeriesKeepsItsValue)
 {
-    WindowR* w = openr(33);
+    openr(33);
     press("BevelButtonExample1");
     type("EditField4", "0,139x", 1);
     type("EditField7", "abc");
@@ -145,21 +143,21 @@ TEST_F(RSeries, TextThatIsNoNumberIsMarkedAndTheSeriesKeepsItsValue)
     EXPECT_FLOAT_EQ(M.rtitnum(0, 1, 1), 0.139f);
     EXPECT_FLOAT_EQ(M.conc(1), 0.1f);
     EXPECT_FLOAT_EQ(M.rtitnum(1, 4, 1), 1.0f);
-    for (QLineEdit* f : { control<QLineEdit>(w, "EditField4", 1),
-             control<QLineEdit>(w, "EditField7"), control<QLineEdit>(w, "EditField2", 4) })
+    for (QLineEdit* f : { named<QLineEdit>("EditField4", 1), named<QLineEdit>("EditField7"),
+             named<QLineEdit>("EditField2", 4) })
         EXPECT_FALSE(fieldmark(f).isEmpty()) << f->text().toStdString();
-    EXPECT_TRUE(fieldmark(control<QLineEdit>(w, "EditField8")).isEmpty());
+    EXPECT_TRUE(fieldmark(named<QLineEdit>("EditField8")).isEmpty());
     EXPECT_EQ(M.rtittext(4, 1, 1), "0,139x");
     // An empty field is 0, not refused.
     type("EditField4", "", 1);
     press("PushButton4");
     EXPECT_FLOAT_EQ(M.rtitnum(0, 1, 1), 0.0f);
-    EXPECT_TRUE(fieldmark(control<QLineEdit>(w, "EditField4", 1)).isEmpty());
+    EXPECT_TRUE(fieldmark(named<QLineEdit>("EditField4", 1)).isEmpty());
 }
 
 TEST_F(RSeries, RoleMenusExchangeTheirRowOnceAndWordTheTitleOnce)
 {
-    WindowR* w = openr(33);
+    openr(33);
     press("BevelButtonExample1");
     M.tracking = true;
     QStringList processes;
@@ -186,8 +184,8 @@ TEST_F(RSeries, RoleMenusExchangeTheirRowOnceAndWordTheTitleOnce)
         SCOPED_TRACE(std::string(s.menu) + " " + std::to_string(s.row));
         processes.clear();
         choosemenu(s.menu, s.row);
-        EXPECT_EQ(control<QComboBox>(w, "PopupMenu1")->currentIndex(), s.row);
-        EXPECT_EQ(control<QComboBox>(w, "PopupMenu2")->currentIndex(), s.row);
+        EXPECT_EQ(named<QComboBox>("PopupMenu1")->currentIndex(), s.row);
+        EXPECT_EQ(named<QComboBox>("PopupMenu2")->currentIndex(), s.row);
         EXPECT_EQ(M.reductantrole(1), s.row);
         EXPECT_EQ(M.datanote(3), s.title);
         EXPECT_EQ(M.plottitle(5), s.title);
@@ -200,9 +198,9 @@ TEST_F(RSeries, RoleMenusExchangeTheirRowOnceAndWordTheTitleOnce)
 
     // While code fills the dialog a row change changes nothing.
     M.fieldsready = false;
-    control<QComboBox>(w, "PopupMenu1")->setCurrentIndex(1);
+    named<QComboBox>("PopupMenu1")->setCurrentIndex(1);
     EXPECT_EQ(M.reductantrole(1), 0);
-    EXPECT_EQ(control<QComboBox>(w, "PopupMenu2")->currentIndex(), 0);
+    EXPECT_EQ(named<QComboBox>("PopupMenu2")->currentIndex(), 0);
     EXPECT_EQ(M.datanote(3), "Titration of Sn+2 with Fe+3");
     M.fieldsready = true;
 }
@@ -242,7 +240,7 @@ TEST_F(RSeries, NavigationMovesBetweenSeriesAndHidesForTheStackedType)
     EXPECT_EQ(named<QLabel>("LabelOverlay")->text(), "Overlay series 2 of 3");
     EXPECT_TRUE(shownnow("PushButton2"));
     EXPECT_TRUE(shownnow("PushButton3"));
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1", 1)->text(), "") << "series 2 was never stored";
+    EXPECT_EQ(named<QLineEdit>("EditField1", 1)->text(), "") << "series 2 was never stored";
     EXPECT_EQ(M.rtittext(1, 1, 3), "U+4") << "series 3 stored on leaving";
 
     // The stacked titration draws series 1 at nine pH values and rewrites
@@ -259,24 +257,23 @@ TEST_F(RSeries, NavigationMovesBetweenSeriesAndHidesForTheStackedType)
 
 TEST_F(RSeries, ClearEmptiesTheInputsButKeepsReferenceRolesAndBox)
 {
-    WindowR* w = openr(33);
+    openr(33);
     press("BevelButtonExample3");
     type("EditField6", "0.2");
     choosemenu("PopupMenu1", 1);
     press("CheckboxmL");
     press("BevelButtonClear");
     for (int i = 1; i <= 8; ++i)
-        EXPECT_EQ(control<QLineEdit>(w, "EditField1", i)->text(), "") << i;
+        EXPECT_EQ(named<QLineEdit>("EditField1", i)->text(), "") << i;
     for (int r = 1; r <= 6; ++r)
-        for (QLineEdit* f :
-            { control<QLineEdit>(w, "EditField2", r), control<QLineEdit>(w, "EditField3", r),
-                control<QLineEdit>(w, "EditField4", r), control<QLineEdit>(w, "EditField10", r) })
+        for (QLineEdit* f : { named<QLineEdit>("EditField2", r), named<QLineEdit>("EditField3", r),
+                 named<QLineEdit>("EditField4", r), named<QLineEdit>("EditField10", r) })
             EXPECT_EQ(f->text(), "") << r;
     EXPECT_EQ(named<QLineEdit>("EditField5")->text(), "0");
     EXPECT_EQ(named<QLineEdit>("EditField6")->text(), "0.2");
     EXPECT_EQ(named<QLineEdit>("EditField7")->text(), "");
     EXPECT_EQ(named<QLineEdit>("EditField9")->text(), "");
-    EXPECT_EQ(control<QComboBox>(w, "PopupMenu1")->currentIndex(), 1);
+    EXPECT_EQ(named<QComboBox>("PopupMenu1")->currentIndex(), 1);
     EXPECT_EQ(M.reductantrole(1), 1);
     EXPECT_TRUE(named<QCheckBox>("CheckboxmL")->isChecked());
     EXPECT_EQ(M.datanote(3), "");

@@ -2,7 +2,6 @@
 // the sets and their indexes, what starts hidden, the tab order, and the
 // half reactions its paint draws beside the rows.
 #include "redoxtitration_fixture.h"
-#include "ui/controls.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,8 +37,7 @@ TEST_F(RWindow, ControlsStandWhereTheTablePutsThem)
         EXPECT_NE(findcontrol(w, set, last), nullptr) << set;
         EXPECT_EQ(findcontrol(w, set, last + 1), nullptr) << set;
     }
-    EXPECT_EQ(control<QLineEdit>(w, "EditField4", 6), findcontrol(w, "EditField4", 6))
-        << "E° of row 6";
+    EXPECT_EQ(named<QLineEdit>("EditField4", 6), findcontrol(w, "EditField4", 6)) << "E° of row 6";
 
     // The two role menus list the roles in opposite order, both on row 0.
     auto* m1 = named<QComboBox>("PopupMenu1");
@@ -146,7 +144,7 @@ TEST_F(RWindow, HalfReactionsPaintTheCouplesOfEachRow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 1; i <= 8; ++i)
-            control<QLineEdit>(w, "EditField1", i)->setText(QString::fromLatin1(c.species[i]));
+            named<QLineEdit>("EditField1", i)->setText(QString::fromLatin1(c.species[i]));
         RecordingSurface g;
         g.setTextSize(20);
         w->drawlabels(g);
@@ -168,8 +166,8 @@ TEST_F(RWindow, HalfReactionsPaintTheCouplesOfEachRow)
 TEST_F(RWindow, NamesBeforeThePlusEndAtItAndNeverLeaveTheWindow)
 {
     WindowR* w = openr(33);
-    control<QLineEdit>(w, "EditField1", 2)->setText("Sn+4"); // 40 wide: from 9 to 49
-    control<QLineEdit>(w, "EditField1", 5)->setText("Fe(CN)6-3"); // 90 wide: would start at -41
+    named<QLineEdit>("EditField1", 2)->setText("Sn+4"); // 40 wide: from 9 to 49
+    named<QLineEdit>("EditField1", 5)->setText("Fe(CN)6-3"); // 90 wide: would start at -41
     RecordingSurface g;
     g.setTextSize(20);
     w->drawlabels(g);

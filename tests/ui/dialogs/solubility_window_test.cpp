@@ -173,13 +173,13 @@ TEST_F(KsWindow, SilverChlorideExample)
     for (const Case& c :
         { Case { false, "1.8e-10", 4.872, 8.268 }, Case { true, "-9.7", 4.850, 8.223 } }) {
         SCOPED_TRACE(c.k);
-        WindowKs* w = openks();
+        openks();
         named<QCheckBox>("CheckboxLogK")->setChecked(c.logk);
         press("BevelButtonExample");
-        EXPECT_EQ(control<QLineEdit>(w, "EditField2")->text(), c.k);
-        EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), "0.1");
-        EXPECT_EQ(control<QLineEdit>(w, "EditField8")->text(), "0.1");
-        EXPECT_EQ(control<QLineEdit>(w, "EditField12")->text(), "50");
+        EXPECT_EQ(named<QLineEdit>("EditField2")->text(), c.k);
+        EXPECT_EQ(named<QLineEdit>("EditField1")->text(), "0.1");
+        EXPECT_EQ(named<QLineEdit>("EditField8")->text(), "0.1");
+        EXPECT_EQ(named<QLineEdit>("EditField12")->text(), "50");
         EXPECT_EQ(M.datanote(4), "0.1 M Ag+ titrated with 0.1 M Cl-");
         EXPECT_EQ(M.plottitle(4), M.datanote(4));
         EXPECT_TRUE(ticked("CheckboxAnalyte"));
@@ -308,7 +308,7 @@ TEST_F(KsWindow, ImplausibleConstantAsksFirst)
         "Your calculation is likely incorrect.\r\nEdit values or continue with these values?");
     EXPECT_EQ(texts[2], "Edit||Continue");
     EXPECT_NEAR(M.masternum(1, 1, 1), 1.8e-10, 1e-14) << "Edit keeps the series as it was";
-    EXPECT_EQ(w->focusWidget(), control<QLineEdit>(w, "EditField2"));
+    EXPECT_EQ(w->focusWidget(), named<QLineEdit>("EditField2"));
 
     // A K typed as log K while the box says log: Ks = 10^1.8e-10 = 1.
     named<QCheckBox>("CheckboxLogK")->setChecked(true);
