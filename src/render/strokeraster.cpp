@@ -1,7 +1,6 @@
 #include "render/strokeraster.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #if defined(__SSE2__)
@@ -9,11 +8,6 @@
 #endif
 
 namespace {
-
-// Cells from .. to of a pixel row.
-struct Span {
-    int from, to;
-};
 
 // Coordinates here are clipped to a picture, well inside the int range.
 int ifloor(double v)
@@ -29,9 +23,9 @@ int iceil(double v)
 }
 
 // A covered share (signed, of 1) as an alpha of 0..255.
-inline quint32 coverage(float share)
+inline quint32 coverage(double share)
 {
-    return quint32(std::min(1.0f, std::abs(share)) * 255.0f + 0.5f);
+    return quint32(std::min(1.0, std::abs(share)) * 255.0 + 0.5);
 }
 
 // Source over: the opaque colour at the given alpha over the pixel,
@@ -48,7 +42,7 @@ inline void blend(quint32& pixel, quint32 colour, quint32 alpha)
 
 // Pixels from .. to of a row at one covered share, where the stroke's
 // coverage holds between the cells its sides touch.
-void paintRun(quint32* line, int from, int to, float share, quint32 colour)
+void paintRun(quint32* line, int from, int to, double share, quint32 colour)
 {
     const quint32 alpha = coverage(share);
     if (alpha == 255)
@@ -56,77 +50,6 @@ void paintRun(quint32* line, int from, int to, float share, quint32 colour)
     else if (alpha > 0)
         for (int x = from; x <= to; ++x)
             blend(line[x], colour, alpha);
-}
-
-// Adds what one side closes off within a pixel row: the side runs from xa to
-// xb across the row over a height d (signed by its sense). Cell i receives
-// g(i + 1) - g(i), g(t) being d times the share of pixel column t - 1..t
-// that lies right of the side, averaged along it, so that the running sum
-// along the row gives each pixel's covered share.
-//
-// Only the columns shown (from .. to) are walked: the part of the side left
-// of them lies left of every pixel shown and adds its whole height in the
-// cell before them; the part right of them closes off nothing shown. A
-// stroke far wider than the picture costs what one as wide as it does.
-Span accumulate(float* cell, double xa, double xb, double d, int from, int to)
-{
-    if (xa > xb)
-        std::swap(xa, xb);
-    const double lo = from;
-    const double hi = to + 1.0;
-    int start = INT_MAX; // the first cell written
-    if (!(xa >= lo && xb <= hi)) [[unlikely]] {
-        if (xb < lo) {
-            // Wholly left of the columns shown: its whole height, before them.
-            cell[from - 1] += float(d);
-            return { from - 1, from - 1 };
-        }
-        if (xa >= hi) // wholly right: the running sum holds up to the cell after them
-            return { to + 1, to + 1 };
-        // Partly outside (so not upright): x runs evenly along the side, and
-        // so does its height.
-        const double width = xb - xa;
-        if (xa < lo) {
-            cell[from - 1] += float(d * (lo - xa) / width);
-            start = from - 1;
-        }
-        const double a = std::max(xa, lo);
-        const double b = std::min(xb, hi);
-        d *= (b - a) / width;
-        xa = a;
-        xb = b;
-    }
-    const int ia = ifloor(xa);
-    const int ib = iceil(xb);
-    if (ib <= ia + 1) {
-        // Within one column: the share right of the side's mean x.
-        const double f = 0.5 * (xa + xb) - ia;
-        cell[ia] += float(d * (1.0 - f));
-        cell[ia + 1] += float(d * f);
-        return { std::min(ia, start), ia + 1 };
-    }
-    // Across columns: g(t) = d [Q(t - xa) - Q(t - xb) - Q(t - 1 - xa) + Q(t - 1 - xb)] / (xb - xa),
-    // Q(u) = max(u, 0)^2 / 2. With fa, fb the parts of the first and the
-    // last column the side crosses, g(ia + 1) = k (1 - fa)^2 / 2, g(ia + 2) =
-    // k (1.5 - fa), then k more per column, and g(ib) = d - k fb^2 / 2.
-    const double k = d / (xb - xa);
-    const double fa = xa - ia;
-    const double fb = xb - (ib - 1);
-    const double first = 0.5 * k * (1.0 - fa) * (1.0 - fa);
-    const double last = 0.5 * k * fb * fb;
-    cell[ia] += float(first);
-    if (ib == ia + 2) {
-        cell[ia + 1] += float(d - first - last);
-    } else {
-        double g = k * (1.5 - fa);
-        cell[ia + 1] += float(g - first);
-        for (int i = ia + 2; i < ib - 1; ++i)
-            cell[i] += float(k);
-        g += (ib - ia - 3) * k;
-        cell[ib - 1] += float(d - last - g);
-    }
-    cell[ib] += float(last);
-    return { std::min(ia, start), ib };
 }
 
 // The covered shares of the pixels of a row between two parallel sides that
@@ -234,6 +157,98 @@ void paintBand(
         blend(line[x], colour, band.alpha(a, b, float(x - from)));
 }
 
+// A side's part within one pixel row, cut to the columns shown: from x = a
+// to b (a <= b), closing off height d (signed by the sense in which the
+// outline runs along it). It touches the pixels first .. last (none when
+// last < first: an upright part on a pixel's edge).
+struct Piece {
+    double a, b, d;
+    int first, last;
+    float weight; // d / (b - a), or d where the part is too short to divide by
+    bool upright;
+};
+
+// A part shorter than this across is taken at its mean x, to far below a
+// level: the part of a pixel it leaves out is at most an eighth of it.
+constexpr double uprightRun = 1.0 / 256.0;
+
+// d times the share of pixel c (x from c to c + 1) that lies right of the
+// piece, as Band::right.
+double pieceShare(const Piece& p, int c)
+{
+    const double a = p.a - c;
+    const double b = p.b - c;
+    if (p.upright)
+        return p.d * std::clamp(1.0 - 0.5 * (a + b), 0.0, 1.0);
+    const double lo = std::clamp(a, 0.0, 1.0);
+    const double hi = std::clamp(b, 0.0, 1.0);
+    const double left = std::max(0.0, std::min(b, 0.0) - a);
+    return (left + (hi - lo) * (1.0 - 0.5 * (lo + hi))) * p.d / (b - a);
+}
+
+// Pixels from .. to of a row whose covered share is flat plus the shares the
+// pieces close off, inside the picture's columns limit at most. Each piece
+// is taken from the four pixels at hand, so that its x stays small.
+void paintPieces(quint32* line, int from, int to, int limit, const Piece* pieces, int n,
+    double flat, quint32 colour)
+{
+    int x = from;
+#if defined(__SSE2__)
+    const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
+    const __m128 zero = _mm_setzero_ps();
+    const __m128 one = _mm_set1_ps(1.0f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 c = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+    const __m128 c1 = _mm_add_ps(c, one);
+    const __m128 sign = _mm_set1_ps(-0.0f);
+    const __m128i lanes = _mm_setr_epi32(0, 1, 2, 3);
+    for (; x <= to && x + 3 <= limit; x += 4) {
+        double before = flat; // the pieces wholly left of the four pixels
+        __m128 sum = zero;
+        for (int i = 0; i < n; ++i) {
+            const Piece& p = pieces[i];
+            if (p.b <= x) {
+                before += p.d;
+                continue;
+            }
+            if (p.a >= x + 4)
+                continue;
+            const __m128 a = _mm_set1_ps(float(p.a - x));
+            const __m128 b = _mm_set1_ps(float(p.b - x));
+            const __m128 weight = _mm_set1_ps(p.weight);
+            if (p.upright) {
+                const __m128 mean = _mm_mul_ps(half, _mm_add_ps(a, b));
+                sum = _mm_add_ps(sum,
+                    _mm_mul_ps(weight, _mm_min_ps(one, _mm_max_ps(zero, _mm_sub_ps(c1, mean)))));
+                continue;
+            }
+            const __m128 lo = _mm_min_ps(c1, _mm_max_ps(a, c));
+            const __m128 hi = _mm_min_ps(c1, _mm_max_ps(b, c));
+            const __m128 left = _mm_max_ps(zero, _mm_sub_ps(_mm_min_ps(b, c), a));
+            const __m128 across = _mm_mul_ps(
+                _mm_sub_ps(hi, lo), _mm_sub_ps(c1, _mm_mul_ps(half, _mm_add_ps(lo, hi))));
+            sum = _mm_add_ps(sum, _mm_mul_ps(_mm_add_ps(left, across), weight));
+        }
+        sum = _mm_add_ps(sum, _mm_set1_ps(float(before)));
+        const __m128 share = _mm_min_ps(one, _mm_andnot_ps(sign, sum));
+        // Pixels after to are another stretch's: they keep their colour.
+        const __m128i beyond = _mm_cmpgt_epi32(lanes, _mm_set1_epi32(to - x));
+        const __m128i alphas = _mm_andnot_si128(
+            beyond, _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(share, _mm_set1_ps(255.0f)), half)));
+        auto* px = reinterpret_cast<__m128i*>(line + x);
+        _mm_storeu_si128(px, blend4(_mm_loadu_si128(px), alphas, colour16));
+    }
+#endif
+    for (; x <= to; ++x) {
+        double share = flat;
+        for (int i = 0; i < n; ++i)
+            share += pieces[i].b <= x  ? pieces[i].d
+                : pieces[i].a >= x + 1 ? 0.0
+                                       : pieceShare(pieces[i], x);
+        blend(line[x], colour, coverage(share));
+    }
+}
+
 } // namespace
 
 bool StrokeRaster::handles(QImage::Format format)
@@ -329,16 +344,6 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     const int lastRow = std::min(iceil(near(bottom, clip.top(), clip.bottom())) - 1, clip.bottom());
     if (firstRow > lastRow)
         return;
-    // A spare cell either side for x a rounding step beyond the corners, and
-    // the cell before the clip, which takes what lies left of it.
-    m_left = std::max(ifloor(near(left, clip.left(), clip.right())) - 1, clip.left() - 2);
-    const int rightCell
-        = std::min(iceil(near(right, clip.left(), clip.right())) + 2, clip.right() + 3);
-    const std::size_t cells = std::size_t(rightCell - m_left + 1);
-    if (m_cells.size() < cells)
-        m_cells.resize(cells, 0.0f);
-    float* cell = m_cells.data() - m_left;
-
     // Kept apart from the pixels, which the compiler must otherwise assume
     // they might share memory with.
     const quint32 colour = m_color;
@@ -393,54 +398,79 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
         paintBand(line, from, to, clipRight, band, float(a - from), float(b - from), colour);
     }
 
+    const double shownLo = clipLeft;
+    const double shownHi = clipRight + 1.0;
     for (int row = firstRow; row <= lastRow; ++row) {
         if (row == midFrom && midFrom <= midTo) {
             row = midTo;
             continue;
         }
-        // The cells each side touches: one run per side.
-        Span touched[4];
-        int runs = 0;
+        // Each side's part in this row, cut to the columns shown: what lies
+        // left of them covers every pixel shown by its whole height, what
+        // lies right of them none. x runs evenly along a side, and so does
+        // its height.
+        Piece pieces[4];
+        int n = 0;
+        double flat = 0.0; // the share of the pixels left of every piece
         for (int e = 0; e < count; ++e) {
             const Side& s = sides[e];
             const double y0 = std::max(s.y0, double(row));
             const double y1 = std::min(s.y1, double(row + 1));
-            if (y1 > y0)
-                touched[runs++] = accumulate(cell, s.x0 + (y0 - s.y0) * s.slope,
-                    s.x0 + (y1 - s.y0) * s.slope, (y1 - y0) * s.sense, clipLeft, clipRight);
+            if (!(y1 > y0))
+                continue;
+            double xa = s.x0 + (y0 - s.y0) * s.slope;
+            double xb = s.x0 + (y1 - s.y0) * s.slope;
+            double d = (y1 - y0) * s.sense;
+            if (xa > xb)
+                std::swap(xa, xb);
+            if (xb <= shownLo) {
+                flat += d;
+                continue;
+            }
+            if (xa >= shownHi)
+                continue;
+            if (xa < shownLo || xb > shownHi) {
+                const double width = xb - xa;
+                if (xa < shownLo)
+                    flat += d * (shownLo - xa) / width;
+                const double a = std::max(xa, shownLo);
+                const double b = std::min(xb, shownHi);
+                d *= (b - a) / width;
+                xa = a;
+                xb = b;
+            }
+            Piece& p = pieces[n++];
+            p.a = xa;
+            p.b = xb;
+            p.d = d;
+            p.first = ifloor(xa);
+            p.last = std::min(iceil(xb) - 1, clipRight);
+            p.upright = xb - xa < uprightRun;
+            p.weight = float(p.upright ? d : d / (xb - xa));
         }
-        for (int r = 1; r < runs; ++r)
-            for (int q = r; q > 0 && touched[q].from < touched[q - 1].from; --q)
-                std::swap(touched[q], touched[q - 1]);
-        // The running sum of the signed areas is the covered share of each
-        // pixel: it changes only in the touched cells (cleared on the way for
-        // the next row) and holds between them, where a flat stretch of the
-        // stroke is filled at one coverage.
+        for (int r = 1; r < n; ++r)
+            for (int q = r; q > 0 && pieces[q].first < pieces[q - 1].first; --q)
+                std::swap(pieces[q], pieces[q - 1]);
+        // The covered share holds between the pixels the pieces touch, where
+        // a flat stretch of the stroke is filled at one coverage; where they
+        // touch, the pieces that overlap there are worked out together.
         auto* line = reinterpret_cast<quint32*>(bits + row * stride);
-        float sum = 0.0f;
-        int x = runs > 0 ? touched[0].from : 0;
-        for (int r = 0; r < runs; ++r) {
-            const int from = touched[r].from;
-            const int to = touched[r].to;
-            if (from > x) {
-                paintRun(line, std::max(x, clipLeft), std::min(from - 1, clipRight), sum, colour);
-                x = from;
-            }
-            const int shownFrom = std::max(x, clipLeft);
-            const int shownTo = std::min(to, clipRight);
-            for (; x < shownFrom && x <= to; ++x) {
-                sum += cell[x];
-                cell[x] = 0.0f;
-            }
-            for (; x <= shownTo; ++x) {
-                sum += cell[x];
-                cell[x] = 0.0f;
-                blend(line[x], colour, coverage(sum));
-            }
-            for (; x <= to; ++x) {
-                sum += cell[x];
-                cell[x] = 0.0f;
-            }
+        int x = clipLeft;
+        for (int i = 0; i < n && x <= clipRight;) {
+            const int first = std::max(pieces[i].first, x);
+            if (first > x)
+                paintRun(line, x, std::min(first - 1, clipRight), flat, colour);
+            int last = pieces[i].last;
+            int j = i + 1;
+            while (j < n && pieces[j].first <= last + 1)
+                last = std::max(last, pieces[j++].last);
+            if (last >= first)
+                paintPieces(line, first, last, clipRight, pieces + i, j - i, flat, colour);
+            for (; i < j; ++i)
+                flat += pieces[i].d;
+            x = std::max(first, last + 1);
         }
+        if (x <= clipRight)
+            paintRun(line, x, clipRight, flat, colour);
     }
 }

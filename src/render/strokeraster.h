@@ -14,10 +14,10 @@
 // exactly and blends it as a span of its own, some 500 instructions per pixel
 // of length; twenty overlaid curves across a plot made that most of a paint.
 // This computes the same coverage (the share of each pixel that lies inside
-// the stroke's rectangle): along the stroke, where a row holds only its two
-// long sides, straight from where they cross the row, four pixels at a time;
-// at its ends by accumulating signed areas along each pixel row. It blends
-// source-over to the nearest 1/255, several times faster. Pixels
+// the stroke's rectangle) straight from where the rectangle's sides cross
+// each pixel row, four pixels at a time, with no branch that depends on
+// where they fall, and blends source-over to the nearest 1/255, several
+// times faster. Pixels
 // differ from Qt's by a few levels where its corners snap to 1/64 pixel.
 class StrokeRaster {
 public:
@@ -44,8 +44,4 @@ private:
     QImage& m_picture;
     std::vector<QRect> m_clip;
     QRgb m_color = 0xff000000;
-    // Signed area per pixel of the row being filled, relative to m_left; kept
-    // at zero between rows.
-    std::vector<float> m_cells;
-    int m_left = 0;
 };
