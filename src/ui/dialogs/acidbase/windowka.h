@@ -38,6 +38,35 @@ public:
     // Plausibility questions on the typed Ka values; true = go back and edit.
     bool CheckInput();
 
+    // ---- Control handlers ----
+    void PushButton2_Pressed();
+    void PushButton3_Pressed();
+    void RadioButton1_ValueChanged(QRadioButton* button);
+    void BevelButtonClear_Pressed();
+    void BevelButtonExample2_Pressed();
+    void BevelButtonHelp_Pressed();
+    void CheckboxKw_ValueChanged();
+    void EditField11_TextChanged();
+    void Checkboxf_ValueChanged();
+    void EditField13_TextChanged();
+    void CheckboxLogK_ValueChanged();
+    void CheckboxBuffer_ValueChanged();
+    void CheckboxmL_ValueChanged();
+    void PushButton1_Pressed();
+    void PushButton4_Pressed();
+    void BevelButtonKeep_Pressed();
+    void EditField1_TextChanged();
+    void BevelButtonExample1_Pressed();
+    void BevelButtonExample3_Pressed();
+    void PushButton6_Pressed();
+
+protected:
+    void opening() override;
+    void closing() override;
+    void activated() override;
+    void deactivated() override;
+
+private:
     // ---- Controls, by their names ----
     QLabel* StaticText1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
@@ -96,35 +125,6 @@ public:
     // Our own: warns that a typed pH gives no usable [H+] (0 or not finite).
     QLabel* LabelpH = nullptr;
 
-    // ---- Control handlers ----
-    void PushButton2_Pressed();
-    void PushButton3_Pressed();
-    void RadioButton1_ValueChanged(QRadioButton* button);
-    void BevelButtonClear_Pressed();
-    void BevelButtonExample2_Pressed();
-    void BevelButtonHelp_Pressed();
-    void CheckboxKw_ValueChanged();
-    void EditField11_TextChanged();
-    void Checkboxf_ValueChanged();
-    void EditField13_TextChanged();
-    void CheckboxLogK_ValueChanged();
-    void CheckboxBuffer_ValueChanged();
-    void CheckboxmL_ValueChanged();
-    void PushButton1_Pressed();
-    void PushButton4_Pressed();
-    void BevelButtonKeep_Pressed();
-    void EditField1_TextChanged();
-    void BevelButtonExample1_Pressed();
-    void BevelButtonExample3_Pressed();
-    void PushButton6_Pressed();
-
-protected:
-    void opening() override;
-    void closing() override;
-    void activated() override;
-    void deactivated() override;
-
-private:
     void createcontrols();
     void bindhandlers();
     void layoutfortype();

@@ -38,6 +38,18 @@ public:
     // event draws them on the window. Reads the model, changes nothing.
     void drawlabels(Surface& g) const override;
 
+    // ---- Control handlers ----
+    void EditField3_TextChanged();
+    void EditField4_TextChanged();
+    void PushButton1_Pressed();
+    void BevelButtonKeep_Pressed();
+    void Editfield10_TextChanged();
+
+protected:
+    void opening() override;
+    void closing() override;
+
+private:
     // ---- Controls, by their names ----
     std::array<QLineEdit*, 8> EditField1 {}; // fraction column, rows 0..7
     std::array<QLineEdit*, 8> EditField2 {}; // concentration column, mol/L
@@ -70,18 +82,6 @@ public:
     // (it underflows to 0 or is not finite) and was refused.
     QLabel* LabelpH = nullptr;
 
-    // ---- Control handlers ----
-    void EditField3_TextChanged();
-    void EditField4_TextChanged();
-    void PushButton1_Pressed();
-    void BevelButtonKeep_Pressed();
-    void Editfield10_TextChanged();
-
-protected:
-    void opening() override;
-    void closing() override;
-
-private:
     void createcontrols();
     void bindhandlers();
     void fillacid(int s);

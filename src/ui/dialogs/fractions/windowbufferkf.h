@@ -40,6 +40,24 @@ public:
     // paint event draws them on the window. Reads the model only.
     void drawlabels(Surface& g) const override;
 
+    // ---- Control handlers ----
+    void PushButton1_Pressed();
+    void CheckboxLogK_ValueChanged();
+    void BevelButtonClear_Pressed();
+    void BevelButtonExample_Pressed(QPushButton* button);
+    void BevelButtonKeep_Pressed();
+    void EditField10_TextChanged();
+    void EditField12_TextChanged();
+    void Checkboxf_ValueChanged();
+    void PushButton4_Pressed();
+
+protected:
+    void opening() override;
+    void closing() override;
+    void activated() override;
+    void deactivated() override;
+
+private:
     // ---- Controls, by their names ----
     QPushButton* PushButton1 = nullptr;
     QLabel* StaticText8 = nullptr;
@@ -83,24 +101,6 @@ public:
     // the series keeps its [H+].
     QLabel* LabelpH = nullptr;
 
-    // ---- Control handlers ----
-    void PushButton1_Pressed();
-    void CheckboxLogK_ValueChanged();
-    void BevelButtonClear_Pressed();
-    void BevelButtonExample_Pressed(QPushButton* button);
-    void BevelButtonKeep_Pressed();
-    void EditField10_TextChanged();
-    void EditField12_TextChanged();
-    void Checkboxf_ValueChanged();
-    void PushButton4_Pressed();
-
-protected:
-    void opening() override;
-    void closing() override;
-    void activated() override;
-    void deactivated() override;
-
-private:
     void createcontrols();
     void bindhandlers();
     void layoutformode();

@@ -40,6 +40,37 @@ public:
     // This dialog checks nothing before Apply.
     bool CheckInput() { return false; }
 
+    // ---- Control handlers ----
+    void PushButton2_Pressed();
+    void PushButton3_Pressed();
+    void EditField1_TextChanged();
+    void CheckboxLogK_ValueChanged();
+    void PushButton5_Pressed();
+    void CheckboxmL_ValueChanged();
+    void RadioButton1_ValueChanged(QRadioButton* button);
+    void BevelButtonClear_Pressed();
+    void BevelButtonExample2_Pressed();
+    void Checkboxf_ValueChanged();
+    void EditField16_TextChanged();
+    void BevelButtonKeep_Pressed();
+    void PushButton6_Pressed();
+    void BevelButtonHelp_Pressed();
+    void PushButton1_Pressed();
+    void PushButton4_Pressed();
+    void CheckboxpL_ValueChanged();
+    void BevelButtonExample1_Pressed();
+    void BevelButtonExample3_Pressed();
+    void PushButton7_Pressed();
+    void BevelButtonExample4_Pressed();
+    void BevelButtonExample5_Pressed();
+
+protected:
+    void opening() override;
+    void closing() override;
+    void activated() override;
+    void deactivated() override;
+
+private:
     // ---- Controls, by their names ----
     QLabel* Label5 = nullptr;
     QLabel* StaticText1 = nullptr;
@@ -93,37 +124,6 @@ public:
     QPushButton* BevelButtonExample4 = nullptr;
     QPushButton* BevelButtonExample5 = nullptr;
 
-    // ---- Control handlers ----
-    void PushButton2_Pressed();
-    void PushButton3_Pressed();
-    void EditField1_TextChanged();
-    void CheckboxLogK_ValueChanged();
-    void PushButton5_Pressed();
-    void CheckboxmL_ValueChanged();
-    void RadioButton1_ValueChanged(QRadioButton* button);
-    void BevelButtonClear_Pressed();
-    void BevelButtonExample2_Pressed();
-    void Checkboxf_ValueChanged();
-    void EditField16_TextChanged();
-    void BevelButtonKeep_Pressed();
-    void PushButton6_Pressed();
-    void BevelButtonHelp_Pressed();
-    void PushButton1_Pressed();
-    void PushButton4_Pressed();
-    void CheckboxpL_ValueChanged();
-    void BevelButtonExample1_Pressed();
-    void BevelButtonExample3_Pressed();
-    void PushButton7_Pressed();
-    void BevelButtonExample4_Pressed();
-    void BevelButtonExample5_Pressed();
-
-protected:
-    void opening() override;
-    void closing() override;
-    void activated() override;
-    void deactivated() override;
-
-private:
     void createcontrols();
     void bindhandlers();
     void layoutfortype();
