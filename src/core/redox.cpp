@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace redox {
 
@@ -30,6 +31,130 @@ namespace {
     }
 
 } // namespace
+
+// ---------------------------------------------------------------- grids
+
+void Chain::logterms(float E, double* t) const
+{
+    // log10 [Ox]/[Red] of row i: (E - E°) n / 0.05916 + pH m, in the
+    // single-precision steps of the fraction routines, so that a plot shows
+    // the very numbers the species table and the Solve answers give.
+    t[0] = 0.0;
+    for (int i = 1; i <= last; ++i) {
+        const float en = (E - e0[i]) * n[i];
+        double x = double(en) / nernstslope + pm[i];
+        if (!std::isfinite(x))
+            x = std::isnan(x) ? 0.0 : x;
+        t[i] = t[i - 1] + x;
+    }
+}
+
+namespace {
+
+    // Row r of a table (redoxnum or rtitnum) as the chain's row i.
+    template <typename TableT> void takerow(Chain& c, int i, const TableT& table, int row, int s)
+    {
+        c.e0[i] = table(0, row, s);
+        c.n[i] = table(1, row, s);
+        c.pm[i] = double(float(M.ph(s) * table(2, row, s)));
+    }
+
+} // namespace
+
+Chain speciesChain(int s)
+{
+    Chain c;
+    const int solid = std::clamp(M.firstsolid(s), 0, 1);
+    c.last = std::clamp(
+        std::clamp(M.nsteps(s), 0, 9) - solid, 0, std::min(7, int(M.redoxnum.upper(1)) - solid));
+    for (int i = 1; i <= c.last; ++i)
+        takerow(c, i, M.redoxnum, solid + i, s);
+    return c;
+}
+
+void chainFractions(const double* t, int last, double* f, double negligible)
+{
+    double top = t[0];
+    for (int i = 1; i <= last; ++i)
+        top = std::max(top, t[i]);
+    if (!std::isfinite(top)) {
+        for (int i = 0; i <= last; ++i)
+            f[i] = (t[i] == top) ? 1.0 : 0.0;
+        return;
+    }
+    // 10^d as e^(d ln 10), the largest term exactly 1 and a term 340
+    // decades down exactly 0, summed in order: the fraction routines' sums.
+    constexpr double ln10 = 2.302585092994045684;
+    const double floor = -std::min(negligible, 340.0);
+    double term[8];
+    double sum = 0.0;
+    for (int i = 0; i <= last; ++i) {
+        const double d = t[i] - top;
+        term[i] = d == 0.0 ? 1.0 : d < floor ? 0.0 : std::exp(d * ln10);
+        sum += term[i];
+    }
+    for (int i = 0; i <= last; ++i)
+        f[i] = term[i] / sum;
+}
+
+TitrationSeries::TitrationSeries(int s)
+{
+    const int solid = std::clamp(M.firstsolid(s), 0, 1);
+    // The reductant's rows 1..3 above a solid, its states in 0..3.
+    m_reductant.last = std::clamp(std::clamp(M.nsteps(s), 0, 9) - solid, 0, 3 - solid);
+    for (int i = 1; i <= m_reductant.last; ++i)
+        takerow(m_reductant, i, M.rtitnum, solid + i, s);
+    // The oxidant's rows 4..6, its states in 4..7; none without rows.
+    const int nox = std::clamp(M.noxidant(s), 0, 3);
+    m_oxidant.last = nox >= 1 ? nox : -1;
+    for (int i = 1; i <= nox; ++i)
+        takerow(m_oxidant, i, M.rtitnum, 3 + i, s);
+
+    // The weights of reductantElectrons and oxidantElectrons, summed in
+    // their order.
+    m_n1 = M.rtitnum(1, 1, s);
+    m_given = std::clamp(M.nsteps(s) - solid, 0, 3 - solid);
+    double given = 0.0;
+    for (int i = 1; i <= m_given; ++i) {
+        given += M.rtitnum(1, solid + i, s);
+        m_givenby[i] = given;
+    }
+    m_n4 = M.rtitnum(1, 4, s);
+    m_taken = oxidantSteps(s);
+    double taken = 0.0;
+    for (int j = m_taken - 1; j >= 0; --j) {
+        taken += M.rtitnum(1, 4 + j, s);
+        m_takenby[j] = taken;
+    }
+    m_titrant = M.reductantrole(s) == 1;
+}
+
+void TitrationSeries::fractions(float E, double* f) const
+{
+    double t[8];
+    m_reductant.logterms(E, t);
+    chainFractions(t, m_reductant.last, f, std::numeric_limits<double>::infinity());
+    if (m_oxidant.last >= 1) {
+        m_oxidant.logterms(E, t);
+        chainFractions(t, m_oxidant.last, f + 4, std::numeric_limits<double>::infinity());
+    }
+}
+
+double TitrationSeries::volume(float E, double veq, double* f) const
+{
+    fractions(E, f);
+    double given = 0.0;
+    for (int i = 1; i <= m_given; ++i)
+        given += f[i] * m_givenby[i];
+    double taken = 0.0;
+    for (int j = m_taken - 1; j >= 0; --j)
+        taken += f[4 + j] * m_takenby[j];
+    const double R = given / m_n1;
+    const double O = taken / m_n4;
+    if (m_titrant)
+        return veq / (R / O);
+    return veq * R / O;
+}
 
 // ---------------------------------------------------------------- species plots
 

@@ -18,6 +18,54 @@ constexpr double rangecap = 10.0;
 // Oxygen line of the Pourbaix diagram: O2 + 4 H+ + 4 e- = 2 H2O, E° = 1.229 V.
 constexpr double oxygene0 = 1.229;
 
+// ---- Fractions along the dense potential grids of the plots ----
+
+// One chain of half reactions (lowest state first), read from the series
+// tables once for the many potentials of a plot. logterms gives, at every
+// E, the logarithms of the chained [Ox]/[Red] ratios exactly as
+// redoxfractions and titrationfractions work them out, to the last bit.
+struct Chain {
+    int last = -1; // states 0..last; -1: no chain (an oxidant with no rows)
+    std::array<float, 8> e0 {}; // E° of the row joining state i - 1 to i, volts
+    std::array<float, 8> n {}; // its electrons
+    std::array<double, 8> pm {}; // its pH m, rounded as the routines round it
+    void logterms(float E, double* t) const;
+};
+
+// The chain redoxfractions(E, s) evaluates (above a solid lowest state).
+Chain speciesChain(int s);
+
+// Fractions f[0..last] from the log terms t[0..last], the same numbers as
+// the fraction routines give. A state more than `negligible` decades below
+// the largest (a positive number, or infinity for none) is taken as exactly
+// 0 without working out its power: from 20 decades down it changes no other
+// fraction and shows nowhere on a plot, and most states of a long chain are
+// that far down at most potentials.
+void chainFractions(const double* t, int last, double* f, double negligible);
+
+// The two chains of a redox titration series with the electron weights of
+// the balance, read once. fractions fills f[0..3] with the reductant's
+// states and f[4..7] with the oxidant's as titrationfractions fills
+// M.redoxfrac (slots beyond a chain untouched); volume also gives what
+// titrationVolume(E, s, veq) gives, to the last bit.
+class TitrationSeries {
+public:
+    explicit TitrationSeries(int s);
+    void fractions(float E, double* f) const;
+    double volume(float E, double veq, double* f) const;
+
+private:
+    Chain m_reductant;
+    Chain m_oxidant;
+    int m_given = 0; // reductant states 1..m_given in the balance
+    std::array<double, 4> m_givenby {}; // electrons given off by state i
+    double m_n1 = 0.0;
+    int m_taken = 0; // oxidant states 0..m_taken - 1 in the balance
+    std::array<double, 4> m_takenby {}; // electrons taken up by state 4 + j
+    double m_n4 = 0.0;
+    bool m_titrant = false; // the reductant is in the buret
+};
+
 // ---- Species plots (31, 32, 37, 38) ----
 
 // Potential axis over series 1..seriescount: whole volts from

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 void display30(Surface& g)
 {
@@ -94,13 +95,35 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
             g.drawLine(xscreen(0.0f), yscreen(0.0f), xdevice(eb), yscreen(0.0f));
         }
 
-        for (int i = 1; i <= 7; ++i)
-            M.redoxfrac(i) = 0.0;
-        redoxfractions(M.xmin, s);
+        // The fractions along the grid, from the series' rows read once. A
+        // state 20 decades below the largest is 0 on the distribution's
+        // scale; on the log scale it is left out when it is also more than a
+        // decade below the bottom edge.
+        const redox::Chain chain = redox::speciesChain(s);
+        double negligible = 20.0;
+        if (logplot)
+            negligible = conc > 0.0 && std::isfinite(conc)
+                ? std::max(20.0, double(M.ymax) + 1.0 + std::log10(conc))
+                : std::numeric_limits<double>::infinity();
+        std::array<double, 8> t {};
+        std::array<double, 8> f {};
+        auto fractions = [&](float E) {
+            chain.logterms(E, t.data());
+            redox::chainFractions(t.data(), chain.last, f.data(), negligible);
+        };
+        // Log C of species i as a y fraction; a species with no concentration
+        // (none given, or too little for a number) has no logarithm and
+        // stays below the bottom edge.
+        auto logy = [&](int i) {
+            const double c = conc * f[i];
+            return c > 0.0 ? yfraction(safelog10(c)) : std::numeric_limits<double>::infinity();
+        };
+
+        fractions(M.xmin);
         std::array<double, 8> previous {};
         std::array<CurveLine, 8> curves;
         for (int i = 0; i <= last; ++i) {
-            previous[i] = logplot ? yfraction(safelog10(conc * M.redoxfrac(i))) : M.redoxfrac(i);
+            previous[i] = logplot ? logy(i) : f[i];
             curves[i].setColor(palettecolor(fs + i));
         }
         // Each species' curve is collected along the grid and drawn when the
@@ -112,17 +135,17 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
         for (long long j = jfirst; j <= jlast; ++j) {
             const double E = double(j) / density;
             const double x = xdevice(E);
-            redoxfractions(float(E), s);
+            fractions(float(E));
             for (int i = 0; i <= last; ++i) {
                 if (!logplot) {
-                    curves[i].lineTo(x, yscreen(float(1.0 - M.redoxfrac(i))));
+                    curves[i].lineTo(x, yscreen(float(1.0 - f[i])));
                     continue;
                 }
                 double y;
                 if (i == 0 && solid && E < eb)
                     y = yfraction(redox::solidLogConc(E, s));
                 else
-                    y = yfraction(safelog10(conc * M.redoxfrac(i)));
+                    y = logy(i);
                 // Nothing below the bottom edge; above the top (C > 1 mol/L) unclipped.
                 if (y <= 1.0 && previous[i] <= 1.0) {
                     if (!open[i])

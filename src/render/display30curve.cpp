@@ -46,7 +46,7 @@ void CurveLine::segment(double x1, double y1, double x2, double y2)
     lineTo(x2, y2);
 }
 
-void CurveLine::lineTo(double x, double y)
+void CurveLine::add(double x, double y)
 {
     if (!m_open) {
         moveTo(x, y);
@@ -60,49 +60,64 @@ void CurveLine::lineTo(double x, double y)
         return;
     }
     const QPointF v = m_last - m_anchor;
-    // Flat stretches (a fraction at 0 or 1) are the bulk of most curves.
+    // Flat stretches (a fraction at 0 or 1) are the bulk of most curves. A
+    // run that has not left its anchor yet (a curve's first point given
+    // twice) has no way to keep to.
     if (v.y() == 0.0 && (!m_run || m_level)
-        && (!m_run || (v.x() > 0.0) == (m_end.x() > m_anchor.x())) && std::abs(v.x()) >= m_reach) {
+        && (!m_run || m_end.x() == m_anchor.x() || (v.x() > 0.0) == (m_end.x() > m_anchor.x()))
+        && v.x() * v.x() >= m_reach2) {
         m_end = m_last;
         m_run = true;
         m_level = true;
-        m_reach = std::abs(v.x());
+        m_reach2 = v.x() * v.x();
         return;
     }
     if (m_level) {
         // Leaving the horizontal: the sleeve the flat run allows.
         m_level = false;
-        if (m_reach > tolerance) {
+        const double reach = std::sqrt(m_reach2);
+        if (reach > tolerance) {
             const QPointF u(m_end.x() > m_anchor.x() ? 1.0 : -1.0, 0.0);
-            const double s = tolerance / m_reach;
+            const double s = tolerance / reach;
             const double c = std::sqrt(1.0 - s * s);
             m_lo = turned(u, -s, c);
             m_hi = turned(u, s, c);
             m_sleeve = true;
         }
     }
-    const double d = std::sqrt(v.x() * v.x() + v.y() * v.y());
-    if (!m_sleeve && d <= tolerance) {
+    const double d2 = v.x() * v.x() + v.y() * v.y();
+    if (!m_sleeve && d2 <= tolerance * tolerance) {
         // Within reach of the anchor whatever the direction.
         m_end = m_last;
         m_run = true;
-        m_reach = std::max(m_reach, d);
+        m_reach2 = std::max(m_reach2, d2);
         return;
     }
-    // The directions that keep this point within the tolerance of the segment:
-    // its own direction turned either way by the angle whose sine is tol / d.
-    const double inv = 1.0 / d;
-    const QPointF u = v * inv;
-    const double s = std::min(1.0, tolerance * inv);
-    // cos = sqrt(1 - s^2); far points (s < 0.01) take the series, good to 1e-9.
-    const double c = s < 0.01 ? 1.0 - 0.5 * s * s : std::sqrt(1.0 - s * s);
-    const QPointF lo = turned(u, -s, c);
-    const QPointF hi = turned(u, s, c);
-    if (!m_sleeve) {
+    // The directions that keep this point within the tolerance of the
+    // segment: its own direction turned either way by the angle whose sine
+    // is tol / d. Scaled by d^2 (directions are all that count), the turned
+    // vectors need one square root and no division: v q -+ perp(v) tol, with
+    // q = sqrt(d^2 - tol^2) (0 when the point is within the tolerance, where
+    // the allowed directions are a half plane).
+    const double q = std::sqrt(std::max(0.0, d2 - tolerance * tolerance));
+    const QPointF lo(v.x() * q + v.y() * tolerance, v.y() * q - v.x() * tolerance);
+    const QPointF hi(v.x() * q - v.y() * tolerance, v.y() * q + v.x() * tolerance);
+    if (!std::isfinite(d2)) {
+        // So far from the anchor that no direction can be worked out: the
+        // point is joined to the run's end by a segment of its own, and the
+        // next point starts afresh from it.
+        if (m_run) {
+            endRun();
+            add(x, y);
+            return;
+        }
+        m_lo = m_hi = QPointF(std::nan(""), std::nan(""));
+        m_sleeve = true;
+    } else if (!m_sleeve) {
         m_lo = lo;
         m_hi = hi;
         m_sleeve = true;
-    } else if (cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && d >= m_reach - tolerance) {
+    } else if (cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && !turnsBack(d2)) {
         // Inside the sleeve and not turning back: narrow it.
         if (cross(m_lo, lo) > 0.0)
             m_lo = lo;
@@ -111,12 +126,22 @@ void CurveLine::lineTo(double x, double y)
     } else {
         // The run ends at the last accepted point, which anchors the next.
         endRun();
-        lineTo(x, y);
+        add(x, y);
         return;
     }
     m_end = m_last;
     m_run = true;
-    m_reach = std::max(m_reach, d);
+    m_reach2 = std::max(m_reach2, d2);
+}
+
+bool CurveLine::turnsBack(double d2) const
+{
+    // Nearer to the anchor than the furthest point by more than the
+    // tolerance. The square roots are needed only when the point is nearer
+    // at all, which a curve going one way never is.
+    if (d2 >= m_reach2)
+        return false;
+    return std::sqrt(d2) < std::sqrt(m_reach2) - tolerance;
 }
 
 void CurveLine::endRun()
@@ -128,7 +153,7 @@ void CurveLine::endRun()
     m_run = false;
     m_sleeve = false;
     m_level = false;
-    m_reach = 0.0;
+    m_reach2 = 0.0;
 }
 
 void CurveLine::draw(Surface& g)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointF>
 
+#include <cmath>
 #include <vector>
 
 class Surface;
@@ -21,7 +22,19 @@ public:
     // Starts a new piece of the curve at (x, y), device units.
     void moveTo(double x, double y);
     // Continues the current piece to (x, y); starts one when there is none.
-    void lineTo(double x, double y);
+    void lineTo(double x, double y)
+    {
+        // Further along a flat run (the bulk of most curves) only the run's
+        // end moves; everything else takes the general way.
+        const double dx = x - m_anchor.x();
+        if (m_level && y == m_anchor.y() && std::isfinite(x) && dx * dx >= m_reach2
+            && (m_end.x() == m_anchor.x() || (dx > 0.0) == (m_end.x() > m_anchor.x()))) {
+            m_last = m_end = QPointF(x, y);
+            m_reach2 = dx * dx;
+            return;
+        }
+        add(x, y);
+    }
     // The segment from (x1, y1) to (x2, y2): continues the piece when it
     // starts where the last point was, else starts a new piece.
     void segment(double x1, double y1, double x2, double y2);
@@ -29,7 +42,9 @@ public:
     void draw(Surface& g);
 
 private:
+    void add(double x, double y);
     void endRun();
+    bool turnsBack(double d2) const;
 
     QColor m_color;
     std::vector<std::vector<QPointF>> m_pieces;
@@ -39,8 +54,11 @@ private:
     QPointF m_end; // the furthest point accepted for it
     bool m_run = false; // m_end holds a point
     bool m_sleeve = false; // the allowed directions are fixed
-    QPointF m_lo, m_hi; // unit vectors bounding the allowed directions
-    double m_reach = 0.0; // distance of the furthest accepted point
+    // Vectors bounding the allowed directions, counter-clockwise from lo to
+    // hi. Only their directions count: they are kept at whatever length
+    // they were worked out with, which spares a division per point.
+    QPointF m_lo, m_hi;
+    double m_reach2 = 0.0; // squared distance of the furthest accepted point
     // Every point accepted since the anchor lies on its horizontal, further
     // and further along one way: the sleeve is then the horizontal widened by
     // the tolerance at the furthest point, worked out only when needed.

@@ -24,14 +24,6 @@ const QColor nearblack(1, 1, 1);
 // would no longer be exact integers, so such a series draws no curve.
 constexpr double refcap = 1.0e6;
 
-std::array<double, 8> currentFractions()
-{
-    std::array<double, 8> f {};
-    for (int i = 0; i <= 7; ++i)
-        f[i] = M.redoxfrac(i);
-    return f;
-}
-
 // The label of one stacked series, right-aligned at the end of the axis:
 // stacked up from the bottom with the reductant in the flask (pH 8 lowest),
 // down from the top with the reductant in the buret (pH 0 highest).
@@ -85,8 +77,6 @@ void redoxTitrationPlot(Surface& g)
 
     g.setTextSize(M.fontsize - 3.0 * M.scale);
     for (int s = 1; s <= count; ++s) {
-        for (int i = 1; i <= 7; ++i)
-            M.redoxfrac(i) = 0.0;
         const QColor seriescolour = count == 1 ? nearblack : palettecolor(s - 1);
         g.setColor(seriescolour);
         if (type == plottypes::StackedTitrationE)
@@ -95,6 +85,8 @@ void redoxTitrationPlot(Surface& g)
         const double ref = M.refvolts(s);
         if (!redox::titrationUsable(s) || !(std::abs(ref) <= refcap) || !(xmax > 0.0))
             continue;
+        // The series' chains and balance, read once for the whole curve.
+        const redox::TitrationSeries chains(s);
         const int fs = std::clamp(M.firstsolid(s), 0, 1);
         const int reductantlast = redox::reductantSteps(s) - fs;
         const int oxidantlast = redox::oxidantSteps(s);
@@ -124,49 +116,80 @@ void redoxTitrationPlot(Surface& g)
         bool started = false;
         double xp = 0.0;
         double ep = 0.0;
+        // The fractions at the point and at the one before; states beyond
+        // the chains stay 0.
+        std::array<double, 8> fractions {};
         std::array<double, 8> previous {};
+        const bool withspecies = type == plottypes::TitrateDistributionVolts;
+        // Device coordinates of a step's start are those of the step before's
+        // end unless a cut moved either (known).
+        bool known = false;
+        double x1 = 0.0;
+        double y1 = 0.0;
+        std::array<double, 8> s1 {};
+        std::array<double, 8> s2 {};
+        auto speciesy = [&](const std::array<double, 8>& f, std::array<double, 8>& y) {
+            for (int i = 0; i <= reductantlast; ++i)
+                y[i] = yscreen(float(1.0 - f[i]));
+            for (int i = 4; i <= 4 + oxidantlast; ++i)
+                y[i] = yscreen(float(1.0 - f[i]));
+        };
         for (long long k = kfirst; double(k) <= kend; ++k) {
             double E = double(k) / density;
-            double x = redox::titrationVolume(float(E), s, veq[s]);
+            double x = chains.volume(float(E), veq[s], fractions.data());
+            bool drawn = false;
+            bool cut = false;
             if (started && ((0.0 < xp && xp < xmax) || (0.0 < x && x < xmax))) {
                 // Cut the segment at 0 and xmax by linear interpolation of E.
                 if (xp < 0.0 || xp > xmax) {
                     const double edge = xp < 0.0 ? 0.0 : xmax;
                     ep = ep + (E - ep) * (edge - xp) / (x - xp);
                     xp = edge;
-                    titrationfractions(float(ep), s);
-                    previous = currentFractions();
-                    titrationfractions(float(E), s);
+                    chains.fractions(float(ep), previous.data());
+                    chains.fractions(float(E), fractions.data());
+                    known = false;
                 }
                 if (x < 0.0 || x > xmax) {
                     const double edge = x < 0.0 ? 0.0 : xmax;
                     E = ep + (E - ep) * (edge - xp) / (x - xp);
                     x = edge;
-                    titrationfractions(float(E), s);
+                    chains.fractions(float(E), fractions.data());
+                    cut = true;
                 }
                 if (ep - ref > ymin) {
-                    const double x1 = xdevice(xp);
-                    const double x2 = xdevice(x);
-                    if (type == plottypes::TitrateDistributionVolts && !firstdrawn)
-                        first.segment(x1, ydevice(ep - ref), x2, ydevice(E - ref));
-                    else
-                        curve.segment(x1, ydevice(ep - ref), x2, ydevice(E - ref));
-                    firstdrawn = true;
-                    if (type == plottypes::TitrateDistributionVolts) {
-                        // Fractions of every state along the same step, 1 at the top.
-                        for (int i = 0; i <= reductantlast; ++i)
-                            species[i].segment(x1, yscreen(float(1.0 - previous[i])), x2,
-                                yscreen(float(1.0 - M.redoxfrac(i))));
-                        for (int i = 4; i <= 4 + oxidantlast; ++i)
-                            species[i].segment(x1, yscreen(float(1.0 - previous[i])), x2,
-                                yscreen(float(1.0 - M.redoxfrac(i))));
+                    if (!known) {
+                        x1 = xdevice(xp);
+                        y1 = ydevice(ep - ref);
+                        if (withspecies)
+                            speciesy(previous, s1);
                     }
+                    const double x2 = xdevice(x);
+                    const double y2 = ydevice(E - ref);
+                    if (withspecies && !firstdrawn)
+                        first.segment(x1, y1, x2, y2);
+                    else
+                        curve.segment(x1, y1, x2, y2);
+                    firstdrawn = true;
+                    if (withspecies) {
+                        // Fractions of every state along the same step, 1 at the top.
+                        speciesy(fractions, s2);
+                        for (int i = 0; i <= reductantlast; ++i)
+                            species[i].segment(x1, s1[i], x2, s2[i]);
+                        for (int i = 4; i <= 4 + oxidantlast; ++i)
+                            species[i].segment(x1, s1[i], x2, s2[i]);
+                    }
+                    x1 = x2;
+                    y1 = y2;
+                    s1 = s2;
+                    drawn = true;
                 }
             }
+            // The next step starts at this point's potential uncut.
+            known = drawn && !cut;
             started = true;
             ep = double(k) / density;
             xp = x;
-            previous = currentFractions();
+            previous = fractions;
         }
         first.draw(g);
         curve.draw(g);

@@ -85,6 +85,55 @@ TEST(CurveLineTest, TurnsBackAndGapsAreKept)
     EXPECT_DOUBLE_EQ(lines[3].y1, 300.0);
 }
 
+TEST(CurveLineTest, FlatRunsKeepTheirEnds)
+{
+    // A curve's first point often comes twice (a moveTo and the grid's first
+    // lineTo); the flat run after it must still end where the curve turns
+    // back, rises or stops being a number.
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::vector<QPointF> points;
+        std::vector<QPointF> drawn; // the polyline's vertices
+    };
+    auto flat = [](double from, double to) {
+        std::vector<QPointF> p;
+        for (double x = from; from < to ? x <= to : x >= to; x += from < to ? 10.0 : -10.0)
+            p.emplace_back(x, 100.0);
+        return p;
+    };
+    auto join = [](std::vector<QPointF> a, const std::vector<QPointF>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const Case cases[] = {
+        { "right and back", join(flat(0, 100), flat(90, 0)),
+            { { 0, 100 }, { 100, 100 }, { 0, 100 } } },
+        { "left and back", join(flat(0, -100), flat(-90, 50)),
+            { { 0, 100 }, { -100, 100 }, { 50, 100 } } },
+        { "back past the start", join(flat(0, 100), { { -200, 100 } }),
+            { { 0, 100 }, { 100, 100 }, { -200, 100 } } },
+        { "flat then a slope", join(flat(0, 100), { { 110, 90 }, { 150, 50 }, { 200, 0 } }),
+            { { 0, 100 }, { 100, 100 }, { 200, 0 } } },
+        { "flat then no number", join(flat(0, 100), { { inf, 100 } }),
+            { { 0, 100 }, { 100, 100 } } },
+    };
+    for (const Case& c : cases) {
+        CurveLine curve;
+        curve.moveTo(c.points.front().x(), c.points.front().y());
+        for (const QPointF& p : c.points)
+            curve.lineTo(p.x(), p.y());
+        RecordingSurface g;
+        curve.draw(g);
+        const auto lines = g.ofKind(RecordingSurface::Kind::Line);
+        ASSERT_EQ(lines.size() + 1, c.drawn.size()) << c.what;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(QPointF(lines[i].x1, lines[i].y1), c.drawn[i]) << c.what << " " << i;
+            EXPECT_EQ(QPointF(lines[i].x2, lines[i].y2), c.drawn[i + 1]) << c.what << " " << i;
+        }
+    }
+}
+
 // The painter's fast polyline looks like the round-capped segments it
 // stands for: the same pixels inked, but for a few along the joints.
 TEST(CurveLineTest, PolylineLooksLikeItsSegments)

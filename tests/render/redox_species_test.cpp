@@ -145,3 +145,37 @@ TEST_F(RedoxSpeciesTest, OtherCodesDrawNothingAndRestoreTheMargin)
         EXPECT_EQ(M.margin, 3) << type;
     }
 }
+
+TEST_F(RedoxSpeciesTest, LogPlotDrawsOnlyConcentrationsItHas)
+{
+    // A species has a log C only where it has a concentration: none given
+    // (0 mol/L), or so little that no number holds it (an eight-electron
+    // step hundreds of decades away), is below the bottom edge, never a line
+    // at log C = 0 along the top.
+    struct Case {
+        const char* what;
+        float conc;
+        float e0low, e0high, n;
+    };
+    const Case cases[] = {
+        { "no concentration", 0.0f, 0.0f, 0.771f, 1.0f },
+        { "hundreds of decades down", 0.1f, -2.0f, 2.0f, 8.0f },
+    };
+    for (const Case& c : cases) {
+        setSpecies(1, { QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C") },
+            { { c.e0low, c.n, 0 }, { c.e0high, c.n, 0 } }, 0.0f, c.conc);
+        const RecordingSurface g = draw(32);
+        // log C <= log 0.1 = -1 on a 9-decade axis.
+        const double highest = yscreen(float(1.0 / 9.0)) - 1e-3;
+        int drawn = 0;
+        for (int k : { 0, 1, 2 })
+            for (const auto& l : linesIn(g, palettecolor(k))) {
+                EXPECT_GE(std::min(l.y1, l.y2), highest) << c.what << " species " << k;
+                ++drawn;
+            }
+        if (c.conc > 0.0f)
+            EXPECT_GT(drawn, 0) << c.what;
+        else
+            EXPECT_EQ(drawn, 0) << c.what;
+    }
+}
