@@ -31,6 +31,9 @@ enum class Group {
     // (the acid-base dialog's chosen pH), pL in the metal-ligand types (the
     // metal-ligand dialog's chosen free ligand, as pL or [L]).
     ChosenValue,
+    // The fraction table's total concentration, mol/L: the acid's in the
+    // acid-base types, the metal's in the metal-ligand types.
+    TotalConcentration,
 };
 
 // Which copies a declared field receives.

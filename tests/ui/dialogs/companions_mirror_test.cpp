@@ -1,11 +1,12 @@
 // The quantities several open dialogs show at once: the chosen value of the
-// fraction table (pH or pL) and the ionic strength. What is typed into one
+// fraction table (pH or pL), its total concentration and the ionic strength. What is typed into one
 // dialog's field stands in every other open dialog's field at once, and the
 // fraction table recomputes from each keystroke; a dialog that only shows
 // stored values (the activity window) waits for a store.
 #include "fractions_fixture.h"
 
 #include "../controls.h"
+#include "core/textrows.h"
 #include "ui/dialogs/metalligand/windowkf.h"
 #include "ui/dialogs/options/windowdavies.h"
 
@@ -199,4 +200,62 @@ TEST_F(MirrorGroups, ChosenPlReachesTheMetalDialogButNotTheLigandAcidsFixedPh)
     // The fixed pH typed in the acid dialog is no chosen pL either.
     typein(ka, "EditField11", "7");
     EXPECT_EQ(textof(table, "EditField3"), "3");
+}
+
+TEST_F(MirrorGroups, TotalConcentrationTypedInEitherDialogReachesTheOtherAndTheTableRecomputes)
+{
+    // Acetic acid (log Ka -4.757) at pH 4: alpha_1 = Ka / (h + Ka) = 0.148925,
+    // [A-] = alpha_1 C.
+    openfor(8);
+    type("EditField2", "-4.757", 0);
+    type("EditField1", "0.1");
+    type("EditField11", "4");
+    press("PushButton4");
+    press("PushButton6");
+    QWidget* ka = window("WindowKa");
+    QWidget* table = window("WindowAlpha");
+    ASSERT_NE(table, nullptr);
+
+    const struct {
+        QWidget* into;
+        const char* field;
+        QWidget* other;
+        const char* otherfield;
+        const char* total;
+    } cases[] = {
+        { ka, "EditField1", table, "EditField4", "0.2" },
+        { table, "EditField4", ka, "EditField1", "0.05" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        typein(c.into, c.field, c.total);
+        EXPECT_EQ(textof(c.other, c.otherfield), c.total);
+        const double total = numtext::val(c.total);
+        EXPECT_FLOAT_EQ(M.conc(1), float(total));
+        EXPECT_NEAR(number(table, "EditField2", 1), 0.148925 * total, 1e-6 * total);
+    }
+}
+
+TEST_F(MirrorGroups, TheLigandAcidsTotalNeverStandsForTheTablesTotalMetal)
+{
+    // Two series of the metal-ligand type 17, with the ligand acid's dialog
+    // and the table open: the table's total is the metal's, whichever
+    // series the metal-ligand dialog steps to.
+    QWidget* kf = chloride(true, false, true);
+    QWidget* table = window("WindowAlpha");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(textof(table, "EditField4"), "0.01");
+    M.overlaymode = 1;
+    M.seriescount = 2;
+    M.kftext(textrows::KfTotalMetal, 2) = QStringLiteral("0.02");
+    M.katext(textrows::KaTotalAcid, 2) = QStringLiteral("0.5");
+    M.katext(textrows::KaTotalAcid, 1) = QStringLiteral("0.7");
+    WindowKf::ifopen()->repaintdialog();
+
+    pressin(kf, "PushButton3"); // ">"
+    ASSERT_EQ(M.editseries, 2);
+    EXPECT_EQ(textof(window("WindowKa"), "EditField1"), "0.5");
+    EXPECT_EQ(textof(table, "EditField4"), "0.02");
+    pressin(kf, "PushButton2"); // "<"
+    EXPECT_EQ(textof(table, "EditField4"), "0.01");
 }

@@ -219,6 +219,10 @@ void WindowKa::createcontrols()
     VEMRA_BIND(c, Label9);
     VEMRA_BIND(c, Label10);
     VEMRA_BIND(c, EditField1);
+    // The fraction table's total in the acid-base types; in the metal-ligand
+    // types the field is the ligand acid's, not the metal's the table shows.
+    mirror::declare(mirror::Group::TotalConcentration, EditField1, mirror::Copy::Live,
+        { [] { return M.plottype <= plottypes::TitrateLogConcAcid; }, {} });
     VEMRA_BIND(c, Label3);
     VEMRA_BIND(c, BevelButtonExample1);
     VEMRA_BIND(c, BevelButtonExample3);

@@ -193,8 +193,8 @@ void WindowKa::BevelButtonKeep_Pressed()
 
 void WindowKa::EditField1_TextChanged()
 {
-    if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha"))
-        alpha->setfieldtext(QStringLiteral("EditField4"), EditField1->text());
+    // The open fraction table takes each keystroke and recomputes.
+    mirror::live(mirror::Group::TotalConcentration, EditField1->text(), EditField1);
 }
 
 void WindowKa::PushButton6_Pressed()

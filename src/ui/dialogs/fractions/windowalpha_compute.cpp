@@ -176,22 +176,20 @@ void WindowAlpha::EditField4_TextChanged()
 {
     if (!M.fieldsready)
         return;
-    const QString text = EditField4->text();
     const int s = M.editseries;
     switch (mode()) {
     case Mode::Acid:
         storesingle(EditField4, M.conc(s));
-        if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
-            ka->setfieldtext(QStringLiteral("EditField1"), text);
         break;
     case Mode::Metal:
         storesingle(EditField4, M.metalconc(s));
-        if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
-            kf->setfieldtext(QStringLiteral("EditField1"), text);
         break;
     case Mode::None:
         break;
     }
+    // Into the acid-base dialog's total acid, or the metal-ligand dialog's
+    // total metal.
+    mirror::live(mirror::Group::TotalConcentration, EditField4->text(), EditField4);
     process();
 }
 

@@ -134,6 +134,9 @@ void WindowAlpha::createcontrols()
     mirror::declare(mirror::Group::ChosenValue, EditField3, mirror::Copy::Live,
         { [] { return mode() != Mode::None; }, {} });
     VEMRA_BIND(c, EditField4);
+    // The total: of the acid in the acid mode, of the metal in the metal mode.
+    mirror::declare(mirror::Group::TotalConcentration, EditField4, mirror::Copy::Live,
+        { [] { return mode() != Mode::None; }, {} });
     VEMRA_BIND(c, PushButton1);
     VEMRA_BIND(c, BevelButtonKeep);
     VEMRA_BIND(c, StaticText10);

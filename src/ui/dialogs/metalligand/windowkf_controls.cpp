@@ -153,6 +153,7 @@ void WindowKf::createcontrols()
     VEMRA_BIND(c, PushButton3);
     VEMRA_BIND(c, StaticText8);
     VEMRA_BIND(c, EditField1);
+    mirror::declare(mirror::Group::TotalConcentration, EditField1, mirror::Copy::Live);
     VEMRA_BIND(c, EditField8);
     VEMRA_BIND(c, EditField13);
     // The fraction table's chosen pL arrives here as pL, or as [L] in mol/L

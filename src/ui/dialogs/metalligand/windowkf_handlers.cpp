@@ -45,8 +45,8 @@ void WindowKf::stepwithcompanions(int by)
 
 void WindowKf::EditField1_TextChanged()
 {
-    if (WindowAlpha* alpha = WindowAlpha::ifopen())
-        alpha->setfieldtext(QStringLiteral("EditField4"), EditField1->text());
+    // The open fraction table takes each keystroke and recomputes.
+    mirror::live(mirror::Group::TotalConcentration, EditField1->text(), EditField1);
 }
 
 void WindowKf::EditField16_TextChanged()
