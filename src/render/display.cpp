@@ -341,13 +341,10 @@ void titrationplot(Surface& g, int n)
     auto pf = [&](double f) { return double(yscreen(float(1.0 - f))); };
 
     // Carried from step to step and from one series into the next.
-    std::array<double, maxspecies + 1> prevalpha {};
-    // pf(prevalpha[i]) when the step before drew the species, else unknown.
-    std::array<double, maxspecies + 1> prevy {};
-    bool prevyknown = false;
+    std::array<double, maxspecies + 1> prevalpha {}, alpha {};
     const StepPowers powers(n, 0, laststep(ymax, n));
-    Lines colouredcurve, blackcurve, colouredbuffer, blackbuffer;
-    std::array<Lines, maxspecies + 1> species;
+    TitrationCurves curves;
+    Lines colouredbuffer, blackbuffer;
 
     for (int s = 1; s <= count; ++s) {
         const double C = M.conc(s);
@@ -368,15 +365,11 @@ void titrationplot(Surface& g, int n)
 
         const double V0 = M.volume0(s);
         const int nspecies = speciescount(s);
-        colouredcurve.clear();
-        blackcurve.clear();
-        colouredbuffer.clear();
-        blackbuffer.clear();
-        for (auto& l : species)
-            l.clear();
         // Type 4 draws its curve in the series colour only until its first
         // species lines; near-black from then on.
-        bool coloured = true;
+        curves.begin(nspecies + 1);
+        colouredbuffer.clear();
+        blackbuffer.clear();
         double xp = 0.0;
         double php = 0.0;
         for (int k = 0; k <= laststep(ymax, n); ++k) {
@@ -384,51 +377,32 @@ void titrationplot(Surface& g, int n)
             double x = fractiontitrated(powers(k), s);
             if (inml)
                 x = V0 * x * C / Ct;
+            for (int i = 0; i <= nspecies; ++i)
+                alpha[i] = M.alpha(i);
             const bool handled = (xp > 0.0 && xp < xmax) || (x > 0.0 && x < xmax);
-            bool drawn = false;
             if (handled) {
                 if (x != xp) {
                     cutacidstep(xp, php, x, ph, xmax);
-                    (coloured ? colouredcurve : blackcurve)
-                        .push_back({ px(xp), py(php), px(x), py(ph) });
+                    curves.curve(px(xp), py(php), px(x), py(ph));
                 }
-                if (type == plottypes::TitrateDistributionAcid) {
-                    const double x1 = px(xp), x2 = px(x);
-                    for (int i = 0; i <= nspecies; ++i) {
-                        const double y = pf(M.alpha(i));
-                        species[i].push_back(
-                            { x1, prevyknown ? prevy[i] : pf(prevalpha[i]), x2, y });
-                        prevy[i] = y;
-                    }
-                    drawn = true;
-                    coloured = false;
-                }
+                if (type == plottypes::TitrateDistributionAcid)
+                    curves.species(px(xp), px(x), prevalpha.data(), alpha.data());
                 if (M.plotbuffer == 1) {
                     const double bp
                         = buffercapacity(std::pow(10.0, -php), s, inml ? dilution(V0, xp) : 1.0);
                     const double b
                         = buffercapacity(std::pow(10.0, -ph), s, inml ? dilution(V0, x) : 1.0);
                     if (c > b && c > bp)
-                        (coloured ? colouredbuffer : blackbuffer)
+                        (curves.coloured() ? colouredbuffer : blackbuffer)
                             .push_back({ px(xp), pf(bp / c), px(x), pf(b / c) });
                 }
             }
             xp = x;
             php = ph;
-            for (int i = 0; i <= nspecies; ++i)
-                prevalpha[i] = M.alpha(i);
-            prevyknown = drawn;
+            prevalpha = alpha;
         }
-        prevyknown = false;
 
-        g.setColor(colour);
-        drawlines(g, colouredcurve);
-        for (int i = 0; i <= nspecies; ++i) {
-            g.setColor(palettecolor(i));
-            drawlines(g, species[i]);
-        }
-        g.setColor(nearblack());
-        drawlines(g, blackcurve);
+        curves.draw(g, colour);
         if (M.plotbuffer == 1) {
             bufferpen(g);
             g.setColor(colour);

@@ -187,14 +187,11 @@ void titrationplot(Surface& g, int n)
 
     // Carried from point to point and from the last point of one series to
     // the first of the next.
-    std::array<double, maxspecies + 1> prevdelta {};
+    std::array<double, maxspecies + 1> prevdelta {}, delta {};
     double prevside = 0.0;
-    // pf(prevdelta[i]) when the step before drew the species, else unknown.
-    std::array<double, maxspecies + 1> prevy {};
-    bool prevyknown = false;
     const StepPowers powers(n, 0, 40 * n);
-    Lines colouredcurve, blackcurve, side;
-    std::array<Lines, maxspecies + 1> species;
+    TitrationCurves curves;
+    Lines side;
 
     for (int s = 1; s <= count; ++s) {
         const double CM = M.metalconc(s);
@@ -213,12 +210,8 @@ void titrationplot(Surface& g, int n)
         const int nspecies = speciescount(s);
         const bool hasside = sidefactor(s) > 1.0;
         const double V0 = M.volume0(s);
-        colouredcurve.clear();
-        blackcurve.clear();
+        curves.begin(nspecies + 1);
         side.clear();
-        for (auto& l : species)
-            l.clear();
-        bool coloured = true;
         const LigandTitration titration(s);
         TitrationStep st { 0.0, 0.0, { 0.0, 0.0 }, { 0.0, 0.0 } };
         for (int j = 0; j <= 40 * n; ++j) {
@@ -226,41 +219,23 @@ void titrationplot(Surface& g, int n)
             st.x = inml ? p.x * V0 * CM / CL : p.x;
             st.y[0] = p.pM;
             st.y[1] = 0.0;
-            bool drawn = false;
+            for (int i = 0; i <= nspecies; ++i)
+                delta[i] = M.delta(i);
             if (cuttitrationstep(st, xmax)) {
                 const double x1 = px(st.xp), x2 = px(st.x);
-                (coloured ? colouredcurve : blackcurve)
-                    .push_back({ x1, py(st.yp[0]), x2, py(st.y[0]) });
+                curves.curve(x1, py(st.yp[0]), x2, py(st.y[0]));
                 if (type == plottypes::TitrateDistributionLigand) {
-                    for (int i = 0; i <= nspecies; ++i) {
-                        const double y = pf(M.delta(i));
-                        species[i].push_back(
-                            { x1, prevyknown ? prevy[i] : pf(prevdelta[i]), x2, y });
-                        prevy[i] = y;
-                    }
+                    curves.species(x1, x2, prevdelta.data(), delta.data());
                     if (hasside)
                         side.push_back({ x1, pf(prevside), x2, pf(sidefraction(s)) });
-                    drawn = true;
-                    coloured = false;
                 }
             }
             st.xp = st.x;
             st.yp[0] = st.y[0];
-            for (int i = 0; i <= nspecies; ++i)
-                prevdelta[i] = M.delta(i);
+            prevdelta = delta;
             prevside = sidefraction(s);
-            prevyknown = drawn;
         }
-        prevyknown = false;
-        g.setColor(colour);
-        drawlines(g, colouredcurve);
-        for (int i = 0; i <= nspecies; ++i) {
-            g.setColor(palettecolor(i));
-            drawlines(g, species[i]);
-        }
-        g.setColor(nearblack());
-        drawlines(g, side);
-        drawlines(g, blackcurve);
+        curves.draw(g, colour, &side);
     }
 
     g.setColor(nearblack());

@@ -36,15 +36,3 @@ int plotfontsize(int unit, float scale, int fontdelta)
     const double size = n + double(scale) * double(fontdelta);
     return std::isfinite(size) ? int(std::clamp(std::trunc(size), 1.0, 10000.0)) : 1;
 }
-
-float xscreen(float f)
-{
-    return float(double(M.xoffset) + 2.0 * M.unit
-        + double(f) * (double(M.plotwidth) - double(M.unit) * M.margin));
-}
-
-float yscreen(float f)
-{
-    return float(
-        1.25 * M.unit + double(M.yoffset) + double(f) * (double(M.plotheight) - 3.0 * M.unit));
-}

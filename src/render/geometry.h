@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/module1.h"
+
 // Plot geometry: the drawing unit, the plot font size and the mapping from
 // plot fractions (0..1 across the plot area) to device coordinates.
 
@@ -13,6 +15,16 @@ void setgeometry(int width, int height);
 int plotfontsize(int unit, float scale, int fontdelta);
 
 // Device x of the horizontal plot fraction f (0 left edge, 1 right edge).
-float xscreen(float f);
+// Inline: every point of every curve passes through here.
+inline float xscreen(float f)
+{
+    return float(double(M.xoffset) + 2.0 * M.unit
+        + double(f) * (double(M.plotwidth) - double(M.unit) * M.margin));
+}
+
 // Device y of the vertical plot fraction f (0 top edge, 1 bottom edge).
-float yscreen(float f);
+inline float yscreen(float f)
+{
+    return float(
+        1.25 * M.unit + double(M.yoffset) + double(f) * (double(M.plotheight) - 3.0 * M.unit));
+}

@@ -1,6 +1,7 @@
 #include "render/speciescurves.h"
 
 #include "render/geometry.h"
+#include "render/palette.h"
 #include "render/surface.h"
 
 #include <algorithm>
@@ -76,4 +77,42 @@ void logconcsegments(const StepPowers& powers, int n, double xmax, float ymax, d
         }
         uprev = u;
     }
+}
+
+void TitrationCurves::begin(int count)
+{
+    m_count = std::clamp(count, 0, maxspeciescurves);
+    m_coloured = true;
+    m_colouredcurve.clear();
+    m_blackcurve.clear();
+    for (Lines& l : m_species)
+        l.clear();
+}
+
+void TitrationCurves::curve(double x1, double y1, double x2, double y2)
+{
+    (m_coloured ? m_colouredcurve : m_blackcurve).push_back({ x1, y1, x2, y2 });
+}
+
+void TitrationCurves::species(double x1, double x2, const double* fprev, const double* f)
+{
+    for (int i = 0; i < m_count; ++i) {
+        const double y1 = fractiony(i, fprev[i]);
+        m_species[size_t(i)].push_back({ x1, y1, x2, fractiony(i, f[i]) });
+    }
+    m_coloured = false;
+}
+
+void TitrationCurves::draw(Surface& g, const QColor& colour, const Lines* between)
+{
+    g.setColor(colour);
+    drawlines(g, m_colouredcurve);
+    for (int i = 0; i < m_count; ++i) {
+        g.setColor(palettecolor(i));
+        drawlines(g, m_species[size_t(i)]);
+    }
+    g.setColor(nearblack());
+    if (between)
+        drawlines(g, *between);
+    drawlines(g, m_blackcurve);
 }

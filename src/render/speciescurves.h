@@ -2,9 +2,11 @@
 
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
+#include "render/geometry.h"
 
 #include <QColor>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -12,7 +14,7 @@ class Surface;
 
 // The curve runs the acid-base and metal-ligand renderers share: the
 // species of one series stepped along a p axis (pH, pL) and drawn one curve
-// per colour.
+// per colour, and the curves of one titration.
 
 // 10^(-k / n) for the steps k = first .. last, as tenpower gives them,
 // computed once for every series of a plot.
@@ -45,3 +47,44 @@ void fractioncurves(Surface& g, const StepPowers& powers, int n, double lo, doub
 // frame (cutatbottom), those from whole on only where both ends lie inside.
 void logconcsegments(const StepPowers& powers, int n, double xmax, float ymax, double total,
     int count, int whole, const FractionsAt& fractions, std::vector<Segment>* out);
+
+// The curves of one titrated series, collected step by step in screen
+// units: the titration curve, in the series colour until the first species
+// step and near-black from then on, and one curve per species, fraction 1
+// at the top of the frame and 0 at the bottom.
+class TitrationCurves {
+public:
+    // Starts a series with species 0 .. count - 1 (at most maxspeciescurves).
+    void begin(int count);
+    // One step of the titration curve.
+    void curve(double x1, double y1, double x2, double y2);
+    // One step of every species, from the fractions fprev to f.
+    void species(double x1, double x2, const double* fprev, const double* f);
+    // Whether the titration curve is still drawn in the series colour.
+    bool coloured() const { return m_coloured; }
+    // Draws the series: the coloured curve, the species in the palette's
+    // colours, then between (when given) and the rest of the curve in
+    // near-black.
+    void draw(Surface& g, const QColor& colour, const Lines* between = nullptr);
+
+private:
+    // Screen y of a fraction; the y of the last fraction of each species is
+    // kept, as the next step starts where this one ended.
+    double fractiony(int i, double f)
+    {
+        const size_t k = size_t(i);
+        if (!m_known[k] || !(m_lastf[k] == f)) {
+            m_lastf[k] = f;
+            m_lasty[k] = yscreen(float(1.0 - f));
+            m_known[k] = true;
+        }
+        return m_lasty[k];
+    }
+
+    int m_count = 0;
+    bool m_coloured = true;
+    Lines m_colouredcurve, m_blackcurve;
+    std::array<Lines, maxspeciescurves> m_species;
+    std::array<double, maxspeciescurves> m_lastf {}, m_lasty {};
+    std::array<bool, maxspeciescurves> m_known {};
+};
