@@ -34,6 +34,8 @@ enum class Group {
     // The fraction table's total concentration, mol/L: the acid's in the
     // acid-base types, the metal's in the metal-ligand types.
     TotalConcentration,
+    // The metal's charge: the metal-ligand and buffer dialogs.
+    MetalCharge,
 };
 
 // Which copies a declared field receives.

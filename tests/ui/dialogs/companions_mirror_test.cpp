@@ -1,8 +1,9 @@
 // The quantities several open dialogs show at once: the chosen value of the
-// fraction table (pH or pL), its total concentration and the ionic strength. What is typed into one
-// dialog's field stands in every other open dialog's field at once, and the
-// fraction table recomputes from each keystroke; a dialog that only shows
-// stored values (the activity window) waits for a store.
+// fraction table (pH or pL), its total concentration, the ionic strength
+// and the metal's charge. What is typed into one dialog's field stands in
+// every other open dialog's field at once, and the fraction table
+// recomputes from each keystroke; a dialog that only shows stored values
+// (the activity window) waits for a store.
 #include "fractions_fixture.h"
 
 #include "../controls.h"
@@ -258,4 +259,23 @@ TEST_F(MirrorGroups, TheLigandAcidsTotalNeverStandsForTheTablesTotalMetal)
     EXPECT_EQ(textof(table, "EditField4"), "0.02");
     pressin(kf, "PushButton2"); // "<"
     EXPECT_EQ(textof(table, "EditField4"), "0.01");
+}
+
+TEST_F(MirrorGroups, MetalChargeTypedInTheBufferDialogReachesTheMetalDialogAtOnce)
+{
+    QWidget* kf = chloride(false, true, false);
+    QWidget* buffer = window("WindowBufferKf");
+    ASSERT_NE(buffer, nullptr);
+    EXPECT_EQ(textof(buffer, "EditField10"), "+2");
+
+    typein(buffer, "EditField10", "+3");
+    EXPECT_EQ(textof(kf, "EditField14"), "+3");
+
+    // Typed into the metal-ligand dialog, it reaches the buffer dialog when
+    // stored.
+    typein(kf, "EditField14", "+1");
+    EXPECT_EQ(textof(buffer, "EditField10"), "+3");
+    pressin(kf, "PushButton4");
+    EXPECT_EQ(textof(buffer, "EditField10"), "+1");
+    EXPECT_EQ(M.metalcharge(1), 1);
 }

@@ -148,8 +148,8 @@ void WindowBufferKf::Checkboxf_ValueChanged()
 
 void WindowBufferKf::EditField10_TextChanged()
 {
-    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
-        kf->setfieldtext(QStringLiteral("EditField14"), EditField10->text());
+    // The metal-ligand dialog holds each keystroke before it stores its field.
+    mirror::live(mirror::Group::MetalCharge, EditField10->text(), EditField10);
 }
 
 void WindowBufferKf::EditField12_TextChanged()

@@ -115,6 +115,8 @@ void WindowBufferKf::createcontrols()
     VEMRA_BIND(c, StaticText25);
     VEMRA_BIND(c, StaticText23);
     VEMRA_BIND(c, EditField10);
+    // Shows the metal-ligand dialog's metal charge when that dialog stores it.
+    mirror::declare(mirror::Group::MetalCharge, EditField10);
     VEMRA_BIND(c, EditField11);
     VEMRA_BIND(c, EditField12);
     mirror::declare(mirror::Group::IonicStrength, EditField12, mirror::Copy::Live);

@@ -195,6 +195,7 @@ void WindowKf::createcontrols()
     VEMRA_BIND(c, BevelButtonExample2);
     VEMRA_BIND(c, Checkboxf);
     VEMRA_BIND(c, EditField14);
+    mirror::declare(mirror::Group::MetalCharge, EditField14, mirror::Copy::Live);
     VEMRA_BIND(c, EditField15);
     VEMRA_BIND(c, StaticText17);
     VEMRA_BIND(c, StaticText18);

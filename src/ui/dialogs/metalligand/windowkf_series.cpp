@@ -109,8 +109,7 @@ void WindowKf::store(int series)
         // The companions show what was stored here, the text even when it
         // was refused, so that their next store reads the same.
         FieldsGuard guard;
-        if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
-            buffer->setfieldtext(QStringLiteral("EditField10"), EditField14->text());
+        mirror::show(mirror::Group::MetalCharge, EditField14->text(), EditField14);
         mirror::live(mirror::Group::IonicStrength, EditField16->text(), EditField16);
     }
 
