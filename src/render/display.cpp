@@ -161,19 +161,13 @@ void logconcplot(Surface& g, int n)
 
     const StepPowers powers(n, 0, laststep(M.xmax, n));
     SpeciesSegments segments;
-    Lines lines;
     std::vector<double> waterdrawn;
     for (int s = 1; s <= drawnseries(); ++s) {
         if (M.plottype != plottypes::SolvePhLogConc)
             davies(s);
         logconcsegments(powers, s, n, segments);
         for (int i = 0; i <= speciescount(s); ++i) {
-            lines.clear();
-            for (const Segment& seg : segments[i])
-                lines.push_back({ xscreen(float(seg.u1)), yscreen(float(seg.d1)),
-                    xscreen(float(seg.u2)), yscreen(float(seg.d2)) });
-            g.setColor(palettecolor(i));
-            drawlines(g, lines);
+            drawsegments(g, segments[i], palettecolor(i));
         }
         if (water)
             waterlines(g, s, waterdrawn);
@@ -280,17 +274,11 @@ void sidepanel(Surface& g, int n)
     };
     const StepPowers powers(n, 0, laststep(M.xmax, n));
     SpeciesSegments segments;
-    Lines lines;
     for (int s = 1; s <= drawnseries(); ++s) {
         davies(s);
         logconcsegments(powers, s, n, segments);
         for (int i = 0; i <= speciescount(s); ++i) {
-            lines.clear();
-            for (const Segment& seg : segments[i])
-                lines.push_back({ yscreen(float(seg.d1)), xscreen(float(1.0 - seg.u1)),
-                    yscreen(float(seg.d2)), xscreen(float(1.0 - seg.u2)) });
-            g.setColor(palettecolor(i));
-            drawlines(g, lines);
+            drawsegments(g, segments[i], palettecolor(i), true);
         }
     }
     curvepen(g);
@@ -331,14 +319,10 @@ void titrationplot(Surface& g, int n)
     M.ymax = 14.0f;
     const double xmax = M.xmax;
     const double ymax = M.ymax;
-    if (M.showindicator >= 1)
-        indicator(g);
-    setfontsize(g, M.fontsize - 3.0 * M.scale);
+    begintitration(g);
 
     const float c = type == plottypes::StackedTitrationPh ? 3.0f : largestconc();
-    auto px = [&](double x) { return double(xscreen(float(x / xmax))); };
-    auto py = [&](double ph) { return double(yscreen(float(1.0 - ph / ymax))); };
-    auto pf = [&](double f) { return double(yscreen(float(1.0 - f))); };
+    const TitrationAxes to { xmax, ymax };
 
     // Carried from step to step and from one series into the next.
     std::array<double, maxspecies + 1> prevalpha {}, alpha {};
@@ -352,14 +336,14 @@ void titrationplot(Surface& g, int n)
         if (!(C > 0.0) || !(Ct > 0.0))
             continue;
         davies(s);
-        const QColor colour = count == 1 ? nearblack() : palettecolor(s - 1);
+        const QColor colour = seriescolour(s, count);
         g.setColor(colour);
         if (type == plottypes::StackedTitrationPh)
             titrationlabel(g, s, count);
 
         if (likewithlike(s)) {
             const LinePH ph = likewithlikeph(s, xmax, inml);
-            g.drawLine(px(0.0), py(ph.start), px(xmax), py(ph.end));
+            g.drawLine(to.x(0.0), to.p(ph.start), to.x(xmax), to.p(ph.end));
             continue;
         }
 
@@ -383,10 +367,10 @@ void titrationplot(Surface& g, int n)
             if (handled) {
                 if (x != xp) {
                     cutacidstep(xp, php, x, ph, xmax);
-                    curves.curve(px(xp), py(php), px(x), py(ph));
+                    curves.curve(to.x(xp), to.p(php), to.x(x), to.p(ph));
                 }
                 if (type == plottypes::TitrateDistributionAcid)
-                    curves.species(px(xp), px(x), prevalpha.data(), alpha.data());
+                    curves.species(to.x(xp), to.x(x), prevalpha.data(), alpha.data());
                 if (M.plotbuffer == 1) {
                     const double bp
                         = buffercapacity(std::pow(10.0, -php), s, inml ? dilution(V0, xp) : 1.0);
@@ -394,7 +378,8 @@ void titrationplot(Surface& g, int n)
                         = buffercapacity(std::pow(10.0, -ph), s, inml ? dilution(V0, x) : 1.0);
                     if (c > b && c > bp)
                         (curves.coloured() ? colouredbuffer : blackbuffer)
-                            .push_back({ px(xp), pf(bp / c), px(x), pf(b / c) });
+                            .push_back(
+                                { to.x(xp), to.fraction(bp / c), to.x(x), to.fraction(b / c) });
                 }
             }
             xp = x;

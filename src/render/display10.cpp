@@ -81,12 +81,8 @@ void logconcplot(Surface& g, int n)
 {
     M.xmax = plrange(10.0f);
     M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
-    auto px = [&](double u) { return double(xscreen(float(u))); };
-    auto py = [&](double d) { return double(yscreen(float(d))); };
-
     const StepPowers powers(n, 0, laststep(M.xmax, n));
     std::array<std::vector<Segment>, maxspecies + 2> segments;
-    Lines lines;
     for (int s = 1; s <= drawnseries(); ++s) {
         if (M.plottype != plottypes::SolveLigandLogConc)
             davies(s);
@@ -105,11 +101,7 @@ void logconcplot(Surface& g, int n)
             },
             segments.data());
         for (int i = 0; i < count; ++i) {
-            lines.clear();
-            for (const Segment& seg : segments[i])
-                lines.push_back({ px(seg.u1), py(seg.d1), px(seg.u2), py(seg.d2) });
-            g.setColor(i <= species ? palettecolor(i) : nearblack());
-            drawlines(g, lines);
+            drawsegments(g, segments[i], i <= species ? palettecolor(i) : nearblack());
         }
     }
     axes(g, QStringLiteral("pL"), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f, M.ymax, QString());
@@ -177,13 +169,8 @@ void titrationplot(Surface& g, int n)
     }
     const double xmax = M.xmax;
     const double ymax = M.ymax;
-    if (M.showindicator >= 1)
-        indicator(g);
-    setfontsize(g, M.fontsize - 3.0 * M.scale);
-
-    auto px = [&](double x) { return double(xscreen(float(x / xmax))); };
-    auto py = [&](double p) { return double(yscreen(float(1.0 - p / ymax))); };
-    auto pf = [&](double f) { return double(yscreen(float(1.0 - f))); };
+    begintitration(g);
+    const TitrationAxes to { xmax, ymax };
 
     // Carried from point to point and from the last point of one series to
     // the first of the next.
@@ -199,7 +186,7 @@ void titrationplot(Surface& g, int n)
         if (!(CL > 0.0) || !(CM > 0.0))
             continue;
         davies(s);
-        const QColor colour = count == 1 ? nearblack() : palettecolor(s - 1);
+        const QColor colour = seriescolour(s, count);
         g.setColor(colour);
         if (type == plottypes::StackedTitrationKf)
             titrationlabel(g, s);
@@ -222,12 +209,13 @@ void titrationplot(Surface& g, int n)
             for (int i = 0; i <= nspecies; ++i)
                 delta[i] = M.delta(i);
             if (cuttitrationstep(st, xmax)) {
-                const double x1 = px(st.xp), x2 = px(st.x);
-                curves.curve(x1, py(st.yp[0]), x2, py(st.y[0]));
+                const double x1 = to.x(st.xp), x2 = to.x(st.x);
+                curves.curve(x1, to.p(st.yp[0]), x2, to.p(st.y[0]));
                 if (type == plottypes::TitrateDistributionLigand) {
                     curves.species(x1, x2, prevdelta.data(), delta.data());
                     if (hasside)
-                        side.push_back({ x1, pf(prevside), x2, pf(sidefraction(s)) });
+                        side.push_back(
+                            { x1, to.fraction(prevside), x2, to.fraction(sidefraction(s)) });
                 }
             }
             st.xp = st.x;

@@ -3,6 +3,7 @@
 
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
+#include "render/speciescurves.h"
 
 #include "core/activity.h"
 #include "core/hooks.h"
@@ -232,12 +233,8 @@ void titrationplot(Surface& g, int n)
     M.ymax = precipitationprange();
     const double xmax = M.xmax;
     const double ymax = M.ymax;
-    if (M.showindicator >= 1)
-        indicator(g);
-    setfontsize(g, M.fontsize - 3.0 * M.scale);
-
-    auto px = [&](double x) { return double(xscreen(float(x / xmax))); };
-    auto py = [&](double p) { return double(yscreen(float(1.0 - p / ymax))); };
+    begintitration(g);
+    const TitrationAxes to { xmax, ymax };
     const bool titrant = M.plottitrant == 1;
     const bool analyte = M.plotanalyte == 1;
     const bool labels = type == plottypes::StackedTitrationKs && M.masternum(1, 1, 1) > 0.0f;
@@ -274,16 +271,18 @@ void titrationplot(Surface& g, int n)
                     labelled = true;
                 }
                 if (titrant)
-                    titrantcurve.push_back({ px(st.xp), py(st.yp[0]), px(st.x), py(st.y[0]) });
+                    titrantcurve.push_back(
+                        { to.x(st.xp), to.p(st.yp[0]), to.x(st.x), to.p(st.y[0]) });
                 if (analyte)
-                    analytecurve.push_back({ px(st.xp), py(-st.yp[1]), px(st.x), py(-st.y[1]) });
+                    analytecurve.push_back(
+                        { to.x(st.xp), to.p(-st.yp[1]), to.x(st.x), to.p(-st.y[1]) });
             }
             st.xp = st.x;
             st.yp[0] = st.y[0];
             st.yp[1] = st.y[1];
         }
         // One series: near-black, the analyte blue when both curves are shown.
-        const QColor colour = count >= 2 ? palettecolor(s - 1) : nearblack();
+        const QColor colour = seriescolour(s, count);
         g.setColor(colour);
         drawlines(g, titrantcurve);
         if (count == 1 && titrant && analyte)

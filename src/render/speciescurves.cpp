@@ -1,5 +1,7 @@
 #include "render/speciescurves.h"
 
+#include "core/module1.h"
+#include "render/frame.h"
 #include "render/geometry.h"
 #include "render/palette.h"
 #include "render/surface.h"
@@ -115,4 +117,33 @@ void TitrationCurves::draw(Surface& g, const QColor& colour, const Lines* betwee
     if (between)
         drawlines(g, *between);
     drawlines(g, m_blackcurve);
+}
+
+void begintitration(Surface& g)
+{
+    if (M.showindicator >= 1)
+        indicator(g);
+    setfontsize(g, M.fontsize - 3.0 * M.scale);
+}
+
+QColor seriescolour(int s, int count)
+{
+    return count == 1 ? nearblack() : palettecolor(s - 1);
+}
+
+void drawsegments(
+    Surface& g, const std::vector<Segment>& segments, const QColor& colour, bool sideways)
+{
+    Lines lines;
+    lines.reserve(segments.size());
+    for (const Segment& seg : segments) {
+        if (sideways)
+            lines.push_back({ yscreen(float(seg.d1)), xscreen(float(1.0 - seg.u1)),
+                yscreen(float(seg.d2)), xscreen(float(1.0 - seg.u2)) });
+        else
+            lines.push_back({ xscreen(float(seg.u1)), yscreen(float(seg.d1)),
+                xscreen(float(seg.u2)), yscreen(float(seg.d2)) });
+    }
+    g.setColor(colour);
+    drawlines(g, lines);
 }

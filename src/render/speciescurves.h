@@ -48,6 +48,29 @@ void fractioncurves(Surface& g, const StepPowers& powers, int n, double lo, doub
 void logconcsegments(const StepPowers& powers, int n, double xmax, float ymax, double total,
     int count, int whole, const FractionsAt& fractions, std::vector<Segment>* out);
 
+// Draws steps in plot fractions (u across, d down) in one colour; sideways
+// turns the plot a quarter (d across, u upwards, as the side panel of the
+// two-panel titration shows it).
+void drawsegments(
+    Surface& g, const std::vector<Segment>& segments, const QColor& colour, bool sideways = false);
+
+// The screen units of a titration plot: x from 0 at the left to xmax at the
+// right, a p value (pH, pM, pTitrant) from ymax at the top to 0 at the
+// bottom, a fraction from 1 at the top to 0 at the bottom.
+struct TitrationAxes {
+    double xmax, ymax;
+    double x(double v) const { return xscreen(float(v / xmax)); }
+    double p(double v) const { return yscreen(float(1.0 - v / ymax)); }
+    static double fraction(double f) { return yscreen(float(1.0 - f)); }
+};
+
+// What every titration draws before its curves: the indicator band when it
+// is shown, then the smaller font of the series labels.
+void begintitration(Surface& g);
+
+// The colour of series s of count: near-black when it is the only one.
+QColor seriescolour(int s, int count);
+
 // The curves of one titrated series, collected step by step in screen
 // units: the titration curve, in the series colour until the first species
 // step and near-black from then on, and one curve per species, fraction 1
