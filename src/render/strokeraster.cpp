@@ -63,6 +63,25 @@ struct Band {
     float run; // how far each side runs across the row
     float perpixel; // 1 / run
     bool upright; // a run too short to divide by: each side taken at its mean x
+    // A point on each side, the sides' x per row down, and the step from a
+    // side's x at the top of a row to its smaller x in the row.
+    double leftX, leftY, rightX, rightY, slope, back;
+    int limit; // the picture's last column
+
+    // Where a row's pixels begin and end, and its sides' x from there.
+    struct Row {
+        int from, to;
+        float a, b;
+    };
+    Row at(int row) const
+    {
+        const double a = leftX + (row - leftY) * slope + back;
+        const double b = rightX + (row - rightY) * slope + back;
+        const int from = ifloor(a);
+        return { from, std::min(iceil(b + run) - 1, limit), float(a - from), float(b - from) };
+    }
+    // Whether a row's pixels are four or fewer, inside the picture's columns.
+    bool narrow(const Row& r) const { return r.to < r.from + 4 && r.from + 3 <= limit; }
 
     // The share of pixel c (x from c to c + 1) that lies right of a side from
     // x = a to a + run: along the side, the part of the pixel's width right
@@ -134,6 +153,100 @@ inline __m128i blend4(__m128i pixels, __m128i alphas, __m128i colour16)
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define STROKERASTER_PAIRS 1
+#include <immintrin.h>
+
+// Where the processor has the 256-bit steps, the same arithmetic lane for
+// lane, eight lanes at a time, so the pixels come out the same either way.
+#define STROKERASTER_WIDE __attribute__((target("avx2")))
+
+bool wideSteps()
+{
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+
+// Band::right for eight lanes.
+STROKERASTER_WIDE inline __m256 rightOf8(const Band& band, __m256 from, __m256 c)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 run = _mm256_set1_ps(band.run);
+    const __m256 c1 = _mm256_add_ps(c, one);
+    if (band.upright) {
+        const __m256 mean = _mm256_add_ps(from, _mm256_mul_ps(half, run));
+        return _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(c1, mean)));
+    }
+    const __m256 to = _mm256_add_ps(from, run);
+    const __m256 lo = _mm256_min_ps(c1, _mm256_max_ps(from, c));
+    const __m256 hi = _mm256_min_ps(c1, _mm256_max_ps(to, c));
+    const __m256 left = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_min_ps(to, c), from));
+    const __m256 across = _mm256_mul_ps(
+        _mm256_sub_ps(hi, lo), _mm256_sub_ps(c1, _mm256_mul_ps(half, _mm256_add_ps(lo, hi))));
+    return _mm256_mul_ps(_mm256_add_ps(left, across), _mm256_set1_ps(band.perpixel));
+}
+
+// The colour at weight w over p, each in 16-bit lanes, rounded as blend().
+STROKERASTER_WIDE inline __m256i mix8(__m256i p, __m256i w, __m256i colour16)
+{
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(colour16, w),
+        _mm256_mullo_epi16(p, _mm256_sub_epi16(_mm256_set1_epi16(255), w)));
+    t = _mm256_add_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), _mm256_set1_epi16(0x80));
+    return _mm256_srli_epi16(t, 8);
+}
+
+// Source over for eight pixels at once, as blend4 does each four.
+STROKERASTER_WIDE inline __m256i blend8(__m256i pixels, __m256i alphas, quint32 colour)
+{
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i colour16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(colour)), zero);
+    __m256i w = _mm256_packs_epi32(alphas, alphas);
+    w = _mm256_unpacklo_epi16(w, w);
+    const __m256i lo
+        = mix8(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi32(w, w), colour16);
+    const __m256i hi
+        = mix8(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi32(w, w), colour16);
+    return _mm256_packus_epi16(lo, hi);
+}
+
+// Rows row, row + 1, ... of the band two at a time, four pixels each, while
+// both rows of a pair are narrow (and up to last): most rows along a stroke
+// of a pen of a few pixels touch four pixels or fewer. Returns the first row
+// not painted.
+STROKERASTER_WIDE int paintBandPairs(
+    uchar* bits, qsizetype stride, const Band& band, int row, int last, quint32 colour)
+{
+    const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 full = _mm256_set1_ps(255.0f);
+    for (; row < last; row += 2) {
+        const Band::Row r = band.at(row);
+        const Band::Row n = band.at(row + 1);
+        if (!band.narrow(r) || !band.narrow(n))
+            break;
+        auto* line0 = reinterpret_cast<quint32*>(bits + row * stride) + r.from;
+        auto* line1 = reinterpret_cast<quint32*>(bits + (row + 1) * stride) + n.from;
+        const __m256 a = _mm256_setr_ps(r.a, r.a, r.a, r.a, n.a, n.a, n.a, n.a);
+        const __m256 b = _mm256_setr_ps(r.b, r.b, r.b, r.b, n.b, n.b, n.b, n.b);
+        const __m256 share = _mm256_min_ps(
+            one, _mm256_max_ps(zero, _mm256_sub_ps(rightOf8(band, a, c), rightOf8(band, b, c))));
+        const __m256i alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
+        // Each 128-bit half holds its own row.
+        const __m256i pixels = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line0))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(line1)), 1);
+        const __m256i out = blend8(pixels, alphas, colour);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line0), _mm256_castsi256_si128(out));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(line1), _mm256_extracti128_si256(out, 1));
+    }
+    return row;
+}
+#endif
+
 // Pixels from .. to of a row between the band's sides, starting at a and b
 // (x relative to pixel from), inside the picture's columns limit at most.
 void paintBand(
@@ -186,6 +299,60 @@ double pieceShare(const Piece& p, int c)
     return (left + (hi - lo) * (1.0 - 0.5 * (lo + hi))) * p.d / (b - a);
 }
 
+#if defined(STROKERASTER_PAIRS)
+// paintPieces eight pixels at a time, while more than four are left; returns
+// the first pixel not painted.
+STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, const Piece* pieces,
+    int n, double flat, quint32 colour)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256 c1 = _mm256_add_ps(c, one);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    for (; x + 4 <= to && x + 7 <= limit; x += 8) {
+        double before = flat;
+        __m256 sum = zero;
+        for (int i = 0; i < n; ++i) {
+            const Piece& p = pieces[i];
+            if (p.b <= x) {
+                before += p.d;
+                continue;
+            }
+            if (p.a >= x + 8)
+                continue;
+            const __m256 a = _mm256_set1_ps(float(p.a - x));
+            const __m256 b = _mm256_set1_ps(float(p.b - x));
+            const __m256 weight = _mm256_set1_ps(p.weight);
+            if (p.upright) {
+                const __m256 mean = _mm256_mul_ps(half, _mm256_add_ps(a, b));
+                sum = _mm256_add_ps(sum,
+                    _mm256_mul_ps(
+                        weight, _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(c1, mean)))));
+                continue;
+            }
+            const __m256 lo = _mm256_min_ps(c1, _mm256_max_ps(a, c));
+            const __m256 hi = _mm256_min_ps(c1, _mm256_max_ps(b, c));
+            const __m256 left = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_min_ps(b, c), a));
+            const __m256 across = _mm256_mul_ps(_mm256_sub_ps(hi, lo),
+                _mm256_sub_ps(c1, _mm256_mul_ps(half, _mm256_add_ps(lo, hi))));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_add_ps(left, across), weight));
+        }
+        sum = _mm256_add_ps(sum, _mm256_set1_ps(float(before)));
+        const __m256 share = _mm256_min_ps(one, _mm256_andnot_ps(sign, sum));
+        // Pixels after to are another stretch's: they keep their colour.
+        const __m256i beyond = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(to - x));
+        const __m256i alphas = _mm256_andnot_si256(beyond,
+            _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, _mm256_set1_ps(255.0f)), half)));
+        auto* px = reinterpret_cast<__m256i*>(line + x);
+        _mm256_storeu_si256(px, blend8(_mm256_loadu_si256(px), alphas, colour));
+    }
+    return x;
+}
+#endif
+
 // Pixels from .. to of a row whose covered share is flat plus the shares the
 // pieces close off, inside the picture's columns limit at most. Each piece
 // is taken from the four pixels at hand, so that its x stays small.
@@ -193,6 +360,10 @@ void paintPieces(quint32* line, int from, int to, int limit, const Piece* pieces
     double flat, quint32 colour)
 {
     int x = from;
+#if defined(STROKERASTER_PAIRS)
+    if (wideSteps())
+        x = paintPieces8(line, x, to, limit, pieces, n, flat, colour);
+#endif
 #if defined(__SSE2__)
     const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
     const __m128 zero = _mm_setzero_ps();
@@ -386,16 +557,28 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     band.run = float(std::abs(slope));
     band.upright = band.run < 1.0f / 256.0f;
     band.perpixel = band.upright ? 0.0f : 1.0f / band.run;
-    const double back = std::min(0.0, slope); // from a side's x at the row's top to its smaller x
+    band.leftX = leftStart.x();
+    band.leftY = leftStart.y();
+    band.rightX = rightStart.x();
+    band.rightY = rightStart.y();
+    band.slope = slope;
+    band.back = std::min(0.0, slope);
+    band.limit = clipRight;
     const int midFrom = std::max(middleFirst, firstRow);
     const int midTo = std::min(middleLast, lastRow);
-    for (int row = midFrom; row <= midTo; ++row) {
-        auto* line = reinterpret_cast<quint32*>(bits + row * stride);
-        const double a = leftStart.x() + (row - leftStart.y()) * slope + back;
-        const double b = rightStart.x() + (row - rightStart.y()) * slope + back;
-        const int from = ifloor(a);
-        const int to = std::min(iceil(b + band.run) - 1, clipRight);
-        paintBand(line, from, to, clipRight, band, float(a - from), float(b - from), colour);
+    for (int row = midFrom; row <= midTo;) {
+#if defined(STROKERASTER_PAIRS)
+        if (wideSteps()) {
+            row = paintBandPairs(bits, stride, band, row, midTo, colour);
+            if (row > midTo)
+                break;
+        }
+#endif
+        // A row the pairs leave: the last, or one of a pair not narrow.
+        const Band::Row r = band.at(row);
+        paintBand(reinterpret_cast<quint32*>(bits + row * stride), r.from, r.to, clipRight, band,
+            r.a, r.b, colour);
+        ++row;
     }
 
     const double shownLo = clipLeft;
