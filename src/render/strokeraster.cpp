@@ -42,8 +42,11 @@ inline void blend(quint32& pixel, quint32 colour, quint32 alpha)
 
 // Pixels from .. to of a row at one covered share, where the stroke's
 // coverage holds between the cells its sides touch.
-void paintRun(quint32* line, int from, int to, double share, quint32 colour)
+inline void paintRun(quint32* line, int from, int to, double share, quint32 colour)
 {
+    // Mostly the stretches outside the stroke, at no share.
+    if (std::abs(share) < 0.5 / 255.0)
+        return;
     const quint32 alpha = coverage(share);
     if (alpha == 255)
         std::fill(line + from, line + std::max(from, to + 1), colour);
@@ -80,8 +83,6 @@ struct Band {
         const int from = ifloor(a);
         return { from, std::min(iceil(b + run) - 1, limit), float(a - from), float(b - from) };
     }
-    // Whether a row's pixels are four or fewer, inside the picture's columns.
-    bool narrow(const Row& r) const { return r.to < r.from + 4 && r.from + 3 <= limit; }
 
     // The share of pixel c (x from c to c + 1) that lies right of a side from
     // x = a to a + run: along the side, the part of the pixel's width right
@@ -223,15 +224,28 @@ STROKERASTER_WIDE int paintBandPairs(
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 full = _mm256_set1_ps(255.0f);
-    for (; row < last; row += 2) {
-        const Band::Row r = band.at(row);
-        const Band::Row n = band.at(row + 1);
-        if (!band.narrow(r) || !band.narrow(n))
+    // The left side's smaller x in the row, a step of the slope a row; the
+    // right side's lies width beyond it, the last pixel touched reach beyond.
+    const double width = band.rightX - band.leftX - (band.rightY - band.leftY) * band.slope;
+    const double reach = width + band.run;
+    double x = band.leftX + (row - band.leftY) * band.slope + band.back;
+    for (; row < last; row += 2, x += 2.0 * band.slope) {
+        const double x1 = x + band.slope;
+        const int from0 = ifloor(x);
+        const int from1 = ifloor(x1);
+        const double f0 = x - from0;
+        const double f1 = x1 - from1;
+        // Both rows' pixels four or fewer, inside the picture's columns.
+        if (f0 + reach > 4.0 || f1 + reach > 4.0 || std::max(from0, from1) + 3 > band.limit)
             break;
-        auto* line0 = reinterpret_cast<quint32*>(bits + row * stride) + r.from;
-        auto* line1 = reinterpret_cast<quint32*>(bits + (row + 1) * stride) + n.from;
-        const __m256 a = _mm256_setr_ps(r.a, r.a, r.a, r.a, n.a, n.a, n.a, n.a);
-        const __m256 b = _mm256_setr_ps(r.b, r.b, r.b, r.b, n.b, n.b, n.b, n.b);
+        auto* line0 = reinterpret_cast<quint32*>(bits + row * stride) + from0;
+        auto* line1 = reinterpret_cast<quint32*>(bits + (row + 1) * stride) + from1;
+        const float a0 = float(f0);
+        const float a1 = float(f1);
+        const float b0 = float(f0 + width);
+        const float b1 = float(f1 + width);
+        const __m256 a = _mm256_setr_ps(a0, a0, a0, a0, a1, a1, a1, a1);
+        const __m256 b = _mm256_setr_ps(b0, b0, b0, b0, b1, b1, b1, b1);
         const __m256 share = _mm256_min_ps(
             one, _mm256_max_ps(zero, _mm256_sub_ps(rightOf8(band, a, c), rightOf8(band, b, c))));
         const __m256i alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
