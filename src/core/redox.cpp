@@ -94,7 +94,7 @@ void chainFractions(const double* t, int last, double* f, double negligible)
         sum += term[i];
     }
     for (int i = 0; i <= last; ++i)
-        f[i] = term[i] / sum;
+        f[i] = term[i] == 0.0 ? 0.0 : term[i] / sum;
 }
 
 TitrationSeries::TitrationSeries(int s)

@@ -107,16 +107,34 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
                 : std::numeric_limits<double>::infinity();
         std::array<double, 8> t {};
         std::array<double, 8> f {};
+        double top = 0.0;
         auto fractions = [&](float E) {
             chain.logterms(E, t.data());
             redox::chainFractions(t.data(), chain.last, f.data(), negligible);
+            top = *std::max_element(t.begin(), t.begin() + chain.last + 1);
         };
         // Log C of species i as a y fraction; a species with no concentration
         // (none given, or too little for a number) has no logarithm and
-        // stays below the bottom edge.
+        // stays below the bottom edge. So does one whose log C is a decade
+        // or more below the edge even before its fraction is worked out
+        // (log f <= its log term - the largest), without a logarithm taken.
+        const double logc = conc > 0.0 && std::isfinite(conc)
+            ? std::log10(conc)
+            : std::numeric_limits<double>::quiet_NaN();
+        const double below = -double(M.ymax) - 1.0;
         auto logy = [&](int i) {
+            if (logc + (t[i] - top) < below)
+                return std::numeric_limits<double>::infinity();
             const double c = conc * f[i];
             return c > 0.0 ? yfraction(safelog10(c)) : std::numeric_limits<double>::infinity();
+        };
+        // The distribution's y; most points of most curves are at 0 or 1.
+        const double yzero = yscreen(1.0f);
+        const double yone = yscreen(0.0f);
+        auto fractiony = [&](double fraction) {
+            return fraction == 0.0 ? yzero
+                : fraction == 1.0  ? yone
+                                   : double(yscreen(float(1.0 - fraction)));
         };
 
         fractions(M.xmin);
@@ -138,7 +156,7 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
             fractions(float(E));
             for (int i = 0; i <= last; ++i) {
                 if (!logplot) {
-                    curves[i].lineTo(x, yscreen(float(1.0 - f[i])));
+                    curves[i].lineTo(x, fractiony(f[i]));
                     continue;
                 }
                 double y;
