@@ -12,7 +12,7 @@
 // The goal, 20 series: 4 ms at the default resolution, 8 ms at the highest,
 // 16 ms at device pixel ratio 2. Nothing fails on a time.
 //
-// Arguments narrow the cases (for profiling): type=NN resolution=R
+// Arguments narrow the cases (for profiling): type=NN view=V resolution=R
 // series=S dpr=D runs=N; raster=1 times the strokes alone (see rasteronly).
 
 #include "benchstats.h"
@@ -210,6 +210,8 @@ int main(int argc, char** argv)
             cases(type);
     if (wanted("type", 36))
         for (int view : { 0, 1, 2 }) {
+            if (!wanted("view", view))
+                continue;
             cyclicview = view;
             cases(36);
         }
