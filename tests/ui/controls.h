@@ -1,6 +1,10 @@
 #pragma once
 
 #include "ui/common/controltable.h"
+#include "ui/common/dialogwindow.h"
+
+#include <QApplication>
+#include <cstring>
 
 #include <QString>
 #include <QWidget>
@@ -18,4 +22,17 @@ template <class T = QWidget> T* control(const QWidget* window, const QString& na
         ADD_FAILURE() << "no control " << Controls::key(name, index).toStdString()
                       << " of that kind";
     return w;
+}
+
+// The open dialog of that class ("WindowKf") among the application's
+// windows, as a user sees it on the screen, or null.
+inline DialogWindow* opendialog(const char* classname)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        auto* d = qobject_cast<DialogWindow*>(w);
+        if (d && d->isopen() && std::strcmp(d->metaObject()->className(), classname) == 0)
+            return d;
+    }
+    return nullptr;
 }

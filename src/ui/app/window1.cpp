@@ -287,7 +287,7 @@ void Window1::Slider1_ValueChanged()
     repaintlater();
     // Brought to the front, not activated: the slider keeps the keys.
     if (M.windowcyclicopen)
-        if (QWidget* cyclic = DialogWindow::findopen("WindowCyclic"))
+        if (QWidget* cyclic = DialogWindow::openwindow(door::Window::Cyclic))
             cyclic->raise();
 }
 

@@ -108,20 +108,18 @@ bool DialogWindow::setcaption(const QString& name, const QString& caption, int i
     return true;
 }
 
-DialogWindow* DialogWindow::findopen(const char* classname)
+DialogWindow* DialogWindow::openwindow(door::Window window)
 {
+    const door::WindowInfo& info = door::windowinfo(window);
+    if (info.openflag && !(M.*info.openflag))
+        return nullptr;
     const auto windows = QApplication::topLevelWidgets();
     for (QWidget* w : windows) {
         auto* d = qobject_cast<DialogWindow*>(w);
-        if (d && d->m_open && std::strcmp(d->metaObject()->className(), classname) == 0)
+        if (d && d->m_open && std::strcmp(d->metaObject()->className(), info.classname) == 0)
             return d;
     }
     return nullptr;
-}
-
-DialogWindow* DialogWindow::companion(bool Module1::*openflag, const char* classname)
-{
-    return M.*openflag ? findopen(classname) : nullptr;
 }
 
 void DialogWindow::paintEvent(QPaintEvent* event)
@@ -215,7 +213,7 @@ QWidget* standingat(const QWidget* window, int left, int top)
 
 } // namespace
 
-DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents)
+DialogWindow* placebeside(QWidget* window, std::initializer_list<door::Window> parents)
 {
     // A companion whose place another open companion already holds goes
     // beside that one, to its left, as long as the screen has room there.
@@ -231,8 +229,8 @@ DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents
         }
         window->setGeometry(left, top, window->width(), window->height());
     };
-    for (const Parent& p : parents) {
-        if (DialogWindow* parent = DialogWindow::companion(p.openflag, p.classname)) {
+    for (const door::Window p : parents) {
+        if (DialogWindow* parent = DialogWindow::openwindow(p)) {
             const QRect r = parent->geometry();
             moveto(besidedialogleft(r.x(), window->width(), M.sidegap), r.y());
             return parent;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/module1.h"
+#include "core/windows.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -18,9 +19,9 @@
 // texts that follow the model are set by refresh(), which repaintdialog()
 // runs before it asks for the (deferred) repaint.
 //
-// Companion dialogs reach each other only while open, through findopen()
-// by class name, and then by control names (setfieldtext) or through the
-// virtual operations below.
+// Companion dialogs reach each other only while open, by their type
+// (WindowKf::ifopen()), and then by control names (setfieldtext), through a
+// mirror group or through the virtual operations below.
 class Surface;
 
 class DialogWindow : public QDialog {
@@ -59,10 +60,10 @@ public:
     bool setfieldnumber(const QString& name, float v, int index = -1);
     bool setcaption(const QString& name, const QString& caption, int index = -1);
 
-    // The open dialog of that class ("WindowKf"), or nullptr; never creates one.
-    static DialogWindow* findopen(const char* classname);
-    // The same, asked only while the model's open flag of that window is set.
-    static DialogWindow* companion(bool Module1::*openflag, const char* classname);
+    // The open window a table names (a family's note slot, a plot's parent
+    // dialog), or nullptr; never creates one. A dialog that knows its
+    // companion's class asks it directly: WindowKf::ifopen().
+    static DialogWindow* openwindow(door::Window window);
 
     // Runs the opening once; the single-instance accessor calls it right
     // after the first show.
@@ -155,11 +156,7 @@ int firstdisplaywidth();
 // A companion dialog's place: left of the first of parents that is open
 // (right edge sidegap pixels from its left edge, never left of x = 0, tops
 // aligned), else beside the main window. Returns the parent it went beside.
-struct Parent {
-    bool Module1::*openflag;
-    const char* classname;
-};
-DialogWindow* placebeside(QWidget* window, std::initializer_list<Parent> parents);
+DialogWindow* placebeside(QWidget* window, std::initializer_list<door::Window> parents);
 
 // A parameter dialog's place: against the main window's right edge, or the
 // first display's when it would not fit there, tops aligned. Nothing

@@ -8,6 +8,7 @@
 
 #include "../controls.h"
 #include "core/textrows.h"
+#include "ui/controls.h"
 #include "ui/dialogs/metalligand/windowkf.h"
 #include "ui/dialogs/options/windowdavies.h"
 
@@ -54,7 +55,7 @@ protected:
         FractionsTest::TearDown();
     }
 
-    QWidget* window(const char* classname) const { return DialogWindow::findopen(classname); }
+    QWidget* window(const char* classname) const { return opendialog(classname); }
 
     // Solve delta (type 17) for M2+ with Cl- (K1 = 1e4) at pL 3, activity
     // corrections on, with the dialogs asked for opened beside it through

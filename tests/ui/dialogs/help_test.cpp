@@ -171,7 +171,7 @@ TEST_F(HelpWindow, EveryDialogsHelpButtonOpensItsPage)
     };
     for (const auto& c : cases) {
         choose(QString::fromLatin1(c.item));
-        DialogWindow* dialog = DialogWindow::findopen(c.window);
+        DialogWindow* dialog = opendialog(c.window);
         ASSERT_NE(dialog, nullptr) << c.window;
         auto* button
             = qobject_cast<QPushButton*>(dialog->control(QStringLiteral("BevelButtonHelp")));

@@ -146,7 +146,7 @@ TEST_F(FractionTable, LiveEditWithoutTheParent)
     EXPECT_NEAR(row(0), 1.995e-8, 1e-11);
     // No parent was open: none was created to receive the texts.
     EXPECT_FALSE(M.windowkopen);
-    EXPECT_EQ(DialogWindow::findopen("WindowK"), nullptr);
+    EXPECT_EQ(opendialog("WindowK"), nullptr);
 
     // A typed value in a result field is refused: it is no result.
     QTest::keyClicks(control<QLineEdit>(t, "EditField2", 0), "123");

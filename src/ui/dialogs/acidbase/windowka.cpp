@@ -10,6 +10,7 @@
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/seriesnavigation.h"
+#include "ui/dialogs/fractions/windowbufferkf.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -69,10 +70,8 @@ void WindowKa::place()
 {
     // Beside the buffer dialog (which it then serves: Label10 says so), else
     // beside the metal-ligand dialog, else beside the main window.
-    const DialogWindow* parent = placebeside(this,
-        { { &Module1::windowbufferkfopen, "WindowBufferKf" },
-            { &Module1::windowkfopen, "WindowKf" } });
-    if (parent && parent == DialogWindow::companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
+    const DialogWindow* parent = placebeside(this, { door::Window::BufferKf, door::Window::Kf });
+    if (parent && parent == WindowBufferKf::ifopen())
         Label10->show();
 }
 

@@ -10,6 +10,8 @@
 #include "ui/common/fieldsguard.h"
 #include "ui/common/mirror.h"
 #include "ui/common/pending.h"
+#include "ui/dialogs/fractions/windowbufferkf.h"
+#include "ui/dialogs/metalligand/windowkf.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -175,9 +177,9 @@ void WindowKa::PushButton4_Pressed()
     if (!M.fieldsready)
         return;
     process();
-    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
+    if (DialogWindow* kf = WindowKf::ifopen())
         kf->process();
-    if (DialogWindow* buffer = companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
+    if (DialogWindow* buffer = WindowBufferKf::ifopen())
         buffer->process();
 }
 

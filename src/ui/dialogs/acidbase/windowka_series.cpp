@@ -11,6 +11,10 @@
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/userio.h"
+#include "ui/dialogs/fractions/windowalpha.h"
+#include "ui/dialogs/fractions/windowbufferkf.h"
+#include "ui/dialogs/metalligand/windowkf.h"
+#include "ui/dialogs/options/windowtitle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -204,7 +208,7 @@ void WindowKa::process()
             // metal-ligand dialog receives the double below.
             StaticText14->setText(labelnumber(
                 StaticText14, QStringLiteral("Fraction fully deprotonated = "), float(fraction)));
-            if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
+            if (DialogWindow* kf = WindowKf::ifopen()) {
                 kf->setcaption(QStringLiteral("StaticText10"),
                     QStringLiteral("Fraction of free ligand fully deprotonated at pH ")
                         + numtext::readable(double(-safelog10(M.hchosen(s))), 6));
@@ -221,15 +225,15 @@ void WindowKa::process()
         }
     }
 
-    if (DialogWindow* alpha = companion(&Module1::windowalphaopen, "WindowAlpha")) {
+    if (DialogWindow* alpha = WindowAlpha::ifopen()) {
         alpha->retrieve(s);
         alpha->process();
     }
-    if (DialogWindow* buffer = companion(&Module1::windowbufferkfopen, "WindowBufferKf"))
+    if (DialogWindow* buffer = WindowBufferKf::ifopen())
         buffer->wDavies(s);
     if (M.fieldsready)
         repaintdialog();
-    if (DialogWindow* title = companion(&Module1::windowtitleopen, "WindowTitle"))
+    if (DialogWindow* title = WindowTitle::ifopen())
         title->repaintdialog();
     if (M.plottype <= plottypes::TitrateLogConcAcid)
         hooks::repaint();

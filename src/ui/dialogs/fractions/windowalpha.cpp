@@ -5,6 +5,8 @@
 #include "render/chemtext.h"
 #include "render/surface.h"
 #include "ui/common/pending.h"
+#include "ui/dialogs/acidbase/windowka.h"
+#include "ui/dialogs/metalligand/windowkf.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,8 +46,7 @@ void WindowAlpha::place()
     // Beside the metal-ligand dialog, else beside the acid-base dialog, else
     // beside the main window. The table and both dialogs are 370 wide, so
     // its left edge is the parent's left minus the parent's width and gap.
-    placebeside(
-        this, { { &Module1::windowkfopen, "WindowKf" }, { &Module1::windowkaopen, "WindowKa" } });
+    placebeside(this, { door::Window::Kf, door::Window::Ka });
 }
 
 void WindowAlpha::opening()
@@ -53,10 +54,10 @@ void WindowAlpha::opening()
     trace(QStringLiteral("WindowAlpha.Opening"));
     // The open flag is set by the frame before this runs; the accessor has
     // placed the window before showing it.
-    if (companion(&Module1::windowkfopen, "WindowKf"))
+    if (WindowKf::ifopen())
         LabelExample->setText(
             QStringLiteral("See menu Definitions/Metal ligand fractions for details."));
-    else if (companion(&Module1::windowkaopen, "WindowKa"))
+    else if (WindowKa::ifopen())
         LabelExample->setText(
             QStringLiteral("See menu Definitions/Acid alpha fractions for details."));
     else

@@ -8,6 +8,8 @@
 #include "ui/common/fieldsguard.h"
 #include "ui/common/mirror.h"
 #include "ui/common/pending.h"
+#include "ui/dialogs/acidbase/windowka.h"
+#include "ui/dialogs/metalligand/windowkf.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -46,15 +48,14 @@ void WindowBufferKf::place()
 {
     // Left of the acid-base dialog, else left of the metal-ligand dialog,
     // with the gap; else against the main window's right edge.
-    placebeside(
-        this, { { &Module1::windowkaopen, "WindowKa" }, { &Module1::windowkfopen, "WindowKf" } });
+    placebeside(this, { door::Window::Ka, door::Window::Kf });
 }
 
 void WindowBufferKf::opening()
 {
     trace(QStringLiteral("WindowBufferKf.Opening"));
     // The open flag is set by the frame, the window placed by the accessor.
-    if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
+    if (DialogWindow* ka = WindowKa::ifopen())
         if (QWidget* note = ka->control(QStringLiteral("Label10")))
             note->show();
     const int s = M.editseries;
@@ -88,7 +89,7 @@ void WindowBufferKf::layoutformode()
 
 void WindowBufferKf::closing()
 {
-    if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
+    if (DialogWindow* ka = WindowKa::ifopen())
         if (QWidget* note = ka->control(QStringLiteral("Label10")))
             note->hide();
 }
@@ -170,10 +171,10 @@ void WindowBufferKf::PushButton4_Pressed()
 {
     m_warnph = !m_quiet;
     process();
-    if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa"))
+    if (DialogWindow* ka = WindowKa::ifopen())
         ka->process();
     // The metal-ligand dialog's process redraws the plot.
-    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
+    if (DialogWindow* kf = WindowKf::ifopen())
         kf->process();
 }
 

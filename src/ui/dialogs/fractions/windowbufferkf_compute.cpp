@@ -10,6 +10,9 @@
 #include "ui/common/fieldsguard.h"
 #include "ui/common/mirror.h"
 #include "ui/common/userio.h"
+#include "ui/dialogs/acidbase/windowka.h"
+#include "ui/dialogs/metalligand/windowkf.h"
+#include "ui/dialogs/options/windowtitle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -127,8 +130,8 @@ void WindowBufferKf::retrieve(int series)
         // are mirrored into the open dialogs as soon as these fields change:
         // they come from the dialog that holds them now, so that filling
         // this dialog never overwrites them with an older or empty text.
-        DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf");
-        DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa");
+        DialogWindow* kf = WindowKf::ifopen();
+        DialogWindow* ka = WindowKa::ifopen();
         const auto fieldof = [](DialogWindow* w, const char* name, QString& out) {
             auto* f = w ? qobject_cast<QLineEdit*>(w->control(QString::fromLatin1(name))) : nullptr;
             if (f)
@@ -159,7 +162,7 @@ void WindowBufferKf::wDavies(int series)
              static_cast<QWidget*>(Label8) })
         w->setVisible(on);
     // The metal-ligand dialog's box shows the same flag, only while it is open.
-    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf"))
+    if (DialogWindow* kf = WindowKf::ifopen())
         if (auto* box = qobject_cast<QCheckBox*>(kf->control(QStringLiteral("Checkboxf"))))
             box->setChecked(on);
 }
@@ -224,7 +227,7 @@ void WindowBufferKf::process()
         Label9->setVisible(usable);
     }
 
-    if (DialogWindow* kf = companion(&Module1::windowkfopen, "WindowKf")) {
+    if (DialogWindow* kf = WindowKf::ifopen()) {
         M.sidefactor(s) = fo;
         kf->setfieldnumber(QStringLiteral("EditField10"), fo);
         if (!phtext.isEmpty())
@@ -232,13 +235,13 @@ void WindowBufferKf::process()
                 QStringLiteral("Fraction of free ligand fully deprotonated at pH ") + phtext);
         kf->wDavies(s);
     }
-    if (DialogWindow* ka = companion(&Module1::windowkaopen, "WindowKa")) {
+    if (DialogWindow* ka = WindowKa::ifopen()) {
         if (!phtext.isEmpty())
             ka->setfieldtext(QStringLiteral("EditField11"), phtext);
         ka->repaintdialog();
         ka->wDavies(s);
     }
     repaintdialog();
-    if (DialogWindow* title = companion(&Module1::windowtitleopen, "WindowTitle"))
+    if (DialogWindow* title = WindowTitle::ifopen())
         title->repaintdialog();
 }

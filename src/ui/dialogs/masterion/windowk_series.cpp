@@ -8,6 +8,8 @@
 #include "core/solvemaster.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/dialogs/options/windowtitle.h"
+#include "ui/dialogs/solubility/windowfraction.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -56,8 +58,7 @@ void WindowK::store(int series)
     {
         FieldsGuard guard;
         if (solvespecies(M.plottype))
-            if (DialogWindow* table
-                = DialogWindow::companion(&Module1::windowfractionopen, "WindowFraction"))
+            if (DialogWindow* table = WindowFraction::ifopen())
                 table->setfieldtext(QStringLiteral("EditField1"), Editfield9->text());
     }
     davies(s);
@@ -162,12 +163,11 @@ void WindowK::process()
         M.answer = EditField10->text();
     }
 
-    if (DialogWindow* table
-        = DialogWindow::companion(&Module1::windowfractionopen, "WindowFraction")) {
+    if (DialogWindow* table = WindowFraction::ifopen()) {
         table->retrieve(es);
         table->process();
     }
-    if (DialogWindow* title = DialogWindow::companion(&Module1::windowtitleopen, "WindowTitle"))
+    if (DialogWindow* title = WindowTitle::ifopen())
         title->repaintdialog();
     hooks::repaint();
 }

@@ -13,6 +13,7 @@
 #include "ui/dialogs/acidbase/windowka.h"
 #include "ui/dialogs/fractions/windowalpha.h"
 #include "ui/dialogs/fractions/windowbufferkf.h"
+#include "ui/dialogs/options/windowtitle.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -200,7 +201,7 @@ void WindowKf::process()
     if (M.fieldsready)
         repaintdialog();
     if (M.windowtitleopen)
-        if (DialogWindow* title = DialogWindow::findopen("WindowTitle"))
+        if (DialogWindow* title = WindowTitle::ifopen())
             title->repaintdialog();
     hooks::repaint();
 }

@@ -87,7 +87,7 @@ void WindowIndicator::place()
     // Under the parameter dialog of the plot, belowgap pixels below it. A
     // parent the user closed is not opened again just to be stood under.
     if (const auto parent = parentwindow(M.plottype)) {
-        if (const DialogWindow* p = DialogWindow::findopen(door::windowinfo(*parent).classname)) {
+        if (const DialogWindow* p = DialogWindow::openwindow(*parent)) {
             const QRect r = p->geometry();
             top = std::min(r.y() + r.height() + M.belowgap, display.height() - height());
         }

@@ -76,20 +76,19 @@ QString withoutmark(const QString& text)
 // acid-base dialog's from "Protonation" while the plot is a metal-ligand
 // type (it is the ligand's acid there), every other from the text line.
 struct NoteFamily {
-    bool Module1::*open;
-    const char* classname;
+    door::Window window;
     int slot;
 };
 const NoteFamily families[] = {
-    { &Module1::windowkaopen, "WindowKa", 0 },
-    { &Module1::windowkfopen, "WindowKf", 1 },
-    { &Module1::windowbufferkfopen, "WindowBufferKf", 5 },
-    { &Module1::windowkopen, "WindowK", 2 },
-    { &Module1::windoweopen, "WindowE", 3 },
-    { &Module1::windowropen, "WindowR", 3 },
-    { &Module1::windowcyclicopen, "WindowCyclic", 3 },
-    { &Module1::windowpopen, "WindowP", 3 },
-    { &Module1::windowksopen, "WindowKs", 4 },
+    { door::Window::Ka, 0 },
+    { door::Window::Kf, 1 },
+    { door::Window::BufferKf, 5 },
+    { door::Window::K, 2 },
+    { door::Window::E, 3 },
+    { door::Window::R, 3 },
+    { door::Window::Cyclic, 3 },
+    { door::Window::P, 3 },
+    { door::Window::Ks, 4 },
 };
 
 } // namespace
@@ -208,8 +207,8 @@ void WindowTitle::refresh()
     M.datanote(slot) = CheckBoxOff->isChecked() ? QStringLiteral(":") + note : note;
 
     // "Note" means nothing while no dialog with a note is open.
-    const bool anynote = std::any_of(
-        std::begin(families), std::end(families), [](const NoteFamily& f) { return M.*(f.open); });
+    const bool anynote = std::any_of(std::begin(families), std::end(families),
+        [](const NoteFamily& f) { return door::isopen(f.window); });
     if (CheckBox3->isChecked() && !anynote)
         CheckBox3->setChecked(false);
 }
@@ -225,7 +224,7 @@ void WindowTitle::process()
 
     if (M.applynote) {
         for (const NoteFamily& f : families) {
-            if (!(M.*(f.open)))
+            if (!door::isopen(f.window))
                 continue;
             const QLineEdit* source = EditField1;
             if (f.slot == 5)
@@ -233,7 +232,7 @@ void WindowTitle::process()
             else if (f.slot == 0 && metalligand(t))
                 source = EditField3;
             M.datanote(f.slot) = marked(source->text());
-            if (DialogWindow* d = companion(f.open, f.classname))
+            if (DialogWindow* d = openwindow(f.window))
                 d->repaintdialog();
         }
     }

@@ -6,6 +6,7 @@
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/userio.h"
+#include "ui/dialogs/options/windowtitle.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -115,7 +116,7 @@ void WindowP::process()
     if (M.fieldsready)
         repaintdialog();
     if (M.windowtitleopen)
-        if (DialogWindow* title = DialogWindow::findopen("WindowTitle"))
+        if (DialogWindow* title = WindowTitle::ifopen())
             title->repaintdialog();
     hooks::repaint();
 }

@@ -8,6 +8,8 @@
 #include "ui/common/door.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/dialogs/options/windowtitle.h"
+#include "ui/dialogs/solubility/windowfraction.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -122,13 +124,13 @@ void WindowE::process()
     Label7->setVisible(concentrationmissing(M.conc(s), EditField7));
     trace(QStringLiteral("WindowE.process"));
 
-    if (DialogWindow* table = companion(&Module1::windowfractionopen, "WindowFraction")) {
+    if (DialogWindow* table = WindowFraction::ifopen()) {
         table->retrieve(s);
         table->process();
     }
     if (M.fieldsready)
         repaintdialog();
-    if (DialogWindow* title = companion(&Module1::windowtitleopen, "WindowTitle"))
+    if (DialogWindow* title = WindowTitle::ifopen())
         title->repaintdialog();
     hooks::repaint();
 }

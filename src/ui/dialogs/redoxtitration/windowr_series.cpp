@@ -6,6 +6,7 @@
 #include "core/plottypes.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/dialogs/options/windowtitle.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -113,7 +114,7 @@ void WindowR::process()
     if (M.fieldsready)
         repaintdialog();
     if (M.windowtitleopen)
-        if (DialogWindow* title = DialogWindow::findopen("WindowTitle"))
+        if (DialogWindow* title = WindowTitle::ifopen())
             title->repaintdialog();
     hooks::repaint();
 }

@@ -9,6 +9,8 @@
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/pending.h"
+#include "ui/dialogs/masterion/windowk.h"
+#include "ui/dialogs/redox/windowe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -120,15 +122,14 @@ void WindowFraction::place()
 {
     // Left of the master-ion dialog, else of the redox species dialog, else
     // beside the main window.
-    placebeside(
-        this, { { &Module1::windowkopen, "WindowK" }, { &Module1::windoweopen, "WindowE" } });
+    placebeside(this, { door::Window::K, door::Window::E });
 }
 
 void WindowFraction::opening()
 {
     trace(QStringLiteral("WindowFraction.Opening"));
     // The open flag is set by the frame; the accessor placed the window.
-    if (!companion(&Module1::windowkopen, "WindowK") && companion(&Module1::windoweopen, "WindowE"))
+    if (!WindowK::ifopen() && WindowE::ifopen())
         LabelExample->setText(QStringLiteral("See menu Definitions/Redox fractions for details."));
     else
         LabelExample->clear();
@@ -191,12 +192,12 @@ void WindowFraction::EditField1_TextChanged()
     switch (speciestable::mode(M.plottype)) {
     case Mode::MasterIon:
         storesingle(EditField1, M.ionicstrength(s));
-        if (DialogWindow* k = companion(&Module1::windowkopen, "WindowK"))
+        if (DialogWindow* k = WindowK::ifopen())
             k->setfieldtext(QStringLiteral("Editfield9"), text);
         break;
     case Mode::Redox:
         storesingle(EditField1, M.ph(s));
-        if (DialogWindow* e = companion(&Module1::windoweopen, "WindowE"))
+        if (DialogWindow* e = WindowE::ifopen())
             e->setfieldtext(QStringLiteral("EditField5"), text);
         break;
     case Mode::None:
@@ -213,11 +214,11 @@ void WindowFraction::EditField3_TextChanged()
     M.answer = text;
     switch (speciestable::mode(M.plottype)) {
     case Mode::MasterIon:
-        if (DialogWindow* k = companion(&Module1::windowkopen, "WindowK"))
+        if (DialogWindow* k = WindowK::ifopen())
             k->setfieldtext(QStringLiteral("EditField10"), text);
         break;
     case Mode::Redox:
-        if (DialogWindow* e = companion(&Module1::windoweopen, "WindowE"))
+        if (DialogWindow* e = WindowE::ifopen())
             e->setfieldtext(QStringLiteral("EditField6"), text);
         break;
     case Mode::None:

@@ -10,6 +10,7 @@
 #include "ui/common/fieldsguard.h"
 #include "ui/common/pending.h"
 #include "ui/common/userio.h"
+#include "ui/dialogs/options/windowtitle.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -157,7 +158,7 @@ void WindowKs::process()
     LabelWarning->setVisible(!LabelWarning->text().isEmpty());
     if (M.fieldsready)
         repaintdialog();
-    if (DialogWindow* title = companion(&Module1::windowtitleopen, "WindowTitle"))
+    if (DialogWindow* title = WindowTitle::ifopen())
         title->repaintdialog();
     hooks::repaint();
 }

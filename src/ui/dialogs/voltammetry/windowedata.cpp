@@ -2,6 +2,7 @@
 
 #include "core/hooks.h"
 #include "core/voltammetry.h"
+#include "ui/dialogs/voltammetry/windowcyclic.h"
 
 #include <QAbstractTableModel>
 #include <QGuiApplication>
@@ -84,7 +85,7 @@ WindowEData::WindowEData(QWidget* parent)
 void WindowEData::opening()
 {
     trace(QStringLiteral("WindowEData.Opening"));
-    if (DialogWindow* cyclic = companion(&Module1::windowcyclicopen, "WindowCyclic")) {
+    if (DialogWindow* cyclic = WindowCyclic::ifopen()) {
         // Under the parameters dialog, aligned with it, its bottom kept on
         // the first display.
         const QRect r = cyclic->geometry();
