@@ -91,16 +91,32 @@ void TitrationCurves::begin(int count)
         l.clear();
 }
 
+namespace {
+
+// A titration crowds most of its steps onto one point where it levels off
+// (pM or the fractions stop changing as the ligand runs out). A step that
+// stays on the point where the curve already is adds nothing drawlines
+// would draw, and is left out; one that starts a curve or follows a gap is
+// a dot, and stays.
+void addstep(Lines& l, double x1, double y1, double x2, double y2)
+{
+    if (x1 == x2 && y1 == y2 && !l.empty() && l.back().x2 == x1 && l.back().y2 == y1)
+        return;
+    l.push_back({ x1, y1, x2, y2 });
+}
+
+} // namespace
+
 void TitrationCurves::curve(double x1, double y1, double x2, double y2)
 {
-    (m_coloured ? m_colouredcurve : m_blackcurve).push_back({ x1, y1, x2, y2 });
+    addstep(m_coloured ? m_colouredcurve : m_blackcurve, x1, y1, x2, y2);
 }
 
 void TitrationCurves::species(double x1, double x2, const double* fprev, const double* f)
 {
     for (int i = 0; i < m_count; ++i) {
         const double y1 = fractiony(i, fprev[i]);
-        m_species[size_t(i)].push_back({ x1, y1, x2, fractiony(i, f[i]) });
+        addstep(m_species[size_t(i)], x1, y1, x2, fractiony(i, f[i]));
     }
     m_coloured = false;
 }
