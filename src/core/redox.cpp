@@ -72,29 +72,60 @@ Chain speciesChain(int s)
     return c;
 }
 
+namespace {
+
+    // The fractions from log terms whose largest is top, terms more than
+    // below decades under it taken as 0.
+    void fractionsUnder(const double* t, int last, double* f, double top, double below)
+    {
+        if (!std::isfinite(top)) {
+            for (int i = 0; i <= last; ++i)
+                f[i] = (t[i] == top) ? 1.0 : 0.0;
+            return;
+        }
+        // 10^d as e^(d ln 10), the largest term exactly 1 and a term 340
+        // decades down exactly 0, summed in order: the fraction routines' sums.
+        constexpr double ln10 = 2.302585092994045684;
+        const double floor = -std::min(below, 340.0);
+        double term[8];
+        double sum = 0.0;
+        for (int i = 0; i <= last; ++i) {
+            const double d = t[i] - top;
+            term[i] = d == 0.0 ? 1.0 : d < floor ? 0.0 : std::exp(d * ln10);
+            sum += term[i];
+        }
+        for (int i = 0; i <= last; ++i)
+            f[i] = term[i] == 0.0 ? 0.0 : term[i] / sum;
+    }
+
+    // The same for a chain in the electron balance, weight[i] the electrons
+    // state i stands for and margin log10 of the weights' spread (NaN: keep
+    // every state). A state 20 decades below the largest changes no
+    // fraction; in the balance it must also lie 20 decades (and the
+    // spread) below the largest state that carries electrons, since the
+    // state that carries none may be the largest.
+    void balanceFractions(const double* t, int last, double* f, const double* weight, double margin)
+    {
+        double top = t[0];
+        double carried = weight[0] != 0.0 ? t[0] : -std::numeric_limits<double>::infinity();
+        for (int i = 1; i <= last; ++i) {
+            top = std::max(top, t[i]);
+            if (weight[i] != 0.0)
+                carried = std::max(carried, t[i]);
+        }
+        const double below = top - carried + 20.0 + margin;
+        fractionsUnder(t, last, f, top,
+            std::isfinite(below) ? std::max(20.0, below) : std::numeric_limits<double>::infinity());
+    }
+
+} // namespace
+
 void chainFractions(const double* t, int last, double* f, double negligible)
 {
     double top = t[0];
     for (int i = 1; i <= last; ++i)
         top = std::max(top, t[i]);
-    if (!std::isfinite(top)) {
-        for (int i = 0; i <= last; ++i)
-            f[i] = (t[i] == top) ? 1.0 : 0.0;
-        return;
-    }
-    // 10^d as e^(d ln 10), the largest term exactly 1 and a term 340
-    // decades down exactly 0, summed in order: the fraction routines' sums.
-    constexpr double ln10 = 2.302585092994045684;
-    const double floor = -std::min(negligible, 340.0);
-    double term[8];
-    double sum = 0.0;
-    for (int i = 0; i <= last; ++i) {
-        const double d = t[i] - top;
-        term[i] = d == 0.0 ? 1.0 : d < floor ? 0.0 : std::exp(d * ln10);
-        sum += term[i];
-    }
-    for (int i = 0; i <= last; ++i)
-        f[i] = term[i] == 0.0 ? 0.0 : term[i] / sum;
+    fractionsUnder(t, last, f, top, negligible);
 }
 
 TitrationSeries::TitrationSeries(int s)
@@ -127,22 +158,47 @@ TitrationSeries::TitrationSeries(int s)
         m_takenby[j] = taken;
     }
     m_titrant = M.reductantrole(s) == 1;
+
+    // The spread of each chain's weights: a state whose share of the
+    // electrons could come near the counted ones is never left out.
+    auto spread = [](const double* w, int first, int last) {
+        double lo = std::numeric_limits<double>::infinity();
+        double hi = 0.0;
+        bool positive = true;
+        bool negative = true;
+        for (int i = first; i <= last; ++i) {
+            positive = positive && w[i] > 0.0 && std::isfinite(w[i]);
+            negative = negative && w[i] < 0.0 && std::isfinite(w[i]);
+            lo = std::min(lo, std::abs(w[i]));
+            hi = std::max(hi, std::abs(w[i]));
+        }
+        return (positive || negative) && first <= last ? std::log10(hi / lo)
+                                                       : std::numeric_limits<double>::quiet_NaN();
+    };
+    m_givenmargin = spread(m_givenby.data(), 1, m_given);
+    m_takenmargin = spread(m_takenby.data(), 0, m_taken - 1);
 }
 
 void TitrationSeries::fractions(float E, double* f) const
 {
     double t[8];
     m_reductant.logterms(E, t);
-    chainFractions(t, m_reductant.last, f, std::numeric_limits<double>::infinity());
+    chainFractions(t, m_reductant.last, f, 20.0);
     if (m_oxidant.last >= 1) {
         m_oxidant.logterms(E, t);
-        chainFractions(t, m_oxidant.last, f + 4, std::numeric_limits<double>::infinity());
+        chainFractions(t, m_oxidant.last, f + 4, 20.0);
     }
 }
 
 double TitrationSeries::volume(float E, double veq, double* f) const
 {
-    fractions(E, f);
+    double t[8];
+    m_reductant.logterms(E, t);
+    balanceFractions(t, m_reductant.last, f, m_givenby.data(), m_givenmargin);
+    if (m_oxidant.last >= 1) {
+        m_oxidant.logterms(E, t);
+        balanceFractions(t, m_oxidant.last, f + 4, m_takenby.data(), m_takenmargin);
+    }
     double given = 0.0;
     for (int i = 1; i <= m_given; ++i)
         given += f[i] * m_givenby[i];

@@ -46,8 +46,11 @@ void chainFractions(const double* t, int last, double* f, double negligible);
 // The two chains of a redox titration series with the electron weights of
 // the balance, read once. fractions fills f[0..3] with the reductant's
 // states and f[4..7] with the oxidant's as titrationfractions fills
-// M.redoxfrac (slots beyond a chain untouched); volume also gives what
-// titrationVolume(E, s, veq) gives, to the last bit.
+// M.redoxfrac (slots beyond a chain untouched), but for states 20 decades
+// below the largest, which are 0. volume fills f the same way and gives
+// what titrationVolume(E, s, veq) gives: a state is left out of the balance
+// only where it weighs less than 1e-20 of the electrons counted, which
+// moves the volume by less than its last bit.
 class TitrationSeries {
 public:
     explicit TitrationSeries(int s);
@@ -58,11 +61,15 @@ private:
     Chain m_reductant;
     Chain m_oxidant;
     int m_given = 0; // reductant states 1..m_given in the balance
-    std::array<double, 4> m_givenby {}; // electrons given off by state i
+    std::array<double, 4> m_givenby {}; // electrons given off by state i (0 for state 0)
     double m_n1 = 0.0;
     int m_taken = 0; // oxidant states 0..m_taken - 1 in the balance
-    std::array<double, 4> m_takenby {}; // electrons taken up by state 4 + j
+    std::array<double, 4> m_takenby {}; // electrons taken up by state 4 + j (0 for the top)
     double m_n4 = 0.0;
+    // log10 of the largest to the smallest weight of each chain; NaN when
+    // the weights are not all of one sign (then nothing is left out).
+    double m_givenmargin = 0.0;
+    double m_takenmargin = 0.0;
     bool m_titrant = false; // the reductant is in the buret
 };
 

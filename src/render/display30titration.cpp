@@ -128,11 +128,17 @@ void redoxTitrationPlot(Surface& g)
         double y1 = 0.0;
         std::array<double, 8> s1 {};
         std::array<double, 8> s2 {};
+        // States far from their couple's potential are exactly 0 or 1.
+        const double yzero = yscreen(1.0f);
+        const double yone = yscreen(0.0f);
+        auto fractiony = [&](double f) {
+            return f == 0.0 ? yzero : f == 1.0 ? yone : double(yscreen(float(1.0 - f)));
+        };
         auto speciesy = [&](const std::array<double, 8>& f, std::array<double, 8>& y) {
             for (int i = 0; i <= reductantlast; ++i)
-                y[i] = yscreen(float(1.0 - f[i]));
+                y[i] = fractiony(f[i]);
             for (int i = 4; i <= 4 + oxidantlast; ++i)
-                y[i] = yscreen(float(1.0 - f[i]));
+                y[i] = fractiony(f[i]);
         };
         for (long long k = kfirst; double(k) <= kend; ++k) {
             double E = double(k) / density;

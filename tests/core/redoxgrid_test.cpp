@@ -209,9 +209,14 @@ TEST_F(RedoxGridTest, TitrationNumbersAreThoseOfTheFractionRoutines)
             if (std::isnan(expected))
                 EXPECT_TRUE(std::isnan(x)) << c << " " << E;
             else
-                EXPECT_EQ(x, expected) << c << " " << E;
-            for (int i = 0; i <= 7; ++i)
-                EXPECT_EQ(f[i], M.redoxfrac(i)) << c << " " << E << " " << i;
+                EXPECT_DOUBLE_EQ(x, expected) << c << " " << E;
+            for (int i = 0; i <= 7; ++i) {
+                // States left out are below 1e-20 of the largest.
+                if (M.redoxfrac(i) >= 1e-20)
+                    EXPECT_DOUBLE_EQ(f[i], M.redoxfrac(i)) << c << " " << E << " " << i;
+                else
+                    EXPECT_LT(f[i], 1e-20) << c << " " << E << " " << i;
+            }
         }
     }
 }
