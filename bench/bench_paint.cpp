@@ -107,8 +107,8 @@ bench::Spread paint(int type, int series, int resolution, int dpr)
 // The strokes alone: every line of the 20-series plot replayed through the
 // painter surface onto a cleared picture, without the renderers' own work.
 // Printed only when asked for (raster=1):
-//   raster type=NN series=20 lines=N min_ms=A median_ms=X max_ms=B
-void rasteronly(int type)
+//   raster type=NN series=20 [dpr=2] lines=N min_ms=A median_ms=X max_ms=B
+void rasteronly(int type, int dpr)
 {
     writemodel(type, 20, 1);
     M.scale = 1.0f;
@@ -116,7 +116,8 @@ void rasteronly(int type)
     RecordingSurface recorded;
     drawplot(recorded);
     const std::vector<RecordingSurface::Op> lines = recorded.ofKind(RecordingSurface::Kind::Line);
-    QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
+    QImage image(1024 * dpr, 768 * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     std::vector<double> times;
     for (int r = 0; r < warmups + runs; ++r) {
         image.fill(Qt::white);
@@ -138,8 +139,8 @@ void rasteronly(int type)
             times.push_back(stop - start);
     }
     const bench::Spread t = bench::spread(times);
-    std::printf("raster type=%02d series=20 lines=%d min_ms=%.2f median_ms=%.2f max_ms=%.2f\n",
-        type, int(lines.size()), t.min, t.median, t.max);
+    std::printf("raster type=%02d series=20%s lines=%d min_ms=%.2f median_ms=%.2f max_ms=%.2f\n",
+        type, dpr != 1 ? " dpr=2" : "", int(lines.size()), t.min, t.median, t.max);
     std::fflush(stdout);
 }
 
@@ -201,8 +202,9 @@ int main(int argc, char** argv)
         23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 37, 38, 39, 40 };
     if (filters.count("raster")) {
         for (int type : types)
-            if (wanted("type", type))
-                rasteronly(type);
+            for (int dpr : { 1, 2 })
+                if (wanted("type", type) && wanted("dpr", dpr))
+                    rasteronly(type, dpr);
         return 0;
     }
     for (int type : types)

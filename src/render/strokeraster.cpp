@@ -261,17 +261,46 @@ STROKERASTER_WIDE int paintBandPairs(
 }
 #endif
 
+#if defined(STROKERASTER_PAIRS)
+// Pixels x, x + 1, ... of a row of the band eight at a time, while more than
+// four are left (a and b taken from pixel from); returns the first pixel not
+// painted.
+STROKERASTER_WIDE int paintBand8(quint32* line, int x, int from, int to, int limit,
+    const Band& band, float a, float b, quint32 colour)
+{
+    const __m256 av = _mm256_set1_ps(a);
+    const __m256 bv = _mm256_set1_ps(b);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    for (; x + 4 <= to && x + 7 <= limit; x += 8) {
+        const __m256 c = _mm256_add_ps(_mm256_set1_ps(float(x - from)),
+            _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f));
+        const __m256 share = _mm256_min_ps(
+            one, _mm256_max_ps(zero, _mm256_sub_ps(rightOf8(band, av, c), rightOf8(band, bv, c))));
+        const __m256i alphas = _mm256_cvttps_epi32(
+            _mm256_add_ps(_mm256_mul_ps(share, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+        auto* p = reinterpret_cast<__m256i*>(line + x);
+        _mm256_storeu_si256(p, blend8(_mm256_loadu_si256(p), alphas, colour));
+    }
+    return x;
+}
+#endif
+
 // Pixels from .. to of a row between the band's sides, starting at a and b
 // (x relative to pixel from), inside the picture's columns limit at most.
-void paintBand(
+void paintBandStretch(
     quint32* line, int from, int to, int limit, const Band& band, float a, float b, quint32 colour)
 {
     int x = from;
+#if defined(STROKERASTER_PAIRS)
+    if (wideSteps())
+        x = paintBand8(line, x, from, to, limit, band, a, b, colour);
+#endif
 #if defined(__SSE2__)
     const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
     const __m128 av = _mm_set1_ps(a);
     const __m128 bv = _mm_set1_ps(b);
-    __m128 c = _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f);
+    __m128 c = _mm_add_ps(_mm_set1_ps(float(x - from)), _mm_setr_ps(0.0f, 1.0f, 2.0f, 3.0f));
     const __m128 four = _mm_set1_ps(4.0f);
     // Four at a time while they lie in the picture's columns; the pixels
     // beyond to take alpha 0 and keep their colour.
@@ -282,6 +311,25 @@ void paintBand(
 #endif
     for (; x <= to; ++x)
         blend(line[x], colour, band.alpha(a, b, float(x - from)));
+}
+
+// The same, filling the pixels wholly between the sides (a wide pen) at once:
+// only those the sides cross are worked out.
+void paintBand(
+    quint32* line, int from, int to, int limit, const Band& band, float a, float b, quint32 colour)
+{
+    const int leftLast = from + int(std::ceil(a + band.run)) - 1;
+    const int rightFirst = from + int(std::floor(b));
+    if (rightFirst - leftLast <= 8) {
+        paintBandStretch(line, from, to, limit, band, a, b, colour);
+        return;
+    }
+    // The stretch worked out before the solid one may run a few pixels into
+    // it: they are covered wholly there, and take the colour either way.
+    paintBandStretch(line, from, leftLast, limit, band, a, b, colour);
+    std::fill(line + leftLast + 1, line + rightFirst, colour);
+    const float shift = float(rightFirst - from);
+    paintBandStretch(line, rightFirst, to, limit, band, a - shift, b - shift, colour);
 }
 
 // A side's part within one pixel row, cut to the columns shown: from x = a
@@ -580,14 +628,29 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     band.limit = clipRight;
     const int midFrom = std::max(middleFirst, firstRow);
     const int midTo = std::min(middleLast, lastRow);
+    // Rows that may touch four pixels or fewer go two at a time where they
+    // can; the pixels a few rows on are fetched while these are worked out,
+    // a row of the picture apart from these.
+#if defined(STROKERASTER_PAIRS)
+    const double reach = band.rightX - band.leftX - (band.rightY - band.leftY) * slope + band.run;
+    const bool pairs = wideSteps() && reach <= 4.0;
+#endif
+    constexpr int ahead = 8;
     for (int row = midFrom; row <= midTo;) {
 #if defined(STROKERASTER_PAIRS)
-        if (wideSteps()) {
+        if (pairs) {
             row = paintBandPairs(bits, stride, band, row, midTo, colour);
             if (row > midTo)
                 break;
         }
 #endif
+        if (row + ahead <= midTo) {
+            const double x = band.leftX + (row + ahead - band.leftY) * slope + band.back;
+            const uchar* p = bits + (row + ahead) * stride;
+            const int from = std::clamp(int(x), clipLeft, clipRight);
+            __builtin_prefetch(p + 4 * from, 1);
+            __builtin_prefetch(p + 4 * std::min(from + 7, clipRight), 1);
+        }
         // A row the pairs leave: the last, or one of a pair not narrow.
         const Band::Row r = band.at(row);
         paintBand(reinterpret_cast<quint32*>(bits + row * stride), r.from, r.to, clipRight, band,

@@ -348,6 +348,8 @@ TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
         { "nearly level", { 0.4, 14.1 }, { 39.7, 15.3 }, 1.5 },
         { "level", { 2.25, 9.5 }, { 37.75, 9.5 }, 2 },
         { "upwards, wide", { 30.2, 27.1 }, { 8.7, 2.6 }, 7.5 },
+        { "a wide pen, solid between its sides", { 8.4, 4.1 }, { 29.7, 25.3 }, 14 },
+        { "a wide pen, nearly upright", { 20.3, 1.5 }, { 20.9, 28.2 }, 13 },
         { "narrow sides sharing pixels", { 4.6, 2.2 }, { 36.3, 25.1 }, 1.1 },
         { "against the last column", { 38.6, 1.3 }, { 38.9, 28.4 }, 2 },
         { "against the first column", { 1.2, 1.3 }, { 0.9, 28.4 }, 2 },
