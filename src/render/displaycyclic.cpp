@@ -14,8 +14,10 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
+#include <limits>
 #include <vector>
 
 using voltammetry::Run;
@@ -63,17 +65,27 @@ double roundeddown(double v)
     return v;
 }
 
-// The widest potential range of all series, from their typed limits.
-void widestlimits()
+// The typed potential limits of every series, V, read once per paint.
+struct Limits {
+    std::array<float, maxseries + 1> upper {}, lower {};
+    // The widest range of all series: the largest finite upper and the
+    // smallest finite lower limit (-inf and +inf when there is none).
+    float widestupper = -std::numeric_limits<float>::infinity();
+    float widestlower = std::numeric_limits<float>::infinity();
+};
+
+Limits typedlimits()
 {
+    Limits l;
     for (int m = 1; m <= seriescount(); ++m) {
-        const float upper = float(numtext::val(M.cvparams(14, m)));
-        const float lower = float(numtext::val(M.cvparams(15, m)));
-        if (std::isfinite(upper))
-            M.xmax = std::max(M.xmax, upper);
-        if (std::isfinite(lower))
-            M.xmin = std::min(M.xmin, lower);
+        l.upper[size_t(m)] = float(numtext::val(M.cvparams(14, m)));
+        l.lower[size_t(m)] = float(numtext::val(M.cvparams(15, m)));
+        if (std::isfinite(l.upper[size_t(m)]))
+            l.widestupper = std::max(l.widestupper, l.upper[size_t(m)]);
+        if (std::isfinite(l.lower[size_t(m)]))
+            l.widestlower = std::min(l.widestlower, l.lower[size_t(m)]);
     }
+    return l;
 }
 
 void currentrange(const Run& run)
@@ -384,17 +396,20 @@ void concentrationview(Surface& g, const Run& run)
 void drawall(Surface& g)
 {
     trace(QStringLiteral("Module1.displaycyclic"));
+    const Limits limits = typedlimits();
     for (int s = 1; s <= seriescount(); ++s) {
         if (M.cvplot >= 2 && s != M.editseries)
             continue;
         const std::shared_ptr<const Run> run = voltammetry::series(s);
-        M.xmax = float(numtext::val(M.cvparams(14, s)));
-        M.xmin = float(numtext::val(M.cvparams(15, s)));
+        M.xmax = limits.upper[size_t(s)];
+        M.xmin = limits.lower[size_t(s)];
         if (!std::isfinite(M.xmax) || !std::isfinite(M.xmin))
             M.xmax = M.xmin = 0;
         switch (M.cvplot) {
         case 0:
-            widestlimits();
+            // Each series' own limits widened to those of all series.
+            M.xmax = std::max(M.xmax, limits.widestupper);
+            M.xmin = std::min(M.xmin, limits.widestlower);
             voltammogram(g, s, *run);
             break;
         case 1:

@@ -135,6 +135,36 @@ TEST_F(CyclicTest, TwentySeriesStayWithinThePalette)
     EXPECT_EQ(palettecolor(17), palettecolor(1));
 }
 
+TEST_F(CyclicTest, TheVoltammogramSpansTheWidestLimitsOfAllSeries)
+{
+    // Series 1 sweeps 1 V to -1 V; series 2 has limits of its own. The
+    // potential axis runs over both ranges together; limits that are no
+    // numbers widen nothing.
+    struct Case {
+        const char* upper;
+        const char* lower;
+        float xmin, xmax;
+    };
+    const Case cases[] = {
+        { "1.5", "-0.5", -1.0f, 1.5f },
+        { "0.5", "-1.2", -1.2f, 1.0f },
+        { "1.3", "-1.4", -1.4f, 1.3f },
+        { "1e400", "-1e400", -1.0f, 1.0f },
+    };
+    M.seriescount = 2;
+    M.cvplot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.upper);
+        vanadium(2, QStringLiteral("0"), QStringLiteral("rising"));
+        M.cvparams(14, 2) = QString::fromLatin1(c.upper);
+        M.cvparams(15, 2) = QString::fromLatin1(c.lower);
+        RecordingSurface g;
+        drawplot(g);
+        EXPECT_FLOAT_EQ(M.xmin, c.xmin);
+        EXPECT_FLOAT_EQ(M.xmax, c.xmax);
+    }
+}
+
 TEST_F(CyclicTest, InputThatCannotBeSimulatedLeavesTheFrameOnly)
 {
     struct Case {
