@@ -19,10 +19,7 @@ inline void paintplot(QImage& image)
     M.scale = 1.0f;
     const QSizeF size = image.deviceIndependentSize();
     setgeometry(int(size.width()), int(size.height()));
-    image.fill(Qt::white);
     QPainter painter(&image);
     PainterSurface g(painter);
-    g.setColor(QColor(1, 1, 1));
-    g.setTextSize(M.fontsize);
-    drawplot(g);
+    paintplot(g);
 }

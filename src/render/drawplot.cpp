@@ -2,6 +2,9 @@
 
 #include "core/module1.h"
 #include "core/plottypes.h"
+#include "render/surface.h"
+
+#include <QColor>
 
 void drawplot(Surface& g)
 {
@@ -18,4 +21,18 @@ void drawplot(Surface& g)
     case plottypes::Renderer::None:
         return;
     }
+}
+
+void paintground(Surface& g)
+{
+    g.setTextSize(M.fontsize);
+    g.setColor(QColor(255, 255, 255));
+    g.fillRect(0, 0, M.plotwidth, M.plotheight);
+    g.setColor(QColor(1, 1, 1));
+}
+
+void paintplot(Surface& g)
+{
+    paintground(g);
+    drawplot(g);
 }

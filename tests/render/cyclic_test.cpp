@@ -60,9 +60,7 @@ protected:
         setgeometry(image.width(), image.height());
         QPainter painter(&image);
         PainterSurface g(painter);
-        g.setColor(QColor(1, 1, 1));
-        g.setTextSize(M.fontsize);
-        drawplot(g);
+        paintplot(g);
         return image;
     }
 

@@ -232,11 +232,7 @@ void Window1::placecontrols()
 void Window1::Event_Paint(Surface& g)
 {
     trace(QStringLiteral("Window1.Paint"));
-    g.setTextSize(M.fontsize);
-    g.setColor(QColor(255, 255, 255));
-    g.fillRect(0, 0, M.plotwidth, M.plotheight);
-    // Near-black: plot text and frames are drawn in RGB(1, 1, 1).
-    g.setColor(QColor(1, 1, 1));
+    paintground(g);
 
     const int t = m_blankonce ? plottypes::BlankCanvas : M.plottype;
     m_blankonce = false;

@@ -47,9 +47,7 @@ inline QImage renderedplot(QSize size)
     PainterSurface g(painter);
     M.scale = 1.0f;
     setgeometry(size.width(), size.height());
-    g.setColor(QColor(1, 1, 1));
-    g.setTextSize(M.fontsize);
-    drawplot(g);
+    paintplot(g);
     return plot;
 }
 

@@ -74,10 +74,8 @@ double plotink()
     PainterSurface g(painter);
     M.scale = 1.0f;
     setgeometry(image.width(), image.height());
-    g.setColor(QColor(1, 1, 1));
-    g.setTextSize(M.fontsize);
     M.plottype = 1;
-    drawplot(g);
+    paintplot(g);
     painter.end();
     double ink = 0;
     for (int y = 0; y < image.height(); ++y)
