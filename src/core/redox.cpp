@@ -158,6 +158,14 @@ TitrationSeries::TitrationSeries(int s)
         m_takenby[j] = taken;
     }
     m_titrant = M.reductantrole(s) == 1;
+    auto positive = [](const Chain& c) {
+        for (int i = 1; i <= c.last; ++i)
+            if (!(c.n[i] > 0.0f && std::isfinite(c.n[i])))
+                return false;
+        return true;
+    };
+    m_growing = !m_titrant && m_reductant.last >= 1 && m_oxidant.last >= 1 && positive(m_reductant)
+        && positive(m_oxidant) && m_n1 > 0.0 && m_n4 > 0.0;
 
     // The spread of each chain's weights: a state whose share of the
     // electrons could come near the counted ones is never left out.

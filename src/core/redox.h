@@ -56,6 +56,11 @@ public:
     explicit TitrationSeries(int s);
     void fractions(float E, double* f) const;
     double volume(float E, double veq, double* f) const;
+    // Whether the volume only grows as E rises: the mean electron count of
+    // a chain rises with E, so with every count positive the reductant gives
+    // off more and the oxidant takes up less; with the reductant in the
+    // flask the volume (V_eq R / O) grows.
+    bool growing() const { return m_growing; }
 
 private:
     Chain m_reductant;
@@ -71,6 +76,7 @@ private:
     double m_givenmargin = 0.0;
     double m_takenmargin = 0.0;
     bool m_titrant = false; // the reductant is in the buret
+    bool m_growing = false;
 };
 
 // ---- Species plots (31, 32, 37, 38) ----

@@ -143,6 +143,7 @@ void redoxTitrationPlot(Surface& g)
         for (long long k = kfirst; double(k) <= kend; ++k) {
             double E = double(k) / density;
             double x = chains.volume(float(E), veq[s], fractions.data());
+            const double reached = x;
             bool drawn = false;
             bool cut = false;
             if (started && ((0.0 < xp && xp < xmax) || (0.0 < x && x < xmax))) {
@@ -190,6 +191,10 @@ void redoxTitrationPlot(Surface& g)
                     drawn = true;
                 }
             }
+            // A volume that only grows stays beyond the axis once past it
+            // (well past, not by a rounding).
+            if (chains.growing() && reached > xmax * (1.0 + 1e-9))
+                break;
             // The next step starts at this point's potential uncut.
             known = drawn && !cut;
             started = true;

@@ -177,6 +177,41 @@ TEST_F(RedoxGridTest, TitrationVolumesOfTheElectronBalance)
     EXPECT_NEAR(redox::TitrationSeries(2).volume(0.771f, v2, f.data()), 12.5, 1e-4);
 }
 
+TEST_F(RedoxGridTest, VolumeGrowsWithThePotentialOnlyWithTheReductantInTheFlask)
+{
+    // The plot stops stepping once a growing volume is past the axis; it
+    // may only when the volume really never comes back.
+    struct Case {
+        const char* what;
+        std::vector<Row> reductant;
+        std::vector<Row> oxidant;
+        int role;
+        bool growing;
+    };
+    const Case cases[] = {
+        { "V2+ with MnO4-", vanadium, permanganate, 0, true },
+        { "Fe3+ with Sn2+ from the buret", { { 0.139f, 2, 0 } }, { { 0.771f, 1, 0 } }, 1, false },
+        { "a negative electron count", { { 0.771f, -1, 0 } }, { { 1.44f, 1, 0 } }, 0, false },
+    };
+    for (const Case& c : cases) {
+        writeTitration(1, c.reductant, c.oxidant, 0.0f, c.role);
+        M.conc(1) = 0.1f;
+        M.titrantconc(1) = 0.1f;
+        M.volume0(1) = 50.0f;
+        const redox::TitrationSeries series(1);
+        EXPECT_EQ(series.growing(), c.growing) << c.what;
+        if (!c.growing)
+            continue;
+        std::array<double, 8> f {};
+        double before = 0.0;
+        for (int j = -100; j <= 300; ++j) {
+            const double x = series.volume(float(j / 100.0), 1.0, f.data());
+            EXPECT_GE(x, before) << c.what << " " << j;
+            before = x;
+        }
+    }
+}
+
 TEST_F(RedoxGridTest, TitrationNumbersAreThoseOfTheFractionRoutines)
 {
     struct Case {
