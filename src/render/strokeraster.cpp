@@ -155,7 +155,7 @@ inline __m128i blend4(__m128i pixels, __m128i alphas, __m128i colour16)
 #endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define STROKERASTER_PAIRS 1
+#define STROKERASTER_WIDE_STEPS 1
 #include <immintrin.h>
 
 // Where the processor has the 256-bit steps, the same arithmetic lane for
@@ -261,7 +261,7 @@ STROKERASTER_WIDE int paintBandPairs(
 }
 #endif
 
-#if defined(STROKERASTER_PAIRS)
+#if defined(STROKERASTER_WIDE_STEPS)
 // Pixels x, x + 1, ... of a row of the band eight at a time, while more than
 // four are left (a and b taken from pixel from); returns the first pixel not
 // painted.
@@ -288,11 +288,11 @@ STROKERASTER_WIDE int paintBand8(quint32* line, int x, int from, int to, int lim
 
 // Pixels from .. to of a row between the band's sides, starting at a and b
 // (x relative to pixel from), inside the picture's columns limit at most.
-void paintBandStretch(
-    quint32* line, int from, int to, int limit, const Band& band, float a, float b, quint32 colour)
+void paintBandStretch(quint32* line, int from, int to, [[maybe_unused]] int limit, const Band& band,
+    float a, float b, quint32 colour)
 {
     int x = from;
-#if defined(STROKERASTER_PAIRS)
+#if defined(STROKERASTER_WIDE_STEPS)
     if (wideSteps())
         x = paintBand8(line, x, from, to, limit, band, a, b, colour);
 #endif
@@ -361,7 +361,7 @@ double pieceShare(const Piece& p, int c)
     return (left + (hi - lo) * (1.0 - 0.5 * (lo + hi))) * p.d / (b - a);
 }
 
-#if defined(STROKERASTER_PAIRS)
+#if defined(STROKERASTER_WIDE_STEPS)
 // paintPieces eight pixels at a time, while more than four are left; returns
 // the first pixel not painted.
 STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, const Piece* pieces,
@@ -418,11 +418,11 @@ STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, cons
 // Pixels from .. to of a row whose covered share is flat plus the shares the
 // pieces close off, inside the picture's columns limit at most. Each piece
 // is taken from the four pixels at hand, so that its x stays small.
-void paintPieces(quint32* line, int from, int to, int limit, const Piece* pieces, int n,
-    double flat, quint32 colour)
+void paintPieces(quint32* line, int from, int to, [[maybe_unused]] int limit, const Piece* pieces,
+    int n, double flat, quint32 colour)
 {
     int x = from;
-#if defined(STROKERASTER_PAIRS)
+#if defined(STROKERASTER_WIDE_STEPS)
     if (wideSteps())
         x = paintPieces8(line, x, to, limit, pieces, n, flat, colour);
 #endif
@@ -631,13 +631,13 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     // Rows that may touch four pixels or fewer go two at a time where they
     // can; the pixels a few rows on are fetched while these are worked out,
     // a row of the picture apart from these.
-#if defined(STROKERASTER_PAIRS)
+#if defined(STROKERASTER_WIDE_STEPS)
     const double reach = band.rightX - band.leftX - (band.rightY - band.leftY) * slope + band.run;
     const bool pairs = wideSteps() && reach <= 4.0;
 #endif
     constexpr int ahead = 8;
     for (int row = midFrom; row <= midTo;) {
-#if defined(STROKERASTER_PAIRS)
+#if defined(STROKERASTER_WIDE_STEPS)
         if (pairs) {
             row = paintBandPairs(bits, stride, band, row, midTo, colour);
             if (row > midTo)

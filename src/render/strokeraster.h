@@ -15,9 +15,9 @@
 // of length; twenty overlaid curves across a plot made that most of a paint.
 // This computes the same coverage (the share of each pixel that lies inside
 // the stroke's rectangle) straight from where the rectangle's sides cross
-// each pixel row, four pixels at a time, with no branch that depends on
-// where they fall, and blends source-over to the nearest 1/255, several
-// times faster. Pixels
+// each pixel row, four or eight pixels at a time, with no branch that
+// depends on where they fall, and blends source-over to the nearest 1/255,
+// several times faster. Pixels
 // differ from Qt's by a few levels where its corners snap to 1/64 pixel.
 class StrokeRaster {
 public:
