@@ -708,13 +708,37 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
             p.upright = xb - xa < uprightRun;
             p.weight = float(p.upright ? d : d / (xb - xa));
         }
+        auto* line = reinterpret_cast<quint32*>(bits + row * stride);
+        if (n == 0) {
+            paintRun(line, clipLeft, clipRight, flat, colour);
+            continue;
+        }
+        // Mostly the pieces lie close together (a pen of a few pixels): the
+        // pixels from the first they touch to the last are worked out as one
+        // stretch, with no more decisions that depend on where they fall.
+        int first = pieces[0].first;
+        int last = pieces[0].last;
+        int touched = 0;
+        double after = flat;
+        for (int i = 0; i < n; ++i) {
+            first = std::min(first, pieces[i].first);
+            last = std::max(last, pieces[i].last);
+            touched += std::max(0, pieces[i].last - pieces[i].first + 1);
+            after += pieces[i].d;
+        }
+        if (last - first + 1 <= touched + 8) {
+            paintRun(line, clipLeft, first - 1, flat, colour);
+            if (last >= first)
+                paintPieces(line, first, last, clipRight, pieces, n, flat, colour);
+            paintRun(line, std::max(first, last + 1), clipRight, after, colour);
+            continue;
+        }
         for (int r = 1; r < n; ++r)
             for (int q = r; q > 0 && pieces[q].first < pieces[q - 1].first; --q)
                 std::swap(pieces[q], pieces[q - 1]);
-        // The covered share holds between the pixels the pieces touch, where
-        // a flat stretch of the stroke is filled at one coverage; where they
-        // touch, the pieces that overlap there are worked out together.
-        auto* line = reinterpret_cast<quint32*>(bits + row * stride);
+        // Else the covered share holds between the pixels the pieces touch,
+        // where a flat stretch of the stroke is filled at one coverage; where
+        // they touch, the pieces that overlap there are worked out together.
         int x = clipLeft;
         for (int i = 0; i < n && x <= clipRight;) {
             const int first = std::max(pieces[i].first, x);
