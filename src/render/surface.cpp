@@ -162,10 +162,34 @@ void Surface::drawPicture(const QImage& picture, double x, double y, double w, d
 
 // ---------------------------------------------------------------- painter
 
+namespace {
+
+// The widths measured in each font at each resolution (the font's key and
+// the device's logical dots per inch), kept from one paint to the next.
+std::shared_ptr<QHash<QString, double>> widthsfor(const QFont& font, const QPaintDevice* device)
+{
+    thread_local QHash<QString, std::shared_ptr<QHash<QString, double>>> store;
+    const QString key = font.key() + u'|' + QString::number(device ? device->logicalDpiX() : 0)
+        + u'|' + QString::number(device ? device->logicalDpiY() : 0);
+    auto& widths = store[key];
+    if (!widths) {
+        // A few dozen fonts in a session; a store grown past that starts again.
+        if (store.size() > 256) {
+            store.clear();
+            return store[key] = std::make_shared<QHash<QString, double>>();
+        }
+        widths = std::make_shared<QHash<QString, double>>();
+    }
+    return widths;
+}
+
+} // namespace
+
 PainterSurface::PainterSurface(QPainter& painter)
     : m_painter(painter)
     , m_font(currentFont())
     , m_metrics(m_font, painter.device())
+    , m_widths(widthsfor(m_font, painter.device()))
 {
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -198,20 +222,20 @@ void PainterSurface::fontChanged()
         return;
     m_font = font;
     m_metrics = QFontMetricsF(m_font, m_painter.device());
-    m_widths.clear();
+    m_widths = widthsfor(m_font, m_painter.device());
     m_painter.setFont(m_font);
 }
 
 double PainterSurface::textWidth(const QString& text) const
 {
-    auto known = m_widths.constFind(text);
-    if (known != m_widths.cend())
+    auto known = m_widths->constFind(text);
+    if (known != m_widths->cend())
         return *known;
     const double width = m_metrics.horizontalAdvance(text);
     // A long help page measures many texts; the store stays small.
-    if (m_widths.size() >= 4096)
-        m_widths.clear();
-    m_widths.insert(text, width);
+    if (m_widths->size() >= 4096)
+        m_widths->clear();
+    m_widths->insert(text, width);
     return width;
 }
 

@@ -161,11 +161,13 @@ private:
     // The plot frame measures hundreds of texts per paint (formula text is
     // placed letter by letter at the width of what comes before), and a
     // QFontMetricsF built and shaped afresh for each costs far more than the
-    // drawing. The current font's metrics and the widths measured with it are
-    // kept until the font changes.
+    // drawing. The current font's metrics are kept until the font changes,
+    // the widths measured with it for as long as the program runs: shared by
+    // every painter surface of the same font and resolution, so that a
+    // repaint measures only what no paint before it has measured.
     QFont m_font;
     QFontMetricsF m_metrics;
-    mutable QHash<QString, double> m_widths;
+    std::shared_ptr<QHash<QString, double>> m_widths;
 };
 
 // Records every call with fixed text metrics, for tests: a character is half
