@@ -129,10 +129,11 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
             return c > 0.0 ? yfraction(safelog10(c)) : std::numeric_limits<double>::infinity();
         };
         // The distribution's y; most points of most curves are at 0 or 1.
+        // Below 1e-8, 1 - f rounds to 1 in single precision: the bottom edge.
         const double yzero = yscreen(1.0f);
         const double yone = yscreen(0.0f);
         auto fractiony = [&](double fraction) {
-            return fraction == 0.0 ? yzero
+            return fraction < 1e-8 ? yzero
                 : fraction == 1.0  ? yone
                                    : double(yscreen(float(1.0 - fraction)));
         };

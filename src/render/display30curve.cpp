@@ -36,7 +36,10 @@ void CurveLine::moveTo(double x, double y)
     if (!m_open)
         return;
     m_anchor = m_last;
-    m_pieces.push_back({ m_anchor });
+    // Room for the vertices of a typical piece, so that it grows at most once.
+    m_pieces.emplace_back();
+    m_pieces.back().reserve(64);
+    m_pieces.back().push_back(m_anchor);
 }
 
 void CurveLine::segment(double x1, double y1, double x2, double y2)

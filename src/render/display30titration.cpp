@@ -132,7 +132,8 @@ void redoxTitrationPlot(Surface& g)
         const double yzero = yscreen(1.0f);
         const double yone = yscreen(0.0f);
         auto fractiony = [&](double f) {
-            return f == 0.0 ? yzero : f == 1.0 ? yone : double(yscreen(float(1.0 - f)));
+            // Below 1e-8, 1 - f rounds to 1 in single precision: the bottom edge.
+            return f < 1e-8 ? yzero : f == 1.0 ? yone : double(yscreen(float(1.0 - f)));
         };
         auto speciesy = [&](const std::array<double, 8>& f, std::array<double, 8>& y) {
             for (int i = 0; i <= reductantlast; ++i)
