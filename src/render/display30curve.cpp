@@ -89,6 +89,31 @@ void CurveLine::add(double x, double y)
         }
     }
     const double d2 = v.x() * v.x() + v.y() * v.y();
+    if (m_flat) {
+        // Further along a horizontal stretch of the run (a curve settling
+        // on 0 or 1 after a rise), from an anchor behind it: seen from the
+        // anchor, each point's allowed directions close in on the
+        // horizontal as the points move on, so that the sleeve is bounded
+        // by the stretch's first points (already taken in) and its latest
+        // one, and every further point lies within the latest one's
+        // bounds. A point is then tested against the sleeve as it stands,
+        // and only the latest one's bounds are worked out, once, when the
+        // stretch ends.
+        if (y == m_end.y() && (x - m_end.x()) * m_flatdir > 0.0 && v.x() * m_flatdir > 0.0
+            && std::isfinite(d2)) {
+            if (cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && !turnsBack(d2)) {
+                m_flatlatest = v;
+                m_flatpending = true;
+                m_end = m_last;
+                m_reach2 = std::max(m_reach2, d2);
+                return;
+            }
+            endRun();
+            add(x, y);
+            return;
+        }
+        settleFlat();
+    }
     if (!m_sleeve && d2 <= tolerance * tolerance) {
         // Within reach of the anchor whatever the direction.
         m_end = m_last;
@@ -132,9 +157,33 @@ void CurveLine::add(double x, double y)
         add(x, y);
         return;
     }
+    // Two points in a row at one height, both ahead of the anchor the same
+    // way, start a horizontal stretch.
+    const double step = x - m_end.x();
+    m_flat = m_run && y == m_end.y() && step != 0.0 && (m_end.x() - m_anchor.x()) * step > 0.0
+        && v.x() * step > 0.0;
+    m_flatdir = step > 0.0 ? 1.0 : -1.0;
     m_end = m_last;
     m_run = true;
     m_reach2 = std::max(m_reach2, d2);
+}
+
+void CurveLine::settleFlat()
+{
+    // The latest point of the stretch narrows the sleeve as it would have.
+    if (m_flatpending) {
+        const QPointF v = m_flatlatest;
+        const double d2 = v.x() * v.x() + v.y() * v.y();
+        const double q = std::sqrt(std::max(0.0, d2 - tolerance * tolerance));
+        const QPointF lo(v.x() * q + v.y() * tolerance, v.y() * q - v.x() * tolerance);
+        const QPointF hi(v.x() * q - v.y() * tolerance, v.y() * q + v.x() * tolerance);
+        if (cross(m_lo, lo) > 0.0)
+            m_lo = lo;
+        if (cross(hi, m_hi) > 0.0)
+            m_hi = hi;
+    }
+    m_flatpending = false;
+    m_flat = false;
 }
 
 bool CurveLine::turnsBack(double d2) const
@@ -156,6 +205,8 @@ void CurveLine::endRun()
     m_run = false;
     m_sleeve = false;
     m_level = false;
+    m_flat = false;
+    m_flatpending = false;
     m_reach2 = 0.0;
 }
 

@@ -45,6 +45,7 @@ private:
     void add(double x, double y);
     void endRun();
     bool turnsBack(double d2) const;
+    void settleFlat();
 
     QColor m_color;
     std::vector<std::vector<QPointF>> m_pieces;
@@ -63,4 +64,12 @@ private:
     // and further along one way: the sleeve is then the horizontal widened by
     // the tolerance at the furthest point, worked out only when needed.
     bool m_level = false;
+    // The run goes on along a horizontal from an anchor off it (m_flatdir:
+    // +1 rightwards, -1 leftwards); the latest point's narrowing of the
+    // sleeve waits until the stretch ends (m_flatpending, m_flatlatest
+    // relative to the anchor).
+    bool m_flat = false;
+    double m_flatdir = 0.0;
+    bool m_flatpending = false;
+    QPointF m_flatlatest;
 };

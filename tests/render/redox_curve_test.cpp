@@ -115,6 +115,21 @@ TEST(CurveLineTest, FlatRunsKeepTheirEnds)
             { { 0, 100 }, { 100, 100 }, { -200, 100 } } },
         { "flat then a slope", join(flat(0, 100), { { 110, 90 }, { 150, 50 }, { 200, 0 } }),
             { { 0, 100 }, { 100, 100 }, { 200, 0 } } },
+        // A rise that ends a tenth of a unit below the flat it settles on:
+        // the flat is taken from that last point of the rise up to where
+        // the curve falls away.
+        { "settling on a flat",
+            join({ { 0, 0 }, { 10, 99.9 } }, join(flat(20, 200), { { 210, 50 } })),
+            { { 0, 0 }, { 10, 99.9 }, { 200, 100 }, { 210, 50 } } },
+        // From 0.3 below, the flat is in reach up to 60 units on (where its
+        // direction leaves the first flat point's bounds).
+        { "settling from just out of reach",
+            join({ { 0, 0 }, { 10, 99.7 } }, join(flat(20, 200), { { 210, 50 } })),
+            { { 0, 0 }, { 10, 99.7 }, { 70, 100 }, { 200, 100 }, { 210, 50 } } },
+        // Settling a whole unit below, only the first flat point is in reach.
+        { "settling from below",
+            join({ { 0, 0 }, { 10, 99 } }, join(flat(20, 200), { { 210, 50 } })),
+            { { 0, 0 }, { 10, 99 }, { 20, 100 }, { 200, 100 }, { 210, 50 } } },
         { "flat then no number", join(flat(0, 100), { { inf, 100 } }),
             { { 0, 100 }, { 100, 100 } } },
     };
