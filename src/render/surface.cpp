@@ -294,15 +294,25 @@ StrokeRaster* PainterSurface::directStrokes()
     return plain ? m_raster.get() : nullptr;
 }
 
-bool PainterSurface::strokeDirectly(QPointF a, QPointF b, double before, double after)
+StrokeRaster* PainterSurface::strokeRaster(double& width)
 {
     // Pens of a device pixel or less are drawn by the painter's hairline
     // stroker, which spreads its ink differently; they stay with it.
     StrokeRaster* raster = directStrokes();
-    const QTransform& t = m_painter.deviceTransform();
-    const double width = penSize() * t.m11();
+    width = penSize() * m_painter.deviceTransform().m11();
     if (!raster || !(width > 1.0))
-        return false;
+        return nullptr;
+    raster->setColor(color().rgba());
+    return raster;
+}
+
+namespace {
+
+// The segment a..b (surface units) lengthened by before and after, flat-ended,
+// in device pixels by t, into the raster.
+void strokeInto(StrokeRaster& raster, const QTransform& t, QPointF a, QPointF b, double before,
+    double after, double width)
+{
     const double dx = b.x() - a.x();
     const double dy = b.y() - a.y();
     const double length = std::sqrt(dx * dx + dy * dy);
@@ -315,10 +325,20 @@ bool PainterSurface::strokeDirectly(QPointF a, QPointF b, double before, double 
         a.rx() -= before;
         b.rx() += after;
     } else {
-        return true;
+        return;
     }
-    raster->setColor(color().rgba());
-    raster->stroke(t.map(a), t.map(b), width);
+    raster.stroke(t.map(a), t.map(b), width);
+}
+
+} // namespace
+
+bool PainterSurface::strokeDirectly(QPointF a, QPointF b, double before, double after)
+{
+    double width = 0.0;
+    StrokeRaster* raster = strokeRaster(width);
+    if (!raster)
+        return false;
+    strokeInto(*raster, m_painter.deviceTransform(), a, b, before, after, width);
     return true;
 }
 
@@ -338,10 +358,36 @@ void PainterSurface::doPolyline(const QPointF* points, int n)
     // the joints as the line ends of drawLine do; the two free ends are
     // finished as drawLine finishes them (square ends lengthened the same
     // way, round ends as dots).
-    const QPen saved = m_painter.pen();
     const double half = 0.5 * penSize();
-    const Qt::PenCapStyle ends = saved.capStyle();
+    const Qt::PenCapStyle ends = m_painter.pen().capStyle();
     const double freeend = ends == Qt::SquareCap ? half : 0.0;
+    // Nothing changes the painter along the curve: whether its segments go
+    // straight into the pixels is asked once.
+    double width = 0.0;
+    if (StrokeRaster* raster = strokeRaster(width)) {
+        const QTransform t = m_painter.deviceTransform();
+        for (int i = 1; i < n; ++i) {
+            if (points[i].x() == points[i - 1].x() && points[i].y() == points[i - 1].y())
+                continue;
+            strokeInto(*raster, t, points[i - 1], points[i], i > 1 ? half : freeend,
+                i + 1 < n ? half : freeend, width);
+        }
+    } else {
+        doPolylineByPainter(points, n, half, freeend);
+    }
+    if (ends == Qt::RoundCap) {
+        m_painter.save();
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(color());
+        m_painter.drawEllipse(points[0], half, half);
+        m_painter.drawEllipse(points[n - 1], half, half);
+        m_painter.restore();
+    }
+}
+
+void PainterSurface::doPolylineByPainter(const QPointF* points, int n, double half, double freeend)
+{
+    const QPen saved = m_painter.pen();
     QPen pen = saved;
     pen.setCapStyle(Qt::FlatCap);
     m_painter.setPen(pen);
@@ -355,22 +401,12 @@ void PainterSurface::doPolyline(const QPointF* points, int n)
             continue;
         const double before = i > 1 ? half : freeend;
         const double after = i + 1 < n ? half : freeend;
-        if (strokeDirectly(a, b, before, after))
-            continue;
         const double ux = dx / length;
         const double uy = dy / length;
         m_painter.drawLine(QPointF(a.x() - ux * before, a.y() - uy * before),
             QPointF(b.x() + ux * after, b.y() + uy * after));
     }
     m_painter.setPen(saved);
-    if (ends == Qt::RoundCap) {
-        m_painter.save();
-        m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(color());
-        m_painter.drawEllipse(points[0], half, half);
-        m_painter.drawEllipse(points[n - 1], half, half);
-        m_painter.restore();
-    }
 }
 
 void PainterSurface::doRect(double x, double y, double w, double h, bool fill)

@@ -154,6 +154,13 @@ private:
     // flat-ended, in the pen's width and colour; false where the painter has
     // to draw it.
     bool strokeDirectly(QPointF a, QPointF b, double before, double after);
+    // directStrokes() set to the pen's colour, with the pen's width in device
+    // pixels, where the pen is wide enough for it; else null.
+    StrokeRaster* strokeRaster(double& width);
+    // A curve's segments with flat ends, each lengthened by half above
+    // where it meets the next and by freeend at the curve's ends, drawn by
+    // the painter.
+    void doPolylineByPainter(const QPointF* points, int n, double half, double freeend);
 
     QPainter& m_painter;
     bool m_rasterSought = false;
