@@ -5,6 +5,7 @@
 #include "core/activity.h"
 #include "core/hooks.h"
 #include "core/module1.h"
+#include "render/chords.h"
 #include "render/surface.h"
 
 #include <algorithm>
@@ -98,53 +99,20 @@ void drawlines(Surface& g, const Lines& lines)
     // of a device unit of one straight chord is drawn as that chord. Nothing
     // visible changes; the painter has far fewer segments to stroke.
     //
-    // The run keeps the cone of directions from its start A that pass close
-    // enough to every point taken so far (a point at distance d allows the
-    // directions within asin(tolerance / d) of its own); the next point may
-    // end the chord when its direction lies in the cone and it is not
-    // nearer to A than the points before it. One step costs the same
-    // however long the run is.
     constexpr double tolerance = 0.25;
-    auto cross = [](double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; };
     std::size_t i = 0;
     while (i < lines.size()) {
         const double ax = lines[i].x1;
         const double ay = lines[i].y1;
-        bool cone = false; // false while every point lies within tolerance of A
-        double lox = 0.0, loy = 0.0, hix = 0.0,
-               hiy = 0.0; // the cone's edges, counter-clockwise from lo to hi
-        double farthest = 0.0;
+        ChordCone chord(tolerance);
         // The distance of step j's end from A, when the step before measured it.
         double known = -1.0;
         std::size_t j = i;
         for (;;) {
-            // Take the end of step j into the run's constraints.
             const double vx = lines[j].x2 - ax;
             const double vy = lines[j].y2 - ay;
-            const double d = known >= 0.0 ? known : std::sqrt(vx * vx + vy * vy);
-            if (!std::isfinite(d))
+            if (!chord.take(vx, vy, known >= 0.0 ? known : std::sqrt(vx * vx + vy * vy)))
                 break;
-            farthest = std::max(farthest, d);
-            if (d > tolerance) {
-                const double sn = tolerance / d;
-                const double cs = std::sqrt(1.0 - sn * sn);
-                const double ux = vx / d, uy = vy / d;
-                const double qlox = ux * cs + uy * sn,
-                             qloy = uy * cs - ux * sn; // turned by -asin(sn)
-                const double qhix = ux * cs - uy * sn,
-                             qhiy = uy * cs + ux * sn; // turned by +asin(sn)
-                if (!cone) {
-                    lox = qlox, loy = qloy, hix = qhix, hiy = qhiy;
-                    cone = true;
-                } else {
-                    if (cross(lox, loy, qlox, qloy) > 0.0)
-                        lox = qlox, loy = qloy;
-                    if (cross(qhix, qhiy, hix, hiy) > 0.0)
-                        hix = qhix, hiy = qhiy;
-                    if (cross(lox, loy, hix, hiy) < 0.0)
-                        break; // no chord passes close to every point
-                }
-            }
             // May the next step's end close the chord?
             if (j + 1 >= lines.size() || lines[j + 1].x1 != lines[j].x2
                 || lines[j + 1].y1 != lines[j].y2)
@@ -152,9 +120,7 @@ void drawlines(Surface& g, const Lines& lines)
             const double bx = lines[j + 1].x2 - ax;
             const double by = lines[j + 1].y2 - ay;
             const double reach = std::sqrt(bx * bx + by * by);
-            if (!std::isfinite(reach) || reach < farthest - tolerance)
-                break;
-            if (cone && (cross(lox, loy, bx, by) < 0.0 || cross(bx, by, hix, hiy) < 0.0))
+            if (!chord.admits(bx, by, reach))
                 break;
             known = reach;
             ++j;
