@@ -119,8 +119,8 @@ struct Module1 {
     QString appname; // "Vemra"; the update archive is appname + ".zip"
     QString versiontext; // the running version as the introduction shows it
     QString updateurl; // base address of the update site; empty means no update check
-    QString alphalabel; // alpha (U+03B1) of axis titles; "a" while a PDF is drawn
-    QString deltalabel; // delta (U+03B4) of axis titles; "d" while a PDF is drawn
+    QString alphalabel; // alpha (U+03B1) of axis titles (a PDF draws "a": see alphaletter)
+    QString deltalabel; // delta (U+03B4) of axis titles (a PDF draws "d")
     QString fractionlabel; // x title of fraction-titrated axes: "Fraction titrated, " + phi
     QString minus; // the minus sign U+2212 of axis titles and dialog labels
     QString degree; // the degree sign U+00B0 of "E°"

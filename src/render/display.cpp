@@ -118,7 +118,7 @@ void distributionplot(Surface& g, int n)
                 f[i] = M.alpha(i);
         });
     }
-    axes(g, QStringLiteral("pH"), M.alphalabel, M.xmin, M.xmax, 0.0f, 0.0f, QString());
+    axes(g, QStringLiteral("pH"), alphaletter(g), M.xmin, M.xmax, 0.0f, 0.0f, QString());
     if (M.plotbuffer == 1)
         buffercurve(g, n, lo, span);
 }
@@ -408,8 +408,8 @@ void titrationplot(Surface& g, int n)
         else
             axes4(g, QStringLiteral("Buffer capacity"), numtext::str(c), 1.0f);
     }
-    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pH"), 0.0f, M.xmax, 0.0f,
-        M.ymax, M.alphalabel);
+    axes(g, inml ? QStringLiteral("mL") : fractiontitle(g), QStringLiteral("pH"), 0.0f, M.xmax,
+        0.0f, M.ymax, alphaletter(g));
     if (type == plottypes::TitrateLogConcAcid)
         sidepanel(g, n);
 }

@@ -74,7 +74,7 @@ void distributionplot(Surface& g, int n)
                 f[species + 1] = sidefraction(s);
         });
     }
-    axes(g, QStringLiteral("pL"), M.deltalabel, M.xmin, M.xmax, 0.0f, 0.0f, QString());
+    axes(g, QStringLiteral("pL"), deltaletter(g), M.xmin, M.xmax, 0.0f, 0.0f, QString());
 }
 
 void logconcplot(Surface& g, int n)
@@ -228,8 +228,8 @@ void titrationplot(Surface& g, int n)
 
     g.setColor(nearblack());
     setfontsize(g, M.fontsize);
-    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pM"), 0.0f, M.xmax, 0.0f,
-        M.ymax, M.deltalabel);
+    axes(g, inml ? QStringLiteral("mL") : fractiontitle(g), QStringLiteral("pM"), 0.0f, M.xmax,
+        0.0f, M.ymax, deltaletter(g));
 }
 
 } // namespace

@@ -292,8 +292,8 @@ void titrationplot(Surface& g, int n)
     }
 
     setfontsize(g, M.fontsize);
-    axes(g, inml ? QStringLiteral("mL") : M.fractionlabel, QStringLiteral("pTitrant"), 0.0f, M.xmax,
-        0.0f, M.ymax, QStringLiteral("pAnalyte"));
+    axes(g, inml ? QStringLiteral("mL") : fractiontitle(g), QStringLiteral("pTitrant"), 0.0f,
+        M.xmax, 0.0f, M.ymax, QStringLiteral("pAnalyte"));
 }
 
 } // namespace

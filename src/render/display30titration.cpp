@@ -211,7 +211,7 @@ void redoxTitrationPlot(Surface& g)
     }
     g.setTextSize(M.fontsize);
 
-    const QString xtitle = M.xinml == 1 ? QStringLiteral("mL") : M.fractionlabel;
+    const QString xtitle = M.xinml == 1 ? QStringLiteral("mL") : fractiontitle(g);
     axes(g, xtitle, QStringLiteral("Volts"), 0.0f, M.xmax, M.ymin, M.ymax,
         QStringLiteral("Fraction"));
 }

@@ -347,3 +347,18 @@ void indicator(Surface& g)
     g.drawLine(xscreen(0), yscreen(1 - b), xscreen(1), yscreen(1 - b));
     g.setPenSize(double(M.penwidth) * double(M.scale));
 }
+
+QString alphaletter(const Surface& g)
+{
+    return g.options().plainletters ? QStringLiteral("a") : M.alphalabel;
+}
+
+QString deltaletter(const Surface& g)
+{
+    return g.options().plainletters ? QStringLiteral("d") : M.deltalabel;
+}
+
+QString fractiontitle(const Surface& g)
+{
+    return g.options().plainletters ? QStringLiteral("Fraction titrated") : M.fractionlabel;
+}

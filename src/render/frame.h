@@ -14,6 +14,13 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
 // side 1 outside the plot area, -1 inside.
 void axes4(Surface& g, const QString& title, const QString& label, float side);
 
+// The axis letters as the surface shows them: the model's Greek alpha and
+// delta and the "Fraction titrated, phi" title, or their plain forms where
+// the surface's options ask for plain letters (the PDF).
+QString alphaletter(const Surface& g);
+QString deltaletter(const Surface& g);
+QString fractiontitle(const Surface& g);
+
 // The indicator band of the titrations (or, when it is not shown, clears
 // the whole surface to white).
 void indicator(Surface& g);

@@ -48,26 +48,6 @@ namespace {
         }
     };
 
-    // The PDF draws the axis letters plain while it draws, and the screen's
-    // Greek letters are set again afterwards, whatever happens in between.
-    class PlainLetters {
-    public:
-        PlainLetters()
-        {
-            M.alphalabel = QStringLiteral("a");
-            M.deltalabel = QStringLiteral("d");
-            M.fractionlabel = QStringLiteral("Fraction titrated");
-        }
-        PlainLetters(const PlainLetters&) = delete;
-        PlainLetters& operator=(const PlainLetters&) = delete;
-        ~PlainLetters()
-        {
-            M.alphalabel = QString(QChar(0x03B1));
-            M.deltalabel = QString(QChar(0x03B4));
-            M.fractionlabel = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
-        }
-    };
-
     // The main window's size at the saving scale, for the picture and the PDF.
     void scaledWindowGeometry()
     {
@@ -179,11 +159,11 @@ QByteArray renderDocument(const QDateTime& moment)
         writer.setPageLayout(
             QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                 QPageLayout::Landscape, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-        PlainLetters letters;
         QPainter painter;
         if (!painter.begin(&writer))
             return QByteArray();
         PainterSurface g(painter);
+        g.setOptions({ .plainletters = true });
         drawOutput(g, Target::Document, moment);
         painter.end();
     }

@@ -79,6 +79,15 @@ public:
     // How many drawing calls were dropped for coordinates that are not finite.
     int droppedCount() const { return m_dropped; }
 
+    // What an output asks of the drawing beyond the surface itself.
+    struct Options {
+        // Plain "a", "d" and "Fraction titrated" for the Greek axis letters:
+        // a document's embedded fonts may lack them.
+        bool plainletters = false;
+    };
+    void setOptions(const Options& options) { m_options = options; }
+    const Options& options() const { return m_options; }
+
     // The family every plot text uses unless told otherwise; one that every
     // set-up installs.
     static QString defaultFamily();
@@ -113,6 +122,7 @@ private:
     bool m_bold = false;
     bool m_italic = false;
     int m_dropped = 0;
+    Options m_options;
 };
 
 // Draws on a QPainter: the main window's canvas, a QImage, a PDF or printer page.

@@ -690,3 +690,45 @@ TEST_F(Renderers, LogConcentrationChordsFollowTheCurves)
 }
 
 } // namespace
+
+// A document asks for plain axis letters through its surface's options; the
+// model's Greek letters stay as they are for the screen.
+TEST_F(Renderers, PlainLettersAreTheSurfacesOptionNotTheModels)
+{
+    const QString alpha(QChar(0x03B1));
+    const QString delta(QChar(0x03B4));
+    const QString phi(QChar(0x03D5));
+    struct Case {
+        int type;
+        QString greek, plain;
+    };
+    const Case cases[] = {
+        { 1, alpha, QStringLiteral("a") }, // distribution: alpha on the y axis
+        { 11, delta, QStringLiteral("d") }, // metal-ligand distribution: delta
+        { 3, QStringLiteral("Fractiontitrated,") + phi, QStringLiteral("Fractiontitrated") },
+    };
+    acid(1, 1);
+    metal(1, { 4.0, 3.0 });
+    // Axis titles are drawn letter by letter: the texts run together, spaces
+    // left out.
+    const auto texts = [this] {
+        QString all;
+        for (const auto& op : g.ofKind(Kind::Text))
+            all += op.text;
+        return all;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        g.setOptions({});
+        paint(c.type);
+        EXPECT_TRUE(texts().contains(c.greek));
+        g.setOptions({ .plainletters = true });
+        paint(c.type);
+        EXPECT_FALSE(texts().contains(c.greek));
+        EXPECT_TRUE(texts().contains(c.plain));
+        EXPECT_FALSE(texts().contains(alpha) || texts().contains(delta) || texts().contains(phi));
+    }
+    EXPECT_EQ(M.alphalabel, alpha);
+    EXPECT_EQ(M.deltalabel, delta);
+    EXPECT_EQ(M.fractionlabel, QStringLiteral("Fraction titrated, ") + phi);
+}

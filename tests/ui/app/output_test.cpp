@@ -170,7 +170,6 @@ TEST_F(OutputTest, SavePngWritesThePictureUnderTheChosenName)
 TEST_F(OutputTest, SavePdfWritesOneLandscapePage)
 {
     M.savescale = 4;
-    M.alphalabel = QStringLiteral("x");
     savepath = dir + QStringLiteral("/frost.pdf");
     savepdf();
     ASSERT_FALSE(requests.empty());
@@ -184,7 +183,8 @@ TEST_F(OutputTest, SavePdfWritesOneLandscapePage)
     // The window's size in points, landscape.
     EXPECT_NEAR(f.width, 1000.0, 1.0);
     EXPECT_NEAR(f.height, 750.0, 1.0);
-    // The axis letters are the Greek ones again, whatever they were before.
+    // The document draws plain letters by its surface's options: the
+    // screen's Greek letters in the model are never touched.
     EXPECT_EQ(M.alphalabel, QString(QChar(0x03B1)));
     EXPECT_EQ(M.deltalabel, QString(QChar(0x03B4)));
     EXPECT_EQ(M.fractionlabel, QStringLiteral("Fraction titrated, ") + QChar(0x03D5));
