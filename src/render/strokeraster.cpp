@@ -162,10 +162,12 @@ inline __m128i blend4(__m128i pixels, __m128i alphas, __m128i colour16)
 // lane, eight lanes at a time, so the pixels come out the same either way.
 #define STROKERASTER_WIDE __attribute__((target("avx2")))
 
+bool wideAllowed = true;
+
 bool wideSteps()
 {
     static const bool wide = __builtin_cpu_supports("avx2");
-    return wide;
+    return wide && wideAllowed;
 }
 
 // Band::right for eight lanes.
@@ -483,6 +485,17 @@ void paintPieces(quint32* line, int from, int to, [[maybe_unused]] int limit, co
 }
 
 } // namespace
+
+bool StrokeRaster::allowWideSteps([[maybe_unused]] bool allowed)
+{
+#if defined(STROKERASTER_WIDE_STEPS)
+    const bool before = wideAllowed;
+    wideAllowed = allowed;
+    return before;
+#else
+    return false;
+#endif
+}
 
 bool StrokeRaster::handles(QImage::Format format)
 {

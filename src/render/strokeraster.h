@@ -24,6 +24,12 @@ public:
     // Formats whose pixels are 0xAARRGGBB words, alpha premultiplied or none.
     static bool handles(QImage::Format format);
 
+    // Whether the 256-bit steps may be taken where the processor has them
+    // (they are chosen at run time); the narrower steps compute the same
+    // shares. Returns the setting before. For tests, which run both ways
+    // whatever machine they run on.
+    static bool allowWideSteps(bool allowed);
+
     // Draws into picture (of a format it handles) inside the clip rectangles
     // only (device pixels, disjoint).
     StrokeRaster(QImage& picture, std::vector<QRect> clip);

@@ -355,18 +355,32 @@ TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
         { "against the first column", { 1.2, 1.3 }, { 0.9, 28.4 }, 2 },
         { "short", { 17.3, 11.6 }, { 19.1, 12.4 }, 2 },
     };
+    // The 256-bit steps (where this processor has them) and the narrower
+    // ones must each cover the exact shares, and give the same pixels.
+    struct Restore {
+        bool wide = StrokeRaster::allowWideSteps(true);
+        ~Restore() { StrokeRaster::allowWideSteps(wide); }
+    } restore;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QImage image(40, 30, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        StrokeRaster raster(image, { image.rect() });
-        raster.setColor(qRgb(0, 0, 0));
-        raster.stroke(c.a, c.b, c.width);
-        for (int y = 0; y < 30; ++y)
-            for (int x = 0; x < 40; ++x) {
-                const int expected = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
-                ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
-            }
+        QImage drawn[2];
+        for (int narrow = 0; narrow < 2; ++narrow) {
+            SCOPED_TRACE(narrow ? "narrow steps" : "wide steps");
+            StrokeRaster::allowWideSteps(narrow == 0);
+            QImage& image = drawn[narrow];
+            image = QImage(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            StrokeRaster raster(image, { image.rect() });
+            raster.setColor(qRgb(0, 0, 0));
+            raster.stroke(c.a, c.b, c.width);
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x) {
+                    const int expected
+                        = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
+                    ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
+                }
+        }
+        EXPECT_EQ(drawn[0], drawn[1]);
     }
 }
 
