@@ -7,6 +7,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QRawFont>
+#include <QStaticText>
 
 #include <cmath>
 
@@ -162,25 +164,44 @@ void Surface::drawPicture(const QImage& picture, double x, double y, double w, d
 
 // ---------------------------------------------------------------- painter
 
+struct PainterSurface::KeptText {
+    QHash<QString, double> widths;
+    QHash<QString, QStaticText> texts;
+    QRawFont font; // the font itself, without the fonts filling in for it
+};
+
 namespace {
 
-// The widths measured in each font at each resolution (the font's key and
-// the device's logical dots per inch), kept from one paint to the next.
-std::shared_ptr<QHash<QString, double>> widthsfor(const QFont& font, const QPaintDevice* device)
+// The texts measured and laid out in each font at each resolution (the
+// font's key and the device's logical dots per inch), kept from one paint to
+// the next.
+std::shared_ptr<PainterSurface::KeptText> keptfor(const QFont& font, const QPaintDevice* device)
 {
-    thread_local QHash<QString, std::shared_ptr<QHash<QString, double>>> store;
+    thread_local QHash<QString, std::shared_ptr<PainterSurface::KeptText>> store;
     const QString key = font.key() + u'|' + QString::number(device ? device->logicalDpiX() : 0)
         + u'|' + QString::number(device ? device->logicalDpiY() : 0);
-    auto& widths = store[key];
-    if (!widths) {
+    auto& kept = store[key];
+    if (!kept) {
         // A few dozen fonts in a session; a store grown past that starts again.
         if (store.size() > 256) {
             store.clear();
-            return store[key] = std::make_shared<QHash<QString, double>>();
+            return store[key] = std::make_shared<PainterSurface::KeptText>();
         }
-        widths = std::make_shared<QHash<QString, double>>();
+        kept = std::make_shared<PainterSurface::KeptText>();
     }
-    return widths;
+    return kept;
+}
+
+// Whether QPainter::drawText lays the text out on one line, left to right,
+// the way a QTextLayout does: no line breaks, tabs or other control
+// characters, whose handling the two differ in.
+bool plainline(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7f && c.unicode() < 0xa0)
+            || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
+    return true;
 }
 
 } // namespace
@@ -189,7 +210,7 @@ PainterSurface::PainterSurface(QPainter& painter)
     : m_painter(painter)
     , m_font(currentFont())
     , m_metrics(m_font, painter.device())
-    , m_widths(widthsfor(m_font, painter.device()))
+    , m_kept(keptfor(m_font, painter.device()))
 {
     m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -222,20 +243,21 @@ void PainterSurface::fontChanged()
         return;
     m_font = font;
     m_metrics = QFontMetricsF(m_font, m_painter.device());
-    m_widths = widthsfor(m_font, m_painter.device());
+    m_kept = keptfor(m_font, m_painter.device());
     m_painter.setFont(m_font);
 }
 
 double PainterSurface::textWidth(const QString& text) const
 {
-    auto known = m_widths->constFind(text);
-    if (known != m_widths->cend())
+    auto& widths = m_kept->widths;
+    auto known = widths.constFind(text);
+    if (known != widths.cend())
         return *known;
     const double width = m_metrics.horizontalAdvance(text);
     // A long help page measures many texts; the store stays small.
-    if (m_widths->size() >= 4096)
-        m_widths->clear();
-    m_widths->insert(text, width);
+    if (widths.size() >= 4096)
+        widths.clear();
+    widths.insert(text, width);
     return width;
 }
 
@@ -432,7 +454,53 @@ void PainterSurface::doOval(double x, double y, double w, double h, bool fill)
 
 void PainterSurface::doText(const QString& text, double x, double y)
 {
-    m_painter.drawText(QPointF(x, y), text);
+    // Shaping the text is most of the cost of drawing it, and a repaint
+    // draws the same texts again: the text laid out once is kept (with the
+    // widths, per font and resolution) and its glyphs drawn from then on.
+    // The glyphs land on exactly the pixels drawText gives them only where
+    // the painter draws in device pixels unscaled, in the direction of the
+    // text (its usual setting, which drawText and the layout share), and the
+    // text's top (baseline less ascent) is not above the picture: the laid
+    // out text is moved by its top left corner, whose position is cut to
+    // 1/64 pixel towards zero, and above the picture that rounds the other
+    // way from the baseline drawText cuts, a raised "+" or digit of the top
+    // row landing a pixel lower. Elsewhere the text is drawn as it is.
+    const double ascent = m_metrics.ascent();
+    if (y < ascent || m_painter.deviceTransform().type() != QTransform::TxNone
+        || m_painter.layoutDirection() != Qt::LayoutDirectionAuto || !plainline(text)) {
+        m_painter.drawText(QPointF(x, y), text);
+        return;
+    }
+    auto& texts = m_kept->texts;
+    auto laid = texts.find(text);
+    if (laid == texts.end()) {
+        // A long help page draws many texts; the store stays small.
+        if (texts.size() >= 4096)
+            texts.clear();
+        // A character the font lacks comes from another font, whose ascent
+        // may be larger and moves the laid-out baseline: such text is kept
+        // as empty and drawn as it is.
+        if (!m_kept->font.isValid())
+            m_kept->font = QRawFont::fromFont(m_font);
+        QStaticText st;
+        bool infont = true;
+        for (char32_t c : text.toUcs4())
+            infont = infont && m_kept->font.supportsCharacter(c);
+        if (infont) {
+            st.setText(text);
+            st.setTextFormat(Qt::PlainText);
+            QTextOption option;
+            option.setTextDirection(Qt::LayoutDirectionAuto);
+            option.setWrapMode(QTextOption::NoWrap);
+            st.setTextOption(option);
+        }
+        laid = texts.insert(text, st);
+    }
+    if (laid->text().isEmpty()) {
+        m_painter.drawText(QPointF(x, y), text);
+        return;
+    }
+    m_painter.drawStaticText(QPointF(x, y - ascent), *laid);
 }
 
 void PainterSurface::doRotatedText(

@@ -131,6 +131,9 @@ public:
     explicit PainterSurface(QPainter& painter);
     ~PainterSurface() override;
 
+    // What is kept of the texts of one font at one resolution.
+    struct KeptText;
+
     double textWidth(const QString& text) const override;
     double textHeight() const override;
     double textAscent() const override;
@@ -179,12 +182,13 @@ private:
     // placed letter by letter at the width of what comes before), and a
     // QFontMetricsF built and shaped afresh for each costs far more than the
     // drawing. The current font's metrics are kept until the font changes,
-    // the widths measured with it for as long as the program runs: shared by
-    // every painter surface of the same font and resolution, so that a
-    // repaint measures only what no paint before it has measured.
+    // the widths measured with it and the texts laid out in it for as long
+    // as the program runs: shared by every painter surface of the same font
+    // and resolution, so that a repaint measures and shapes only what no
+    // paint before it has.
     QFont m_font;
     QFontMetricsF m_metrics;
-    std::shared_ptr<QHash<QString, double>> m_widths;
+    std::shared_ptr<KeptText> m_kept;
 };
 
 // Records every call with fixed text metrics, for tests: a character is half

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // Columns of the picture that hold a pixel darker than mid-grey.
@@ -84,6 +86,145 @@ TEST(PainterSurfaceText, RowsBeyondThePictureAreLeftOut)
     EXPECT_TRUE(recording.textRowShows(1e9));
     drawchem(recording, "Fe+3", 0, 1e9);
     EXPECT_EQ(recording.texts().size(), 4u);
+}
+
+// Draws every text with QPainter::drawText itself, in the font the surface
+// has set on the painter: the picture the painter surface must match.
+class PlainTextSurface : public PainterSurface {
+public:
+    explicit PlainTextSurface(QPainter& painter)
+        : PainterSurface(painter)
+        , m_painter(painter)
+    {
+    }
+
+protected:
+    void doText(const QString& text, double x, double y) override
+    {
+        m_painter.drawText(QPointF(x, y), text);
+    }
+
+private:
+    QPainter& m_painter;
+};
+
+struct TextCase {
+    const char* what;
+    QString family;
+    double size;
+    QString text;
+    double x;
+    double y;
+    bool formula; // drawn by drawchem: raised signs and charges, letter by letter
+};
+
+// Texts as plots draw them: on whole and fractional baselines, the same text
+// at several places, formulas whose charge is raised above the picture's top
+// row, letters that come from another font than the one asked for.
+const std::vector<TextCase>& textCases()
+{
+    static const std::vector<TextCase> cases = {
+        { "whole baseline", "DejaVu Sans", 19, "pH 7.00", 40, 60, false },
+        { "fractional baseline", "DejaVu Sans", 19, "pH 7.00", 40.3, 91.75, false },
+        { "fractional both", "DejaVu Sans", 19, "log c", 133.71875, 124.9375, false },
+        { "same text again", "DejaVu Sans", 19, "2", 881.03125, 160.4875, false },
+        { "left of the picture", "DejaVu Sans", 19, "-14", -6.4, 200.2, false },
+        { "charge in the top row", "DejaVu Sans", 19, "Cu+2", 850, 19.3125, true },
+        { "formula", "DejaVu Sans", 19, "SO4-2 + H3O+", 500.6, 240.57, true },
+        { "raised sign at the top", "DejaVu Sans", 19, "+", 865.125, 15.4875, false },
+        { "raised digit at the top", "DejaVu Sans", 19, "2", 881.03125, 15.4875, false },
+        { "baseline above the ascent", "DejaVu Sans", 19, "E", 300.5, 4.3, false },
+        { "small text", "DejaVu Sans", 11, "0.1 M NaCl", 12.25, 300.6, false },
+        { "bold large", "DejaVu Sans", 32, "Fe3+ / Fe2+", 600.2, 330.33, false },
+        { "Greek in the same font", "DejaVu Sans", 19, "\u0394G\u00b0 = \u03bc", 20.5, 370.7,
+            false },
+        { "Greek from a fallback font", "D050000L", 19, "\u03b1\u03b2\u03b3 \u03c3", 200.1, 370.7,
+            false },
+        { "script from a fallback font", "DejaVu Sans", 19, "c \u6c34 \u03b1", 420.4, 370.4,
+            false },
+        { "tab", "DejaVu Sans", 19, "a\tb", 40, 420.5, false },
+        { "font with a line gap", "C059", 17, "Kw = 1.0e-14", 300.3, 420.6, false },
+        { "font without one", "Nimbus Sans", 14, "Cl- Na+", 600.7, 420.4, true },
+    };
+    return cases;
+}
+
+template <class S> QImage paintCases(QImage image)
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    S g(painter);
+    g.setColor(Qt::black);
+    for (const TextCase& c : textCases()) {
+        g.setTextFont(c.family);
+        g.setTextSize(c.size);
+        g.setBold(c.size > 30);
+        if (c.formula)
+            drawchem(g, c.text, c.x, c.y);
+        else
+            g.drawText(c.text, c.x, c.y);
+    }
+    return image;
+}
+
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+// The painter surface keeps laid-out texts from one paint to the next; the
+// pixels must be exactly those QPainter::drawText gives, on the first paint
+// and on every repaint, at every resolution.
+TEST(PainterSurfaceText, DrawsExactlyWhatDrawTextDraws)
+{
+    QImage plain(1024, 480, QImage::Format_ARGB32_Premultiplied);
+    QImage dense = plain;
+    dense.setDotsPerMeterX(11811); // 300 dots per inch
+    dense.setDotsPerMeterY(11811);
+    QImage retina = plain;
+    retina.setDevicePixelRatio(2);
+    const std::pair<const char*, QImage> pictures[] = { { "96 dpi", plain }, { "300 dpi", dense },
+        { "device pixel ratio 2", retina }, { "96 dpi again", plain } };
+    for (const auto& [name, picture] : pictures) {
+        const QImage expected = paintCases<PlainTextSurface>(picture);
+        for (int paint = 1; paint <= 3; ++paint) {
+            const QImage drawn = paintCases<PainterSurface>(picture);
+            EXPECT_EQ(differingPixels(drawn, expected), 0) << name << ", paint " << paint;
+        }
+    }
+
+    // Each text on its own, so that a difference names its case.
+    for (const TextCase& c : textCases()) {
+        QImage alone(1024, 480, QImage::Format_ARGB32_Premultiplied);
+        auto draw = [&](Surface& g) {
+            g.setTextFont(c.family);
+            g.setTextSize(c.size);
+            if (c.formula)
+                drawchem(g, c.text, c.x, c.y);
+            else
+                g.drawText(c.text, c.x, c.y);
+        };
+        alone.fill(Qt::white);
+        QImage expected = alone;
+        {
+            QPainter painter(&expected);
+            PlainTextSurface g(painter);
+            draw(g);
+        }
+        for (int paint = 1; paint <= 2; ++paint) {
+            QImage drawn = alone;
+            {
+                QPainter painter(&drawn);
+                PainterSurface g(painter);
+                draw(g);
+            }
+            EXPECT_EQ(differingPixels(drawn, expected), 0) << c.what << ", paint " << paint;
+        }
+    }
 }
 
 } // namespace
