@@ -84,6 +84,20 @@ protected:
             pressin(kf, "PushButton7");
         return kf;
     }
+
+    // Solve alpha (type 8) for acetic acid, log Ka -4.757, 0.1 mol/L, at the
+    // given pH, with the fraction table opened through its button.
+    void acetic(const char* ph)
+    {
+        openfor(8);
+        ASSERT_TRUE(named<QCheckBox>("CheckboxLogK")->isChecked());
+        type("EditField2", "-4.757", 0);
+        type("EditField1", "0.1");
+        type("EditField11", ph);
+        press("PushButton4");
+        press("PushButton6");
+        ASSERT_NE(window("WindowAlpha"), nullptr);
+    }
 };
 
 TEST_F(MirrorGroups, IonicStrengthTypedAnywhereReachesEveryOpenDialogAndTheTableRecomputes)
@@ -136,16 +150,9 @@ TEST_F(MirrorGroups, IonicStrengthTypedWithOnlyTheBufferOpenSurvivesTheApply)
 TEST_F(MirrorGroups, ChosenPhTypedInEitherDialogReachesTheOtherAndTheTableRecomputes)
 {
     // Acetic acid, log Ka = -4.757, 0.1 mol/L, Solve alpha: alpha_0 = h / (h + Ka).
-    openfor(8);
-    ASSERT_TRUE(named<QCheckBox>("CheckboxLogK")->isChecked());
-    type("EditField2", "-4.757", 0);
-    type("EditField1", "0.1");
-    type("EditField11", "4.76");
-    press("PushButton4");
-    press("PushButton6");
+    ASSERT_NO_FATAL_FAILURE(acetic("4.76"));
     QWidget* ka = window("WindowKa");
     QWidget* table = window("WindowAlpha");
-    ASSERT_NE(table, nullptr);
 
     const struct {
         QWidget* into;
@@ -208,15 +215,9 @@ TEST_F(MirrorGroups, TotalConcentrationTypedInEitherDialogReachesTheOtherAndTheT
 {
     // Acetic acid (log Ka -4.757) at pH 4: alpha_1 = Ka / (h + Ka) = 0.148925,
     // [A-] = alpha_1 C.
-    openfor(8);
-    type("EditField2", "-4.757", 0);
-    type("EditField1", "0.1");
-    type("EditField11", "4");
-    press("PushButton4");
-    press("PushButton6");
+    ASSERT_NO_FATAL_FAILURE(acetic("4"));
     QWidget* ka = window("WindowKa");
     QWidget* table = window("WindowAlpha");
-    ASSERT_NE(table, nullptr);
 
     const struct {
         QWidget* into;
