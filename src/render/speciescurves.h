@@ -72,9 +72,10 @@ void begintitration(Surface& g);
 QColor seriescolour(int s, int count);
 
 // The curves of one titrated series, collected step by step in screen
-// units: the titration curve, in the series colour until the first species
-// step and near-black from then on, and one curve per species, fraction 1
-// at the top of the frame and 0 at the bottom.
+// units: the titration curve (in the series colour up to the step where the
+// curves of the forms begin, near-black after it) and one curve per form of
+// the titrated substance, whose share runs from the bottom of the frame
+// (none) to the top (all).
 class TitrationCurves {
 public:
     // Starts a series with species 0 .. count - 1 (at most maxspeciescurves).
