@@ -119,6 +119,21 @@ int valint(const QString& text)
 
 namespace {
 
+    // to_chars writes "1e-07" and "1e+20"; shown as "1e-7" and "1e20", the
+    // exponent without a plus and without leading zeros.
+    void tidyexponent(std::string& s)
+    {
+        if (const auto e = s.find('e'); e != std::string::npos) {
+            std::size_t q = e + 1;
+            if (q < s.size() && (s[q] == '-' || s[q] == '+'))
+                ++q;
+            while (q + 1 < s.size() && s[q] == '0')
+                s.erase(q, 1);
+            if (s[e + 1] == '+')
+                s.erase(e + 1, 1);
+        }
+    }
+
     template <typename F> QString shortest(F v)
     {
         if (v == F(0))
@@ -130,16 +145,7 @@ namespace {
         char buf[64];
         auto result = std::to_chars(buf, buf + sizeof buf, v);
         std::string s(buf, result.ptr);
-        // to_chars gives "1e-07"; shown as "1e-7" like the other exponents.
-        if (const auto e = s.find('e'); e != std::string::npos) {
-            std::size_t q = e + 1;
-            if (q < s.size() && (s[q] == '-' || s[q] == '+'))
-                ++q;
-            while (q + 1 < s.size() && s[q] == '0')
-                s.erase(q, 1);
-            if (s[e + 1] == '+')
-                s.erase(e + 1, 1);
-        }
+        tidyexponent(s);
         return QString::fromStdString(s);
     }
 
@@ -293,15 +299,7 @@ namespace {
         if (r.ec != std::errc())
             return str(v);
         std::string s(buf, r.ptr);
-        if (const auto e = s.find('e'); e != std::string::npos) {
-            std::size_t q = e + 1;
-            if (q < s.size() && (s[q] == '-' || s[q] == '+'))
-                ++q;
-            while (q + 1 < s.size() && s[q] == '0')
-                s.erase(q, 1);
-            if (s[e + 1] == '+')
-                s.erase(e + 1, 1);
-        }
+        tidyexponent(s);
         if (s == "-0")
             s = "0";
         return QString::fromStdString(s);
