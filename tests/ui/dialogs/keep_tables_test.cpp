@@ -5,6 +5,7 @@
 // typed, not of the last drawing.
 #include "masterion_fixture.h"
 #include "redox_species_fixture.h"
+#include "voltammetry_fixture.h"
 
 #include "core/numtext.h"
 #include "core/plottypes.h"
@@ -77,18 +78,7 @@ private:
 using KeepSpecies = Keeping<KDialogTest>;
 using KeepRedoxFractions = Keeping<EDialogTest>;
 
-class CyclicDialog : public KaDialogTest {
-protected:
-    QWidget* dialog() const override { return WindowCyclic::ifopen(); }
-    void TearDown() override
-    {
-        WindowEData::closeifopen();
-        WindowCyclic::closeifopen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KaDialogTest::TearDown();
-    }
-};
-using KeepCyclic = Keeping<CyclicDialog>;
+using KeepCyclic = Keeping<CyclicDialogTest>;
 
 } // namespace
 

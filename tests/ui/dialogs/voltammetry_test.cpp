@@ -1,7 +1,7 @@
 // The electrochemical parameters dialog and the data window in the running
 // program: the menu opens them, the examples fill and draw, the warnings
 // follow the stored texts, the slider drives the C(x) view.
-#include "acidbase_fixture.h"
+#include "voltammetry_fixture.h"
 
 #include "core/numtext.h"
 #include "core/voltammetry.h"
@@ -17,18 +17,6 @@
 #include <QTableView>
 
 namespace {
-
-class CyclicDialogTest : public KaDialogTest {
-protected:
-    QWidget* dialog() const override { return WindowCyclic::ifopen(); }
-    void TearDown() override
-    {
-        WindowEData::closeifopen();
-        WindowCyclic::closeifopen();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        KaDialogTest::TearDown();
-    }
-};
 
 class CyclicRoad : public RoadFixture<CyclicDialogTest> {
 protected:
