@@ -10,6 +10,7 @@
 #include "core/windows.h"
 #include "ui/app/window1.h"
 #include "ui/app/windowintro.h"
+#include "ui/canvas.h"
 #include "ui/common/userio.h"
 
 #include <QAbstractButton>
@@ -90,17 +91,6 @@ const std::map<QString, QString> answers {
     { QStringLiteral("type-17"), QStringLiteral("3") },
     { QStringLiteral("type-18"), QStringLiteral("3") },
 };
-
-// Dark pixels of the canvas as the main window paints it now.
-int plotink(Window1* main)
-{
-    const QImage img = main->Canvas1()->grab().toImage();
-    int n = 0;
-    for (int y = 0; y < img.height(); y += 2)
-        for (int x = 0; x < img.width(); x += 2)
-            n += img.pixelColor(x, y) != QColor(255, 255, 255);
-    return n;
-}
 
 // The lines a caption shows: a line break at its end adds no visible line.
 QStringList captionlines(QString text)

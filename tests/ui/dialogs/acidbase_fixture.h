@@ -9,6 +9,7 @@
 #include "render/surface.h"
 #include "ui/app/menu.h"
 #include "ui/app/window1.h"
+#include "ui/canvas.h"
 #include "ui/common/controltable.h"
 #include "ui/common/door.h"
 #include "ui/common/userio.h"
@@ -183,15 +184,7 @@ protected:
     }
 
     // Dark pixels of the plot canvas as the main window paints it now.
-    int plotink()
-    {
-        const QImage img = main->Canvas1()->grab().toImage();
-        int n = 0;
-        for (int y = 0; y < img.height(); y += 2)
-            for (int x = 0; x < img.width(); x += 2)
-                n += img.pixelColor(x, y) != QColor(255, 255, 255);
-        return n;
-    }
+    int plotink() { return ::plotink(main); }
 
     Window1* main = nullptr;
 };
