@@ -3,6 +3,7 @@
 #include "acidbase_fixture.h"
 
 #include "core/numtext.h"
+#include "ui/controls.h"
 #include "ui/dialogs/fractions/windowalpha.h"
 #include "ui/dialogs/fractions/windowbufferkf.h"
 
@@ -24,9 +25,21 @@ protected:
 
     template <class T = QWidget> T* in(QWidget* window, const QString& name, int index = -1)
     {
-        auto* w = qobject_cast<T*>(findcontrol(window, name, index));
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return control<T>(window, name, index);
+    }
+
+    // The acid-base dialog for Solve alpha with phosphoric acid typed in
+    // (pKa 2.15, 7.20, 12.35), 0.1 mol/L, at pH 7.2, and applied.
+    WindowKa* phosphoric()
+    {
+        WindowKa* ka = openfor(8);
+        type("EditField2", "-2.15", 0);
+        type("EditField2", "-7.20", 1);
+        type("EditField2", "-12.35", 2);
+        type("EditField1", "0.1");
+        type("EditField11", "7.2");
+        press("PushButton4");
+        return ka;
     }
 
     // Types into a field of any window as a user does.

@@ -29,20 +29,6 @@ protected:
         M.answer = QStringLiteral("3.5");
         return WindowAlpha::instance();
     }
-
-    // The acid-base dialog for Solve alpha with phosphoric acid typed in
-    // (pKa 2.15, 7.20, 12.35), 0.1 mol/L, at pH 7.2.
-    WindowKa* phosphoric()
-    {
-        WindowKa* ka = openfor(8);
-        type("EditField2", "-2.15", 0);
-        type("EditField2", "-7.20", 1);
-        type("EditField2", "-12.35", 2);
-        type("EditField1", "0.1");
-        type("EditField11", "7.2");
-        press("PushButton4");
-        return ka;
-    }
 };
 
 TEST_F(AlphaTable, ControlsFollowTheTable)

@@ -42,13 +42,7 @@ protected:
     // its fraction table open.
     WindowAlpha* phosphorictable()
     {
-        openfor(8);
-        type("EditField2", "-2.15", 0);
-        type("EditField2", "-7.20", 1);
-        type("EditField2", "-12.35", 2);
-        type("EditField1", "0.1");
-        type("EditField11", "7.2");
-        press("PushButton4");
+        phosphoric();
         press("PushButton6");
         return WindowAlpha::ifopen();
     }
