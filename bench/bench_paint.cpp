@@ -13,7 +13,8 @@
 // 16 ms at device pixel ratio 2. Nothing fails on a time.
 //
 // Arguments narrow the cases (for profiling): type=NN view=V resolution=R
-// series=S dpr=D runs=N; raster=1 times the strokes alone (see rasteronly).
+// series=S dpr=D runs=N; raster=1 times the strokes alone (see rasteronly);
+// save=DIR writes each case's last picture there as a PNG.
 
 #include "benchstats.h"
 #include "gallery_type36.h"
@@ -39,6 +40,9 @@ namespace {
 
 constexpr int warmups = 3;
 int runs = 31;
+
+// Where the last picture of each case goes, when asked for (save=DIR).
+std::string savedir;
 
 // The view of plot type 36: 0 i(V), 1 V(t), 2 C(x).
 int cyclicview = 0;
@@ -100,6 +104,12 @@ bench::Spread paint(int type, int series, int resolution, int dpr)
         const double stop = bench::threadms();
         if (r >= warmups)
             times.push_back(stop - start);
+    }
+    if (!savedir.empty()) {
+        char name[96];
+        std::snprintf(name, sizeof name, "/paint-type%02d-view%d-series%d-res%d-dpr%d.png", type,
+            type == 36 ? cyclicview : 0, series, resolution, dpr);
+        image.save(QString::fromStdString(savedir + name));
     }
     return bench::spread(times);
 }
@@ -191,7 +201,9 @@ int main(int argc, char** argv)
     hooks::setMessageHandler([](const QString&) {});
     for (int i = 1; i < argc; ++i) {
         const char* eq = std::strchr(argv[i], '=');
-        if (eq)
+        if (eq && std::strncmp(argv[i], "save=", 5) == 0)
+            savedir = eq + 1;
+        else if (eq)
             filters[std::string(argv[i], std::size_t(eq - argv[i]))] = std::atoi(eq + 1);
     }
     if (filters.count("runs"))
