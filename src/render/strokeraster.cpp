@@ -288,6 +288,45 @@ STROKERASTER_WIDE int paintBand8(quint32* line, int x, int from, int to, int lim
 }
 #endif
 
+#if defined(STROKERASTER_WIDE_STEPS)
+// Rows row .. stop of the band one at a time, eight pixels each, while each
+// touches eight pixels or fewer inside the picture's columns: the rows along
+// a stroke of a pen of a few pixels at twice the resolution. The pixels of
+// the row ahead rows on (up to last) are fetched meanwhile. The same shares
+// as paintBand gives them. Returns the first row not painted.
+STROKERASTER_WIDE int paintBandRows(uchar* bits, qsizetype stride, const Band& band, int row,
+    int stop, int last, int ahead, quint32 colour)
+{
+    const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 full = _mm256_set1_ps(255.0f);
+    for (; row <= stop; ++row) {
+        const Band::Row r = band.at(row);
+        if (r.to - r.from > 7 || r.from + 7 > band.limit)
+            break;
+        if (row + ahead <= last) {
+            const int from = band.at(row + ahead).from;
+            if (from + 7 <= band.limit) {
+                const uchar* p = bits + (row + ahead) * stride + 4 * from;
+                __builtin_prefetch(p, 1);
+                __builtin_prefetch(p + 28, 1);
+            }
+        }
+        const __m256 share = _mm256_min_ps(one,
+            _mm256_max_ps(zero,
+                _mm256_sub_ps(rightOf8(band, _mm256_set1_ps(r.a), c),
+                    rightOf8(band, _mm256_set1_ps(r.b), c))));
+        const __m256i alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
+        auto* p
+            = reinterpret_cast<__m256i*>(reinterpret_cast<quint32*>(bits + row * stride) + r.from);
+        _mm256_storeu_si256(p, blend8(_mm256_loadu_si256(p), alphas, colour));
+    }
+    return row;
+}
+#endif
+
 // Pixels from .. to of a row between the band's sides, starting at a and b
 // (x relative to pixel from), inside the picture's columns limit at most.
 void paintBandStretch(quint32* line, int from, int to, [[maybe_unused]] int limit, const Band& band,
@@ -646,7 +685,8 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     // a row of the picture apart from these.
 #if defined(STROKERASTER_WIDE_STEPS)
     const double reach = band.rightX - band.leftX - (band.rightY - band.leftY) * slope + band.run;
-    const bool pairs = wideSteps() && reach <= 4.0;
+    const bool wide = wideSteps();
+    const bool pairs = wide && reach <= 4.0;
 #endif
     constexpr int ahead = 8;
     for (int row = midFrom; row <= midTo;) {
@@ -655,6 +695,18 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
             row = paintBandPairs(bits, stride, band, row, midTo, colour);
             if (row > midTo)
                 break;
+        }
+#endif
+#if defined(STROKERASTER_WIDE_STEPS)
+        // Rows of up to eight pixels, one at a time: where pairs are taken,
+        // only the row that left them, so that the next pair may be.
+        if (wide) {
+            const int next
+                = paintBandRows(bits, stride, band, row, pairs ? row : midTo, midTo, ahead, colour);
+            if (next > row) {
+                row = next;
+                continue;
+            }
         }
 #endif
         if (row + ahead <= midTo) {

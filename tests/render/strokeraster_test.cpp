@@ -354,6 +354,11 @@ TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
         { "against the last column", { 38.6, 1.3 }, { 38.9, 28.4 }, 2 },
         { "against the first column", { 1.2, 1.3 }, { 0.9, 28.4 }, 2 },
         { "short", { 17.3, 11.6 }, { 19.1, 12.4 }, 2 },
+        // Rows of five to eight pixels: a pen of a few pixels at twice the
+        // resolution, away from the last column and against it.
+        { "steep, a pen of four", { 6.3, 1.2 }, { 14.8, 28.6 }, 4 },
+        { "steep, a pen of four and a half", { 27.9, 27.7 }, { 20.2, 2.1 }, 4.5 },
+        { "steep, a pen of four against the last column", { 36.2, 1.3 }, { 36.9, 28.4 }, 4.5 },
     };
     // The 256-bit steps (where this processor has them) and the narrower
     // ones must each cover the exact shares, and give the same pixels.
