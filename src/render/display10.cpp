@@ -200,14 +200,47 @@ void titrationplot(Surface& g, int n)
         curves.begin(nspecies + 1);
         side.clear();
         const LigandTitration titration(s);
+        const bool fractions = type == plottypes::TitrateDistributionLigand;
+        const int last = 40 * n;
+        // The last step first: where the curves end. Its screen point, and
+        // what it leaves in the model and carries into the next series.
+        const LigandPoint end = titration.at(powers(last));
+        std::array<double, maxspecies + 1> deltaend {};
+        for (int i = 0; i <= nspecies; ++i)
+            deltaend[i] = M.delta(i);
+        const double sideend = sidefraction(s);
+        const double xend = to.x(inml ? end.x * V0 * CM / CL : end.x);
+        const double pend = to.p(end.pM);
+        // Once the ligand runs low the curves run into that point: as [L]
+        // falls, x falls (while L' < CL, that is while x > 0), pM falls and
+        // delta0 rises; with fewer than one ligand bound per metal on
+        // average every other delta falls too (d ln delta_i / d ln [L] =
+        // i - n). A step that lands on the end's screen point in all of
+        // them leaves every later step on that point, where addstep drops
+        // it; the steps after it are not worked out. The side curve keeps
+        // every step, so a plot that shows it steps to the end.
+        const bool settles = !(fractions && hasside);
+        bool settled = false;
         TitrationStep st { 0.0, 0.0, { 0.0, 0.0 }, { 0.0, 0.0 } };
-        for (int j = 0; j <= 40 * n; ++j) {
+        for (int j = 0; j <= last && !settled; ++j) {
             const LigandPoint p = titration.at(powers(j));
             st.x = inml ? p.x * V0 * CM / CL : p.x;
             st.y[0] = p.pM;
             st.y[1] = 0.0;
-            for (int i = 0; i <= nspecies; ++i)
+            double bound = 0.0; // ligands per metal
+            for (int i = 0; i <= nspecies; ++i) {
                 delta[i] = M.delta(i);
+                bound += i * delta[i];
+            }
+            const bool xinside = st.x > 0.0 && st.x < xmax;
+            if (settles && j < last && xinside && to.x(st.x) == xend && to.p(st.y[0]) == pend
+                && (!fractions || bound < 0.999)) {
+                settled = true;
+                for (int i = 0; fractions && i <= nspecies; ++i)
+                    settled = settled
+                        && TitrationAxes::fraction(delta[i])
+                            == TitrationAxes::fraction(deltaend[i]);
+            }
             if (cuttitrationstep(st, xmax)) {
                 const double x1 = to.x(st.xp), x2 = to.x(st.x);
                 curves.curve(x1, to.p(st.yp[0]), x2, to.p(st.y[0]));
@@ -222,6 +255,11 @@ void titrationplot(Surface& g, int n)
             st.yp[0] = st.y[0];
             prevdelta = delta;
             prevside = sidefraction(s);
+        }
+        if (settled) {
+            prevdelta = deltaend;
+            prevside = sideend;
+            titration.at(powers(last));
         }
         curves.draw(g, colour, &side);
     }

@@ -376,6 +376,74 @@ TEST_F(Renderers, MetalLigandPlots)
     EXPECT_EQ(M.margin, 3);
 }
 
+// The metal titrated with its ligand, read off the drawn curve: where no
+// ligand has been added the metal is all free, pM = -log(CM / side factor),
+// and with one strong complex (log K 16.45) half of it is bound at half an
+// equivalent, in 1.5 volumes: pM = -log(0.5 CM / 1.5 / side factor). The
+// fractions at the start: delta0 = 1, delta1 = 0 (no side reaction).
+TEST_F(Renderers, MetalLigandTitrationCurvesRunToTheMetalAlone)
+{
+    struct Case {
+        int type;
+        float cm;
+        double side;
+        double pmstart;
+        double pmhalf;
+    };
+    const Case cases[] = {
+        { 13, 0.1f, 1.0, 1.0, 1.4771 },
+        { 13, 0.01f, 1.0, 2.0, 2.4771 },
+        { 13, 0.1f, 100.0, 3.0, 3.4771 },
+        { 14, 0.1f, 1.0, 1.0, 1.4771 },
+        { 19, 0.1f, 1.0, 1.0, 1.4771 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        resetmodel();
+        M.scale = 1.0f;
+        setgeometry(1024, 768);
+        metal(1, { 16.45 }, c.cm);
+        M.sidefactor(1) = c.side;
+        M.alphan(1) = 1.0f;
+        paint(c.type);
+        const int margin = c.type == 14 ? 4 : 3;
+        M.margin = margin;
+        auto xat = [&](double x) { return double(xscreen(float(x / M.xmax))); };
+        auto yat = [&](double pm) { return double(yscreen(float(1.0 - pm / M.ymax))); };
+        const double x0 = xat(0.0), xhalf = xat(0.5);
+        M.margin = 3;
+        // The stacked type draws series 1 (1 mol/L) first; its own metal.
+        const double cm1 = c.type == 19 ? 1.0 : double(c.cm);
+        const double pmstart = c.type == 19 ? 0.0 : c.pmstart;
+        const double pmhalf = c.type == 19 ? -std::log10(0.5 * cm1 / 1.5) : c.pmhalf;
+        const QColor colour = c.type == 19 ? palettecolor(0) : nearblack;
+
+        bool start = false, half = false, top = false, bottom = false;
+        for (const auto& op : curvelines()) {
+            for (const auto& [x, y] : { std::pair(op.x1, op.y1), std::pair(op.x2, op.y2) }) {
+                if (op.color == colour && std::abs(x - x0) < 0.5)
+                    start = start || std::abs(y - yat(pmstart)) < 0.5;
+                if (op.color == palettecolor(0) && c.type == 14 && std::abs(x - x0) < 0.5)
+                    top = top || std::abs(y - yscreen(0.0f)) < 0.5;
+                if (op.color == palettecolor(1) && c.type == 14 && std::abs(x - x0) < 0.5)
+                    bottom = bottom || std::abs(y - yscreen(1.0f)) < 0.5;
+            }
+            if (op.color == colour && std::min(op.x1, op.x2) <= xhalf
+                && std::max(op.x1, op.x2) >= xhalf && op.x1 != op.x2) {
+                const double y = op.y1 + (xhalf - op.x1) / (op.x2 - op.x1) * (op.y2 - op.y1);
+                EXPECT_NEAR(y, yat(pmhalf), 0.02 / M.ymax * (yscreen(1.0f) - yscreen(0.0f)));
+                half = true;
+            }
+        }
+        EXPECT_TRUE(start);
+        EXPECT_TRUE(half);
+        if (c.type == 14) {
+            EXPECT_TRUE(top);
+            EXPECT_TRUE(bottom);
+        }
+    }
+}
+
 TEST_F(Renderers, MetalLigandSpeciesTooSmallForADoubleStayBelowTheFrame)
 {
     // Formation constants of 1e-200: ML and ML2 are never above 10^-9 M;
