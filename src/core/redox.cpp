@@ -49,6 +49,42 @@ void Chain::logterms(float E, double* t) const
     }
 }
 
+int Chain::dominantBetween(const double* ta, const double* tb, double gap) const
+{
+    if (last < 0)
+        return -1;
+    int d = 0;
+    for (int i = 1; i <= last; ++i)
+        if (ta[i] > ta[d])
+            d = i;
+    for (int i = 0; i <= last; ++i) {
+        if (!std::isfinite(ta[i]) || !std::isfinite(tb[i]))
+            return -1;
+        if (i != d && !(ta[d] - ta[i] >= gap && tb[d] - tb[i] >= gap))
+            return -1;
+    }
+    return d;
+}
+
+double Chain::roundingSlack(double emax) const
+{
+    // Row i adds (E - E°) n / 0.05916 + pH m with E - E° and its product by
+    // n each rounded to single precision (2^-24 of |E - E°| |n| at most
+    // each); the division, the sums and pH m are in double, 1e-12 of the
+    // magnitudes covers them. A difference of two log terms takes its rows'
+    // errors at both of its ends.
+    if (!std::isfinite(emax))
+        return std::numeric_limits<double>::infinity();
+    double slack = 0.0;
+    for (int i = 1; i <= last; ++i) {
+        if (!std::isfinite(e0[i]) || !std::isfinite(n[i]) || !std::isfinite(pm[i]))
+            return std::numeric_limits<double>::infinity();
+        const double size = (emax + std::abs(double(e0[i]))) * std::abs(double(n[i])) / nernstslope;
+        slack += size * 0x1p-23 + 1e-12 * (size + std::abs(pm[i]));
+    }
+    return 2.0 * slack + 1e-9;
+}
+
 namespace {
 
     // Row r of a table (redoxnum or rtitnum) as the chain's row i.

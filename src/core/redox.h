@@ -30,6 +30,18 @@ struct Chain {
     std::array<float, 8> n {}; // its electrons
     std::array<double, 8> pm {}; // its pH m, rounded as the routines round it
     void logterms(float E, double* t) const;
+
+    // The state whose log term lies `gap` decades or more above every other
+    // one in both ta and tb (log terms at two potentials), and so at every
+    // potential between them: each difference of two log terms is a
+    // straight line in E, bent only by the single-precision steps of
+    // logterms, which the caller adds to gap (roundingSlack). -1 when there
+    // is none, or a term is not finite.
+    int dominantBetween(const double* ta, const double* tb, double gap) const;
+    // How far those steps can move a difference of two log terms off its
+    // straight line for potentials within +-emax volts; infinity when a row
+    // is not finite (no state is then ever taken as certain).
+    double roundingSlack(double emax) const;
 };
 
 // The chain redoxfractions(E, s) evaluates (above a solid lowest state).

@@ -138,6 +138,30 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
                                    : double(yscreen(float(1.0 - fraction)));
         };
 
+        // Where one state holds the whole series, every other one so far
+        // below it that its fraction is under 1e-8 (the bottom edge) and the
+        // leading one's 1 - f moves no screen point off the top edge, each
+        // curve of the distribution runs flat. Stretches of the grid that
+        // are so at both ends are so throughout (see dominantBetween), and
+        // are passed over in one step once every curve runs along its level.
+        double flatgap = std::numeric_limits<double>::infinity();
+        // The grid's screen points must also step strictly rightwards.
+        const double xfirst = xdevice(xmin);
+        const double xlast = xdevice(double(M.xmax));
+        const double pxstep = (xlast - xfirst) / double(std::max(1LL, jlast - jfirst));
+        if (!logplot && pxstep > 1e-5 * (std::abs(xfirst) + std::abs(xlast) + 1.0)) {
+            // A state g decades down has f <= 10^-g (1 + 1e-12); the leading
+            // one 1 - f <= (the others' sum) + 2e-15. From 17 decades the
+            // others sum to less than half the last bit of 1: f is exactly 1.
+            for (int g = 9; g <= 17; ++g) {
+                const double rest = last * std::pow(10.0, -g) * 1.001 + 2e-15;
+                if (g == 17 || double(yscreen(float(rest))) == yone) {
+                    flatgap = g;
+                    break;
+                }
+            }
+            flatgap += chain.roundingSlack(std::max(std::abs(xmin), std::abs(double(M.xmax))));
+        }
         fractions(M.xmin);
         std::array<double, 8> previous {};
         std::array<CurveLine, 8> curves;
@@ -151,6 +175,37 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
         std::array<bool, 8> open {};
         for (int i = 0; i <= last && !logplot; ++i)
             curves[i].moveTo(xp, yscreen(float(1.0 - previous[i])));
+        std::array<double, 8> tnext {};
+        // From grid step j, whose log terms t hold, on to the last step up to
+        // which every curve runs flat; gives that step (j when none).
+        auto skipflat = [&](long long j) {
+            const int d = chain.dominantBetween(t.data(), t.data(), flatgap);
+            if (d < 0)
+                return j;
+            long long stride = 4;
+            while (j < jlast) {
+                const long long k = std::min(jlast, j + stride);
+                const double E = double(k) / density;
+                chain.logterms(float(E), tnext.data());
+                if (chain.dominantBetween(t.data(), tnext.data(), flatgap) != d) {
+                    if (stride == 1)
+                        break;
+                    stride /= 2;
+                    continue;
+                }
+                const double x = xdevice(E);
+                for (int i = 0; i <= last; ++i)
+                    if (!curves[i].alongLevel(x, i == d ? yone : yzero))
+                        return j;
+                for (int i = 0; i <= last; ++i)
+                    curves[i].lineTo(x, i == d ? yone : yzero);
+                j = k;
+                t = tnext;
+                stride = std::min<long long>(2 * stride, 4096);
+            }
+            return j;
+        };
+
         for (long long j = jfirst; j <= jlast; ++j) {
             const double E = double(j) / density;
             const double x = xdevice(E);
@@ -177,6 +232,10 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
                 previous[i] = y;
             }
             xp = x;
+            if (std::isfinite(flatgap)) {
+                j = skipflat(j);
+                xp = xdevice(double(j) / density);
+            }
         }
         for (int i = 0; i <= last; ++i)
             curves[i].draw(g);

@@ -168,6 +168,22 @@ void CurveLine::add(double x, double y)
     m_reach2 = std::max(m_reach2, d2);
 }
 
+bool CurveLine::alongLevel(double x, double y) const
+{
+    if (!m_open || !std::isfinite(x))
+        return false;
+    if (m_level)
+        return y == m_anchor.y()
+            && ((m_end.x() >= m_anchor.x() && x >= m_end.x())
+                || (m_end.x() <= m_anchor.x() && x <= m_end.x()));
+    if (!m_flat || y != m_end.y())
+        return false;
+    const QPointF v = QPointF(x, y) - m_anchor;
+    const double d2 = v.x() * v.x() + v.y() * v.y();
+    return (x - m_end.x()) * m_flatdir > 0.0 && v.x() * m_flatdir > 0.0 && std::isfinite(d2)
+        && cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && !turnsBack(d2);
+}
+
 void CurveLine::settleFlat()
 {
     // The latest point of the stretch narrows the sleeve as it would have.

@@ -35,6 +35,14 @@ public:
         }
         add(x, y);
     }
+    // Whether points at height y from the last one given up to (x, y),
+    // each strictly further along than the one before, would each only move
+    // the end of the run: along a horizontal run, or along a horizontal
+    // stretch that the run's sleeve still takes in at (x, y) (and so at every
+    // point before it: seen from the anchor, their directions lie between
+    // the last point's and this one's). Giving (x, y) alone then leaves the
+    // curve as giving them all would.
+    bool alongLevel(double x, double y) const;
     // The segment from (x1, y1) to (x2, y2): continues the piece when it
     // starts where the last point was, else starts a new piece.
     void segment(double x1, double y1, double x2, double y2);

@@ -4,6 +4,7 @@
 #include "core/module1.h"
 #include "core/redox.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -140,6 +141,86 @@ TEST_F(RedoxGridTest, SpeciesFractionsAreThoseOfTheFractionRoutine)
             }
         }
     }
+}
+
+TEST_F(RedoxGridTest, OneStateHoldsTheChainOnlyWhereNernstPutsTheOthersFarBelow)
+{
+    // Fe3+/Fe2+ (E° 0.771 V, one electron): Fe3+ is 9 decades above Fe2+
+    // from E° + 9 x 0.05916 = 1.3034 V, Fe2+ 9 above Fe3+ up to 0.2386 V.
+    // VO2+/VO2+ (E° 1.0 V, 2 H+) at pH 1: equal at 1.0 - 2 x 0.05916 =
+    // 0.8817 V, 9 decades apart from 1.4141 V. Vanadium's three couples at
+    // pH 0: V2+ holds below -0.255 - 9 x 0.05916 = -0.7874 V, VO2+ above
+    // 1.0 + 0.5324 = 1.5324 V.
+    struct Case {
+        const char* what;
+        std::vector<Row> rows;
+        float pH;
+        float ea, eb;
+        int dominant;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        { "Fe3+ above", { { 0.771f, 1, 0 } }, 0.0f, 1.31f, 2.0f, 1 },
+        { "just short of 9 decades", { { 0.771f, 1, 0 } }, 0.0f, 1.29f, 2.0f, -1 },
+        { "Fe2+ below", { { 0.771f, 1, 0 } }, 0.0f, -1.0f, 0.23f, 0 },
+        { "one state at each end", { { 0.771f, 1, 0 } }, 0.0f, 0.23f, 1.31f, -1 },
+        { "across E°", { { 0.771f, 1, 0 } }, 0.0f, 0.0f, 0.771f, -1 },
+        { "protons at pH 1", { { 1.0f, 1, 2 } }, 1.0f, 1.42f, 3.0f, 1 },
+        { "protons, short", { { 1.0f, 1, 2 } }, 1.0f, 1.40f, 3.0f, -1 },
+        { "V2+ below", vanadium, 0.0f, -2.0f, -0.79f, 0 },
+        { "V2+, short", vanadium, 0.0f, -2.0f, -0.78f, -1 },
+        { "VO2+ above", vanadium, 0.0f, 1.54f, 2.0f, 3 },
+        { "V3+ between its couples, too close", vanadium, 0.0f, 0.0f, 0.05f, -1 },
+        { "a row that is no number", { { 0.771f, 1, 0 }, { nan, 1, 0 } }, 0.0f, 1.9f, 2.0f, -1 },
+    };
+    for (const Case& c : cases) {
+        writeSpecies(1, c.rows, 0, c.pH);
+        const redox::Chain chain = redox::speciesChain(1);
+        const double slack = chain.roundingSlack(3.0);
+        std::array<double, 8> ta {};
+        std::array<double, 8> tb {};
+        chain.logterms(c.ea, ta.data());
+        chain.logterms(c.eb, tb.data());
+        const int d
+            = std::isfinite(slack) ? chain.dominantBetween(ta.data(), tb.data(), 9.0 + slack) : -1;
+        EXPECT_EQ(d, c.dominant) << c.what;
+        if (std::isfinite(slack)) {
+            EXPECT_LT(slack, 1e-3) << c.what;
+        }
+    }
+
+    // Wherever a stretch of the grid is so at both ends, every grid point
+    // inside it has each other state below 1e-9 of the whole: nitrogen's
+    // eight states at pH 7, stretches of every length from every start.
+    writeSpecies(1,
+        { { 0.27f, 6, 8 }, { -1.87f, 2, 0 }, { -0.23f, 2, 2 }, { 1.77f, 2, 2 }, { 1.59f, 1, 1 },
+            { 1.0f, 1, 1 }, { 0.79f, 1, 0 } },
+        0, 7.0f);
+    const redox::Chain chain = redox::speciesChain(1);
+    const double gap = 9.0 + chain.roundingSlack(3.0);
+    int certified = 0;
+    for (int a = -300; a <= 300; a += 7) {
+        for (int len : { 1, 5, 40, 300 }) {
+            const int b = std::min(300, a + len);
+            std::array<double, 8> ta {};
+            std::array<double, 8> tb {};
+            chain.logterms(float(a / 100.0), ta.data());
+            chain.logterms(float(b / 100.0), tb.data());
+            const int d = chain.dominantBetween(ta.data(), tb.data(), gap);
+            if (d < 0)
+                continue;
+            ++certified;
+            for (int j = a; j <= b; ++j) {
+                const auto f = gridFractions(1, float(j / 100.0), 20.0);
+                for (int i = 0; i <= chain.last; ++i) {
+                    if (i != d) {
+                        EXPECT_LE(f[i], 1.001e-9) << a << " " << b << " " << j << " " << i;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(certified, 0);
 }
 
 TEST_F(RedoxGridTest, TitrationVolumesOfTheElectronBalance)

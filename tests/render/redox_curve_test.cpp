@@ -149,6 +149,73 @@ TEST(CurveLineTest, FlatRunsKeepTheirEnds)
     }
 }
 
+TEST(CurveLineTest, FlatStretchesCanBePassedOverInOneStep)
+{
+    // A flat stretch of a curve (a fraction settled at 0 or 1) may be given
+    // by its last point alone wherever alongLevel says so: the drawn curve
+    // is then the one every point gives. Each case: points up to the
+    // question, then the flat points at height 100 from 10 units on, every
+    // 10 units, then a fall, and the furthest flat x where the answer is yes.
+    struct Case {
+        const char* what;
+        std::vector<QPointF> before;
+        double flatto;
+        double yesupto; // no answer is yes beyond (-1: none is)
+    };
+    const Case cases[] = {
+        { "a flat run", { { 0, 100 }, { 10, 100 } }, 300, 300 },
+        // From 0.1 and 0.3 below: as in FlatRunsKeepTheirEnds, the flat is
+        // in reach of the rise's last point to the end, or up to 70. The
+        // question comes from the second flat point on, when the run is
+        // known to go along the flat.
+        { "settling on a flat", { { 0, 0 }, { 10, 99.9 }, { 20, 100 }, { 30, 100 } }, 300, 300 },
+        { "settling from just out of reach", { { 0, 0 }, { 10, 99.7 }, { 20, 100 }, { 30, 100 } },
+            300, 70 },
+        { "one flat point", { { 0, 0 }, { 10, 99.9 }, { 20, 100 } }, 300, -1 },
+        // A unit below: the second flat point ends the run and starts a flat
+        // run of its own.
+        { "settling from below", { { 0, 0 }, { 10, 99 }, { 20, 100 }, { 30, 100 } }, 300, 300 },
+        { "still rising", { { 0, 0 }, { 10, 50 } }, 300, -1 },
+    };
+    auto drawn = [](const std::vector<QPointF>& points) {
+        CurveLine curve;
+        for (const QPointF& p : points)
+            curve.lineTo(p.x(), p.y());
+        RecordingSurface g;
+        curve.draw(g);
+        std::vector<QPointF> v;
+        for (const auto& l : g.ofKind(RecordingSurface::Kind::Line)) {
+            if (v.empty())
+                v.emplace_back(l.x1, l.y1);
+            v.emplace_back(l.x2, l.y2);
+        }
+        return v;
+    };
+    for (const Case& c : cases) {
+        const double from = c.before.back().x() + 10.0;
+        for (double x = from; x <= c.flatto; x += 10.0) {
+            CurveLine curve;
+            for (const QPointF& p : c.before)
+                curve.lineTo(p.x(), p.y());
+            const bool yes = curve.alongLevel(x, 100.0);
+            EXPECT_EQ(yes, x <= c.yesupto) << c.what << " " << x;
+            // Never at another height, nor back where the curve has been.
+            EXPECT_FALSE(curve.alongLevel(x, 100.5)) << c.what << " " << x;
+            EXPECT_FALSE(curve.alongLevel(c.before.back().x() - 5.0, 100.0)) << c.what;
+            if (!yes)
+                continue;
+            std::vector<QPointF> every = c.before;
+            std::vector<QPointF> skipping = c.before;
+            for (double k = from; k <= x; k += 10.0)
+                every.emplace_back(k, 100.0);
+            skipping.emplace_back(x, 100.0);
+            for (auto* p : { &every, &skipping })
+                p->insert(p->end(), { { c.flatto + 10.0, 100.0 }, { c.flatto + 20.0, 50.0 } });
+            EXPECT_EQ(drawn(skipping), drawn(every)) << c.what << " " << x;
+        }
+    }
+}
+
 // The painter's fast polyline looks like the round-capped segments it
 // stands for: the same pixels inked, but for a few along the joints.
 TEST(CurveLineTest, PolylineLooksLikeItsSegments)

@@ -4,6 +4,7 @@
 #include "core/redox.h"
 #include "render/renderers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -109,6 +110,74 @@ TEST_F(RedoxSpeciesTest, SolidBoundaryInTheLogPlot)
     EXPECT_FLOAT_EQ(M.ymax, 5.0f);
     draw(31);
     EXPECT_FLOAT_EQ(M.ymax, 0.0f);
+}
+
+TEST_F(RedoxSpeciesTest, DistributionCurvesPassEveryGridPoint)
+{
+    // The long flat stretches of a distribution are passed over quickly;
+    // the curves must still run within a quarter unit of every grid point's
+    // fraction. Fractions by Nernst: a chain's state k over state 0 is
+    // 10^(sum over its rows of (E - E°) n / 0.05916 + m pH).
+    struct Case {
+        const char* what;
+        QStringList names;
+        std::vector<Row> rows;
+        float pH;
+    };
+    const Case cases[] = {
+        { "iron", { QStringLiteral("Fe(s)"), QStringLiteral("Fe+2"), QStringLiteral("Fe+3") },
+            { { -0.44f, 2, 0 }, { 0.771f, 1, 0 } }, 0.0f },
+        { "nitrogen at pH 7",
+            { QStringLiteral("NH4+"), QStringLiteral("N2H5+"), QStringLiteral("NH3OH+"),
+                QStringLiteral("N2"), QStringLiteral("N2O"), QStringLiteral("NO"),
+                QStringLiteral("HNO2"), QStringLiteral("NO3-") },
+            { { 0.27f, 6, 8 }, { -1.87f, 2, 0 }, { -0.23f, 2, 2 }, { 1.77f, 2, 2 }, { 1.59f, 1, 1 },
+                { 1.0f, 1, 1 }, { 0.79f, 1, 0 } },
+            7.0f },
+    };
+    for (int resolution : { 0, 4 }) {
+        for (const Case& c : cases) {
+            M.resolution = resolution;
+            setSpecies(1, c.names, c.rows, c.pH);
+            const RecordingSurface g = draw(31);
+            const int fs = M.firstsolid(1);
+            const int density = redox::speciesDensity();
+            for (int k = fs; k < int(c.names.size()); ++k) {
+                const auto curve = linesIn(g, palettecolor(k));
+                ASSERT_FALSE(curve.empty()) << c.what << " " << k;
+                for (long long j = std::llround(M.xmin * density);
+                     j <= std::llround(double(M.xmax) * density); ++j) {
+                    const double E = double(j) / density;
+                    double logs[8] = {};
+                    double top = 0.0;
+                    for (int r = fs + 1; r < int(c.names.size()); ++r) {
+                        const Row& row = c.rows[r - 1];
+                        logs[r - fs] = logs[r - fs - 1] + (E - row.e0) * row.n / 0.05916
+                            + row.m * double(c.pH);
+                        top = std::max(top, logs[r - fs]);
+                    }
+                    double sum = 0.0;
+                    for (int r = 0; r < int(c.names.size()) - fs; ++r)
+                        sum += std::pow(10.0, logs[r] - top);
+                    const double f = std::pow(10.0, logs[k - fs] - top) / sum;
+                    const double x = xOf(E);
+                    const double y = yscreen(1.0f) + f * (yscreen(0.0f) - yscreen(1.0f));
+                    double best = 1e9;
+                    for (const auto& l : curve) {
+                        const double dx = l.x2 - l.x1;
+                        const double dy = l.y2 - l.y1;
+                        const double len2 = dx * dx + dy * dy;
+                        const double t = len2 > 0.0
+                            ? std::clamp(((x - l.x1) * dx + (y - l.y1) * dy) / len2, 0.0, 1.0)
+                            : 0.0;
+                        best = std::min(best, std::hypot(x - l.x1 - t * dx, y - l.y1 - t * dy));
+                    }
+                    EXPECT_LT(best, 0.3) << c.what << " res " << resolution << " species " << k
+                                         << " at " << E << " V";
+                }
+            }
+        }
+    }
 }
 
 TEST_F(RedoxSpeciesTest, SolveTypesDrawTheSameCurves)
