@@ -214,13 +214,20 @@ STROKERASTER_WIDE inline __m256i blend8(__m256i pixels, __m256i alphas, quint32 
     return _mm256_packus_epi16(lo, hi);
 }
 
+constexpr int pairAhead = 8;
+
 // Rows row, row + 1, ... of the band two at a time, four pixels each, while
 // both rows of a pair are narrow (and up to last): most rows along a stroke
 // of a pen of a few pixels touch four pixels or fewer. Returns the first row
-// not painted.
+// not painted. The pixels pairAhead rows on are fetched meanwhile: the
+// picture's rows lie far apart, and most of the time went on waiting for
+// them.
 STROKERASTER_WIDE int paintBandPairs(
-    uchar* bits, qsizetype stride, const Band& band, int row, int last, quint32 colour)
+    uchar* bits, qsizetype stride, const Band& shared, int row, int last, quint32 colour)
 {
+    // A copy the pixels' stores cannot be taken to change: read once, not
+    // again for every pair.
+    const Band band = shared;
     const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
     const __m256 zero = _mm256_setzero_ps();
     const __m256 one = _mm256_set1_ps(1.0f);
@@ -242,12 +249,18 @@ STROKERASTER_WIDE int paintBandPairs(
             break;
         auto* line0 = reinterpret_cast<quint32*>(bits + row * stride) + from0;
         auto* line1 = reinterpret_cast<quint32*>(bits + (row + 1) * stride) + from1;
+        if (row + pairAhead + 1 < last) {
+            const int ahead0 = std::clamp(ifloor(x + pairAhead * band.slope), 0, band.limit);
+            const uchar* p = bits + (row + pairAhead) * stride + 4 * ahead0;
+            __builtin_prefetch(p, 1);
+            __builtin_prefetch(p + stride, 1);
+        }
         const float a0 = float(f0);
         const float a1 = float(f1);
         const float b0 = float(f0 + width);
         const float b1 = float(f1 + width);
-        const __m256 a = _mm256_setr_ps(a0, a0, a0, a0, a1, a1, a1, a1);
-        const __m256 b = _mm256_setr_ps(b0, b0, b0, b0, b1, b1, b1, b1);
+        const __m256 a = _mm256_set_m128(_mm_set1_ps(a1), _mm_set1_ps(a0));
+        const __m256 b = _mm256_set_m128(_mm_set1_ps(b1), _mm_set1_ps(b0));
         const __m256 share = _mm256_min_ps(
             one, _mm256_max_ps(zero, _mm256_sub_ps(rightOf8(band, a, c), rightOf8(band, b, c))));
         const __m256i alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
@@ -294,9 +307,10 @@ STROKERASTER_WIDE int paintBand8(quint32* line, int x, int from, int to, int lim
 // a stroke of a pen of a few pixels at twice the resolution. The pixels of
 // the row ahead rows on (up to last) are fetched meanwhile. The same shares
 // as paintBand gives them. Returns the first row not painted.
-STROKERASTER_WIDE int paintBandRows(uchar* bits, qsizetype stride, const Band& band, int row,
+STROKERASTER_WIDE int paintBandRows(uchar* bits, qsizetype stride, const Band& shared, int row,
     int stop, int last, int ahead, quint32 colour)
 {
+    const Band band = shared; // as in paintBandPairs
     const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
     const __m256 zero = _mm256_setzero_ps();
     const __m256 one = _mm256_set1_ps(1.0f);
@@ -403,8 +417,9 @@ double pieceShare(const Piece& p, int c)
 }
 
 #if defined(STROKERASTER_WIDE_STEPS)
-// paintPieces eight pixels at a time, while more than four are left; returns
-// the first pixel not painted.
+// paintPieces eight pixels at a time, to the last even where fewer are left
+// (the rest keep their colour), inside the picture's columns; returns the
+// first pixel not painted.
 STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, const Piece* pieces,
     int n, double flat, quint32 colour)
 {
@@ -415,7 +430,7 @@ STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, cons
     const __m256 c1 = _mm256_add_ps(c, one);
     const __m256 sign = _mm256_set1_ps(-0.0f);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
-    for (; x + 4 <= to && x + 7 <= limit; x += 8) {
+    for (; x <= to && x + 7 <= limit; x += 8) {
         double before = flat;
         __m256 sum = zero;
         for (int i = 0; i < n; ++i) {
@@ -560,6 +575,14 @@ void StrokeRaster::stroke(QPointF a, QPointF b, double width)
     for (const QRect& clip : m_clip) {
         if (clip.isEmpty())
             continue;
+        // Mostly the whole stroke lies well inside: nothing to cut.
+        if (std::min(a.x(), b.x()) >= clip.left() - margin
+            && std::max(a.x(), b.x()) <= clip.right() + 1 + margin
+            && std::min(a.y(), b.y()) >= clip.top() - margin
+            && std::max(a.y(), b.y()) <= clip.bottom() + 1 + margin) {
+            strokeWithin(a, b, half, clip);
+            continue;
+        }
         // The centre line cut to the clip widened by the margin (Liang and
         // Barsky): what lies beyond cannot reach the clip, and the cut ends
         // lie outside it.
@@ -585,17 +608,21 @@ void StrokeRaster::stroke(QPointF a, QPointF b, double width)
         }
         if (outside)
             continue;
-        const QPointF p(origin[0] + t0 * delta[0], origin[1] + t0 * delta[1]);
-        const QPointF q(origin[0] + t1 * delta[0], origin[1] + t1 * delta[1]);
-        const double dx = q.x() - p.x();
-        const double dy = q.y() - p.y();
-        const double length = std::sqrt(dx * dx + dy * dy);
-        if (!(length > 0.0))
-            continue;
-        const QPointF normal(-dy / length * half, dx / length * half);
-        const QPointF corners[4] = { p + normal, q + normal, q - normal, p - normal };
-        fill(corners, clip);
+        strokeWithin(QPointF(origin[0] + t0 * delta[0], origin[1] + t0 * delta[1]),
+            QPointF(origin[0] + t1 * delta[0], origin[1] + t1 * delta[1]), half, clip);
     }
+}
+
+void StrokeRaster::strokeWithin(QPointF p, QPointF q, double half, const QRect& clip)
+{
+    const double dx = q.x() - p.x();
+    const double dy = q.y() - p.y();
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (!(length > 0.0))
+        return;
+    const QPointF normal(-dy / length * half, dx / length * half);
+    const QPointF corners[4] = { p + normal, q + normal, q - normal, p - normal };
+    fill(corners, clip);
 }
 
 void StrokeRaster::fill(const QPointF* corners, const QRect& clip)

@@ -45,6 +45,9 @@ public:
     static constexpr double maxwidth = 1e7;
 
 private:
+    // The stroke along p..q, half its width either side, where the part of
+    // it that can reach the clip runs from p to q.
+    void strokeWithin(QPointF p, QPointF q, double half, const QRect& clip);
     void fill(const QPointF* corners, const QRect& clip);
 
     QImage& m_picture;

@@ -324,14 +324,22 @@ StrokeRaster* PainterSurface::strokeRaster(double& width)
     width = penSize() * m_painter.deviceTransform().m11();
     if (!raster || !(width > 1.0))
         return nullptr;
-    raster->setColor(color().rgba());
+    // A curve's segments come one by one in the same colour: its 32-bit
+    // form is worked out once.
+    const QColor c = color();
+    if (!(c == m_strokeColour)) {
+        m_strokeColour = c;
+        m_strokeRgb = c.rgba();
+    }
+    raster->setColor(m_strokeRgb);
     return raster;
 }
 
 namespace {
 
 // The segment a..b (surface units) lengthened by before and after, flat-ended,
-// in device pixels by t, into the raster.
+// in device pixels by t (a scale and a shift, as directStrokes() requires),
+// into the raster.
 void strokeInto(StrokeRaster& raster, const QTransform& t, QPointF a, QPointF b, double before,
     double after, double width)
 {
@@ -349,7 +357,10 @@ void strokeInto(StrokeRaster& raster, const QTransform& t, QPointF a, QPointF b,
     } else {
         return;
     }
-    raster.stroke(t.map(a), t.map(b), width);
+    // As QTransform::map does for a scale and a shift, with no call.
+    auto map
+        = [&t](QPointF p) { return QPointF(t.m11() * p.x() + t.dx(), t.m22() * p.y() + t.dy()); };
+    raster.stroke(map(a), map(b), width);
 }
 
 } // namespace

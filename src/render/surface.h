@@ -178,6 +178,8 @@ private:
     QPainter& m_painter;
     bool m_rasterSought = false;
     std::unique_ptr<StrokeRaster> m_raster;
+    QColor m_strokeColour; // the colour last given to the raster, and as it has it
+    QRgb m_strokeRgb = 0;
     // The plot frame measures hundreds of texts per paint (formula text is
     // placed letter by letter at the width of what comes before), and a
     // QFontMetricsF built and shaped afresh for each costs far more than the
