@@ -48,13 +48,18 @@ std::string savedir;
 int cyclicview = 0;
 
 // The master-ion types draw every series from the same example: each
-// further series gets its constants a tenth of a log unit higher, so that
-// the twenty curves are twenty different ones.
+// further series moves its species a tenth of a pX unit to the right
+// (K_i times 10^(a_i d), a_i the exponent of X) and a twentieth of a log
+// unit up, so that the twenty curves are twenty different ones in the
+// distribution (where a factor common to every row cancels) as in the log
+// concentrations.
 void varymasterion(int count)
 {
-    for (int s = 2; s <= count; ++s)
+    for (int s = 2; s <= count; ++s) {
+        const double d = 0.1 * (s - 1);
         for (int j = 0; j <= 9; ++j)
-            M.masternum(1, j, s) *= float(std::pow(10.0, 0.1 * (s - 1)));
+            M.masternum(1, j, s) *= float(std::pow(10.0, d * (double(M.masternum(2, j, s)) + 0.5)));
+    }
 }
 
 void writemodel(int type, int series, int resolution)
