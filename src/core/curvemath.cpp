@@ -132,22 +132,24 @@ LigandPoint ligandtitrationpoint(double L, int s)
 
 LigandTitration::LigandTitration(int s)
     : m_series(s)
+    , m_complexation(s)
+    , m_alphan(M.alphan(s))
+    , m_CM(M.metalconc(s))
+    , m_CL(M.ligandconc(s))
 {
-    const double CM = M.metalconc(s);
-    const double CL = M.ligandconc(s);
-    if (CM > 0.0 && CL > 0.0) {
-        m_logCM = std::log10(CM);
-        m_logCL = std::log10(CL);
+    if (m_CM > 0.0 && m_CL > 0.0) {
+        m_logCM = std::log10(m_CM);
+        m_logCL = std::log10(m_CL);
     }
 }
 
 LigandPoint LigandTitration::at(double L) const
 {
     const int s = m_series;
-    complexation(float(L), s);
-    const double a = M.alphan(s);
-    const double CM = M.metalconc(s);
-    const double CL = M.ligandconc(s);
+    m_complexation.at(float(L));
+    const double a = m_alphan;
+    const double CM = m_CM;
+    const double CL = m_CL;
     const double Lp = L / a; // free ligand in all its protonation forms, mol/L
     const double bound = M.ligandsgained(s);
     const double x = (Lp / CM + bound) / (1.0 - Lp / CL);

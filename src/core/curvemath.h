@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/fractions.h"
+
 #include <QString>
 
 // The per-point chemistry of the plots of types 1-28. Each renderer draws a
@@ -70,8 +72,9 @@ struct LigandPoint {
 };
 LigandPoint ligandtitrationpoint(double L, int s);
 
-// The same points for a whole titration, with the logarithms of the two
-// concentrations taken once rather than at every point.
+// The same points for a whole titration, with what stays the same from
+// point to point (the constants, the logarithms of the two concentrations)
+// read or taken once. Made after davies(s).
 class LigandTitration {
 public:
     explicit LigandTitration(int s);
@@ -79,6 +82,10 @@ public:
 
 private:
     int m_series;
+    SeriesComplexation m_complexation;
+    double m_alphan;
+    double m_CM;
+    double m_CL;
     double m_logCM = 0.0;
     double m_logCL = 0.0;
 };

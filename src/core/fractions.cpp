@@ -148,6 +148,60 @@ void complexation(float L, int series)
     M.ligandsgained(series) = gained;
 }
 
+SeriesComplexation::SeriesComplexation(int series)
+    : m_series(series)
+    , m_n(clampcount(M.nsteps(series), 6))
+{
+    const long long zM = M.metalcharge(series);
+    const long long zL = M.ligandcharge(series);
+    m_side = M.sidefactor(series);
+    if (!(m_side > 0.0) || !std::isfinite(m_side))
+        m_side = 1.0;
+    m_corrected = M.activity(series) == 1;
+    for (int i = 1; i <= m_n; ++i) {
+        m_kf[i] = M.kf(i, series);
+        const long long zc = zM + i * zL;
+        if (!m_corrected)
+            continue;
+        if (chargeOutside(zc) || chargeOutside(zM) || chargeOutside(zL)) {
+            m_bycall = true;
+            continue;
+        }
+        m_gl[i] = std::pow(double(M.gamma(int(std::abs(zL)))), i);
+        m_gm = double(M.gamma(int(std::abs(zM))));
+        m_gc[i] = double(M.gamma(int(std::abs(zc))));
+    }
+}
+
+void SeriesComplexation::at(float L) const
+{
+    if (m_bycall) {
+        complexation(L, m_series);
+        return;
+    }
+    // As complexation works it, step for step.
+    double delta[7] = { 1.0 };
+    double sum = m_side;
+    const double Ld = (std::isfinite(L) && L >= 0.0f) ? double(L) : 0.0;
+    double product = 1.0;
+    for (int i = 1; i <= m_n; ++i) {
+        product = (m_kf[i] * product) * Ld;
+        double term = product;
+        if (m_corrected)
+            term = (m_gl[i] * (m_gm * term)) / m_gc[i];
+        delta[i] = boundedvalue(term);
+        sum = boundedvalue(sum + delta[i]);
+    }
+    M.formationsum = sum;
+    float gained = 0.0f;
+    for (int i = 0; i <= m_n; ++i) {
+        delta[i] = delta[i] / sum;
+        M.delta(i) = delta[i];
+        gained = float(double(gained) + delta[i] * i);
+    }
+    M.ligandsgained(m_series) = gained;
+}
+
 namespace {
 
 // log10 of [Ox]/[Red] for one half reaction Ox + m H+ + n e- -> Red at

@@ -13,6 +13,29 @@ void dissociation(float h, int series);
 // M.formationsum, M.ligandsgained(series).
 void complexation(float L, int series);
 
+// complexation() for one series at many points: the constants, the side
+// reaction and the activity factors are read once, when it is made (after
+// davies), and at() writes the same tables with the same values, to the bit.
+class SeriesComplexation {
+public:
+    explicit SeriesComplexation(int series);
+    void at(float L) const;
+
+private:
+    int m_series;
+    int m_n;
+    // Activity corrections asked for with a charge beyond the coefficient
+    // table: complexation itself, which says so and turns them off.
+    bool m_bycall = false;
+    bool m_corrected = false;
+    double m_side = 1.0;
+    double m_kf[7] {};
+    // gamma(|zL|)^i, gamma(|zM|), gamma(|zM + i zL|)
+    double m_gl[7] {};
+    double m_gm = 1.0;
+    double m_gc[7] {};
+};
+
 // Fractions of the oxidation states of a redox species series at potential
 // E (volts): M.redoxfrac(0 .. nsteps - firstsolid), lowest state first.
 void redoxfractions(float E, int series);

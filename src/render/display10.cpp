@@ -66,8 +66,9 @@ void distributionplot(Surface& g, int n)
             colours.push_back(palettecolor(i));
         if (hasside)
             colours.push_back(nearblack());
+        const SeriesComplexation complexes(s);
         fractioncurves(g, powers, n, M.xmin, M.xmax, colours, [&](double L, double* f) {
-            complexation(float(L), s);
+            complexes.at(float(L));
             for (int i = 0; i <= species; ++i)
                 f[i] = M.delta(i);
             if (hasside)
@@ -90,10 +91,11 @@ void logconcplot(Surface& g, int n)
         const bool hasside = sidefactor(s) > 1.0;
         // The side curve is drawn only where both ends of a step are inside.
         const int count = species + 1 + (hasside ? 1 : 0);
+        const SeriesComplexation complexes(s);
         logconcsegments(
             powers, n, M.xmax, M.ymax, M.metalconc(s), count, species + 1,
             [&](double L, double* f) {
-                complexation(float(L), s);
+                complexes.at(float(L));
                 for (int i = 0; i <= species; ++i)
                     f[i] = M.delta(i);
                 if (hasside)

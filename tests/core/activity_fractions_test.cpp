@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -188,6 +189,81 @@ TEST_F(Calculators, MetalLigandFractions)
     complexation(0.0f, 1);
     EXPECT_EQ(M.delta(0), 1.0);
     EXPECT_EQ(M.delta(1), 0.0);
+}
+
+// The plots work the fractions of a series at many points through
+// SeriesComplexation: it must leave exactly what complexation leaves, with
+// and without activity corrections and a side reaction, at free ligand
+// values from none to beyond 1 mol/L, and with a charge beyond the table
+// (one message, corrections off). The first point of the uncorrected cases
+// is also worked by hand: delta0 = 1 / (side + K1 L + K1 K2 L^2).
+TEST_F(Calculators, SeriesComplexationLeavesWhatComplexationLeaves)
+{
+    struct Case {
+        std::vector<double> logkf;
+        int zM, zL;
+        bool activity;
+        double side;
+        double delta0; // at [L] = 1e-3, uncorrected cases, by hand; < 0: not checked
+        int messages;
+    };
+    const Case cases[] = {
+        { { 4.0, 3.0 }, 2, 0, false, 1.0, 1.0 / 21.0, 0 }, // terms 1, 10, 10
+        { { 4.0 }, 2, -1, false, 3.0, 1.0 / 13.0, 0 }, // 3 + 10
+        { { 3.99, 3.34, 2.73, 1.97 }, 2, 0, true, 1.0, -1.0, 0 },
+        { { 10.38, 4.01 }, 2, -3, true, 100.0, -1.0, 0 },
+        { { 1, 1, 1, 1, 1, 1 }, 2, -3, true, 1.0, -1.0, 1 }, // ML5: charge -13
+        { { 200, 200 }, 3, -2, false, 1.0, 0.0, 0 }, // terms overflow: bounded
+    };
+    const float points[] = { 1e-3f, 1.0f, 10.0f, 1e-8f, 1e-40f, 0.0f, -1.0f,
+        std::numeric_limits<float>::quiet_NaN() };
+    struct State {
+        std::vector<double> delta;
+        double sum;
+        float gained;
+    };
+    for (const Case& c : cases) {
+        std::vector<State> byroutine, byseries;
+        int messagesbyroutine = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            resetmodel();
+            messages.clear();
+            const int n = int(c.logkf.size());
+            M.nsteps(1) = n;
+            for (int i = 1; i <= n; ++i)
+                M.kf(i, 1) = std::pow(10.0, c.logkf[size_t(i - 1)]);
+            M.metalcharge(1) = c.zM;
+            M.ligandcharge(1) = c.zL;
+            M.activity(1) = c.activity ? 1 : 0;
+            M.ionicstrength(1) = 0.1f;
+            M.sidefactor(1) = c.side;
+            davies(1);
+            const SeriesComplexation series(1);
+            for (float L : points) {
+                if (pass == 0)
+                    complexation(L, 1);
+                else
+                    series.at(L);
+                State st { {}, M.formationsum, M.ligandsgained(1) };
+                for (int i = 0; i <= n; ++i)
+                    st.delta.push_back(M.delta(i));
+                (pass == 0 ? byroutine : byseries).push_back(st);
+            }
+            if (pass == 0)
+                messagesbyroutine = int(messages.size());
+        }
+        EXPECT_EQ(messagesbyroutine, c.messages);
+        EXPECT_EQ(int(messages.size()), c.messages);
+        for (size_t k = 0; k < byroutine.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "log K1 " << c.logkf[0] << ", point " << k);
+            EXPECT_EQ(byseries[k].delta, byroutine[k].delta);
+            EXPECT_EQ(byseries[k].sum, byroutine[k].sum);
+            EXPECT_EQ(byseries[k].gained, byroutine[k].gained);
+        }
+        if (c.delta0 >= 0.0) {
+            EXPECT_NEAR(byseries[0].delta[0], c.delta0, 1e-7);
+        }
+    }
 }
 
 TEST_F(Calculators, ComplexChargeOutsideTheActivityTable)
