@@ -61,21 +61,43 @@ void logconcsegments(const StepPowers& powers, int n, double xmax, float ymax, d
     count = std::min(count, maxspeciescurves);
     for (int i = 0; i < count; ++i)
         out[i].clear();
+    // Much of a curve lies far below the frame, where a step whose two
+    // ends are both below it is left out whatever their depths: a
+    // concentration under half of 10^-ymax mol/L lies deeper than 1, and
+    // its logarithm is taken only when the step beside it needs its depth.
+    const double deep = total > 0.0 ? 0.5 * std::pow(10.0, -double(ymax)) / total : 0.0;
+    auto below = [&](double fraction) { return fraction >= 0.0 && fraction < deep; };
     std::array<double, maxspeciescurves> f {};
+    std::array<double, maxspeciescurves> fprev {};
     std::array<double, maxspeciescurves> prev {};
-    fractions(powers(0), f.data());
-    for (int i = 0; i < count; ++i)
-        prev[size_t(i)] = logdepth(total, f[size_t(i)], ymax);
+    std::array<bool, maxspeciescurves> known {};
+    auto depth = [&](int i) {
+        const size_t k = size_t(i);
+        if (!known[k]) {
+            prev[k] = logdepth(total, fprev[k], ymax);
+            known[k] = true;
+        }
+        return prev[k];
+    };
+    fractions(powers(0), fprev.data());
     double uprev = 0.0;
     for (int k = 1; k <= laststep(xmax, n); ++k) {
         const double u = double(k) / n / xmax;
         fractions(powers(k), f.data());
         for (int i = 0; i < count; ++i) {
-            const double d = logdepth(total, f[size_t(i)], ymax);
-            Segment seg { uprev, prev[size_t(i)], u, d };
+            const size_t j = size_t(i);
+            if (below(f[j]) && below(fprev[j])) {
+                fprev[j] = f[j];
+                known[j] = false;
+                continue;
+            }
+            const double d = logdepth(total, f[j], ymax);
+            Segment seg { uprev, depth(i), u, d };
             if (i < whole ? cutatbottom(seg) : (seg.d1 <= 1.0 && seg.d2 <= 1.0))
                 out[i].push_back(seg);
-            prev[size_t(i)] = d;
+            fprev[j] = f[j];
+            prev[j] = d;
+            known[j] = true;
         }
         uprev = u;
     }

@@ -7,6 +7,8 @@
 
 #include "common/testsupport.h"
 
+#include <cmath>
+
 namespace {
 
 using Kind = RecordingSurface::Kind;
@@ -101,3 +103,61 @@ TEST_F(TitrationCurvesTest, SpeciesRunFromTheTopAtOneToTheBottomAtZeroAndTheCurv
 }
 
 } // namespace
+
+// An acid HmA that gives up m protons at once (m = 1: a monoprotic acid), of
+// total C on a log C axis ymax deep, pH 0-14, r = Ka / [H+]:
+// log[HmA] = log C - log(1 + r^m), log[A] = log C - log(1 + r^-m).
+// Worked by hand, the depth-1 crossing of each species: HmA leaves through
+// the bottom where r^m = 10^(ymax + log C) - 1, A enters from it where
+// r^-m = 10^(ymax + log C) - 1. Each curve starts (enters) or ends (leaves)
+// there, and no step of it lies below the frame; m = 4 falls half a decade
+// a step, so the step across the bottom has one end far below it.
+TEST(LogConcentrationSegments, CurvesMeetTheBottomWhereTheirConcentrationDoes)
+{
+    struct Case {
+        double pka, total;
+        float ymax;
+        int m;
+        int species; // 0 HmA, 1 A
+        bool enters;
+        double crossing; // pH
+    };
+    const Case cases[] = {
+        { 12.0, 1.0, 9.0f, 1, 1, true, 12.0 - std::log10(1e9 - 1.0) },
+        { 4.76, 0.1, 9.0f, 1, 0, false, 4.76 + std::log10(1e8 - 1.0) },
+        { 2.0, 1e-3, 5.0f, 1, 0, false, 2.0 + std::log10(99.0) },
+        { 2.0, 1e-3, 5.0f, 1, 1, true, 2.0 - std::log10(99.0) },
+        { 4.79, 0.1, 9.0f, 4, 0, false, 4.79 + std::log10(1e8 - 1.0) / 4 },
+        { 9.21, 0.1, 9.0f, 4, 1, true, 9.21 - std::log10(1e8 - 1.0) / 4 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "pKa " << c.pka << " species " << c.species);
+        const double xmax = 14.0;
+        const int n = 8;
+        const StepPowers powers(n, 0, laststep(xmax, n));
+        std::vector<Segment> out[2];
+        logconcsegments(
+            powers, n, xmax, c.ymax, c.total, 2, 2,
+            [&](double h, double* f) {
+                const double r = std::pow(std::pow(10.0, -c.pka) / h, c.m);
+                f[0] = 1.0 / (1.0 + r);
+                f[1] = r / (1.0 + r);
+            },
+            out);
+        const std::vector<Segment>& segs = out[c.species];
+        ASSERT_FALSE(segs.empty());
+        for (const Segment& s : segs) {
+            EXPECT_LE(s.d1, 1.0);
+            EXPECT_LE(s.d2, 1.0);
+        }
+        // Where the straight log C line crosses: good to the chord's bend
+        // and to the logarithm's single precision.
+        if (c.enters) {
+            EXPECT_NEAR(segs.front().u1 * xmax, c.crossing, 2e-3);
+            EXPECT_DOUBLE_EQ(segs.front().d1, 1.0);
+        } else {
+            EXPECT_NEAR(segs.back().u2 * xmax, c.crossing, 2e-3);
+            EXPECT_DOUBLE_EQ(segs.back().d2, 1.0);
+        }
+    }
+}
