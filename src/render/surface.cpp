@@ -1,5 +1,6 @@
 #include "render/surface.h"
 
+#include "render/rectfill.h"
 #include "render/strokeraster.h"
 
 #include <QFontMetricsF>
@@ -90,7 +91,7 @@ bool Surface::textRowShows(double) const
 
 void Surface::drawLine(double x1, double y1, double x2, double y2)
 {
-    if (finite({ x1, y1, x2, y2 }))
+    if (finite({ x1, y1, x2, y2 }) && !lineDirectly(x1, y1, x2, y2))
         doLine(x1, y1, x2, y2);
 }
 
@@ -316,6 +317,44 @@ StrokeRaster* PainterSurface::directStrokes()
     return plain ? m_raster.get() : nullptr;
 }
 
+RectFill* PainterSurface::directFills()
+{
+    if (!m_fillSought) {
+        m_fillSought = true;
+        // As for the strokes: a QImage, or the window's backing store behind
+        // a widget, kept to the widget's visible part by the system clip.
+        QPaintEngine* engine = m_painter.paintEngine();
+        QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+        if (engine && engine->type() == QPaintEngine::Raster && device
+            && device->devType() == QInternal::Image) {
+            QImage* picture = static_cast<QImage*>(device);
+            if (RectFill::handles(picture->format())) {
+                std::vector<QRect> clip;
+                const QRegion system = engine->systemClip();
+                if (system.isEmpty())
+                    clip.push_back(picture->rect());
+                for (const QRect& r : system)
+                    clip.push_back(r & picture->rect());
+                m_fill = std::make_unique<RectFill>(*picture, std::move(clip));
+            }
+        }
+    }
+    const bool plain = m_fill && !m_painter.hasClipping() && m_painter.opacity() == 1.0
+        && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && m_painter.testRenderHint(QPainter::Antialiasing);
+    return plain ? m_fill.get() : nullptr;
+}
+
+bool PainterSurface::lineDirectly(double x1, double y1, double x2, double y2)
+{
+    // Only the painter's pixel-wide lines along the axes: the frame, its
+    // ticks and grid lines (wider pens go to the stroke raster).
+    RectFill* fill = directFills();
+    return fill
+        && fill->hairline(m_painter.deviceTransform(), QPointF(x1, y1), QPointF(x2, y2),
+            m_painter.pen().widthF(), m_painter.pen().capStyle() != Qt::FlatCap, color().rgba());
+}
+
 StrokeRaster* PainterSurface::strokeRaster(double& width)
 {
     // Pens of a device pixel or less are drawn by the painter's hairline
@@ -444,10 +483,14 @@ void PainterSurface::doPolylineByPainter(const QPointF* points, int n, double ha
 
 void PainterSurface::doRect(double x, double y, double w, double h, bool fill)
 {
-    if (fill)
-        m_painter.fillRect(QRectF(x, y, w, h), color());
-    else
+    if (fill) {
+        RectFill* direct = directFills();
+        if (!direct
+            || !direct->fill(m_painter.deviceTransform(), QRectF(x, y, w, h), color().rgba()))
+            m_painter.fillRect(QRectF(x, y, w, h), color());
+    } else {
         m_painter.drawRect(QRectF(x, y, w, h));
+    }
 }
 
 void PainterSurface::doOval(double x, double y, double w, double h, bool fill)

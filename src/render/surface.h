@@ -12,6 +12,7 @@
 #include <vector>
 
 class QPainter;
+class RectFill;
 class StrokeRaster;
 
 // The one drawing interface of the program. The plot frame, every renderer
@@ -101,6 +102,9 @@ protected:
     // Font family, size or weight changed.
     virtual void fontChanged() { }
     virtual void doLine(double x1, double y1, double x2, double y2) = 0;
+    // A line the surface draws by a shorter way with the same result; false
+    // where doLine is to draw it.
+    virtual bool lineDirectly(double, double, double, double) { return false; }
     // n >= 2 finite points; by default one doLine per pair.
     virtual void doPolyline(const QPointF* points, int n);
     virtual void doRect(double x, double y, double w, double h, bool fill) = 0;
@@ -146,6 +150,7 @@ protected:
     void stateChanged() override;
     void fontChanged() override;
     void doLine(double x1, double y1, double x2, double y2) override;
+    bool lineDirectly(double x1, double y1, double x2, double y2) override;
     void doPolyline(const QPointF* points, int n) override;
     void doRect(double x, double y, double w, double h, bool fill) override;
     void doOval(double x, double y, double w, double h, bool fill) override;
@@ -175,11 +180,19 @@ private:
     // the painter.
     void doPolylineByPainter(const QPointF* points, int n, double half, double freeend);
 
+    // The painter's picture when rectangles and pixel-wide lines may be
+    // drawn straight into its pixels (see RectFill): a raster picture of a
+    // format it handles, painted plainly (antialiased, source over, opaque,
+    // no clip of the painter's own); else null.
+    RectFill* directFills();
+
     QPainter& m_painter;
     bool m_rasterSought = false;
     std::unique_ptr<StrokeRaster> m_raster;
     QColor m_strokeColour; // the colour last given to the raster, and as it has it
     QRgb m_strokeRgb = 0;
+    bool m_fillSought = false;
+    std::unique_ptr<RectFill> m_fill;
     // The plot frame measures hundreds of texts per paint (formula text is
     // placed letter by letter at the width of what comes before), and a
     // QFontMetricsF built and shaped afresh for each costs far more than the

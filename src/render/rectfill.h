@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QRectF>
+#include <QRgb>
+#include <QTransform>
+
+#include <vector>
+
+// Antialiased rectangles and axis-parallel hairlines written straight into
+// the pixels of a 32-bit picture, giving exactly the pixels Qt's raster
+// engine gives them.
+//
+// Qt fills an antialiased rectangle as a thick line and blends it as three
+// spans a row (the two edge pixels and the inside), each through its general
+// span machinery; a Pourbaix diagram's hundreds of cells spent most of their
+// paint there. A thin pen (a device pixel wide or less) goes through Qt's
+// cosmetic line stroker, set up afresh for every line: the frame, its ticks
+// and grid lines. Both are reproduced here in Qt's own fixed-point
+// arithmetic, so that the pictures stay the same to the last bit, for the
+// shapes where that can be had cheaply: rectangles under no more than a
+// translation and a scale, lines along the axes. Anything else is left to
+// the painter (the calls answer false).
+class RectFill {
+public:
+    // Formats whose pixels are 0xAARRGGBB words, alpha premultiplied or none.
+    static bool handles(QImage::Format format);
+
+    // Draws into picture (of a format it handles) inside the clip rectangles
+    // only (device pixels, disjoint).
+    RectFill(QImage& picture, std::vector<QRect> clip);
+
+    // The rectangle r of surface units, mapped to device pixels by t (a
+    // translation and a positive scale, the same both ways, at most), filled with the opaque
+    // colour as QPainter::fillRect(r, colour) fills it on an antialiased
+    // painter.
+    bool fill(const QTransform& t, const QRectF& r, QRgb colour);
+
+    // The line a..b of surface units along one of the axes, mapped by t (a
+    // translation at most), drawn with an opaque pen of widthF 1 and square or flat ends as
+    // QPainter::drawLine draws it on an antialiased painter.
+    bool hairline(const QTransform& t, QPointF a, QPointF b, double pen, bool square, QRgb colour);
+
+private:
+    void span(int x, int length, int y, int coverage, QRgb colour);
+    void pixel(int x, int y, int coverage, QRgb colour);
+
+    QImage& m_picture;
+    std::vector<QRect> m_clip;
+    QRect m_bounds; // the clip's bounding rectangle
+    uchar* m_bits = nullptr;
+    qsizetype m_stride = 0;
+};

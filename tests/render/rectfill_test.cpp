@@ -1,0 +1,173 @@
+#include "render/rectfill.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+namespace {
+
+// A ground on which every blend shows: each pixel a different colour,
+// premultiplied, some of them translucent.
+QImage ground(QImage::Format format)
+{
+    QImage image(61, 47, format);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int a = format == QImage::Format_RGB32 ? 255 : 160 + (x * 7 + y * 3) % 96;
+            image.setPixel(
+                x, y, qPremultiply(qRgba((x * 37) % 256, (y * 53) % 256, (x * y) % 256, a)));
+        }
+    return image;
+}
+
+// Pixels where the two pictures differ, as "x,y: a b" lines (at most a few).
+std::string differences(const QImage& a, const QImage& b)
+{
+    std::string out;
+    int shown = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y) && shown++ < 4)
+                out += std::to_string(x) + "," + std::to_string(y) + ": "
+                    + std::to_string(a.pixel(x, y)) + " " + std::to_string(b.pixel(x, y)) + "\n";
+    return out;
+}
+
+// Qt's picture and ours of the same drawing: draw(painter) on one copy of the
+// ground, mine(fill, transform) on the other. mine answers whether it drew.
+struct Pair {
+    QImage qt;
+    QImage ours;
+    bool drew = false;
+};
+
+Pair both(QImage::Format format, const QTransform& t, const QRect& clip,
+    const std::function<void(QPainter&)>& draw,
+    const std::function<bool(RectFill&, const QTransform&)>& mine)
+{
+    Pair p { ground(format), ground(format) };
+    {
+        QPainter painter(&p.qt);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipRect(clip);
+        painter.setClipping(clip != p.qt.rect());
+        painter.setTransform(t);
+        draw(painter);
+    }
+    {
+        QPainter painter(&p.ours);
+        RectFill fill(p.ours, { clip });
+        p.drew = mine(fill, t);
+    }
+    return p;
+}
+
+const QImage::Format formats[] = { QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32 };
+const QTransform transforms[] = { QTransform(), QTransform::fromTranslate(3.25, -1.5),
+    QTransform::fromScale(2, 2), QTransform(1.5, 0, 0, 1.5, 0.375, 2.0) };
+
+} // namespace
+
+// Rectangles at whole, half and odd fractions of a pixel, narrower and
+// shorter than a pixel, wider than the picture's clip, in several colours,
+// on both formats and under translations and scales: every pixel exactly
+// as Qt's painter fills them.
+TEST(RectFill, FillsEveryPixelAsThePainterDoes)
+{
+    std::mt19937 random(26);
+    std::uniform_real_distribution<double> pos(-2.0, 50.0);
+    std::uniform_real_distribution<double> size(0.0, 30.0);
+    std::vector<QRectF> rects = { { 10, 10, 20, 15 }, { 10.5, 10.5, 20, 15 },
+        { 3.3, 4.7, 0.4, 12.2 }, { 5.1, 6.9, 13.6, 0.3 }, { 7.2, 7.6, 0.5, 0.25 }, { 0, 0, 61, 47 },
+        { 12.75, 3.125, 8.0, 30.5 }, { 20, 20, -6.5, -4.25 } };
+    for (int i = 0; i < 300; ++i)
+        rects.emplace_back(pos(random), pos(random), size(random), size(random));
+    const QRgb colours[] = { qRgb(1, 1, 1), qRgb(255, 255, 150), qRgb(30, 200, 90) };
+    for (QImage::Format format : formats)
+        for (const QTransform& t : transforms)
+            for (const QRect& clip : { QRect(0, 0, 61, 47), QRect(5, 4, 40, 30) })
+                for (std::size_t i = 0; i < rects.size(); ++i) {
+                    const QRectF r = rects[i];
+                    const QRgb colour = colours[i % 3];
+                    const Pair p = both(
+                        format, t, clip, [&](QPainter& g) { g.fillRect(r, QColor(colour)); },
+                        [&](RectFill& f, const QTransform& m) { return f.fill(m, r, colour); });
+                    if (!p.drew)
+                        continue;
+                    EXPECT_EQ(p.qt, p.ours)
+                        << "rect " << r.x() << "," << r.y() << " " << r.width() << "x" << r.height()
+                        << " format " << format << " scale " << t.m11() << "\n"
+                        << differences(p.qt, p.ours);
+                }
+}
+
+// Horizontal and vertical lines of a pixel-wide pen, square- and flat-ended, at whole, half and odd
+// positions, either way round: every pixel exactly as Qt's painter draws them.
+TEST(RectFill, DrawsAxisLinesAsThePainterDoes)
+{
+    std::mt19937 random(39);
+    std::uniform_real_distribution<double> pos(0.0, 47.0);
+    std::vector<QLineF> lines = { { 10, 5, 10, 30 }, { 10.5, 5, 10.5, 30 }, { 5, 20, 40, 20 },
+        { 5, 20.5, 40, 20.5 }, { 40.3, 7.7, 3.6, 7.7 }, { 8.2, 33.9, 8.2, 2.1 }, { 3.4, 9, 3.9, 9 },
+        { 12, 12, 12, 12.3 }, { 0, 0, 61, 0 }, { 0, 47, 0, 0 } };
+    for (int i = 0; i < 200; ++i) {
+        const double a = pos(random);
+        const double b = pos(random);
+        const double c = pos(random);
+        lines.push_back(i % 2 ? QLineF(a, c, b, c) : QLineF(c, a, c, b));
+    }
+    const QTransform shifts[] = { QTransform(), QTransform::fromTranslate(2.5, 1.25) };
+    for (QImage::Format format : formats)
+        for (const QTransform& t : shifts)
+            for (const QRect& clip : { QRect(0, 0, 61, 47), QRect(5, 4, 40, 30) })
+                for (bool square : { true, false })
+                    for (std::size_t i = 0; i < lines.size(); ++i) {
+                        const QLineF l = lines[i];
+                        const double pen = 1.0;
+                        const QRgb colour = i % 2 ? qRgb(1, 1, 1) : qRgb(200, 40, 90);
+                        const Pair p = both(
+                            format, t, clip,
+                            [&](QPainter& g) {
+                                QPen qpen { QColor(colour) };
+                                qpen.setWidthF(pen);
+                                qpen.setCapStyle(square ? Qt::SquareCap : Qt::FlatCap);
+                                g.setPen(qpen);
+                                g.drawLine(l);
+                            },
+                            [&](RectFill& f, const QTransform& m) {
+                                return f.hairline(m, l.p1(), l.p2(), pen, square, colour);
+                            });
+                        if (!p.drew)
+                            continue;
+                        EXPECT_EQ(p.qt, p.ours)
+                            << "line " << l.x1() << "," << l.y1() << " - " << l.x2() << ","
+                            << l.y2() << " pen " << pen << " square " << square << " format "
+                            << format << "\n"
+                            << differences(p.qt, p.ours);
+                    }
+}
+
+// What it leaves to the painter: slanted lines, pens other than a pixel
+// wide, rotations, unequal scales, translucent colours.
+TEST(RectFill, LeavesToThePainterWhatItCannotMatch)
+{
+    QImage image = ground(QImage::Format_ARGB32_Premultiplied);
+    const QImage before = image;
+    RectFill f(image, { image.rect() });
+    QTransform turned;
+    turned.rotate(30);
+    EXPECT_FALSE(f.fill(turned, QRectF(5, 5, 10, 10), qRgb(1, 1, 1)));
+    EXPECT_FALSE(f.fill(QTransform(), QRectF(5, 5, 10, 10), qRgba(1, 1, 1, 128)));
+    EXPECT_FALSE(f.fill(QTransform::fromScale(1.5, 1.25), QRectF(5, 5, 10, 10), qRgb(1, 1, 1)));
+    EXPECT_FALSE(f.hairline(QTransform(), { 5, 5 }, { 20, 5 }, 0.5, true, qRgb(1, 1, 1)));
+    EXPECT_FALSE(f.hairline(QTransform(), { 5, 5 }, { 20, 9 }, 1.0, true, qRgb(1, 1, 1)));
+    EXPECT_FALSE(f.hairline(QTransform(), { 5, 5 }, { 20, 5 }, 1.5, true, qRgb(1, 1, 1)));
+    EXPECT_FALSE(
+        f.hairline(QTransform::fromScale(2, 2), { 5, 5 }, { 20, 5 }, 0.5, true, qRgb(1, 1, 1)));
+    EXPECT_EQ(image, before);
+}
