@@ -138,30 +138,54 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
                                    : double(yscreen(float(1.0 - fraction)));
         };
 
-        // Where one state holds the whole series, every other one so far
-        // below it that its fraction is under 1e-8 (the bottom edge) and the
-        // leading one's 1 - f moves no screen point off the top edge, each
-        // curve of the distribution runs flat. Stretches of the grid that
-        // are so at both ends are so throughout (see dominantBetween), and
-        // are passed over in one step once every curve runs along its level.
+        // Where one state holds the whole series, every curve runs flat: on
+        // the distribution every other state's fraction is under 1e-8 (the
+        // bottom edge) and the leading one's 1 - f moves no screen point off
+        // the top edge; on the log plot every other state is a decade below
+        // the bottom edge (left out) and the leading one's log C rounds to
+        // the one single-precision value. Stretches of the grid that are so
+        // at both ends are so throughout (see dominantBetween), and are
+        // passed over in one step once every curve runs along its level.
         double flatgap = std::numeric_limits<double>::infinity();
+        double ylevel = yone; // the leading state's screen y
+        // The log plot's leading state drawn at log C = log conc (f = 1).
+        const double ylog = logc < std::numeric_limits<double>::infinity()
+            ? yfraction(safelog10(conc))
+            : std::numeric_limits<double>::infinity();
         // The grid's screen points must also step strictly rightwards.
         const double xfirst = xdevice(xmin);
         const double xlast = xdevice(double(M.xmax));
         const double pxstep = (xlast - xfirst) / double(std::max(1LL, jlast - jfirst));
-        if (!logplot && pxstep > 1e-5 * (std::abs(xfirst) + std::abs(xlast) + 1.0)) {
-            // A state g decades down has f <= 10^-g (1 + 1e-12); the leading
-            // one 1 - f <= (the others' sum) + 2e-15. From 17 decades the
-            // others sum to less than half the last bit of 1: f is exactly 1.
+        const bool steady = pxstep > 1e-5 * (std::abs(xfirst) + std::abs(xlast) + 1.0);
+        // The leading state's f lies within 1 - rest and 1 when every other
+        // one is g decades down or more: each has f <= 10^-g (1 + 1e-12),
+        // and 1 - f <= (their sum) + 2e-15. From 17 decades they sum to less
+        // than half the last bit of 1: f is exactly 1.
+        auto rest = [&](int g) { return last * std::pow(10.0, -g) * 1.001 + 2e-15; };
+        if (steady && !logplot) {
             for (int g = 9; g <= 17; ++g) {
-                const double rest = last * std::pow(10.0, -g) * 1.001 + 2e-15;
-                if (g == 17 || double(yscreen(float(rest))) == yone) {
+                if (g == 17 || double(yscreen(float(rest(g)))) == yone) {
                     flatgap = g;
                     break;
                 }
             }
-            flatgap += chain.roundingSlack(std::max(std::abs(xmin), std::abs(double(M.xmax))));
+        } else if (steady && ylog <= 1.0) {
+            // log10 (conc f) in double is within a few of its last bits of
+            // the true value for every f from 1 - rest to 1; it must round to
+            // one single-precision number throughout.
+            const double l1 = std::log(double(conc)) / std::log(10.0);
+            for (int g = 9; g <= 17; ++g) {
+                const double llo = std::log(conc * (1.0 - rest(g))) / std::log(10.0);
+                const double w = 1e-14 * (std::abs(l1) + std::abs(llo)) + 1e-15;
+                if (g == 17 || float(std::min(l1, llo) - w) == float(std::max(l1, llo) + w)) {
+                    // The others must also be a decade below the bottom edge.
+                    flatgap = std::max(double(g), double(M.ymax) + 1.0 + logc + 0.01);
+                    break;
+                }
+            }
+            ylevel = yscreen(float(ylog));
         }
+        flatgap += chain.roundingSlack(std::max(std::abs(xmin), std::abs(double(M.xmax))));
         fractions(M.xmin);
         std::array<double, 8> previous {};
         std::array<CurveLine, 8> curves;
@@ -180,7 +204,8 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
         // which every curve runs flat; gives that step (j when none).
         auto skipflat = [&](long long j) {
             const int d = chain.dominantBetween(t.data(), t.data(), flatgap);
-            if (d < 0)
+            // A solid's first dissolved species follows its own line below Eb.
+            if (d < 0 || (logplot && (!open[d] || (solid && double(j) / density < eb))))
                 return j;
             long long stride = 4;
             while (j < jlast) {
@@ -194,11 +219,14 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
                     continue;
                 }
                 const double x = xdevice(E);
-                for (int i = 0; i <= last; ++i)
-                    if (!curves[i].alongLevel(x, i == d ? yone : yzero))
+                // On the log plot only the leading state is drawn.
+                const int from = logplot ? d : 0;
+                const int to = logplot ? d : last;
+                for (int i = from; i <= to; ++i)
+                    if (!curves[i].alongLevel(x, i == d ? ylevel : yzero))
                         return j;
-                for (int i = 0; i <= last; ++i)
-                    curves[i].lineTo(x, i == d ? yone : yzero);
+                for (int i = from; i <= to; ++i)
+                    curves[i].lineTo(x, i == d ? ylevel : yzero);
                 j = k;
                 t = tnext;
                 stride = std::min<long long>(2 * stride, 4096);

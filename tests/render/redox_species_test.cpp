@@ -114,10 +114,10 @@ TEST_F(RedoxSpeciesTest, SolidBoundaryInTheLogPlot)
 
 TEST_F(RedoxSpeciesTest, DistributionCurvesPassEveryGridPoint)
 {
-    // The long flat stretches of a distribution are passed over quickly;
-    // the curves must still run within a quarter unit of every grid point's
-    // fraction. Fractions by Nernst: a chain's state k over state 0 is
-    // 10^(sum over its rows of (E - E°) n / 0.05916 + m pH).
+    // The long flat stretches of a distribution and of a log plot are
+    // passed over quickly; the curves must still run within a quarter unit
+    // of every grid point's fraction or log C. Fractions by Nernst: a chain's state k over state 0
+    // is 10^(sum over its rows of (E - E°) n / 0.05916 + m pH).
     struct Case {
         const char* what;
         QStringList names;
@@ -136,44 +136,60 @@ TEST_F(RedoxSpeciesTest, DistributionCurvesPassEveryGridPoint)
             7.0f },
     };
     for (int resolution : { 0, 4 }) {
-        for (const Case& c : cases) {
-            M.resolution = resolution;
-            setSpecies(1, c.names, c.rows, c.pH);
-            const RecordingSurface g = draw(31);
-            const int fs = M.firstsolid(1);
-            const int density = redox::speciesDensity();
-            for (int k = fs; k < int(c.names.size()); ++k) {
-                const auto curve = linesIn(g, palettecolor(k));
-                ASSERT_FALSE(curve.empty()) << c.what << " " << k;
-                for (long long j = std::llround(M.xmin * density);
-                     j <= std::llround(double(M.xmax) * density); ++j) {
-                    const double E = double(j) / density;
-                    double logs[8] = {};
-                    double top = 0.0;
-                    for (int r = fs + 1; r < int(c.names.size()); ++r) {
-                        const Row& row = c.rows[r - 1];
-                        logs[r - fs] = logs[r - fs - 1] + (E - row.e0) * row.n / 0.05916
-                            + row.m * double(c.pH);
-                        top = std::max(top, logs[r - fs]);
+        for (int type : { 31, 32 }) {
+            for (const Case& c : cases) {
+                M.resolution = resolution;
+                setSpecies(1, c.names, c.rows, c.pH);
+                // (The log plot draws the solid's first dissolved species on a
+                // line of its own below Eb.)
+                if (type == 32 && M.firstsolid(1) == 1)
+                    continue;
+                const RecordingSurface g = draw(type);
+                const int fs = M.firstsolid(1);
+                const int density = redox::speciesDensity();
+                for (int k = fs; k < int(c.names.size()); ++k) {
+                    const auto curve = linesIn(g, palettecolor(k));
+                    // (A log plot may have no point of a species on its axis;
+                    // any point it has is looked for below.)
+                    if (type == 31) {
+                        ASSERT_FALSE(curve.empty()) << c.what << " " << k;
                     }
-                    double sum = 0.0;
-                    for (int r = 0; r < int(c.names.size()) - fs; ++r)
-                        sum += std::pow(10.0, logs[r] - top);
-                    const double f = std::pow(10.0, logs[k - fs] - top) / sum;
-                    const double x = xOf(E);
-                    const double y = yscreen(1.0f) + f * (yscreen(0.0f) - yscreen(1.0f));
-                    double best = 1e9;
-                    for (const auto& l : curve) {
-                        const double dx = l.x2 - l.x1;
-                        const double dy = l.y2 - l.y1;
-                        const double len2 = dx * dx + dy * dy;
-                        const double t = len2 > 0.0
-                            ? std::clamp(((x - l.x1) * dx + (y - l.y1) * dy) / len2, 0.0, 1.0)
-                            : 0.0;
-                        best = std::min(best, std::hypot(x - l.x1 - t * dx, y - l.y1 - t * dy));
+                    for (long long j = std::llround(M.xmin * density);
+                         j <= std::llround(double(M.xmax) * density); ++j) {
+                        const double E = double(j) / density;
+                        double logs[8] = {};
+                        double top = 0.0;
+                        for (int r = fs + 1; r < int(c.names.size()); ++r) {
+                            const Row& row = c.rows[r - 1];
+                            logs[r - fs] = logs[r - fs - 1] + (E - row.e0) * row.n / 0.05916
+                                + row.m * double(c.pH);
+                            top = std::max(top, logs[r - fs]);
+                        }
+                        double sum = 0.0;
+                        for (int r = 0; r < int(c.names.size()) - fs; ++r)
+                            sum += std::pow(10.0, logs[r] - top);
+                        const double f = std::pow(10.0, logs[k - fs] - top) / sum;
+                        const double x = xOf(E);
+                        // Log C on a 9-decade axis (0.1 mol/L); only what lies on it.
+                        const double logC = std::log10(M.conc(1) * f);
+                        if (type == 32 && !(logC > -M.ymax + 0.01))
+                            continue;
+                        const double y = type == 31
+                            ? yscreen(1.0f) + f * (yscreen(0.0f) - yscreen(1.0f))
+                            : yscreen(0.0f) - logC / M.ymax * (yscreen(1.0f) - yscreen(0.0f));
+                        double best = 1e9;
+                        for (const auto& l : curve) {
+                            const double dx = l.x2 - l.x1;
+                            const double dy = l.y2 - l.y1;
+                            const double len2 = dx * dx + dy * dy;
+                            const double t = len2 > 0.0
+                                ? std::clamp(((x - l.x1) * dx + (y - l.y1) * dy) / len2, 0.0, 1.0)
+                                : 0.0;
+                            best = std::min(best, std::hypot(x - l.x1 - t * dx, y - l.y1 - t * dy));
+                        }
+                        EXPECT_LT(best, 0.3) << c.what << " type " << type << " res " << resolution
+                                             << " species " << k << " at " << E << " V";
                     }
-                    EXPECT_LT(best, 0.3) << c.what << " res " << resolution << " species " << k
-                                         << " at " << E << " V";
                 }
             }
         }
