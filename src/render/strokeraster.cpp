@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -216,6 +217,22 @@ STROKERASTER_WIDE inline __m256i blend8(__m256i pixels, __m256i alphas, quint32 
 
 constexpr int pairAhead = 8;
 
+// How far in bytes the pixels rows rows down a band lie from a row's first
+// pixel: the rows down and the columns the band moves meanwhile.
+qsizetype bytesAhead(const Band& band, qsizetype stride, int rows)
+{
+    return rows * stride + 4 * qsizetype(std::lround(std::clamp(rows * band.slope, -64.0, 64.0)));
+}
+
+// Asks for the pixels at p + offset to be fetched, and those at p + offset +
+// also. A hint only: memory there, inside the picture or not, is not read.
+inline void fetchAhead(const void* p, qsizetype offset, qsizetype also)
+{
+    const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(p) + std::uintptr_t(offset);
+    __builtin_prefetch(reinterpret_cast<const void*>(at), 1);
+    __builtin_prefetch(reinterpret_cast<const void*>(at + std::uintptr_t(also)), 1);
+}
+
 // Rows row, row + 1, ... of the band two at a time, four pixels each, while
 // both rows of a pair are narrow (and up to last): most rows along a stroke
 // of a pen of a few pixels touch four pixels or fewer. Returns the first row
@@ -238,6 +255,7 @@ STROKERASTER_WIDE int paintBandPairs(
     const double width = band.rightX - band.leftX - (band.rightY - band.leftY) * band.slope;
     const double reach = width + band.run;
     double x = band.leftX + (row - band.leftY) * band.slope + band.back;
+    const qsizetype ahead = bytesAhead(band, stride, pairAhead);
     for (; row < last; row += 2, x += 2.0 * band.slope) {
         const double x1 = x + band.slope;
         const int from0 = ifloor(x);
@@ -249,12 +267,8 @@ STROKERASTER_WIDE int paintBandPairs(
             break;
         auto* line0 = reinterpret_cast<quint32*>(bits + row * stride) + from0;
         auto* line1 = reinterpret_cast<quint32*>(bits + (row + 1) * stride) + from1;
-        if (row + pairAhead + 1 < last) {
-            const int ahead0 = std::clamp(ifloor(x + pairAhead * band.slope), 0, band.limit);
-            const uchar* p = bits + (row + pairAhead) * stride + 4 * ahead0;
-            __builtin_prefetch(p, 1);
-            __builtin_prefetch(p + stride, 1);
-        }
+        if (row + pairAhead + 1 < last)
+            fetchAhead(line0, ahead, stride);
         const float a0 = float(f0);
         const float a1 = float(f1);
         const float b0 = float(f0 + width);
@@ -305,10 +319,11 @@ STROKERASTER_WIDE int paintBand8(quint32* line, int x, int from, int to, int lim
 // Rows row .. stop of the band one at a time, eight pixels each, while each
 // touches eight pixels or fewer inside the picture's columns: the rows along
 // a stroke of a pen of a few pixels at twice the resolution. The pixels of
-// the row ahead rows on (up to last) are fetched meanwhile. The same shares
+// the row ahead rows on (up to last; offset bytes on from the row's first
+// pixel, see bytesAhead) are fetched meanwhile. The same shares
 // as paintBand gives them. Returns the first row not painted.
 STROKERASTER_WIDE int paintBandRows(uchar* bits, qsizetype stride, const Band& shared, int row,
-    int stop, int last, int ahead, quint32 colour)
+    int stop, int last, int ahead, qsizetype offset, quint32 colour)
 {
     const Band band = shared; // as in paintBandPairs
     const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
@@ -320,21 +335,15 @@ STROKERASTER_WIDE int paintBandRows(uchar* bits, qsizetype stride, const Band& s
         const Band::Row r = band.at(row);
         if (r.to - r.from > 7 || r.from + 7 > band.limit)
             break;
-        if (row + ahead <= last) {
-            const int from = band.at(row + ahead).from;
-            if (from + 7 <= band.limit) {
-                const uchar* p = bits + (row + ahead) * stride + 4 * from;
-                __builtin_prefetch(p, 1);
-                __builtin_prefetch(p + 28, 1);
-            }
-        }
+        quint32* line = reinterpret_cast<quint32*>(bits + row * stride) + r.from;
+        if (row + ahead <= last)
+            fetchAhead(line, offset, 28);
         const __m256 share = _mm256_min_ps(one,
             _mm256_max_ps(zero,
                 _mm256_sub_ps(rightOf8(band, _mm256_set1_ps(r.a), c),
                     rightOf8(band, _mm256_set1_ps(r.b), c))));
         const __m256i alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
-        auto* p
-            = reinterpret_cast<__m256i*>(reinterpret_cast<quint32*>(bits + row * stride) + r.from);
+        auto* p = reinterpret_cast<__m256i*>(line);
         _mm256_storeu_si256(p, blend8(_mm256_loadu_si256(p), alphas, colour));
     }
     return row;
@@ -710,12 +719,13 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     // Rows that may touch four pixels or fewer go two at a time where they
     // can; the pixels a few rows on are fetched while these are worked out,
     // a row of the picture apart from these.
+    constexpr int ahead = 8;
 #if defined(STROKERASTER_WIDE_STEPS)
     const double reach = band.rightX - band.leftX - (band.rightY - band.leftY) * slope + band.run;
     const bool wide = wideSteps();
     const bool pairs = wide && reach <= 4.0;
+    const qsizetype offset = wide && midFrom <= midTo ? bytesAhead(band, stride, ahead) : 0;
 #endif
-    constexpr int ahead = 8;
     for (int row = midFrom; row <= midTo;) {
 #if defined(STROKERASTER_WIDE_STEPS)
         if (pairs) {
@@ -728,8 +738,8 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
         // Rows of up to eight pixels, one at a time: where pairs are taken,
         // only the row that left them, so that the next pair may be.
         if (wide) {
-            const int next
-                = paintBandRows(bits, stride, band, row, pairs ? row : midTo, midTo, ahead, colour);
+            const int next = paintBandRows(
+                bits, stride, band, row, pairs ? row : midTo, midTo, ahead, offset, colour);
             if (next > row) {
                 row = next;
                 continue;
