@@ -1,6 +1,7 @@
 #include "render/strokeraster.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 
@@ -547,6 +548,78 @@ void paintPieces(quint32* line, int from, int to, [[maybe_unused]] int limit, co
     }
 }
 
+#if defined(STROKERASTER_WIDE_STEPS)
+// A stroke's four sides, one in each lane, each from its upper end y0 down to
+// y1, with its x at y0, its x per row down and the sense in which the outline
+// runs along it; lanes without a side run from far below to far above.
+struct Sides4 {
+    alignas(32) double x0[4] = { 0.0, 0.0, 0.0, 0.0 };
+    alignas(32) double y0[4] = { 1e300, 1e300, 1e300, 1e300 };
+    alignas(32) double y1[4] = { -1e300, -1e300, -1e300, -1e300 };
+    alignas(32) double slope[4] = { 0.0, 0.0, 0.0, 0.0 };
+    alignas(32) double sense[4] = { 0.0, 0.0, 0.0, 0.0 };
+};
+
+// The pieces of the row (the parts of the sides within it) of a stroke that
+// lies inside the picture's columns, in the sides' order, as fill() works
+// them out one side at a time, all four at once; with the first and last
+// pixel they touch and how many pixels each touches, added up. Returns how
+// many there are.
+STROKERASTER_WIDE int rowPieces4(
+    const Sides4& sides, int row, Piece* pieces, int& first, int& last, int& touched)
+{
+    const __m256d x0 = _mm256_load_pd(sides.x0);
+    const __m256d top = _mm256_load_pd(sides.y0);
+    const __m256d slope = _mm256_load_pd(sides.slope);
+    const __m256d y0 = _mm256_max_pd(top, _mm256_set1_pd(double(row)));
+    const __m256d y1 = _mm256_min_pd(_mm256_load_pd(sides.y1), _mm256_set1_pd(double(row + 1)));
+    const int crossing = _mm256_movemask_pd(_mm256_cmp_pd(y1, y0, _CMP_GT_OQ));
+    if (crossing == 0)
+        return 0;
+    const __m256d xa = _mm256_add_pd(x0, _mm256_mul_pd(_mm256_sub_pd(y0, top), slope));
+    const __m256d xb = _mm256_add_pd(x0, _mm256_mul_pd(_mm256_sub_pd(y1, top), slope));
+    const __m256d d = _mm256_mul_pd(_mm256_sub_pd(y1, y0), _mm256_load_pd(sides.sense));
+    const __m256d a = _mm256_min_pd(xa, xb);
+    const __m256d b = _mm256_max_pd(xa, xb);
+    const __m256d run = _mm256_sub_pd(b, a);
+    const __m256d upright = _mm256_cmp_pd(run, _mm256_set1_pd(uprightRun), _CMP_LT_OQ);
+    // A lane without a side may divide by nothing; it is left out below.
+    const __m128 weight = _mm256_cvtpd_ps(_mm256_blendv_pd(_mm256_div_pd(d, run), d, upright));
+    const __m128i from = _mm256_cvttpd_epi32(_mm256_floor_pd(a));
+    const __m128i to = _mm_sub_epi32(_mm256_cvttpd_epi32(_mm256_ceil_pd(b)), _mm_set1_epi32(1));
+    alignas(32) double as[4], bs[4], ds[4];
+    alignas(16) float weights[4];
+    alignas(16) int froms[4], tos[4];
+    _mm256_store_pd(as, a);
+    _mm256_store_pd(bs, b);
+    _mm256_store_pd(ds, d);
+    _mm_store_ps(weights, weight);
+    _mm_store_si128(reinterpret_cast<__m128i*>(froms), from);
+    _mm_store_si128(reinterpret_cast<__m128i*>(tos), to);
+    const int uprights = _mm256_movemask_pd(upright);
+    int n = 0;
+    first = INT_MAX;
+    last = INT_MIN;
+    touched = 0;
+    for (int e = 0; e < 4; ++e) {
+        if (!(crossing & (1 << e)))
+            continue;
+        Piece& p = pieces[n++];
+        p.a = as[e];
+        p.b = bs[e];
+        p.d = ds[e];
+        p.first = froms[e];
+        p.last = tos[e];
+        p.upright = (uprights & (1 << e)) != 0;
+        p.weight = weights[e];
+        first = std::min(first, p.first);
+        last = std::max(last, p.last);
+        touched += std::max(0, p.last - p.first + 1);
+    }
+    return n;
+}
+#endif
+
 } // namespace
 
 bool StrokeRaster::allowWideSteps([[maybe_unused]] bool allowed)
@@ -762,11 +835,45 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
 
     const double shownLo = clipLeft;
     const double shownHi = clipRight + 1.0;
+#if defined(STROKERASTER_WIDE_STEPS)
+    // A stroke wholly inside the picture's columns has no part of a side to
+    // cut away in any row: the four sides' pieces are worked out at once.
+    const bool within = wide && left > clipLeft && right < clipRight + 1;
+    Sides4 sides4;
+    if (within) {
+        for (int e = 0; e < count; ++e) {
+            sides4.x0[e] = sides[e].x0;
+            sides4.y0[e] = sides[e].y0;
+            sides4.y1[e] = sides[e].y1;
+            sides4.slope[e] = sides[e].slope;
+            sides4.sense[e] = sides[e].sense;
+        }
+    }
+#endif
     for (int row = firstRow; row <= lastRow; ++row) {
         if (row == midFrom && midFrom <= midTo) {
             row = midTo;
             continue;
         }
+#if defined(STROKERASTER_WIDE_STEPS)
+        // Mostly the pieces lie close together (see below): no stretch left
+        // or right of them has a share to paint.
+        if (within) {
+            Piece pieces[4];
+            int first = 0;
+            int last = 0;
+            int touched = 0;
+            const int n = rowPieces4(sides4, row, pieces, first, last, touched);
+            if (n == 0)
+                continue;
+            if (last - first + 1 <= touched + 8) {
+                if (last >= first)
+                    paintPieces(reinterpret_cast<quint32*>(bits + row * stride), first, last,
+                        clipRight, pieces, n, 0.0, colour);
+                continue;
+            }
+        }
+#endif
         // Each side's part in this row, cut to the columns shown: what lies
         // left of them covers every pixel shown by its whole height, what
         // lies right of them none. x runs evenly along a side, and so does
