@@ -219,10 +219,11 @@ STROKERASTER_WIDE inline __m256i blend8(__m256i pixels, __m256i alphas, quint32 
 constexpr int pairAhead = 8;
 
 // How far in bytes the pixels rows rows down a band lie from a row's first
-// pixel: the rows down and the columns the band moves meanwhile.
+// pixel: the rows down and the columns the band moves meanwhile (to within a
+// pixel, as a fetch needs it).
 qsizetype bytesAhead(const Band& band, qsizetype stride, int rows)
 {
-    return rows * stride + 4 * qsizetype(std::lround(std::clamp(rows * band.slope, -64.0, 64.0)));
+    return rows * stride + 4 * qsizetype(std::clamp(rows * band.slope, -64.0, 64.0));
 }
 
 // Asks for the pixels at p + offset to be fetched, and those at p + offset +
@@ -489,8 +490,11 @@ void paintPieces(quint32* line, int from, int to, [[maybe_unused]] int limit, co
 {
     int x = from;
 #if defined(STROKERASTER_WIDE_STEPS)
-    if (wideSteps())
+    if (wideSteps()) {
         x = paintPieces8(line, x, to, limit, pieces, n, flat, colour);
+        if (x > to)
+            return;
+    }
 #endif
 #if defined(__SSE2__)
     const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
