@@ -41,13 +41,29 @@ double acidbaserange(int s)
     return std::abs(double(M.spectatorcharge(s))) + 1.0;
 }
 
-double fractiontitrated(double h, int s)
+namespace {
+
+// fractiontitrated once the fractions at h are in the tables.
+double titratedafter(double h, int s)
 {
-    dissociation(float(h), s);
     const double C = M.conc(s);
     const double Ct = M.titrantconc(s);
     const double D = h - M.kw(s) / h; // [H+] - [OH-], mol/L, without activity corrections
     return (double(M.protonslost(s)) - D / C) / (D / Ct + double(M.titrantkind(s)));
+}
+
+} // namespace
+
+double fractiontitrated(double h, int s)
+{
+    dissociation(float(h), s);
+    return titratedafter(h, s);
+}
+
+double fractiontitrated(double h, int s, const SeriesDissociation& fractions)
+{
+    fractions.at(float(h));
+    return titratedafter(h, s);
 }
 
 bool likewithlike(int s)

@@ -31,6 +31,8 @@ double acidbaserange(int s);
 //   phi = (protons lost - D / C) / (D / Ct + titrant kind),  D = [H+] - Kw / [H+]
 // C, Ct the analyte and titrant concentrations; kind +1 strong base, -1 strong acid.
 double fractiontitrated(double h, int s);
+// The same with the series' fractions worked by fractions (made for s).
+double fractiontitrated(double h, int s, const SeriesDissociation& fractions);
 
 // An analyte titrated with a titrant of its own kind (a strong base with a
 // base, a strong acid with an acid): no equivalence point, one straight line.

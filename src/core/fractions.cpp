@@ -148,6 +148,61 @@ void complexation(float L, int series)
     M.ligandsgained(series) = gained;
 }
 
+SeriesDissociation::SeriesDissociation(int series)
+    : m_series(series)
+    , m_n(clampcount(M.nsteps(series), 6))
+    , m_z0(M.protonatedcharge(series))
+    , m_spectator(M.spectatorcharge(series))
+{
+    m_corrected = M.activity(series) == 1;
+    m_g1 = double(M.gamma(1));
+    for (int i = 1; i <= m_n; ++i) {
+        m_ka[i] = double(M.ka(i, series));
+        if (!m_corrected)
+            continue;
+        if (chargeOutside(m_z0 - (long long)i) || chargeOutside(m_z0 - (long long)i + 1)) {
+            m_bycall = true;
+            continue;
+        }
+        m_gup[i] = double(M.gamma(std::abs(m_z0 - i + 1)));
+        m_gdown[i] = double(M.gamma(std::abs(m_z0 - i)));
+    }
+}
+
+void SeriesDissociation::at(float h) const
+{
+    if (m_bycall) {
+        dissociation(h, m_series);
+        return;
+    }
+    // As dissociation works it. With corrections, its term i runs through
+    // the same products and quotients for j = 1 .. i as term i - 1 did, so
+    // carrying it from one term to the next gives the same doubles.
+    double alpha[7] = { 1.0 };
+    double sum = 1.0;
+    const bool hvalid = h > 0.0f && std::isfinite(h);
+    double carried = 1.0;
+    for (int i = 1; i <= m_n; ++i) {
+        double term = 0.0;
+        if (hvalid) {
+            carried = (m_ka[i] * carried) / double(h);
+            if (m_corrected)
+                carried = m_gup[i] * ((carried / m_g1) / m_gdown[i]);
+            term = carried;
+        }
+        alpha[i] = boundedvalue(term);
+        sum = boundedvalue(sum + alpha[i]);
+    }
+    M.dissociationsum = sum;
+    float lost = float(-double(m_spectator));
+    for (int i = 0; i <= m_n; ++i) {
+        alpha[i] = alpha[i] / sum;
+        M.alpha(i) = alpha[i];
+        lost = float(double(lost) + alpha[i] * (double(i) - double(m_z0)));
+    }
+    M.protonslost(m_series) = lost;
+}
+
 SeriesComplexation::SeriesComplexation(int series)
     : m_series(series)
     , m_n(clampcount(M.nsteps(series), 6))

@@ -13,6 +13,30 @@ void dissociation(float h, int series);
 // M.formationsum, M.ligandsgained(series).
 void complexation(float L, int series);
 
+// dissociation() for one series at many points: the constants, charges and
+// activity factors are read once, when it is made (after davies), and at()
+// writes the same tables with the same values, to the bit.
+class SeriesDissociation {
+public:
+    explicit SeriesDissociation(int series);
+    void at(float h) const;
+
+private:
+    int m_series;
+    int m_n;
+    int m_z0;
+    int m_spectator;
+    // Activity corrections asked for with a charge beyond the coefficient
+    // table: dissociation itself, which says so and turns them off.
+    bool m_bycall = false;
+    bool m_corrected = false;
+    double m_ka[7] {};
+    // gamma(|z0 - i + 1|), gamma(1), gamma(|z0 - i|)
+    double m_gup[7] {};
+    double m_g1 = 1.0;
+    double m_gdown[7] {};
+};
+
 // complexation() for one series at many points: the constants, the side
 // reaction and the activity factors are read once, when it is made (after
 // davies), and at() writes the same tables with the same values, to the bit.

@@ -43,10 +43,11 @@ using SpeciesSegments = std::array<std::vector<Segment>, maxspecies + 1>;
 void logconcsegments(const StepPowers& powers, int s, int n, SpeciesSegments& out)
 {
     const int species = speciescount(s);
+    const SeriesDissociation acid(s);
     logconcsegments(
         powers, n, M.xmax, M.ymax, M.conc(s), species + 1, species + 1,
         [&](double h, double* f) {
-            dissociation(float(h), s);
+            acid.at(float(h));
             for (int i = 0; i <= species; ++i)
                 f[i] = M.alpha(i);
         },
@@ -112,8 +113,9 @@ void distributionplot(Surface& g, int n)
         colours.clear();
         for (int i = 0; i <= species; ++i)
             colours.push_back(palettecolor(i));
+        const SeriesDissociation acid(s);
         fractioncurves(g, powers, n, lo, M.xmax, colours, [&](double h, double* f) {
-            dissociation(float(h), s);
+            acid.at(float(h));
             for (int i = 0; i <= species; ++i)
                 f[i] = M.alpha(i);
         });
@@ -349,6 +351,7 @@ void titrationplot(Surface& g, int n)
 
         const double V0 = M.volume0(s);
         const int nspecies = speciescount(s);
+        const SeriesDissociation acid(s);
         // Type 4 draws its curve in the series colour only until its first
         // species lines; near-black from then on.
         curves.begin(nspecies + 1);
@@ -358,7 +361,7 @@ void titrationplot(Surface& g, int n)
         double php = 0.0;
         for (int k = 0; k <= laststep(ymax, n); ++k) {
             double ph = double(k) / n;
-            double x = fractiontitrated(powers(k), s);
+            double x = fractiontitrated(powers(k), s, acid);
             if (inml)
                 x = V0 * x * C / Ct;
             for (int i = 0; i <= nspecies; ++i)

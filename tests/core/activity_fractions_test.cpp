@@ -191,6 +191,81 @@ TEST_F(Calculators, MetalLigandFractions)
     EXPECT_EQ(M.delta(1), 0.0);
 }
 
+// The acid-base plots work the fractions of a series at many points through
+// SeriesDissociation: it must leave exactly what dissociation leaves, with
+// and without activity corrections, at [H+] from beyond 1 mol/L to none,
+// and with a charge beyond the table (one message, corrections off). By
+// hand, at [H+] = 1e-4 (uncorrected): acetic acid (Ka 10^-4.76) alpha0 =
+// 1 / (1 + 10^-0.76) = 0.85195; H3A (10^-2.88, 10^-4.75, 10^-7.13) terms 1,
+// 13.1826, 2.3442, 0.0017378: alpha0 = 1 / 16.5285 = 0.060501.
+TEST_F(Calculators, SeriesDissociationLeavesWhatDissociationLeaves)
+{
+    struct Case {
+        std::vector<double> logka;
+        int z0, spectator;
+        bool activity;
+        double alpha0; // at [H+] = 1e-4, uncorrected cases, by hand; < 0: not checked
+        int messages;
+    };
+    const Case cases[] = {
+        { { -4.76 }, 0, 0, false, 0.85195, 0 },
+        { { -2.88, -4.75, -7.13 }, 0, 1, false, 0.060501, 0 },
+        { { -2.88, -4.75, -7.13 }, 0, 0, true, -1.0, 0 },
+        { { -6.848, -9.928 }, 2, -1, true, -1.0, 0 },
+        { { -1, -2, -3, -4, -5, -6 }, 3, 0, true, -1.0, 0 },
+        { { -1, -2 }, 11, 0, true, -1.0, 1 }, // charge 11 beyond the table
+        { { 300, 300 }, 0, 0, false, 0.0, 0 }, // terms overflow: bounded
+    };
+    const float points[] = { 1e-4f, 1.0f, 10.0f, 1e-7f, 1e-14f, 1e-40f, 0.0f, -1.0f,
+        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() };
+    struct State {
+        std::vector<double> alpha;
+        double sum;
+        float lost;
+    };
+    for (const Case& c : cases) {
+        std::vector<State> byroutine, byseries;
+        int messagesbyroutine = 0;
+        for (int pass = 0; pass < 2; ++pass) {
+            resetmodel();
+            messages.clear();
+            const int n = int(c.logka.size());
+            M.nsteps(1) = n;
+            for (int i = 1; i <= n; ++i)
+                M.ka(i, 1) = float(std::pow(10.0, c.logka[size_t(i - 1)]));
+            M.protonatedcharge(1) = c.z0;
+            M.spectatorcharge(1) = c.spectator;
+            M.activity(1) = c.activity ? 1 : 0;
+            M.ionicstrength(1) = 0.1f;
+            davies(1);
+            const SeriesDissociation series(1);
+            for (float h : points) {
+                if (pass == 0)
+                    dissociation(h, 1);
+                else
+                    series.at(h);
+                State st { {}, M.dissociationsum, M.protonslost(1) };
+                for (int i = 0; i <= n; ++i)
+                    st.alpha.push_back(M.alpha(i));
+                (pass == 0 ? byroutine : byseries).push_back(st);
+            }
+            if (pass == 0)
+                messagesbyroutine = int(messages.size());
+        }
+        EXPECT_EQ(messagesbyroutine, c.messages);
+        EXPECT_EQ(int(messages.size()), c.messages);
+        for (size_t k = 0; k < byroutine.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "log Ka1 " << c.logka[0] << ", point " << k);
+            EXPECT_EQ(byseries[k].alpha, byroutine[k].alpha);
+            EXPECT_EQ(byseries[k].sum, byroutine[k].sum);
+            EXPECT_EQ(byseries[k].lost, byroutine[k].lost);
+        }
+        if (c.alpha0 >= 0.0) {
+            EXPECT_NEAR(byseries[0].alpha[0], c.alpha0, 1e-5);
+        }
+    }
+}
+
 // The plots work the fractions of a series at many points through
 // SeriesComplexation: it must leave exactly what complexation leaves, with
 // and without activity corrections and a side reaction, at free ligand
