@@ -221,17 +221,20 @@ bool RectFill::fill(const QTransform& t, const QRectF& r, QRgb colour)
     return true;
 }
 
+bool RectFill::takesLines(const QTransform& t, double pen, QRgb colour) const
+{
+    // One clip rectangle: Qt's stroker writes the pixels itself only then.
+    return t.type() <= QTransform::TxTranslate && qAlpha(colour) == 255 && m_clip.size() == 1
+        && pen == 1.0;
+}
+
 bool RectFill::hairline(
     const QTransform& t, QPointF a, QPointF b, double pen, bool square, QRgb colour)
 {
-    // One clip rectangle: Qt's stroker writes the pixels itself only then.
-    if (t.type() > QTransform::TxTranslate || qAlpha(colour) != 255 || m_clip.size() != 1
-        || pen != 1.0 || a == b)
+    if (!takesLines(t, pen, colour) || a == b)
         return false;
     a = t.map(a);
     b = t.map(b);
-    if (a.x() != b.x() && a.y() != b.y())
-        return false;
     // Lines that Qt's stroker would cut at the edge of the picture stay
     // with it.
     const QRect device = m_picture.rect();
@@ -240,32 +243,33 @@ bool RectFill::hairline(
                 && p.y() <= device.bottom() + 1))
             return false;
 
-    const quint32 ink = colour;
     const QRect clip = m_clip.front() & device;
-    const auto put = [&](int x, int y, int coverage) {
-        if (x < clip.left() || x > clip.right() || y < clip.top() || y > clip.bottom())
-            return;
-        auto* p = reinterpret_cast<quint32*>(m_bits + m_stride * y) + x;
-        const quint32 c = bytemul(ink, quint32(coverage));
-        *p = c + bytemul(*p, (~c) >> 24);
-    };
-
+    // Steps along the line's longer direction (s), with the position across
+    // it (c) in 16.16, as Qt's stroker takes them: each step puts ink into
+    // the two pixels the line passes between.
     int x1 = int(a.x() * 64.);
     int y1 = int(a.y() * 64.);
     int x2 = int(b.x() * 64.);
     int y2 = int(b.y() * 64.);
-    const bool vertical = x1 == x2;
-    // Along the line: s; across it: c (26.6).
-    int s1 = vertical ? y1 : x1;
-    int s2 = vertical ? y2 : x2;
-    const int c1 = vertical ? x1 : y1;
-    if (s1 == s2)
-        return false;
-    if (s1 > s2)
+    const bool steep = std::abs(x2 - x1) < std::abs(y2 - y1);
+    int s1 = steep ? y1 : x1;
+    int s2 = steep ? y2 : x2;
+    int c1 = steep ? x1 : y1;
+    int c2 = steep ? x2 : y2;
+    const int ds = s2 - s1;
+    if (ds == 0)
+        return true;
+    const int dc = c2 - c1;
+    const int inc = std::abs(dc) > 0x7fff ? int((qint64(dc) * 65536) / ds) : (dc * 65536) / ds;
+    if (s1 > s2) {
         std::swap(s1, s2);
+        std::swap(c1, c2);
+    }
     int across = (c1 - 32) * (1 << 10);
+    across -= (((s1 & 63) - 32) * inc) >> 6;
     if (square) {
         s1 -= 32;
+        across -= inc >> 1;
         s2 += 32;
     }
     int s = s1 >> 6;
@@ -279,10 +283,19 @@ bool RectFill::hairline(
         alphaStart = 64 - (s1 & 63);
         alphaEnd = s2 & 63;
     }
-    const int alpha = quint8(across >> 8);
-    const int at = across >> 16;
-    const auto two = [&](int along, int first, int second) {
-        if (vertical) {
+    const auto put = [&](int x, int y, int coverage) {
+        if (x < clip.left() || x > clip.right() || y < clip.top() || y > clip.bottom())
+            return;
+        auto* p = reinterpret_cast<quint32*>(m_bits + m_stride * y) + x;
+        const quint32 c = bytemul(colour, quint32(coverage));
+        *p = c + bytemul(*p, (~c) >> 24);
+    };
+    const auto two = [&](int along, int share) {
+        const int alpha = quint8(across >> 8);
+        const int at = across >> 16;
+        const int first = (255 - alpha) * share >> 6;
+        const int second = alpha * share >> 6;
+        if (steep) {
             put(at, along, first);
             put(at + 1, along, second);
         } else {
@@ -290,10 +303,13 @@ bool RectFill::hairline(
             put(along, at + 1, second);
         }
     };
-    two(s, (255 - alpha) * alphaStart >> 6, alpha * alphaStart >> 6);
-    for (++s; s < send; ++s)
-        two(s, 255 - alpha, alpha);
+    two(s, alphaStart);
+    across += inc;
+    for (++s; s < send; ++s) {
+        two(s, 64);
+        across += inc;
+    }
     if (alphaEnd)
-        two(s, (255 - alpha) * alphaEnd >> 6, alpha * alphaEnd >> 6);
+        two(s, alphaEnd);
     return true;
 }

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-// Antialiased rectangles and axis-parallel hairlines written straight into
+// Antialiased rectangles and pixel-wide lines written straight into
 // the pixels of a 32-bit picture, giving exactly the pixels Qt's raster
 // engine gives them.
 //
@@ -20,7 +20,8 @@
 // and grid lines. Both are reproduced here in Qt's own fixed-point
 // arithmetic, so that the pictures stay the same to the last bit, for the
 // shapes where that can be had cheaply: rectangles under no more than a
-// translation and a scale, lines along the axes. Anything else is left to
+// translation and a scale, lines of a pen one pixel wide under no more than
+// a translation. Anything else is left to
 // the painter (the calls answer false).
 class RectFill {
 public:
@@ -37,10 +38,14 @@ public:
     // painter.
     bool fill(const QTransform& t, const QRectF& r, QRgb colour);
 
-    // The line a..b of surface units along one of the axes, mapped by t (a
+    // The line a..b of surface units, mapped by t (a
     // translation at most), drawn with an opaque pen of widthF 1 and square or flat ends as
     // QPainter::drawLine draws it on an antialiased painter.
     bool hairline(const QTransform& t, QPointF a, QPointF b, double pen, bool square, QRgb colour);
+    // Whether hairline draws lines of this pen, colour and mapping that lie
+    // inside the picture.
+    bool takesLines(const QTransform& t, double pen, QRgb colour) const;
+    QRect pictureRect() const { return m_picture.rect(); }
 
 private:
     void span(int x, int length, int y, int coverage, QRgb colour);

@@ -109,7 +109,8 @@ void Surface::drawPolyline(const std::vector<QPointF>& points)
         while (end < points.size() && ok(points[end]))
             ++end;
         if (end - start >= 2)
-            doPolyline(points.data() + start, int(end - start));
+            if (!polylineDirectly(points.data() + start, int(end - start)))
+                doPolyline(points.data() + start, int(end - start));
         start = end + 1;
     }
 }
@@ -353,6 +354,54 @@ bool PainterSurface::lineDirectly(double x1, double y1, double x2, double y2)
     return fill
         && fill->hairline(m_painter.deviceTransform(), QPointF(x1, y1), QPointF(x2, y2),
             m_painter.pen().widthF(), m_painter.pen().capStyle() != Qt::FlatCap, color().rgba());
+}
+
+bool PainterSurface::polylineDirectly(const QPointF* points, int n)
+{
+    // A curve of pixel-wide flat-ended segments, each lengthened by half the
+    // pen where it meets the next and at square free ends, as the painter
+    // draws it where no stroke raster takes it (see doPolyline): every
+    // segment straight into the pixels, or else none.
+    double width = 0.0;
+    const Qt::PenCapStyle ends = m_painter.pen().capStyle();
+    RectFill* fill = directFills();
+    const QTransform t = m_painter.deviceTransform();
+    const QRgb colour = color().rgba();
+    if (!fill || ends == Qt::RoundCap || strokeRaster(width)
+        || !fill->takesLines(t, penSize(), colour))
+        return false;
+    // Each segment is lengthened by at most half a pixel: a curve a pixel
+    // inside the picture stays inside it.
+    const QRectF inside = QRectF(fill->pictureRect()).adjusted(1, 1, -1, -1);
+    for (int i = 0; i < n; ++i)
+        if (!inside.contains(t.map(points[i])))
+            return false;
+    const double half = 0.5 * penSize();
+    const double freeend = ends == Qt::SquareCap ? half : 0.0;
+    for (int i = 1; i < n; ++i) {
+        const QPointF a = points[i - 1];
+        const QPointF b = points[i];
+        const double dx = b.x() - a.x();
+        const double dy = b.y() - a.y();
+        const double length = std::hypot(dx, dy);
+        if (length == 0.0)
+            continue;
+        const double before = i > 1 ? half : freeend;
+        const double after = i + 1 < n ? half : freeend;
+        const double ux = dx / length;
+        const double uy = dy / length;
+        const QPointF from(a.x() - ux * before, a.y() - uy * before);
+        const QPointF to(b.x() + ux * after, b.y() + uy * after);
+        if (!fill->hairline(t, from, to, 1.0, false, colour)) {
+            const QPen saved = m_painter.pen();
+            QPen flat = saved;
+            flat.setCapStyle(Qt::FlatCap);
+            m_painter.setPen(flat);
+            m_painter.drawLine(from, to);
+            m_painter.setPen(saved);
+        }
+    }
+    return true;
 }
 
 StrokeRaster* PainterSurface::strokeRaster(double& width)

@@ -105,6 +105,8 @@ protected:
     // A line the surface draws by a shorter way with the same result; false
     // where doLine is to draw it.
     virtual bool lineDirectly(double, double, double, double) { return false; }
+    // The same for a curve of n >= 2 finite points, in place of doPolyline.
+    virtual bool polylineDirectly(const QPointF*, int) { return false; }
     // n >= 2 finite points; by default one doLine per pair.
     virtual void doPolyline(const QPointF* points, int n);
     virtual void doRect(double x, double y, double w, double h, bool fill) = 0;
@@ -151,6 +153,7 @@ protected:
     void fontChanged() override;
     void doLine(double x1, double y1, double x2, double y2) override;
     bool lineDirectly(double x1, double y1, double x2, double y2) override;
+    bool polylineDirectly(const QPointF* points, int n) override;
     void doPolyline(const QPointF* points, int n) override;
     void doRect(double x, double y, double w, double h, bool fill) override;
     void doOval(double x, double y, double w, double h, bool fill) override;

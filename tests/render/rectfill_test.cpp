@@ -1,4 +1,5 @@
 #include "render/rectfill.h"
+#include "render/surface.h"
 
 #include <QImage>
 #include <QPainter>
@@ -106,9 +107,10 @@ TEST(RectFill, FillsEveryPixelAsThePainterDoes)
                 }
 }
 
-// Horizontal and vertical lines of a pixel-wide pen, square- and flat-ended, at whole, half and odd
+// Lines of a pixel-wide pen, square- and flat-ended, along the axes and
+// slanted, at whole, half and odd
 // positions, either way round: every pixel exactly as Qt's painter draws them.
-TEST(RectFill, DrawsAxisLinesAsThePainterDoes)
+TEST(RectFill, DrawsPixelWideLinesAsThePainterDoes)
 {
     std::mt19937 random(39);
     std::uniform_real_distribution<double> pos(0.0, 47.0);
@@ -121,6 +123,12 @@ TEST(RectFill, DrawsAxisLinesAsThePainterDoes)
         const double c = pos(random);
         lines.push_back(i % 2 ? QLineF(a, c, b, c) : QLineF(c, a, c, b));
     }
+    // Slanted, steep and shallow, short and long, either way round.
+    lines.insert(lines.end(),
+        { { 5, 5, 40, 30 }, { 40.25, 3.5, 2.75, 44.125 }, { 10.6, 20.2, 11.3, 21.9 },
+            { 30, 10, 31, 40 }, { 3, 40, 58, 39 } });
+    for (int i = 0; i < 200; ++i)
+        lines.emplace_back(pos(random), pos(random), pos(random), pos(random));
     const QTransform shifts[] = { QTransform(), QTransform::fromTranslate(2.5, 1.25) };
     for (QImage::Format format : formats)
         for (const QTransform& t : shifts)
@@ -152,7 +160,7 @@ TEST(RectFill, DrawsAxisLinesAsThePainterDoes)
                     }
 }
 
-// What it leaves to the painter: slanted lines, pens other than a pixel
+// What it leaves to the painter: pens other than a pixel
 // wide, rotations, unequal scales, translucent colours.
 TEST(RectFill, LeavesToThePainterWhatItCannotMatch)
 {
@@ -165,9 +173,41 @@ TEST(RectFill, LeavesToThePainterWhatItCannotMatch)
     EXPECT_FALSE(f.fill(QTransform(), QRectF(5, 5, 10, 10), qRgba(1, 1, 1, 128)));
     EXPECT_FALSE(f.fill(QTransform::fromScale(1.5, 1.25), QRectF(5, 5, 10, 10), qRgb(1, 1, 1)));
     EXPECT_FALSE(f.hairline(QTransform(), { 5, 5 }, { 20, 5 }, 0.5, true, qRgb(1, 1, 1)));
-    EXPECT_FALSE(f.hairline(QTransform(), { 5, 5 }, { 20, 9 }, 1.0, true, qRgb(1, 1, 1)));
     EXPECT_FALSE(f.hairline(QTransform(), { 5, 5 }, { 20, 5 }, 1.5, true, qRgb(1, 1, 1)));
     EXPECT_FALSE(
         f.hairline(QTransform::fromScale(2, 2), { 5, 5 }, { 20, 5 }, 0.5, true, qRgb(1, 1, 1)));
     EXPECT_EQ(image, before);
+}
+
+// Through the painter surface: a curve, lines and rectangles of a pixel-wide
+// pen drawn straight into the pixels and the same drawn by the painter (a
+// clip of the whole picture keeps them with it) give the same picture.
+TEST(RectFill, PainterSurfaceDrawsTheSamePictureEitherWay)
+{
+    std::mt19937 random(36);
+    std::uniform_real_distribution<double> pos(2.0, 300.0);
+    std::vector<QPointF> curve;
+    for (int i = 0; i < 120; ++i)
+        curve.emplace_back(pos(random), pos(random));
+    const auto draw = [&](bool clipped) {
+        QImage image(320, 320, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        if (clipped)
+            painter.setClipRect(image.rect());
+        PainterSurface g(painter);
+        g.setColor(QColor(30, 200, 90));
+        g.fillRect(10.25, 20.5, 200.75, 100.125);
+        g.setColor(QColor(1, 1, 1));
+        g.setPenSize(1.0);
+        g.drawLine(76, 47.5, 76, 300.5);
+        g.drawLine(76, 47.5, 300.25, 47.5);
+        g.drawLine(20.5, 30.25, 280.75, 290.5);
+        g.setColor(QColor(0, 0, 200));
+        g.drawPolyline(curve);
+        return image;
+    };
+    const QImage ours = draw(false);
+    const QImage qt = draw(true);
+    EXPECT_EQ(ours, qt) << differences(ours, qt);
 }
