@@ -31,7 +31,11 @@ void fractioncurves(Surface& g, const StepPowers& powers, int n, double lo, doub
 {
     const int count = std::min(int(colours.size()), maxspeciescurves);
     const double span = xmax - lo;
+    const int first = firststep(lo, n);
+    const int last = laststep(xmax, n);
     std::array<Lines, maxspeciescurves> curves;
+    for (int i = 0; i < count; ++i)
+        curves[size_t(i)].reserve(size_t(std::max(0, last - first)));
     std::array<double, maxspeciescurves> f {};
     // Each point's screen y is worked out once and kept for the next step.
     std::array<double, maxspeciescurves> yprev {};
@@ -39,7 +43,7 @@ void fractioncurves(Surface& g, const StepPowers& powers, int n, double lo, doub
     for (int i = 0; i < count; ++i)
         yprev[size_t(i)] = yscreen(float(1.0 - f[size_t(i)]));
     double xprev = xscreen(0.0f);
-    for (int k = firststep(lo, n) + 1; k <= laststep(xmax, n); ++k) {
+    for (int k = first + 1; k <= last; ++k) {
         const double x = xscreen(float((double(k) / n - lo) / span));
         fractions(powers(k), f.data());
         for (int i = 0; i < count; ++i) {
@@ -81,7 +85,8 @@ void logconcsegments(const StepPowers& powers, int n, double xmax, float ymax, d
     };
     fractions(powers(0), fprev.data());
     double uprev = 0.0;
-    for (int k = 1; k <= laststep(xmax, n); ++k) {
+    const int last = laststep(xmax, n);
+    for (int k = 1; k <= last; ++k) {
         const double u = double(k) / n / xmax;
         fractions(powers(k), f.data());
         for (int i = 0; i < count; ++i) {
