@@ -6,10 +6,6 @@
 
 namespace {
 
-// Largest distance, in device units, of a skipped point from the segment that
-// replaces it. A quarter unit is invisible under a pen of one unit or more.
-constexpr double tolerance = 0.25;
-
 double cross(const QPointF& a, const QPointF& b)
 {
     return a.x() * b.y() - a.y() * b.x();
@@ -200,16 +196,6 @@ void CurveLine::settleFlat()
     }
     m_flatpending = false;
     m_flat = false;
-}
-
-bool CurveLine::turnsBack(double d2) const
-{
-    // Nearer to the anchor than the furthest point by more than the
-    // tolerance. The square roots are needed only when the point is nearer
-    // at all, which a curve going one way never is.
-    if (d2 >= m_reach2)
-        return false;
-    return std::sqrt(d2) < std::sqrt(m_reach2) - tolerance;
 }
 
 void CurveLine::endRun()

@@ -50,9 +50,20 @@ public:
     void draw(Surface& g);
 
 private:
+    // Largest distance, in device units, of a skipped point from the segment
+    // that replaces it. A quarter unit is invisible under a pen of one unit
+    // or more.
+    static constexpr double tolerance = 0.25;
+
     void add(double x, double y);
     void endRun();
-    bool turnsBack(double d2) const;
+    // Nearer to the anchor than the furthest point by more than the
+    // tolerance. The square roots are needed only when the point is nearer
+    // at all, which a curve going one way never is.
+    bool turnsBack(double d2) const
+    {
+        return d2 < m_reach2 && std::sqrt(d2) < std::sqrt(m_reach2) - tolerance;
+    }
     void settleFlat();
 
     QColor m_color;
