@@ -258,25 +258,31 @@ STROKERASTER_WIDE int paintBandPairs(
     const double reach = width + band.run;
     double x = band.leftX + (row - band.leftY) * band.slope + band.back;
     const qsizetype ahead = bytesAhead(band, stride, pairAhead);
+    // The two rows' numbers side by side: x, floor and the rest as ifloor()
+    // and the scalar steps give them, and each row's a and b in its half.
+    const __m128d down = _mm_set_pd(band.slope, 0.0);
+    const __m128d wide = _mm_set1_pd(width);
+    const __m256i firsts = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    const __m256i seconds = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
     for (; row < last; row += 2, x += 2.0 * band.slope) {
-        const double x1 = x + band.slope;
-        const int from0 = ifloor(x);
-        const int from1 = ifloor(x1);
-        const double f0 = x - from0;
-        const double f1 = x1 - from1;
+        const __m128d xs = _mm_add_pd(_mm_set1_pd(x), down);
+        const __m128d floors = _mm_floor_pd(xs);
+        const __m128d f = _mm_sub_pd(xs, floors);
+        const __m128i froms = _mm_cvttpd_epi32(floors);
+        const int from0 = _mm_cvtsi128_si32(froms);
+        const int from1 = _mm_extract_epi32(froms, 1);
         // Both rows' pixels four or fewer, inside the picture's columns.
-        if (f0 + reach > 4.0 || f1 + reach > 4.0 || std::max(from0, from1) + 3 > band.limit)
+        if (_mm_movemask_pd(_mm_cmpgt_pd(_mm_add_pd(f, _mm_set1_pd(reach)), _mm_set1_pd(4.0)))
+            || std::max(from0, from1) + 3 > band.limit)
             break;
         auto* line0 = reinterpret_cast<quint32*>(bits + row * stride) + from0;
         auto* line1 = reinterpret_cast<quint32*>(bits + (row + 1) * stride) + from1;
         if (row + pairAhead + 1 < last)
             fetchAhead(line0, ahead, stride);
-        const float a0 = float(f0);
-        const float a1 = float(f1);
-        const float b0 = float(f0 + width);
-        const float b1 = float(f1 + width);
-        const __m256 a = _mm256_set_m128(_mm_set1_ps(a1), _mm_set1_ps(a0));
-        const __m256 b = _mm256_set_m128(_mm_set1_ps(b1), _mm_set1_ps(b0));
+        const __m256 ab
+            = _mm256_castps128_ps256(_mm256_cvtpd_ps(_mm256_set_m128d(_mm_add_pd(f, wide), f)));
+        const __m256 a = _mm256_permutevar8x32_ps(ab, firsts);
+        const __m256 b = _mm256_permutevar8x32_ps(ab, seconds);
         const __m256 share = _mm256_min_ps(
             one, _mm256_max_ps(zero, _mm256_sub_ps(rightOf8(band, a, c), rightOf8(band, b, c))));
         const __m256i alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
