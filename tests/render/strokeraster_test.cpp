@@ -189,6 +189,54 @@ TEST(StrokeRasterTest, OnlyPlainPaintsAreTakenOver)
     EXPECT_FALSE(document.strokesDirectly());
 }
 
+// Strokes drawn straight into the pixels take the painter's shift and scale
+// and the surface's colour at each line, as the painter's lines would: a pen
+// of 3 at scale 2 covers 6 device rows about each line's centre wholly, and
+// its square ends reach 3 device pixels beyond each end.
+TEST(StrokeRasterTest, StrokesFollowThePaintersPlaceAndTheColourOfEachLine)
+{
+    QImage image(100, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(10, 5);
+    painter.scale(2, 2);
+    PainterSurface g(painter);
+    ASSERT_TRUE(g.strokesDirectly());
+    g.setPenSize(3);
+    struct Line {
+        double y; // surface units
+        QColor colour;
+    };
+    // The same colour again after another, and two lines in one colour.
+    const Line lines[] = { { 5, Qt::red }, { 15, Qt::blue }, { 20, Qt::blue }, { 25, Qt::red } };
+    for (const Line& line : lines) {
+        g.setColor(line.colour);
+        g.drawLine(5, line.y, 35, line.y);
+    }
+    painter.end();
+    // Device rows 12-17, 32-37, 42-47 and 52-57; columns 17-82.
+    const struct {
+        int x, y;
+        QRgb expected;
+    } pixels[] = {
+        { 50, 12, qRgb(255, 0, 0) },
+        { 17, 17, qRgb(255, 0, 0) },
+        { 82, 15, qRgb(255, 0, 0) },
+        { 16, 15, qRgb(255, 255, 255) },
+        { 83, 15, qRgb(255, 255, 255) },
+        { 50, 11, qRgb(255, 255, 255) },
+        { 50, 18, qRgb(255, 255, 255) },
+        { 50, 32, qRgb(0, 0, 255) },
+        { 50, 40, qRgb(255, 255, 255) },
+        { 50, 47, qRgb(0, 0, 255) },
+        { 50, 52, qRgb(255, 0, 0) },
+        { 50, 57, qRgb(255, 0, 0) },
+        { 50, 58, qRgb(255, 255, 255) },
+    };
+    for (const auto& p : pixels)
+        EXPECT_EQ(image.pixel(p.x, p.y), p.expected) << p.x << "," << p.y;
+}
+
 // The strokes themselves against the painter's flat-ended lines, across
 // directions, lengths and widths.
 TEST(StrokeRasterTest, CoversPixelsAsThePainterDoes)
