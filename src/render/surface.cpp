@@ -348,8 +348,11 @@ RectFill* PainterSurface::directFills()
 
 bool PainterSurface::lineDirectly(double x1, double y1, double x2, double y2)
 {
-    // Only the painter's pixel-wide lines along the axes: the frame, its
-    // ticks and grid lines (wider pens go to the stroke raster).
+    // Only a pen one device pixel wide (wider pens go to the stroke raster):
+    // the frame, its ticks and grid lines, thin curves. Curve lines ask
+    // first of all, and are turned away without a look at the painter.
+    if (penSize() != 1.0)
+        return false;
     RectFill* fill = directFills();
     return fill
         && fill->hairline(m_painter.deviceTransform(), QPointF(x1, y1), QPointF(x2, y2),
