@@ -570,13 +570,14 @@ struct Sides4 {
     alignas(32) double sense[4] = { 0.0, 0.0, 0.0, 0.0 };
 };
 
-// The pieces of the row (the parts of the sides within it) of a stroke that
-// lies inside the picture's columns, in the sides' order, as fill() works
-// them out one side at a time, all four at once; with the first and last
-// pixel they touch and how many pixels each touches, added up. Returns how
-// many there are.
-STROKERASTER_WIDE int rowPieces4(
-    const Sides4& sides, int row, Piece* pieces, int& first, int& last, int& touched)
+// The row of a stroke that lies inside the picture's columns, its sides'
+// parts in it (pieces, see fill()) worked out all four at once, and painted
+// as paintPieces paints them, eight pixels at a time, with no share left or
+// right of them: the same shares, with none of the steps between. Returns
+// false, having painted nothing, where the pieces lie far apart or the
+// eight pixels at a time would pass the picture's last column.
+STROKERASTER_WIDE bool paintRowPieces(
+    quint32* line, const Sides4& sides, int row, int limit, quint32 colour)
 {
     const __m256d x0 = _mm256_load_pd(sides.x0);
     const __m256d top = _mm256_load_pd(sides.y0);
@@ -585,7 +586,7 @@ STROKERASTER_WIDE int rowPieces4(
     const __m256d y1 = _mm256_min_pd(_mm256_load_pd(sides.y1), _mm256_set1_pd(double(row + 1)));
     const int crossing = _mm256_movemask_pd(_mm256_cmp_pd(y1, y0, _CMP_GT_OQ));
     if (crossing == 0)
-        return 0;
+        return true;
     const __m256d xa = _mm256_add_pd(x0, _mm256_mul_pd(_mm256_sub_pd(y0, top), slope));
     const __m256d xb = _mm256_add_pd(x0, _mm256_mul_pd(_mm256_sub_pd(y1, top), slope));
     const __m256d d = _mm256_mul_pd(_mm256_sub_pd(y1, y0), _mm256_load_pd(sides.sense));
@@ -607,26 +608,67 @@ STROKERASTER_WIDE int rowPieces4(
     _mm_store_si128(reinterpret_cast<__m128i*>(froms), from);
     _mm_store_si128(reinterpret_cast<__m128i*>(tos), to);
     const int uprights = _mm256_movemask_pd(upright);
+    // The sides crossing the row, in order; the pixels their pieces touch.
+    int sidesIn[4];
     int n = 0;
-    first = INT_MAX;
-    last = INT_MIN;
-    touched = 0;
+    int first = INT_MAX;
+    int last = INT_MIN;
+    int touched = 0;
     for (int e = 0; e < 4; ++e) {
         if (!(crossing & (1 << e)))
             continue;
-        Piece& p = pieces[n++];
-        p.a = as[e];
-        p.b = bs[e];
-        p.d = ds[e];
-        p.first = froms[e];
-        p.last = tos[e];
-        p.upright = (uprights & (1 << e)) != 0;
-        p.weight = weights[e];
-        first = std::min(first, p.first);
-        last = std::max(last, p.last);
-        touched += std::max(0, p.last - p.first + 1);
+        sidesIn[n++] = e;
+        first = std::min(first, froms[e]);
+        last = std::max(last, tos[e]);
+        touched += std::max(0, tos[e] - froms[e] + 1);
     }
-    return n;
+    if (last - first + 1 > touched + 8 || first + ((last - first) / 8) * 8 + 7 > limit)
+        return false;
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256 c1 = _mm256_add_ps(c, one);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    // As paintPieces8, piece for piece.
+    for (int x = first; x <= last; x += 8) {
+        double before = 0.0;
+        __m256 sum = zero;
+        for (int i = 0; i < n; ++i) {
+            const int e = sidesIn[i];
+            if (bs[e] <= x) {
+                before += ds[e];
+                continue;
+            }
+            if (as[e] >= x + 8)
+                continue;
+            const __m256 pa = _mm256_set1_ps(float(as[e] - x));
+            const __m256 pb = _mm256_set1_ps(float(bs[e] - x));
+            const __m256 w = _mm256_set1_ps(weights[e]);
+            if (uprights & (1 << e)) {
+                const __m256 mean = _mm256_mul_ps(half, _mm256_add_ps(pa, pb));
+                sum = _mm256_add_ps(sum,
+                    _mm256_mul_ps(
+                        w, _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(c1, mean)))));
+                continue;
+            }
+            const __m256 lo = _mm256_min_ps(c1, _mm256_max_ps(pa, c));
+            const __m256 hi = _mm256_min_ps(c1, _mm256_max_ps(pb, c));
+            const __m256 left = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_min_ps(pb, c), pa));
+            const __m256 across = _mm256_mul_ps(_mm256_sub_ps(hi, lo),
+                _mm256_sub_ps(c1, _mm256_mul_ps(half, _mm256_add_ps(lo, hi))));
+            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_add_ps(left, across), w));
+        }
+        sum = _mm256_add_ps(sum, _mm256_set1_ps(float(before)));
+        const __m256 share = _mm256_min_ps(one, _mm256_andnot_ps(sign, sum));
+        const __m256i beyond = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(last - x));
+        const __m256i alphas = _mm256_andnot_si256(beyond,
+            _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, _mm256_set1_ps(255.0f)), half)));
+        auto* px = reinterpret_cast<__m256i*>(line + x);
+        _mm256_storeu_si256(px, blend8(_mm256_loadu_si256(px), alphas, colour));
+    }
+    return true;
 }
 #endif
 
@@ -868,21 +910,10 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
 #if defined(STROKERASTER_WIDE_STEPS)
         // Mostly the pieces lie close together (see below): no stretch left
         // or right of them has a share to paint.
-        if (within) {
-            Piece pieces[4];
-            int first = 0;
-            int last = 0;
-            int touched = 0;
-            const int n = rowPieces4(sides4, row, pieces, first, last, touched);
-            if (n == 0)
-                continue;
-            if (last - first + 1 <= touched + 8) {
-                if (last >= first)
-                    paintPieces(reinterpret_cast<quint32*>(bits + row * stride), first, last,
-                        clipRight, pieces, n, 0.0, colour);
-                continue;
-            }
-        }
+        if (within
+            && paintRowPieces(
+                reinterpret_cast<quint32*>(bits + row * stride), sides4, row, clipRight, colour))
+            continue;
 #endif
         // Each side's part in this row, cut to the columns shown: what lies
         // left of them covers every pixel shown by its whole height, what
