@@ -211,3 +211,28 @@ TEST(RectFill, PainterSurfaceDrawsTheSamePictureEitherWay)
     const QImage qt = draw(true);
     EXPECT_EQ(ours, qt) << differences(ours, qt);
 }
+
+// A clip of several rectangles (a window partly covered): only the pixels
+// inside them change, each exactly as the painter fills it.
+TEST(RectFill, FillsInsideAClipOfSeveralRectangles)
+{
+    const QRect parts[] = { QRect(0, 0, 61, 20), QRect(0, 20, 25, 27) };
+    QRegion region;
+    for (const QRect& r : parts)
+        region += r;
+    const QRectF rects[] = { { 3.3, 4.7, 40.4, 30.2 }, { 10.5, 22.25, 9.75, 12.5 },
+        { 0, 0, 61, 47 }, { 20.2, 15.1, 30.6, 3.3 } };
+    for (const QRectF& r : rects) {
+        QImage qt = ground(QImage::Format_ARGB32_Premultiplied);
+        QImage ours = qt;
+        {
+            QPainter painter(&qt);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setClipRegion(region);
+            painter.fillRect(r, QColor(30, 200, 90));
+        }
+        RectFill fill(ours, { parts[0], parts[1] });
+        ASSERT_TRUE(fill.fill(QTransform(), r, qRgb(30, 200, 90)));
+        EXPECT_EQ(qt, ours) << r.x() << "," << r.y() << "\n" << differences(qt, ours);
+    }
+}
