@@ -483,17 +483,26 @@ int pourbaixSpecies(float pH, float E, int s)
     // Single precision throughout, as the grid counters are.
     const int n = std::clamp(M.nsteps(s), 0, 7);
     const float slope = float(nernstslope);
+    // A diagram asks for every cell of its grid: the series' rows are
+    // reached by their steps through the tables, found once per call rather
+    // than by a checked look-up of every number.
+    const QString* names = &M.speciesnames(0, s);
+    const std::ptrdiff_t namestep = &M.speciesnames(1, s) - names;
+    const float* e0s = &M.pourbaixnum(0, 0, s);
+    const std::ptrdiff_t rowstep = &M.pourbaixnum(0, 1, s) - e0s;
+    const std::ptrdiff_t column = &M.pourbaixnum(1, 0, s) - e0s;
     float best = 0.0f;
     int species = 0;
     for (int k = 0; k <= n; ++k) {
         // A row with no name (a gap between named rows) is no species: its
         // zero coefficients would score the element's 0 everywhere and, as
         // the later row, take the element's whole region.
-        if (k >= 1 && M.speciesnames(k, s).isEmpty())
+        if (k >= 1 && names[k * namestep].isEmpty())
             continue;
-        const float e0 = M.pourbaixnum(0, k, s);
-        const float c = M.pourbaixnum(1, k, s);
-        const float b = M.pourbaixnum(2, k, s);
+        const float* row = e0s + k * rowstep;
+        const float e0 = row[0];
+        const float c = row[column];
+        const float b = row[2 * column];
         // element + a H2O + b H+ + c e- = species k:
         // log([k]/[element]) = c (E° - E) / 0.05916 - b pH
         const float L = c * (e0 - E) / slope - b * pH;

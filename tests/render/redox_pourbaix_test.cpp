@@ -84,6 +84,34 @@ TEST_F(PourbaixTest, WaterLinesAtPh14)
     EXPECT_TRUE(curveLines(g, nearblack()).empty());
 }
 
+// Any series reads its own rows: iron copied into a middle and the last
+// series, with every neighbouring series' rows set to scores that would win
+// everywhere, gives the same hand-worked species.
+TEST_F(PourbaixTest, PredominantSpeciesOfEachSeriesFromItsOwnRows)
+{
+    iron();
+    for (const int s : { 7, int(maxseries) }) {
+        for (int k = 0; k <= 10; ++k)
+            M.speciesnames(k, s) = M.speciesnames(k, 1);
+        M.nsteps(s) = M.nsteps(1);
+        for (int k = 0; k <= 7; ++k)
+            for (int f = 0; f <= 3; ++f)
+                M.pourbaixnum(f, k, s) = M.pourbaixnum(f, k, 1);
+    }
+    for (const int s : { 6, 8, int(maxseries) - 1 })
+        for (int k = 0; k <= 7; ++k) {
+            M.pourbaixnum(0, k, s) = 50.0f;
+            M.pourbaixnum(1, k, s) = 10.0f;
+            M.pourbaixnum(2, k, s) = -10.0f;
+        }
+    for (const int s : { 7, int(maxseries) }) {
+        EXPECT_EQ(redox::pourbaixSpecies(0.0f, 1.0f, s), 2) << s;
+        EXPECT_EQ(redox::pourbaixSpecies(0.0f, 0.5f, s), 1) << s;
+        EXPECT_EQ(redox::pourbaixSpecies(14.0f, -1.0f, s), 0) << s;
+        EXPECT_EQ(redox::pourbaixSpecies(14.0f, 0.0f, s), 4) << s;
+    }
+}
+
 TEST_F(PourbaixTest, PredominantIronSpecies)
 {
     iron();
