@@ -186,6 +186,8 @@ bool RectFill::fill(const QTransform& t, const QRectF& r, QRgb colour)
             ink[i] = bytemul(colour, quint32(std::max(c, 0)));
             rest[i] = 255 - quint32(std::clamp(c, 0, 255));
         }
+        const bool edged
+            = n == 3 && lengths[0] == 1 && lengths[2] == 1 && solid[1] && !solid[0] && !solid[2];
         for (; y <= lastRow; y += one) {
             const int row = int(y >> 16);
             if (row > clip.bottom())
@@ -197,6 +199,15 @@ bool RectFill::fill(const QTransform& t, const QRectF& r, QRgb colour)
                 continue;
             }
             auto* pixels = reinterpret_cast<quint32*>(m_bits + m_stride * row);
+            if (edged) {
+                // The usual cell: an edge pixel each side of a solid run.
+                quint32* p = pixels + xs[0];
+                *p = ink[0] + bytemul(*p, rest[0]);
+                std::fill(p + 1, p + 1 + lengths[1], quint32(colour));
+                p += 1 + lengths[1];
+                *p = ink[2] + bytemul(*p, rest[2]);
+                continue;
+            }
             for (int i = 0; i < n; ++i) {
                 quint32* p = pixels + xs[i];
                 quint32* const end = p + lengths[i];
