@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 StepPowers::StepPowers(int n, int first, int last)
     : m_n(n)
@@ -177,15 +178,33 @@ QColor seriescolour(int s, int count)
 void drawsegments(
     Surface& g, const std::vector<Segment>& segments, const QColor& colour, bool sideways)
 {
+    // (u, d) in device units; sideways: (yscreen(d), xscreen(1 - u)).
+    auto screen = [&](double u, double d, double& x, double& y) {
+        if (sideways) {
+            x = yscreen(float(d));
+            y = xscreen(float(1.0 - u));
+        } else {
+            x = xscreen(float(u));
+            y = yscreen(float(d));
+        }
+    };
     Lines lines;
     lines.reserve(segments.size());
+    // A step mostly starts where the one before ended: that end's device
+    // point is kept, not worked out again.
+    double lastu = std::numeric_limits<double>::quiet_NaN(), lastd = lastu;
+    Line line { 0.0, 0.0, 0.0, 0.0 };
     for (const Segment& seg : segments) {
-        if (sideways)
-            lines.push_back({ yscreen(float(seg.d1)), xscreen(float(1.0 - seg.u1)),
-                yscreen(float(seg.d2)), xscreen(float(1.0 - seg.u2)) });
-        else
-            lines.push_back({ xscreen(float(seg.u1)), yscreen(float(seg.d1)),
-                xscreen(float(seg.u2)), yscreen(float(seg.d2)) });
+        if (seg.u1 == lastu && seg.d1 == lastd) {
+            line.x1 = line.x2;
+            line.y1 = line.y2;
+        } else {
+            screen(seg.u1, seg.d1, line.x1, line.y1);
+        }
+        screen(seg.u2, seg.d2, line.x2, line.y2);
+        lastu = seg.u2;
+        lastd = seg.d2;
+        lines.push_back(line);
     }
     g.setColor(colour);
     drawlines(g, lines);
