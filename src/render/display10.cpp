@@ -210,7 +210,9 @@ void titrationplot(Surface& g, int n)
         std::array<double, maxspecies + 1> deltaend {};
         for (int i = 0; i <= nspecies; ++i)
             deltaend[i] = M.delta(i);
-        const double sideend = sidefraction(s);
+        // sidefraction(s) at each step, its numerator read once.
+        const double sideheld = sidefactor(s) - 1.0;
+        const double sideend = sideheld / M.formationsum;
         const double xend = to.x(inml ? end.x * V0 * CM / CL : end.x);
         const double pend = to.p(end.pM);
         // Once the ligand runs low the curves run into that point: as [L]
@@ -249,14 +251,14 @@ void titrationplot(Surface& g, int n)
                 if (type == plottypes::TitrateDistributionLigand) {
                     curves.species(x1, x2, prevdelta.data(), delta.data());
                     if (hasside)
-                        side.push_back(
-                            { x1, to.fraction(prevside), x2, to.fraction(sidefraction(s)) });
+                        side.push_back({ x1, to.fraction(prevside), x2,
+                            to.fraction(sideheld / M.formationsum) });
                 }
             }
             st.xp = st.x;
             st.yp[0] = st.y[0];
             prevdelta = delta;
-            prevside = sidefraction(s);
+            prevside = sideheld / M.formationsum;
         }
         if (settled) {
             prevdelta = deltaend;

@@ -444,6 +444,39 @@ TEST_F(Renderers, MetalLigandTitrationCurvesRunToTheMetalAlone)
     }
 }
 
+// The distribution during the titration with a side reaction of formation
+// function 100 and one strong complex: the near-black side curve holds
+// (100 - 1) / 100 = 0.99 of the metal before any ligand is added, and at
+// half an equivalent, where delta1 = K[L] / S = 1/2 gives S = 200, it holds
+// 99 / 200 = 0.495; the pM curve passes pM = -log(0.5 0.1 / 1.5 / 100) = 3.4771.
+TEST_F(Renderers, MetalLigandTitrationShowsTheSideReactionsShare)
+{
+    metal(1, { 16.45 });
+    M.sidefactor(1) = 100.0;
+    M.alphan(1) = 1.0f;
+    paint(14);
+    M.margin = 4;
+    const double x0 = xscreen(0.0f), xhalf = xscreen(float(0.5 / M.xmax));
+    const double pm = yscreen(float(1.0 - 3.4771 / M.ymax));
+    M.margin = 3;
+    const double pixels = 0.01 * (yscreen(1.0f) - yscreen(0.0f)) / M.ymax;
+    bool start = false, side = false, curve = false;
+    for (const auto& op : curvelines()) {
+        if (op.color != nearblack)
+            continue;
+        if (std::abs(op.x2 - x0) < 0.5 && std::abs(op.y2 - yscreen(0.01f)) < 0.5)
+            start = true;
+        if (std::min(op.x1, op.x2) <= xhalf && std::max(op.x1, op.x2) >= xhalf && op.x1 != op.x2) {
+            const double y = op.y1 + (xhalf - op.x1) / (op.x2 - op.x1) * (op.y2 - op.y1);
+            side = side || std::abs(y - yscreen(float(1.0 - 0.495))) < 0.5;
+            curve = curve || std::abs(y - pm) < pixels;
+        }
+    }
+    EXPECT_TRUE(start);
+    EXPECT_TRUE(side);
+    EXPECT_TRUE(curve);
+}
+
 TEST_F(Renderers, MetalLigandSpeciesTooSmallForADoubleStayBelowTheFrame)
 {
     // Formation constants of 1e-200: ML and ML2 are never above 10^-9 M;
