@@ -359,6 +359,33 @@ bool PainterSurface::lineDirectly(double x1, double y1, double x2, double y2)
             m_painter.pen().widthF(), m_painter.pen().capStyle() != Qt::FlatCap, color().rgba());
 }
 
+namespace {
+
+// Segment i of a polyline (points[i - 1] to points[i]) as the painter draws
+// it with flat ends: lengthened by half the pen where it meets another, which
+// closes the joints, and by freeend at the curve's free ends. False for a
+// segment of no length.
+bool paintedSegment(
+    const QPointF* points, int i, int n, double half, double freeend, QPointF& from, QPointF& to)
+{
+    const QPointF a = points[i - 1];
+    const QPointF b = points[i];
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double length = std::hypot(dx, dy);
+    if (length == 0.0)
+        return false;
+    const double before = i > 1 ? half : freeend;
+    const double after = i + 1 < n ? half : freeend;
+    const double ux = dx / length;
+    const double uy = dy / length;
+    from = QPointF(a.x() - ux * before, a.y() - uy * before);
+    to = QPointF(b.x() + ux * after, b.y() + uy * after);
+    return true;
+}
+
+} // namespace
+
 bool PainterSurface::polylineDirectly(const QPointF* points, int n)
 {
     // A curve of pixel-wide flat-ended segments, each lengthened by half the
@@ -382,19 +409,9 @@ bool PainterSurface::polylineDirectly(const QPointF* points, int n)
     const double half = 0.5 * penSize();
     const double freeend = ends == Qt::SquareCap ? half : 0.0;
     for (int i = 1; i < n; ++i) {
-        const QPointF a = points[i - 1];
-        const QPointF b = points[i];
-        const double dx = b.x() - a.x();
-        const double dy = b.y() - a.y();
-        const double length = std::hypot(dx, dy);
-        if (length == 0.0)
+        QPointF from, to;
+        if (!paintedSegment(points, i, n, half, freeend, from, to))
             continue;
-        const double before = i > 1 ? half : freeend;
-        const double after = i + 1 < n ? half : freeend;
-        const double ux = dx / length;
-        const double uy = dy / length;
-        const QPointF from(a.x() - ux * before, a.y() - uy * before);
-        const QPointF to(b.x() + ux * after, b.y() + uy * after);
         if (!fill->hairline(t, from, to, 1.0, false, colour)) {
             const QPen saved = m_painter.pen();
             QPen flat = saved;
@@ -516,19 +533,9 @@ void PainterSurface::doPolylineByPainter(const QPointF* points, int n, double ha
     pen.setCapStyle(Qt::FlatCap);
     m_painter.setPen(pen);
     for (int i = 1; i < n; ++i) {
-        const QPointF a = points[i - 1];
-        const QPointF b = points[i];
-        const double dx = b.x() - a.x();
-        const double dy = b.y() - a.y();
-        const double length = std::hypot(dx, dy);
-        if (length == 0.0)
-            continue;
-        const double before = i > 1 ? half : freeend;
-        const double after = i + 1 < n ? half : freeend;
-        const double ux = dx / length;
-        const double uy = dy / length;
-        m_painter.drawLine(QPointF(a.x() - ux * before, a.y() - uy * before),
-            QPointF(b.x() + ux * after, b.y() + uy * after));
+        QPointF from, to;
+        if (paintedSegment(points, i, n, half, freeend, from, to))
+            m_painter.drawLine(from, to);
     }
     m_painter.setPen(saved);
 }
