@@ -434,6 +434,30 @@ double pieceShare(const Piece& p, int c)
 }
 
 #if defined(STROKERASTER_WIDE_STEPS)
+// pieceShare for the eight pixels whose left edges lie at c (lanes, relative
+// to where the piece's a and b are measured from), times the piece's weight.
+STROKERASTER_WIDE inline __m256 pieceShare8(
+    float pa, float pb, float weight, bool upright, __m256 c)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 a = _mm256_set1_ps(pa);
+    const __m256 b = _mm256_set1_ps(pb);
+    const __m256 w = _mm256_set1_ps(weight);
+    const __m256 c1 = _mm256_add_ps(c, one);
+    if (upright) {
+        const __m256 mean = _mm256_mul_ps(half, _mm256_add_ps(a, b));
+        return _mm256_mul_ps(w, _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(c1, mean))));
+    }
+    const __m256 lo = _mm256_min_ps(c1, _mm256_max_ps(a, c));
+    const __m256 hi = _mm256_min_ps(c1, _mm256_max_ps(b, c));
+    const __m256 left = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_min_ps(b, c), a));
+    const __m256 across = _mm256_mul_ps(
+        _mm256_sub_ps(hi, lo), _mm256_sub_ps(c1, _mm256_mul_ps(half, _mm256_add_ps(lo, hi))));
+    return _mm256_mul_ps(_mm256_add_ps(left, across), w);
+}
+
 // paintPieces eight pixels at a time, to the last even where fewer are left
 // (the rest keep their colour), inside the picture's columns; returns the
 // first pixel not painted.
@@ -444,7 +468,6 @@ STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, cons
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
-    const __m256 c1 = _mm256_add_ps(c, one);
     const __m256 sign = _mm256_set1_ps(-0.0f);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     for (; x <= to && x + 7 <= limit; x += 8) {
@@ -458,22 +481,8 @@ STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, cons
             }
             if (p.a >= x + 8)
                 continue;
-            const __m256 a = _mm256_set1_ps(float(p.a - x));
-            const __m256 b = _mm256_set1_ps(float(p.b - x));
-            const __m256 weight = _mm256_set1_ps(p.weight);
-            if (p.upright) {
-                const __m256 mean = _mm256_mul_ps(half, _mm256_add_ps(a, b));
-                sum = _mm256_add_ps(sum,
-                    _mm256_mul_ps(
-                        weight, _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(c1, mean)))));
-                continue;
-            }
-            const __m256 lo = _mm256_min_ps(c1, _mm256_max_ps(a, c));
-            const __m256 hi = _mm256_min_ps(c1, _mm256_max_ps(b, c));
-            const __m256 left = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_min_ps(b, c), a));
-            const __m256 across = _mm256_mul_ps(_mm256_sub_ps(hi, lo),
-                _mm256_sub_ps(c1, _mm256_mul_ps(half, _mm256_add_ps(lo, hi))));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_add_ps(left, across), weight));
+            sum = _mm256_add_ps(
+                sum, pieceShare8(float(p.a - x), float(p.b - x), p.weight, p.upright, c));
         }
         sum = _mm256_add_ps(sum, _mm256_set1_ps(float(before)));
         const __m256 share = _mm256_min_ps(one, _mm256_andnot_ps(sign, sum));
@@ -628,7 +637,6 @@ STROKERASTER_WIDE bool paintRowPieces(
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
-    const __m256 c1 = _mm256_add_ps(c, one);
     const __m256 sign = _mm256_set1_ps(-0.0f);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     // As paintPieces8, piece for piece.
@@ -643,22 +651,9 @@ STROKERASTER_WIDE bool paintRowPieces(
             }
             if (as[e] >= x + 8)
                 continue;
-            const __m256 pa = _mm256_set1_ps(float(as[e] - x));
-            const __m256 pb = _mm256_set1_ps(float(bs[e] - x));
-            const __m256 w = _mm256_set1_ps(weights[e]);
-            if (uprights & (1 << e)) {
-                const __m256 mean = _mm256_mul_ps(half, _mm256_add_ps(pa, pb));
-                sum = _mm256_add_ps(sum,
-                    _mm256_mul_ps(
-                        w, _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(c1, mean)))));
-                continue;
-            }
-            const __m256 lo = _mm256_min_ps(c1, _mm256_max_ps(pa, c));
-            const __m256 hi = _mm256_min_ps(c1, _mm256_max_ps(pb, c));
-            const __m256 left = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_min_ps(pb, c), pa));
-            const __m256 across = _mm256_mul_ps(_mm256_sub_ps(hi, lo),
-                _mm256_sub_ps(c1, _mm256_mul_ps(half, _mm256_add_ps(lo, hi))));
-            sum = _mm256_add_ps(sum, _mm256_mul_ps(_mm256_add_ps(left, across), w));
+            sum = _mm256_add_ps(sum,
+                pieceShare8(
+                    float(as[e] - x), float(bs[e] - x), weights[e], uprights & (1 << e), c));
         }
         sum = _mm256_add_ps(sum, _mm256_set1_ps(float(before)));
         const __m256 share = _mm256_min_ps(one, _mm256_andnot_ps(sign, sum));

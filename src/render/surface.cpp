@@ -285,28 +285,38 @@ bool PainterSurface::textRowShows(double y) const
     return y + reach >= 0.0 && y - reach <= m_painter.device()->height();
 }
 
+namespace {
+
+// The picture the painter's raster engine paints, when it paints one: a
+// QImage, or the window's backing store behind a widget, where the system
+// clip (filled into clip, device pixels) keeps the drawing to the widget's
+// own visible part.
+QImage* rasterPicture(QPainter& painter, std::vector<QRect>& clip)
+{
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!engine || engine->type() != QPaintEngine::Raster || !device
+        || device->devType() != QInternal::Image)
+        return nullptr;
+    QImage* picture = static_cast<QImage*>(device);
+    const QRegion system = engine->systemClip();
+    if (system.isEmpty())
+        clip.push_back(picture->rect());
+    for (const QRect& r : system)
+        clip.push_back(r & picture->rect());
+    return picture;
+}
+
+} // namespace
+
 StrokeRaster* PainterSurface::directStrokes()
 {
     if (!m_rasterSought) {
         m_rasterSought = true;
-        // The picture the raster engine paints: a QImage, or the window's
-        // backing store behind a widget, where the system clip keeps the
-        // drawing to the widget's own visible part.
-        QPaintEngine* engine = m_painter.paintEngine();
-        QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-        if (engine && engine->type() == QPaintEngine::Raster && device
-            && device->devType() == QInternal::Image) {
-            QImage* picture = static_cast<QImage*>(device);
-            if (StrokeRaster::handles(picture->format())) {
-                std::vector<QRect> clip;
-                const QRegion system = engine->systemClip();
-                if (system.isEmpty())
-                    clip.push_back(picture->rect());
-                for (const QRect& r : system)
-                    clip.push_back(r & picture->rect());
-                m_raster = std::make_unique<StrokeRaster>(*picture, std::move(clip));
-            }
-        }
+        std::vector<QRect> clip;
+        QImage* picture = rasterPicture(m_painter, clip);
+        if (picture && StrokeRaster::handles(picture->format()))
+            m_raster = std::make_unique<StrokeRaster>(*picture, std::move(clip));
     }
     if (!m_raster)
         return nullptr;
@@ -322,23 +332,10 @@ RectFill* PainterSurface::directFills()
 {
     if (!m_fillSought) {
         m_fillSought = true;
-        // As for the strokes: a QImage, or the window's backing store behind
-        // a widget, kept to the widget's visible part by the system clip.
-        QPaintEngine* engine = m_painter.paintEngine();
-        QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
-        if (engine && engine->type() == QPaintEngine::Raster && device
-            && device->devType() == QInternal::Image) {
-            QImage* picture = static_cast<QImage*>(device);
-            if (RectFill::handles(picture->format())) {
-                std::vector<QRect> clip;
-                const QRegion system = engine->systemClip();
-                if (system.isEmpty())
-                    clip.push_back(picture->rect());
-                for (const QRect& r : system)
-                    clip.push_back(r & picture->rect());
-                m_fill = std::make_unique<RectFill>(*picture, std::move(clip));
-            }
-        }
+        std::vector<QRect> clip;
+        QImage* picture = rasterPicture(m_painter, clip);
+        if (picture && RectFill::handles(picture->format()))
+            m_fill = std::make_unique<RectFill>(*picture, std::move(clip));
     }
     const bool plain = m_fill && !m_painter.hasClipping() && m_painter.opacity() == 1.0
         && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
