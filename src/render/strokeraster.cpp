@@ -458,6 +458,24 @@ STROKERASTER_WIDE inline __m256 pieceShare8(
     return _mm256_mul_ps(_mm256_add_ps(left, across), w);
 }
 
+// The eight pixels at px blended toward colour by the pieces' shares sum
+// plus before (the share of what lies left of every piece), the share's
+// sign dropped and capped at 1; pixels past lane last keep their colour.
+STROKERASTER_WIDE inline void blendShares8(
+    quint32* px, int last, __m256 sum, double before, quint32 colour)
+{
+    sum = _mm256_add_ps(sum, _mm256_set1_ps(float(before)));
+    const __m256 share
+        = _mm256_min_ps(_mm256_set1_ps(1.0f), _mm256_andnot_ps(_mm256_set1_ps(-0.0f), sum));
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i beyond = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(last));
+    const __m256i alphas = _mm256_andnot_si256(beyond,
+        _mm256_cvttps_epi32(
+            _mm256_add_ps(_mm256_mul_ps(share, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f))));
+    auto* p = reinterpret_cast<__m256i*>(px);
+    _mm256_storeu_si256(p, blend8(_mm256_loadu_si256(p), alphas, colour));
+}
+
 // paintPieces eight pixels at a time, to the last even where fewer are left
 // (the rest keep their colour), inside the picture's columns; returns the
 // first pixel not painted.
@@ -465,11 +483,7 @@ STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, cons
     int n, double flat, quint32 colour)
 {
     const __m256 zero = _mm256_setzero_ps();
-    const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
-    const __m256 sign = _mm256_set1_ps(-0.0f);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     for (; x <= to && x + 7 <= limit; x += 8) {
         double before = flat;
         __m256 sum = zero;
@@ -484,14 +498,8 @@ STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, cons
             sum = _mm256_add_ps(
                 sum, pieceShare8(float(p.a - x), float(p.b - x), p.weight, p.upright, c));
         }
-        sum = _mm256_add_ps(sum, _mm256_set1_ps(float(before)));
-        const __m256 share = _mm256_min_ps(one, _mm256_andnot_ps(sign, sum));
         // Pixels after to are another stretch's: they keep their colour.
-        const __m256i beyond = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(to - x));
-        const __m256i alphas = _mm256_andnot_si256(beyond,
-            _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, _mm256_set1_ps(255.0f)), half)));
-        auto* px = reinterpret_cast<__m256i*>(line + x);
-        _mm256_storeu_si256(px, blend8(_mm256_loadu_si256(px), alphas, colour));
+        blendShares8(line + x, to - x, sum, before, colour);
     }
     return x;
 }
@@ -634,11 +642,7 @@ STROKERASTER_WIDE bool paintRowPieces(
     if (last - first + 1 > touched + 8 || first + ((last - first) / 8) * 8 + 7 > limit)
         return false;
     const __m256 zero = _mm256_setzero_ps();
-    const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
-    const __m256 sign = _mm256_set1_ps(-0.0f);
-    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     // As paintPieces8, piece for piece.
     for (int x = first; x <= last; x += 8) {
         double before = 0.0;
@@ -655,13 +659,7 @@ STROKERASTER_WIDE bool paintRowPieces(
                 pieceShare8(
                     float(as[e] - x), float(bs[e] - x), weights[e], uprights & (1 << e), c));
         }
-        sum = _mm256_add_ps(sum, _mm256_set1_ps(float(before)));
-        const __m256 share = _mm256_min_ps(one, _mm256_andnot_ps(sign, sum));
-        const __m256i beyond = _mm256_cmpgt_epi32(lanes, _mm256_set1_epi32(last - x));
-        const __m256i alphas = _mm256_andnot_si256(beyond,
-            _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, _mm256_set1_ps(255.0f)), half)));
-        auto* px = reinterpret_cast<__m256i*>(line + x);
-        _mm256_storeu_si256(px, blend8(_mm256_loadu_si256(px), alphas, colour));
+        blendShares8(line + x, last - x, sum, before, colour);
     }
     return true;
 }
