@@ -6,11 +6,70 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 #include <vector>
 
 namespace {
 
-class Calculators : public ModelTest { };
+// What a fraction routine leaves in the model at one point: the fractions,
+// their sum, and the mean number of protons lost or ligands gained.
+struct Left {
+    std::vector<double> fractions;
+    double sum;
+    float mean;
+};
+
+// Every point worked once by the plain routine and once by its per-series
+// form, each pass on a model fresh from the same set-up.
+struct TwoWays {
+    std::vector<Left> byroutine, byseries;
+    int messagesbyroutine = 0, messagesbyseries = 0;
+};
+
+class Calculators : public ModelTest {
+protected:
+    // makeseries is called after setup, as a plot makes its series' routine.
+    template <typename Setup, typename Plain, typename MakeSeries, typename Read>
+    TwoWays twoways(
+        Setup setup, std::span<const float> points, Plain plain, MakeSeries makeseries, Read read)
+    {
+        TwoWays out;
+        for (int pass = 0; pass < 2; ++pass) {
+            resetmodel();
+            messages.clear();
+            setup();
+            if (pass == 0) {
+                for (float p : points) {
+                    plain(p);
+                    out.byroutine.push_back(read());
+                }
+                out.messagesbyroutine = int(messages.size());
+            } else {
+                const auto series = makeseries();
+                for (float p : points) {
+                    series.at(p);
+                    out.byseries.push_back(read());
+                }
+                out.messagesbyseries = int(messages.size());
+            }
+        }
+        return out;
+    }
+
+    // Both ways leave the very same numbers at every point.
+    static void expectSame(const TwoWays& r, int messages, double first)
+    {
+        EXPECT_EQ(r.messagesbyroutine, messages);
+        EXPECT_EQ(r.messagesbyseries, messages);
+        ASSERT_EQ(r.byseries.size(), r.byroutine.size());
+        for (size_t k = 0; k < r.byroutine.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "point " << k << ", first constant " << first);
+            EXPECT_EQ(r.byseries[k].fractions, r.byroutine[k].fractions);
+            EXPECT_EQ(r.byseries[k].sum, r.byroutine[k].sum);
+            EXPECT_EQ(r.byseries[k].mean, r.byroutine[k].mean);
+        }
+    }
+};
 
 // Davies with the 0.15 I term, worked by hand: at I = 0.1,
 // 0.51 sqrt(I)/(1 + sqrt(I)) - 0.15 I = 0.107530, gamma_z = 10^(-z^2 0.107530).
@@ -218,50 +277,29 @@ TEST_F(Calculators, SeriesDissociationLeavesWhatDissociationLeaves)
     };
     const float points[] = { 1e-4f, 1.0f, 10.0f, 1e-7f, 1e-14f, 1e-40f, 0.0f, -1.0f,
         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() };
-    struct State {
-        std::vector<double> alpha;
-        double sum;
-        float lost;
-    };
     for (const Case& c : cases) {
-        std::vector<State> byroutine, byseries;
-        int messagesbyroutine = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            resetmodel();
-            messages.clear();
-            const int n = int(c.logka.size());
-            M.nsteps(1) = n;
-            for (int i = 1; i <= n; ++i)
-                M.ka(i, 1) = float(std::pow(10.0, c.logka[size_t(i - 1)]));
-            M.protonatedcharge(1) = c.z0;
-            M.spectatorcharge(1) = c.spectator;
-            M.activity(1) = c.activity ? 1 : 0;
-            M.ionicstrength(1) = 0.1f;
-            davies(1);
-            const SeriesDissociation series(1);
-            for (float h : points) {
-                if (pass == 0)
-                    dissociation(h, 1);
-                else
-                    series.at(h);
-                State st { {}, M.dissociationsum, M.protonslost(1) };
+        const int n = int(c.logka.size());
+        const TwoWays r = twoways(
+            [&] {
+                M.nsteps(1) = n;
+                for (int i = 1; i <= n; ++i)
+                    M.ka(i, 1) = float(std::pow(10.0, c.logka[size_t(i - 1)]));
+                M.protonatedcharge(1) = c.z0;
+                M.spectatorcharge(1) = c.spectator;
+                M.activity(1) = c.activity ? 1 : 0;
+                M.ionicstrength(1) = 0.1f;
+                davies(1);
+            },
+            points, [](float h) { dissociation(h, 1); }, [] { return SeriesDissociation(1); },
+            [&] {
+                Left left { {}, M.dissociationsum, M.protonslost(1) };
                 for (int i = 0; i <= n; ++i)
-                    st.alpha.push_back(M.alpha(i));
-                (pass == 0 ? byroutine : byseries).push_back(st);
-            }
-            if (pass == 0)
-                messagesbyroutine = int(messages.size());
-        }
-        EXPECT_EQ(messagesbyroutine, c.messages);
-        EXPECT_EQ(int(messages.size()), c.messages);
-        for (size_t k = 0; k < byroutine.size(); ++k) {
-            SCOPED_TRACE(testing::Message() << "log Ka1 " << c.logka[0] << ", point " << k);
-            EXPECT_EQ(byseries[k].alpha, byroutine[k].alpha);
-            EXPECT_EQ(byseries[k].sum, byroutine[k].sum);
-            EXPECT_EQ(byseries[k].lost, byroutine[k].lost);
-        }
+                    left.fractions.push_back(M.alpha(i));
+                return left;
+            });
+        expectSame(r, c.messages, c.logka[0]);
         if (c.alpha0 >= 0.0) {
-            EXPECT_NEAR(byseries[0].alpha[0], c.alpha0, 1e-5);
+            EXPECT_NEAR(r.byseries[0].fractions[0], c.alpha0, 1e-5);
         }
     }
 }
@@ -292,51 +330,30 @@ TEST_F(Calculators, SeriesComplexationLeavesWhatComplexationLeaves)
     };
     const float points[] = { 1e-3f, 1.0f, 10.0f, 1e-8f, 1e-40f, 0.0f, -1.0f,
         std::numeric_limits<float>::quiet_NaN() };
-    struct State {
-        std::vector<double> delta;
-        double sum;
-        float gained;
-    };
     for (const Case& c : cases) {
-        std::vector<State> byroutine, byseries;
-        int messagesbyroutine = 0;
-        for (int pass = 0; pass < 2; ++pass) {
-            resetmodel();
-            messages.clear();
-            const int n = int(c.logkf.size());
-            M.nsteps(1) = n;
-            for (int i = 1; i <= n; ++i)
-                M.kf(i, 1) = std::pow(10.0, c.logkf[size_t(i - 1)]);
-            M.metalcharge(1) = c.zM;
-            M.ligandcharge(1) = c.zL;
-            M.activity(1) = c.activity ? 1 : 0;
-            M.ionicstrength(1) = 0.1f;
-            M.sidefactor(1) = c.side;
-            davies(1);
-            const SeriesComplexation series(1);
-            for (float L : points) {
-                if (pass == 0)
-                    complexation(L, 1);
-                else
-                    series.at(L);
-                State st { {}, M.formationsum, M.ligandsgained(1) };
+        const int n = int(c.logkf.size());
+        const TwoWays r = twoways(
+            [&] {
+                M.nsteps(1) = n;
+                for (int i = 1; i <= n; ++i)
+                    M.kf(i, 1) = std::pow(10.0, c.logkf[size_t(i - 1)]);
+                M.metalcharge(1) = c.zM;
+                M.ligandcharge(1) = c.zL;
+                M.activity(1) = c.activity ? 1 : 0;
+                M.ionicstrength(1) = 0.1f;
+                M.sidefactor(1) = c.side;
+                davies(1);
+            },
+            points, [](float L) { complexation(L, 1); }, [] { return SeriesComplexation(1); },
+            [&] {
+                Left left { {}, M.formationsum, M.ligandsgained(1) };
                 for (int i = 0; i <= n; ++i)
-                    st.delta.push_back(M.delta(i));
-                (pass == 0 ? byroutine : byseries).push_back(st);
-            }
-            if (pass == 0)
-                messagesbyroutine = int(messages.size());
-        }
-        EXPECT_EQ(messagesbyroutine, c.messages);
-        EXPECT_EQ(int(messages.size()), c.messages);
-        for (size_t k = 0; k < byroutine.size(); ++k) {
-            SCOPED_TRACE(testing::Message() << "log K1 " << c.logkf[0] << ", point " << k);
-            EXPECT_EQ(byseries[k].delta, byroutine[k].delta);
-            EXPECT_EQ(byseries[k].sum, byroutine[k].sum);
-            EXPECT_EQ(byseries[k].gained, byroutine[k].gained);
-        }
+                    left.fractions.push_back(M.delta(i));
+                return left;
+            });
+        expectSame(r, c.messages, c.logkf[0]);
         if (c.delta0 >= 0.0) {
-            EXPECT_NEAR(byseries[0].delta[0], c.delta0, 1e-7);
+            EXPECT_NEAR(r.byseries[0].fractions[0], c.delta0, 1e-7);
         }
     }
 }
