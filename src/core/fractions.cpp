@@ -35,6 +35,35 @@ bool chargeOutside(long long z)
     return std::abs(z) > 10;
 }
 
+// The terms alpha[0..n], summing to sum, as fractions into the model, with
+// the mean number of protons lost from the acid of charge z0 (less the
+// spectator ions' charge).
+void storealphas(double* alpha, int n, double sum, int z0, int spectator, int series)
+{
+    M.dissociationsum = sum;
+    float lost = float(-double(spectator));
+    for (int i = 0; i <= n; ++i) {
+        alpha[i] = alpha[i] / sum;
+        M.alpha(i) = alpha[i];
+        lost = float(double(lost) + alpha[i] * (double(i) - double(z0)));
+    }
+    M.protonslost(series) = lost;
+}
+
+// The terms delta[0..n], summing to sum, as fractions into the model, with
+// the mean number of ligands bound.
+void storedeltas(double* delta, int n, double sum, int series)
+{
+    M.formationsum = sum;
+    float gained = 0.0f;
+    for (int i = 0; i <= n; ++i) {
+        delta[i] = delta[i] / sum;
+        M.delta(i) = delta[i];
+        gained = float(double(gained) + delta[i] * i);
+    }
+    M.ligandsgained(series) = gained;
+}
+
 } // namespace
 
 void dissociation(float h, int series)
@@ -82,14 +111,7 @@ void dissociation(float h, int series)
         sum = boundedvalue(sum + alpha[i]);
     }
 
-    M.dissociationsum = sum;
-    float lost = float(-double(M.spectatorcharge(series)));
-    for (int i = 0; i <= n; ++i) {
-        alpha[i] = alpha[i] / sum;
-        M.alpha(i) = alpha[i];
-        lost = float(double(lost) + alpha[i] * (double(i) - double(z0)));
-    }
-    M.protonslost(series) = lost;
+    storealphas(alpha, n, sum, z0, M.spectatorcharge(series), series);
 }
 
 void complexation(float L, int series)
@@ -138,14 +160,7 @@ void complexation(float L, int series)
         sum = boundedvalue(sum + delta[i]);
     }
 
-    M.formationsum = sum;
-    float gained = 0.0f;
-    for (int i = 0; i <= n; ++i) {
-        delta[i] = delta[i] / sum;
-        M.delta(i) = delta[i];
-        gained = float(double(gained) + delta[i] * i);
-    }
-    M.ligandsgained(series) = gained;
+    storedeltas(delta, n, sum, series);
 }
 
 SeriesDissociation::SeriesDissociation(int series)
@@ -193,14 +208,7 @@ void SeriesDissociation::at(float h) const
         alpha[i] = boundedvalue(term);
         sum = boundedvalue(sum + alpha[i]);
     }
-    M.dissociationsum = sum;
-    float lost = float(-double(m_spectator));
-    for (int i = 0; i <= m_n; ++i) {
-        alpha[i] = alpha[i] / sum;
-        M.alpha(i) = alpha[i];
-        lost = float(double(lost) + alpha[i] * (double(i) - double(m_z0)));
-    }
-    M.protonslost(m_series) = lost;
+    storealphas(alpha, m_n, sum, m_z0, m_spectator, m_series);
 }
 
 SeriesComplexation::SeriesComplexation(int series)
@@ -247,14 +255,7 @@ void SeriesComplexation::at(float L) const
         delta[i] = boundedvalue(term);
         sum = boundedvalue(sum + delta[i]);
     }
-    M.formationsum = sum;
-    float gained = 0.0f;
-    for (int i = 0; i <= m_n; ++i) {
-        delta[i] = delta[i] / sum;
-        M.delta(i) = delta[i];
-        gained = float(double(gained) + delta[i] * i);
-    }
-    M.ligandsgained(m_series) = gained;
+    storedeltas(delta, m_n, sum, m_series);
 }
 
 namespace {
