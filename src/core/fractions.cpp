@@ -66,33 +66,22 @@ void storedeltas(double* delta, int n, double sum, int series)
 
 } // namespace
 
-void dissociation(float h, int series)
+namespace {
+
+// dissociation where activity corrections are asked for and a charge lies
+// beyond the coefficient table: the terms are corrected up to that charge,
+// which is then reported, and the corrections turned off for the series.
+void dissociationBeyondTable(float h, int series)
 {
-    // alpha_i = (K'1 ... K'i / h^i) / (1 + sum_j K'1 ... K'j / h^j), h = [H+] mol/L,
-    // K'j = Kaj gamma(|z0-j+1|) / (gamma(1) gamma(|z0-j|)) with corrections on.
     const int z0 = M.protonatedcharge(series);
     const int n = clampcount(M.nsteps(series), 6);
-    // Worked in locals and written to the tables once at the end.
     double alpha[7] = { 1.0 };
     double sum = 1.0;
-
-    // [H+] must be positive and finite; without it the fractions are
-    // undefined. We answer with the fully protonated acid (alpha_0 = 1), the
-    // limit h -> infinity, so the tables stay numbers.
     const bool hvalid = h > 0.0f && std::isfinite(h);
-
-    // Without corrections term i is term i-1 times Ka_i / h, the product
-    // taken in the same order as the full loop below, so carried over.
-    const bool plain = M.activity(series) != 1;
-    double carried = 1.0;
     for (int i = 1; i <= n; ++i) {
-        double term = 1.0;
-        if (!hvalid) {
-            term = 0.0;
-        } else if (plain) {
-            carried = (double(M.ka(i, series)) * carried) / double(h);
-            term = carried;
-        } else {
+        double term = 0.0;
+        if (hvalid) {
+            term = 1.0;
             for (int j = 1; j <= i; ++j) {
                 term = (double(M.ka(j, series)) * term) / double(h);
                 if (M.activity(series) == 1) {
@@ -110,32 +99,20 @@ void dissociation(float h, int series)
         alpha[i] = boundedvalue(term);
         sum = boundedvalue(sum + alpha[i]);
     }
-
     storealphas(alpha, n, sum, z0, M.spectatorcharge(series), series);
 }
 
-void complexation(float L, int series)
+// complexation where activity corrections are asked for and a charge lies
+// beyond the coefficient table: the terms are corrected up to that complex,
+// which is then reported, and the corrections turned off for the series.
+void complexationBeyondTable(float L, int series, double side)
 {
-    // delta_i = beta_i [L]^i (gamma_M gamma_L^i / gamma_MLi) / (sidefactor + sum_j beta_j [L]^j
-    // ...), beta_i = K1 ... Ki, [L] in mol/L.
     const int zM = M.metalcharge(series);
     const int zL = M.ligandcharge(series);
     const int n = clampcount(M.nsteps(series), 6);
-    // Worked in locals and written to the tables once at the end.
     double delta[7] = { 1.0 };
-    double side = M.sidefactor(series);
-    // The side-reaction factor stands in for the free metal's own term 1; a
-    // factor that is not a positive number would make every fraction NaN or
-    // negative, so such a data set computes as "no side reaction".
-    if (!(side > 0.0) || !std::isfinite(side))
-        side = 1.0;
     double sum = side;
-
-    // A free ligand concentration that is not a number means no ligand.
     const double Ld = (std::isfinite(L) && L >= 0.0f) ? double(L) : 0.0;
-
-    // beta_i [L]^i is beta_(i-1) [L]^(i-1) times K_i [L], carried from one
-    // complex to the next.
     double product = 1.0;
     for (int i = 1; i <= n; ++i) {
         product = (M.kf(i, series) * product) * Ld;
@@ -159,8 +136,19 @@ void complexation(float L, int series)
         delta[i] = boundedvalue(term);
         sum = boundedvalue(sum + delta[i]);
     }
-
     storedeltas(delta, n, sum, series);
+}
+
+} // namespace
+
+void dissociation(float h, int series)
+{
+    SeriesDissociation(series).at(h);
+}
+
+void complexation(float L, int series)
+{
+    SeriesComplexation(series).at(L);
 }
 
 SeriesDissociation::SeriesDissociation(int series)
@@ -187,12 +175,15 @@ SeriesDissociation::SeriesDissociation(int series)
 void SeriesDissociation::at(float h) const
 {
     if (m_bycall) {
-        dissociation(h, m_series);
+        dissociationBeyondTable(h, m_series);
         return;
     }
-    // As dissociation works it. With corrections, its term i runs through
-    // the same products and quotients for j = 1 .. i as term i - 1 did, so
-    // carrying it from one term to the next gives the same doubles.
+    // alpha_i = (K'1 ... K'i / h^i) / (1 + sum_j K'1 ... K'j / h^j), h = [H+]
+    // mol/L, K'j = Kaj gamma(|z0-j+1|) / (gamma(1) gamma(|z0-j|)) with
+    // corrections on; each term carried from the one before. [H+] must be
+    // positive and finite; without it the fractions are undefined, and the
+    // answer is the fully protonated acid (alpha_0 = 1), the limit h ->
+    // infinity, so the tables stay numbers.
     double alpha[7] = { 1.0 };
     double sum = 1.0;
     const bool hvalid = h > 0.0f && std::isfinite(h);
@@ -217,6 +208,9 @@ SeriesComplexation::SeriesComplexation(int series)
 {
     const long long zM = M.metalcharge(series);
     const long long zL = M.ligandcharge(series);
+    // The side-reaction factor stands in for the free metal's own term 1; a
+    // factor that is not a positive number would make every fraction NaN or
+    // negative, so such a data set computes as "no side reaction".
     m_side = M.sidefactor(series);
     if (!(m_side > 0.0) || !std::isfinite(m_side))
         m_side = 1.0;
@@ -239,10 +233,12 @@ SeriesComplexation::SeriesComplexation(int series)
 void SeriesComplexation::at(float L) const
 {
     if (m_bycall) {
-        complexation(L, m_series);
+        complexationBeyondTable(L, m_series, m_side);
         return;
     }
-    // As complexation works it, step for step.
+    // delta_i = beta_i [L]^i (gamma_M gamma_L^i / gamma_MLi) / (side + sum_j
+    // beta_j [L]^j ...), beta_i = K1 ... Ki carried from one complex to the
+    // next; a free ligand concentration that is not a number means no ligand.
     double delta[7] = { 1.0 };
     double sum = m_side;
     const double Ld = (std::isfinite(L) && L >= 0.0f) ? double(L) : 0.0;

@@ -15,7 +15,7 @@ void complexation(float L, int series);
 
 // dissociation() for one series at many points: the constants, charges and
 // activity factors are read once, when it is made (after davies), and at()
-// writes the same tables with the same values, to the bit.
+// writes the tables; dissociation(h, s) is SeriesDissociation(s).at(h).
 class SeriesDissociation {
 public:
     explicit SeriesDissociation(int series);
@@ -27,7 +27,7 @@ private:
     int m_z0;
     int m_spectator;
     // Activity corrections asked for with a charge beyond the coefficient
-    // table: dissociation itself, which says so and turns them off.
+    // table: worked term by term, saying so and turning them off.
     bool m_bycall = false;
     bool m_corrected = false;
     double m_ka[7] {};
@@ -39,7 +39,8 @@ private:
 
 // complexation() for one series at many points: the constants, the side
 // reaction and the activity factors are read once, when it is made (after
-// davies), and at() writes the same tables with the same values, to the bit.
+// davies), and at() writes the tables; complexation(L, s) is
+// SeriesComplexation(s).at(L).
 class SeriesComplexation {
 public:
     explicit SeriesComplexation(int series);
@@ -49,7 +50,7 @@ private:
     int m_series;
     int m_n;
     // Activity corrections asked for with a charge beyond the coefficient
-    // table: complexation itself, which says so and turns them off.
+    // table: worked complex by complex, saying so and turning them off.
     bool m_bycall = false;
     bool m_corrected = false;
     double m_side = 1.0;

@@ -251,7 +251,8 @@ TEST_F(Calculators, MetalLigandFractions)
 }
 
 // The acid-base plots work the fractions of a series at many points through
-// SeriesDissociation: it must leave exactly what dissociation leaves, with
+// one SeriesDissociation, made once: it must leave exactly what a fresh
+// dissociation call at each point leaves (which reads the model anew), with
 // and without activity corrections, at [H+] from beyond 1 mol/L to none,
 // and with a charge beyond the table (one message, corrections off). By
 // hand, at [H+] = 1e-4 (uncorrected): acetic acid (Ka 10^-4.76) alpha0 =
@@ -304,8 +305,9 @@ TEST_F(Calculators, SeriesDissociationLeavesWhatDissociationLeaves)
     }
 }
 
-// The plots work the fractions of a series at many points through
-// SeriesComplexation: it must leave exactly what complexation leaves, with
+// The plots work the fractions of a series at many points through one
+// SeriesComplexation, made once: it must leave exactly what a fresh
+// complexation call at each point leaves (which reads the model anew), with
 // and without activity corrections and a side reaction, at free ligand
 // values from none to beyond 1 mol/L, and with a charge beyond the table
 // (one message, corrections off). The first point of the uncorrected cases
