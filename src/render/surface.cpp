@@ -91,7 +91,7 @@ bool Surface::textRowShows(double) const
 
 void Surface::drawLine(double x1, double y1, double x2, double y2)
 {
-    if (finite({ x1, y1, x2, y2 }) && !lineDirectly(x1, y1, x2, y2))
+    if (finite({ x1, y1, x2, y2 }))
         doLine(x1, y1, x2, y2);
 }
 
@@ -109,8 +109,7 @@ void Surface::drawPolyline(const std::vector<QPointF>& points)
         while (end < points.size() && ok(points[end]))
             ++end;
         if (end - start >= 2)
-            if (!polylineDirectly(points.data() + start, int(end - start)))
-                doPolyline(points.data() + start, int(end - start));
+            doPolyline(points.data() + start, int(end - start));
         start = end + 1;
     }
 }
@@ -482,6 +481,8 @@ bool PainterSurface::strokeDirectly(QPointF a, QPointF b, double before, double 
 
 void PainterSurface::doLine(double x1, double y1, double x2, double y2)
 {
+    if (lineDirectly(x1, y1, x2, y2))
+        return;
     // Square ends are the stroke lengthened by half the pen's width.
     const double ends = 0.5 * penSize();
     if (squareEnds() && strokeDirectly(QPointF(x1, y1), QPointF(x2, y2), ends, ends))
@@ -491,6 +492,8 @@ void PainterSurface::doLine(double x1, double y1, double x2, double y2)
 
 void PainterSurface::doPolyline(const QPointF* points, int n)
 {
+    if (polylineDirectly(points, n))
+        return;
     // Segments with flat ends take the painter's fastest line path. Each is
     // lengthened by half the pen width where it meets the next, which closes
     // the joints as the line ends of drawLine do; the two free ends are

@@ -102,11 +102,6 @@ protected:
     // Font family, size or weight changed.
     virtual void fontChanged() { }
     virtual void doLine(double x1, double y1, double x2, double y2) = 0;
-    // A line the surface draws by a shorter way with the same result; false
-    // where doLine is to draw it.
-    virtual bool lineDirectly(double, double, double, double) { return false; }
-    // The same for a curve of n >= 2 finite points, in place of doPolyline.
-    virtual bool polylineDirectly(const QPointF*, int) { return false; }
     // n >= 2 finite points; by default one doLine per pair.
     virtual void doPolyline(const QPointF* points, int n);
     virtual void doRect(double x, double y, double w, double h, bool fill) = 0;
@@ -152,8 +147,6 @@ protected:
     void stateChanged() override;
     void fontChanged() override;
     void doLine(double x1, double y1, double x2, double y2) override;
-    bool lineDirectly(double x1, double y1, double x2, double y2) override;
-    bool polylineDirectly(const QPointF* points, int n) override;
     void doPolyline(const QPointF* points, int n) override;
     void doRect(double x, double y, double w, double h, bool fill) override;
     void doOval(double x, double y, double w, double h, bool fill) override;
@@ -188,6 +181,11 @@ private:
     // format it handles, painted plainly (antialiased, source over, opaque,
     // no clip of the painter's own); else null.
     RectFill* directFills();
+    // A line of a pen one device pixel wide, or a whole curve of such
+    // flat-ended segments, through directFills(); false where the stroke
+    // raster or the painter is to draw it.
+    bool lineDirectly(double x1, double y1, double x2, double y2);
+    bool polylineDirectly(const QPointF* points, int n);
 
     QPainter& m_painter;
     bool m_rasterSought = false;
