@@ -34,19 +34,29 @@ namespace {
 
 // ---------------------------------------------------------------- grids
 
-void Chain::logterms(float E, double* t) const
-{
+namespace {
+
     // log10 [Ox]/[Red] of row i: (E - E°) n / 0.05916 + pH m, in the
     // single-precision steps of the fraction routines, so that a plot shows
-    // the very numbers the species table and the Solve answers give.
-    t[0] = 0.0;
-    for (int i = 1; i <= last; ++i) {
-        const float en = (E - e0[i]) * n[i];
-        double x = double(en) / nernstslope + pm[i];
-        if (!std::isfinite(x))
-            x = std::isnan(x) ? 0.0 : x;
-        t[i] = t[i - 1] + x;
+    // the very numbers the species table and the Solve answers give. Inline:
+    // a titration works it out for both chains at every step.
+    [[gnu::always_inline]] inline void chainLogterms(const Chain& c, float E, double* t)
+    {
+        t[0] = 0.0;
+        for (int i = 1; i <= c.last; ++i) {
+            const float en = (E - c.e0[i]) * c.n[i];
+            double x = double(en) / nernstslope + c.pm[i];
+            if (!std::isfinite(x))
+                x = std::isnan(x) ? 0.0 : x;
+            t[i] = t[i - 1] + x;
+        }
     }
+
+} // namespace
+
+void Chain::logterms(float E, double* t) const
+{
+    chainLogterms(*this, E, t);
 }
 
 int Chain::dominantBetween(const double* ta, const double* tb, double gap) const
@@ -111,8 +121,9 @@ Chain speciesChain(int s)
 namespace {
 
     // The fractions from log terms whose largest is top, terms more than
-    // below decades under it taken as 0.
-    void fractionsUnder(const double* t, int last, double* f, double top, double below)
+    // below decades under it taken as 0. Inline, as the balance below.
+    [[gnu::always_inline]] inline void fractionsUnder(
+        const double* t, int last, double* f, double top, double below)
     {
         if (!std::isfinite(top)) {
             for (int i = 0; i <= last; ++i)
@@ -139,8 +150,10 @@ namespace {
     // every state). A state 20 decades below the largest changes no
     // fraction; in the balance it must also lie 20 decades (and the
     // spread) below the largest state that carries electrons, since the
-    // state that carries none may be the largest.
-    void balanceFractions(const double* t, int last, double* f, const double* weight, double margin)
+    // state that carries none may be the largest. Inline: worked out for
+    // both chains at every step of a titration.
+    [[gnu::always_inline]] inline void balanceFractions(
+        const double* t, int last, double* f, const double* weight, double margin)
     {
         double top = t[0];
         double carried = weight[0] != 0.0 ? t[0] : -std::numeric_limits<double>::infinity();
@@ -237,10 +250,10 @@ void TitrationSeries::fractions(float E, double* f) const
 double TitrationSeries::volume(float E, double veq, double* f) const
 {
     double t[8];
-    m_reductant.logterms(E, t);
+    chainLogterms(m_reductant, E, t);
     balanceFractions(t, m_reductant.last, f, m_givenby.data(), m_givenmargin);
     if (m_oxidant.last >= 1) {
-        m_oxidant.logterms(E, t);
+        chainLogterms(m_oxidant, E, t);
         balanceFractions(t, m_oxidant.last, f + 4, m_takenby.data(), m_takenmargin);
     }
     double given = 0.0;

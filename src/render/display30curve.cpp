@@ -38,15 +38,35 @@ void CurveLine::moveTo(double x, double y)
     m_pieces.back().push_back(m_anchor);
 }
 
-void CurveLine::segment(double x1, double y1, double x2, double y2)
-{
-    if (!m_open || x1 != m_last.x() || y1 != m_last.y())
-        moveTo(x1, y1);
-    lineTo(x2, y2);
-}
-
 void CurveLine::add(double x, double y)
 {
+    // Most points that come here lie along a slope whose sleeve is set
+    // (the curve itself, a fraction in a transition or near 0 or 1): the
+    // general way below, taken with only what that state needs.
+    if (m_sleeve && m_run && !m_level && !m_flat && m_open && std::isfinite(x) && std::isfinite(y))
+        [[likely]] {
+        const double vx = x - m_anchor.x();
+        const double vy = y - m_anchor.y();
+        const double d2 = vx * vx + vy * vy;
+        const QPointF v(vx, vy);
+        if (std::isfinite(d2) && cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && !turnsBack(d2))
+            [[likely]] {
+            const double q = std::sqrt(std::max(0.0, d2 - tolerance * tolerance));
+            const QPointF lo(vx * q + vy * tolerance, vy * q - vx * tolerance);
+            const QPointF hi(vx * q - vy * tolerance, vy * q + vx * tolerance);
+            if (cross(m_lo, lo) > 0.0)
+                m_lo = lo;
+            if (cross(hi, m_hi) > 0.0)
+                m_hi = hi;
+            const double step = x - m_end.x();
+            m_flat = y == m_end.y() && step != 0.0 && (m_end.x() - m_anchor.x()) * step > 0.0
+                && vx * step > 0.0;
+            m_flatdir = step > 0.0 ? 1.0 : -1.0;
+            m_last = m_end = QPointF(x, y);
+            m_reach2 = std::max(m_reach2, d2);
+            return;
+        }
+    }
     if (!m_open) {
         moveTo(x, y);
         return;

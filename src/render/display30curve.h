@@ -44,8 +44,14 @@ public:
     // curve as giving them all would.
     bool alongLevel(double x, double y) const;
     // The segment from (x1, y1) to (x2, y2): continues the piece when it
-    // starts where the last point was, else starts a new piece.
-    void segment(double x1, double y1, double x2, double y2);
+    // starts where the last point was, else starts a new piece. Inline: the
+    // titration curves give every step as a segment.
+    void segment(double x1, double y1, double x2, double y2)
+    {
+        if (!m_open || x1 != m_last.x() || y1 != m_last.y())
+            moveTo(x1, y1);
+        lineTo(x2, y2);
+    }
     // Draws what was collected in the curve's colour and forgets it.
     void draw(Surface& g);
 
