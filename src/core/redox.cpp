@@ -40,10 +40,10 @@ namespace {
     // single-precision steps of the fraction routines, so that a plot shows
     // the very numbers the species table and the Solve answers give. Inline:
     // a titration works it out for both chains at every step.
-    [[gnu::always_inline]] inline void chainLogterms(const Chain& c, float E, double* t)
+    [[gnu::always_inline]] inline void chainLogterms(const Chain& c, int last, float E, double* t)
     {
         t[0] = 0.0;
-        for (int i = 1; i <= c.last; ++i) {
+        for (int i = 1; i <= last; ++i) {
             const float en = (E - c.e0[i]) * c.n[i];
             double x = double(en) / nernstslope + c.pm[i];
             if (!std::isfinite(x))
@@ -56,7 +56,7 @@ namespace {
 
 void Chain::logterms(float E, double* t) const
 {
-    chainLogterms(*this, E, t);
+    chainLogterms(*this, last, E, t);
 }
 
 int Chain::dominantBetween(const double* ta, const double* tb, double gap) const
@@ -247,15 +247,50 @@ void TitrationSeries::fractions(float E, double* f) const
     }
 }
 
+namespace {
+
+    // One chain's log terms and balance fractions at E, for a chain of
+    // states 0..Last. A titration's chains have up to three rows; with the
+    // length known the loops of every step unroll, the same arithmetic in
+    // the same order.
+    template <int Last>
+    void balanceShares(const Chain& c, float E, double* f, const double* weight, double margin)
+    {
+        double t[Last + 1];
+        chainLogterms(c, Last, E, t);
+        balanceFractions(t, Last, f, weight, margin);
+    }
+
+    void chainBalance(const Chain& c, float E, double* f, const double* weight, double margin)
+    {
+        switch (c.last) {
+        case 0:
+            balanceShares<0>(c, E, f, weight, margin);
+            break;
+        case 1:
+            balanceShares<1>(c, E, f, weight, margin);
+            break;
+        case 2:
+            balanceShares<2>(c, E, f, weight, margin);
+            break;
+        case 3:
+            balanceShares<3>(c, E, f, weight, margin);
+            break;
+        default: {
+            double t[8];
+            chainLogterms(c, c.last, E, t);
+            balanceFractions(t, c.last, f, weight, margin);
+        }
+        }
+    }
+
+} // namespace
+
 double TitrationSeries::volume(float E, double veq, double* f) const
 {
-    double t[8];
-    chainLogterms(m_reductant, E, t);
-    balanceFractions(t, m_reductant.last, f, m_givenby.data(), m_givenmargin);
-    if (m_oxidant.last >= 1) {
-        chainLogterms(m_oxidant, E, t);
-        balanceFractions(t, m_oxidant.last, f + 4, m_takenby.data(), m_takenmargin);
-    }
+    chainBalance(m_reductant, E, f, m_givenby.data(), m_givenmargin);
+    if (m_oxidant.last >= 1)
+        chainBalance(m_oxidant, E, f + 4, m_takenby.data(), m_takenmargin);
     double given = 0.0;
     for (int i = 1; i <= m_given; ++i)
         given += f[i] * m_givenby[i];

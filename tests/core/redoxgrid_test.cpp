@@ -300,16 +300,24 @@ TEST_F(RedoxGridTest, TitrationNumbersAreThoseOfTheFractionRoutines)
         std::vector<Row> oxidant;
         float pH;
         int role;
+        int solid = 0; // the reductant's lowest state is a solid
     };
+    // Chains of every length a titration has: no dissolved state below the
+    // solid's couple, one to three rows each side.
     const std::vector<Case> cases {
         { { { 0.771f, 1, 0 } }, { { 1.44f, 1, 0 } }, 0.0f, 0 },
         { vanadium, permanganate, 0.0f, 0 },
         { vanadium, permanganate, 4.75f, 0 },
         { { { 0.139f, 2, 0 } }, { { 0.771f, 1, 0 }, { 1.2f, 2, 3 } }, 6.3f, 1 },
+        { { { -0.255f, 1, 0 }, { 0.337f, 1, 2 } },
+            { { 1.51f, 1, 0 }, { 0.95f, 1, 4 }, { 1.70f, 3, 4 } }, 1.0f, 0 },
+        { { { 0.521f, 1, 0 }, { 0.153f, 1, 0 } }, { { 0.771f, 1, 0 } }, 0.0f, 0, 1 },
+        { { { 0.34f, 2, 0 } }, { { 1.44f, 1, 0 } }, 0.0f, 1, 1 },
     };
     M.xinml = 1;
     for (std::size_t c = 0; c < cases.size(); ++c) {
         writeTitration(1, cases[c].reductant, cases[c].oxidant, cases[c].pH, cases[c].role);
+        M.firstsolid(1) = cases[c].solid;
         M.conc(1) = 0.1f;
         M.titrantconc(1) = 0.05f;
         M.volume0(1) = 25.0f;
