@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -63,6 +64,15 @@ void distributionplot(Surface& g, int n)
         return tens.back().second;
     };
 
+    // The device x of every step, the same for every series.
+    std::vector<double> xs;
+    xs.reserve(size_t(std::max(last - first + 1, 0)));
+    for (int k = first; k <= last; ++k)
+        xs.push_back(px((double(k) / n - lo) / span));
+    // A fraction of at most 2^-27 lies on the bottom edge: 1 - f rounds to 1
+    // in the float the device mapping takes.
+    const double bottom = py(0.0);
+
     std::array<Lines, maxrows + 1> curves;
     std::array<double, maxrows + 1> w {};
     std::array<RowWeight, maxrows + 1> weight {};
@@ -77,11 +87,14 @@ void distributionplot(Surface& g, int n)
         for (int i = 0; i <= rows; ++i)
             ten[i] = &tenpowers(weight[i].a);
         std::array<double, maxrows + 1> prev {}; // screen y of the step before
-        for (auto& c : curves)
+        std::array<double, maxrows + 1> y {};
+        for (auto& c : curves) {
             c.clear();
+            c.reserve(xs.size());
+        }
         double xprev = 0.0;
         for (int k = first; k <= last; ++k) {
-            const double x = px((double(k) / n - lo) / span);
+            const double x = xs[size_t(k - first)];
             double S = 0.0;
             for (int i = 0; i <= rows; ++i) {
                 // speciesweight(s, i, pX), the power looked up.
@@ -90,13 +103,19 @@ void distributionplot(Surface& g, int n)
                     w[i] /= (*ten[i])[size_t(k - first)];
                 S += w[i];
             }
-            for (int i = 0; i <= rows; ++i) {
-                // Rows of negative weight stand outside the distribution.
-                const double y = py(w[i] / S);
-                if (S > 0.0 && w[i] >= 0.0 && w[i] <= S && k > first)
-                    curves[i].push_back({ xprev, prev[i], x, y });
-                prev[i] = y;
-            }
+            // Weights up to this share of a finite sum S (where the share
+            // is a normal number) give the bottom edge without a division.
+            const double small
+                = S >= 0x1p-995 && S <= std::numeric_limits<double>::max() ? S * 0x1p-27 : -1.0;
+            for (int i = 0; i <= rows; ++i)
+                y[i] = w[i] >= 0.0 && w[i] <= small ? bottom : py(w[i] / S);
+            if (k > first)
+                for (int i = 0; i <= rows; ++i) {
+                    // Rows of negative weight stand outside the distribution.
+                    if (S > 0.0 && w[i] >= 0.0 && w[i] <= S)
+                        curves[i].push_back({ xprev, prev[i], x, y[i] });
+                }
+            prev = y;
             xprev = x;
         }
         for (int i = 0; i <= rows; ++i) {
