@@ -42,21 +42,6 @@ inline void blend(quint32& pixel, quint32 colour, quint32 alpha)
     pixel = x | t;
 }
 
-// Pixels from .. to of a row at one covered share, where the stroke's
-// coverage holds between the cells its sides touch.
-inline void paintRun(quint32* line, int from, int to, double share, quint32 colour)
-{
-    // Mostly the stretches outside the stroke, at no share.
-    if (std::abs(share) < 0.5 / 255.0)
-        return;
-    const quint32 alpha = coverage(share);
-    if (alpha == 255)
-        std::fill(line + from, line + std::max(from, to + 1), colour);
-    else if (alpha > 0)
-        for (int x = from; x <= to; ++x)
-            blend(line[x], colour, alpha);
-}
-
 // The covered shares of the pixels of a row between two parallel sides that
 // cross the whole row over the same run (the rows of a stroke away from its
 // ends), each pixel worked out on its own, with no branch that depends on
@@ -172,7 +157,8 @@ bool wideSteps()
     return wide && wideAllowed;
 }
 
-// Band::right for eight lanes.
+// Band::right for eight lanes, for a band upright or not.
+template <bool Upright>
 STROKERASTER_WIDE inline __m256 rightOf8(const Band& band, __m256 from, __m256 c)
 {
     const __m256 zero = _mm256_setzero_ps();
@@ -180,17 +166,23 @@ STROKERASTER_WIDE inline __m256 rightOf8(const Band& band, __m256 from, __m256 c
     const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 run = _mm256_set1_ps(band.run);
     const __m256 c1 = _mm256_add_ps(c, one);
-    if (band.upright) {
+    if constexpr (Upright) {
         const __m256 mean = _mm256_add_ps(from, _mm256_mul_ps(half, run));
         return _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_sub_ps(c1, mean)));
+    } else {
+        const __m256 to = _mm256_add_ps(from, run);
+        const __m256 lo = _mm256_min_ps(c1, _mm256_max_ps(from, c));
+        const __m256 hi = _mm256_min_ps(c1, _mm256_max_ps(to, c));
+        const __m256 left = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_min_ps(to, c), from));
+        const __m256 across = _mm256_mul_ps(
+            _mm256_sub_ps(hi, lo), _mm256_sub_ps(c1, _mm256_mul_ps(half, _mm256_add_ps(lo, hi))));
+        return _mm256_mul_ps(_mm256_add_ps(left, across), _mm256_set1_ps(band.perpixel));
     }
-    const __m256 to = _mm256_add_ps(from, run);
-    const __m256 lo = _mm256_min_ps(c1, _mm256_max_ps(from, c));
-    const __m256 hi = _mm256_min_ps(c1, _mm256_max_ps(to, c));
-    const __m256 left = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_min_ps(to, c), from));
-    const __m256 across = _mm256_mul_ps(
-        _mm256_sub_ps(hi, lo), _mm256_sub_ps(c1, _mm256_mul_ps(half, _mm256_add_ps(lo, hi))));
-    return _mm256_mul_ps(_mm256_add_ps(left, across), _mm256_set1_ps(band.perpixel));
+}
+
+STROKERASTER_WIDE inline __m256 rightOf8(const Band& band, __m256 from, __m256 c)
+{
+    return band.upright ? rightOf8<true>(band, from, c) : rightOf8<false>(band, from, c);
 }
 
 // The colour at weight w over p, each in 16-bit lanes, rounded as blend().
@@ -241,7 +233,8 @@ inline void fetchAhead(const void* p, qsizetype offset, qsizetype also)
 // not painted. The pixels pairAhead rows on are fetched meanwhile: the
 // picture's rows lie far apart, and most of the time went on waiting for
 // them.
-STROKERASTER_WIDE int paintBandPairs(
+template <bool Upright>
+STROKERASTER_WIDE int paintBandPairsOf(
     uchar* bits, qsizetype stride, const Band& shared, int row, int last, quint32 colour)
 {
     // A copy the pixels' stores cannot be taken to change: read once, not
@@ -283,8 +276,9 @@ STROKERASTER_WIDE int paintBandPairs(
             = _mm256_castps128_ps256(_mm256_cvtpd_ps(_mm256_set_m128d(_mm_add_pd(f, wide), f)));
         const __m256 a = _mm256_permutevar8x32_ps(ab, firsts);
         const __m256 b = _mm256_permutevar8x32_ps(ab, seconds);
-        const __m256 share = _mm256_min_ps(
-            one, _mm256_max_ps(zero, _mm256_sub_ps(rightOf8(band, a, c), rightOf8(band, b, c))));
+        const __m256 share = _mm256_min_ps(one,
+            _mm256_max_ps(
+                zero, _mm256_sub_ps(rightOf8<Upright>(band, a, c), rightOf8<Upright>(band, b, c))));
         const __m256i alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
         // Each 128-bit half holds its own row.
         const __m256i pixels = _mm256_inserti128_si256(
@@ -295,6 +289,14 @@ STROKERASTER_WIDE int paintBandPairs(
         _mm_storeu_si128(reinterpret_cast<__m128i*>(line1), _mm256_extracti128_si256(out, 1));
     }
     return row;
+}
+
+// The same, with the test for an upright band taken once, not in every step.
+STROKERASTER_WIDE int paintBandPairs(
+    uchar* bits, qsizetype stride, const Band& band, int row, int last, quint32 colour)
+{
+    return band.upright ? paintBandPairsOf<true>(bits, stride, band, row, last, colour)
+                        : paintBandPairsOf<false>(bits, stride, band, row, last, colour);
 }
 #endif
 
@@ -357,6 +359,45 @@ STROKERASTER_WIDE int paintBandRows(uchar* bits, qsizetype stride, const Band& s
     return row;
 }
 #endif
+
+#if defined(STROKERASTER_WIDE_STEPS)
+// Pixels from .. to of a row blended toward colour at one alpha, eight at a
+// time while eight are left; returns the first pixel not painted.
+STROKERASTER_WIDE int blendRun8(quint32* line, int from, int to, quint32 colour, quint32 alpha)
+{
+    const __m256i alphas = _mm256_set1_epi32(int(alpha));
+    for (; from + 7 <= to; from += 8) {
+        auto* p = reinterpret_cast<__m256i*>(line + from);
+        _mm256_storeu_si256(p, blend8(_mm256_loadu_si256(p), alphas, colour));
+    }
+    return from;
+}
+#endif
+
+// Pixels from .. to of a row at one covered share, where the stroke's
+// coverage holds between the cells its sides touch.
+void paintRun(quint32* line, int from, int to, double share, quint32 colour)
+{
+    // Mostly the stretches outside the stroke, at no share.
+    if (std::abs(share) < 0.5 / 255.0)
+        return;
+    const quint32 alpha = coverage(share);
+    if (alpha == 255) {
+        std::fill(line + from, line + std::max(from, to + 1), colour);
+        return;
+    }
+    if (alpha == 0)
+        return;
+    int x = from;
+#if defined(STROKERASTER_WIDE_STEPS)
+    // A stroke along a row (an axis, a flat stretch of a curve) leaves long
+    // runs at one share in the rows its sides cross.
+    if (wideSteps())
+        x = blendRun8(line, x, to, colour, alpha);
+#endif
+    for (; x <= to; ++x)
+        blend(line[x], colour, alpha);
+}
 
 // Pixels from .. to of a row between the band's sides, starting at a and b
 // (x relative to pixel from), inside the picture's columns limit at most.

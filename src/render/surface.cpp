@@ -235,6 +235,9 @@ void PainterSurface::stateChanged()
     pen.setJoinStyle(Qt::RoundJoin);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
+    // A curve's segments come one by one in the same colour: its 32-bit
+    // form for the stroke raster is worked out once, here.
+    m_strokeRgb = color().rgba();
 }
 
 void PainterSurface::fontChanged()
@@ -308,7 +311,7 @@ QImage* rasterPicture(QPainter& painter, std::vector<QRect>& clip)
 
 } // namespace
 
-StrokeRaster* PainterSurface::directStrokes()
+StrokeRaster* PainterSurface::directStrokes(const QTransform** transform)
 {
     if (!m_rasterSought) {
         m_rasterSought = true;
@@ -323,7 +326,9 @@ StrokeRaster* PainterSurface::directStrokes()
     const bool plain = t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0.0
         && !m_painter.hasClipping() && m_painter.opacity() == 1.0
         && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
-        && m_painter.testRenderHint(QPainter::Antialiasing) && color().alpha() == 255;
+        && m_painter.testRenderHint(QPainter::Antialiasing) && qAlpha(m_strokeRgb) == 255;
+    if (transform)
+        *transform = &t;
     return plain ? m_raster.get() : nullptr;
 }
 
@@ -389,11 +394,12 @@ bool PainterSurface::polylineDirectly(const QPointF* points, int n)
     // draws it where no stroke raster takes it (see doPolyline): every
     // segment straight into the pixels, or else none.
     double width = 0.0;
+    const QTransform* device = nullptr;
     const Qt::PenCapStyle ends = m_painter.pen().capStyle();
     RectFill* fill = directFills();
     const QTransform t = m_painter.deviceTransform();
     const QRgb colour = color().rgba();
-    if (!fill || ends == Qt::RoundCap || strokeRaster(width)
+    if (!fill || ends == Qt::RoundCap || strokeRaster(width, device)
         || !fill->takesLines(t, penSize(), colour))
         return false;
     // Each segment is lengthened by at most half a pixel: a curve a pixel
@@ -420,21 +426,16 @@ bool PainterSurface::polylineDirectly(const QPointF* points, int n)
     return true;
 }
 
-StrokeRaster* PainterSurface::strokeRaster(double& width)
+StrokeRaster* PainterSurface::strokeRaster(double& width, const QTransform*& transform)
 {
     // Pens of a device pixel or less are drawn by the painter's hairline
     // stroker, which spreads its ink differently; they stay with it.
-    StrokeRaster* raster = directStrokes();
-    width = penSize() * m_painter.deviceTransform().m11();
-    if (!raster || !(width > 1.0))
+    StrokeRaster* raster = directStrokes(&transform);
+    if (!raster)
         return nullptr;
-    // A curve's segments come one by one in the same colour: its 32-bit
-    // form is worked out once.
-    const QColor c = color();
-    if (!(c == m_strokeColour)) {
-        m_strokeColour = c;
-        m_strokeRgb = c.rgba();
-    }
+    width = penSize() * transform->m11();
+    if (!(width > 1.0))
+        return nullptr;
     raster->setColor(m_strokeRgb);
     return raster;
 }
@@ -472,10 +473,11 @@ void strokeInto(StrokeRaster& raster, const QTransform& t, QPointF a, QPointF b,
 bool PainterSurface::strokeDirectly(QPointF a, QPointF b, double before, double after)
 {
     double width = 0.0;
-    StrokeRaster* raster = strokeRaster(width);
+    const QTransform* t = nullptr;
+    StrokeRaster* raster = strokeRaster(width, t);
     if (!raster)
         return false;
-    strokeInto(*raster, m_painter.deviceTransform(), a, b, before, after, width);
+    strokeInto(*raster, *t, a, b, before, after, width);
     return true;
 }
 
@@ -505,8 +507,9 @@ void PainterSurface::doPolyline(const QPointF* points, int n)
     // Nothing changes the painter along the curve: whether its segments go
     // straight into the pixels is asked once.
     double width = 0.0;
-    if (StrokeRaster* raster = strokeRaster(width)) {
-        const QTransform t = m_painter.deviceTransform();
+    const QTransform* device = nullptr;
+    if (StrokeRaster* raster = strokeRaster(width, device)) {
+        const QTransform t = *device;
         for (int i = 1; i < n; ++i) {
             if (points[i].x() == points[i - 1].x() && points[i].y() == points[i - 1].y())
                 continue;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QPainter;
+class QTransform;
 class RectFill;
 class StrokeRaster;
 
@@ -162,15 +163,17 @@ private:
     // The painter's picture when a stroke may be drawn straight into its
     // pixels (see StrokeRaster): a raster picture of a format it handles,
     // painted plainly (antialiased, source over, opaque, no clip of the
-    // painter's own, a uniform scale); else null.
-    StrokeRaster* directStrokes();
+    // painter's own, a uniform scale); else null. Where transform is given,
+    // it is pointed at the painter's device transform.
+    StrokeRaster* directStrokes(const QTransform** transform = nullptr);
     // The segment a..b (surface units) lengthened by before and after,
     // flat-ended, in the pen's width and colour; false where the painter has
     // to draw it.
     bool strokeDirectly(QPointF a, QPointF b, double before, double after);
     // directStrokes() set to the pen's colour, with the pen's width in device
-    // pixels, where the pen is wide enough for it; else null.
-    StrokeRaster* strokeRaster(double& width);
+    // pixels and the painter's device transform, where the pen is wide
+    // enough for it; else null.
+    StrokeRaster* strokeRaster(double& width, const QTransform*& transform);
     // A curve's segments with flat ends, each lengthened by half above
     // where it meets the next and by freeend at the curve's ends, drawn by
     // the painter.
@@ -190,8 +193,7 @@ private:
     QPainter& m_painter;
     bool m_rasterSought = false;
     std::unique_ptr<StrokeRaster> m_raster;
-    QColor m_strokeColour; // the colour last given to the raster, and as it has it
-    QRgb m_strokeRgb = 0;
+    QRgb m_strokeRgb = 0; // the colour, as the stroke raster takes it
     bool m_fillSought = false;
     std::unique_ptr<RectFill> m_fill;
     // The plot frame measures hundreds of texts per paint (formula text is
