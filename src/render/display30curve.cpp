@@ -38,6 +38,32 @@ void CurveLine::moveTo(double x, double y)
     m_pieces.back().push_back(m_anchor);
 }
 
+inline void CurveLine::bounds(const QPointF& v, double d2, QPointF& lo, QPointF& hi)
+{
+    // The point's own direction turned either way by the angle whose sine
+    // is tol / d. Scaled by d^2 (directions are all that count), the turned
+    // vectors need one square root and no division: v q -+ perp(v) tol, with
+    // q = sqrt(d^2 - tol^2) (0 when the point is within the tolerance, where
+    // the allowed directions are a half plane).
+    const double q = std::sqrt(std::max(0.0, d2 - tolerance * tolerance));
+    lo = QPointF(v.x() * q + v.y() * tolerance, v.y() * q - v.x() * tolerance);
+    hi = QPointF(v.x() * q - v.y() * tolerance, v.y() * q + v.x() * tolerance);
+}
+
+inline void CurveLine::narrow(const QPointF& v, double d2)
+{
+    QPointF lo;
+    QPointF hi;
+    bounds(v, d2, lo, hi);
+    // Along a curve that bends, one side or the other narrows about as
+    // often as not: each bound is chosen without a branch, which would
+    // often be mispredicted.
+    const QPointF los[2] = { m_lo, lo };
+    const QPointF his[2] = { m_hi, hi };
+    m_lo = los[cross(m_lo, lo) > 0.0];
+    m_hi = his[cross(hi, m_hi) > 0.0];
+}
+
 void CurveLine::add(double x, double y)
 {
     // Most points that come here lie along a slope whose sleeve is set
@@ -51,13 +77,7 @@ void CurveLine::add(double x, double y)
         const QPointF v(vx, vy);
         if (std::isfinite(d2) && cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && !turnsBack(d2))
             [[likely]] {
-            const double q = std::sqrt(std::max(0.0, d2 - tolerance * tolerance));
-            const QPointF lo(vx * q + vy * tolerance, vy * q - vx * tolerance);
-            const QPointF hi(vx * q - vy * tolerance, vy * q + vx * tolerance);
-            if (cross(m_lo, lo) > 0.0)
-                m_lo = lo;
-            if (cross(hi, m_hi) > 0.0)
-                m_hi = hi;
+            narrow(v, d2);
             const double step = x - m_end.x();
             m_flat = y == m_end.y() && step != 0.0 && (m_end.x() - m_anchor.x()) * step > 0.0
                 && vx * step > 0.0;
@@ -137,15 +157,6 @@ void CurveLine::add(double x, double y)
         m_reach2 = std::max(m_reach2, d2);
         return;
     }
-    // The directions that keep this point within the tolerance of the
-    // segment: its own direction turned either way by the angle whose sine
-    // is tol / d. Scaled by d^2 (directions are all that count), the turned
-    // vectors need one square root and no division: v q -+ perp(v) tol, with
-    // q = sqrt(d^2 - tol^2) (0 when the point is within the tolerance, where
-    // the allowed directions are a half plane).
-    const double q = std::sqrt(std::max(0.0, d2 - tolerance * tolerance));
-    const QPointF lo(v.x() * q + v.y() * tolerance, v.y() * q - v.x() * tolerance);
-    const QPointF hi(v.x() * q - v.y() * tolerance, v.y() * q + v.x() * tolerance);
     if (!std::isfinite(d2)) {
         // So far from the anchor that no direction can be worked out: the
         // point is joined to the run's end by a segment of its own, and the
@@ -158,15 +169,11 @@ void CurveLine::add(double x, double y)
         m_lo = m_hi = QPointF(std::nan(""), std::nan(""));
         m_sleeve = true;
     } else if (!m_sleeve) {
-        m_lo = lo;
-        m_hi = hi;
+        bounds(v, d2, m_lo, m_hi);
         m_sleeve = true;
     } else if (cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && !turnsBack(d2)) {
         // Inside the sleeve and not turning back: narrow it.
-        if (cross(m_lo, lo) > 0.0)
-            m_lo = lo;
-        if (cross(hi, m_hi) > 0.0)
-            m_hi = hi;
+        narrow(v, d2);
     } else {
         // The run ends at the last accepted point, which anchors the next.
         endRun();
@@ -205,14 +212,7 @@ void CurveLine::settleFlat()
     // The latest point of the stretch narrows the sleeve as it would have.
     if (m_flatpending) {
         const QPointF v = m_flatlatest;
-        const double d2 = v.x() * v.x() + v.y() * v.y();
-        const double q = std::sqrt(std::max(0.0, d2 - tolerance * tolerance));
-        const QPointF lo(v.x() * q + v.y() * tolerance, v.y() * q - v.x() * tolerance);
-        const QPointF hi(v.x() * q - v.y() * tolerance, v.y() * q + v.x() * tolerance);
-        if (cross(m_lo, lo) > 0.0)
-            m_lo = lo;
-        if (cross(hi, m_hi) > 0.0)
-            m_hi = hi;
+        narrow(v, v.x() * v.x() + v.y() * v.y());
     }
     m_flatpending = false;
     m_flat = false;

@@ -71,6 +71,12 @@ private:
         return d2 < m_reach2 && std::sqrt(d2) < std::sqrt(m_reach2) - tolerance;
     }
     void settleFlat();
+    // The directions that keep a point at v from the anchor (v's squared
+    // length d2) within the tolerance of the segment, from lo
+    // counter-clockwise to hi.
+    static void bounds(const QPointF& v, double d2, QPointF& lo, QPointF& hi);
+    // Narrows the sleeve by the directions a point at v allows.
+    void narrow(const QPointF& v, double d2);
 
     QColor m_color;
     std::vector<std::vector<QPointF>> m_pieces;
