@@ -213,15 +213,29 @@ float pmrange(float start, double xmax)
 
 // --------------------------------------------------------- precipitation
 
-PrecipitationPoint precipitationpoint(double T, int s)
+Precipitation::Precipitation(int s)
+    : CA(M.conc(s))
+    , CT(M.titrantconc(s))
+    , Ks(M.masternum(1, 1, s))
 {
-    const double CA = M.conc(s);
-    const double CT = M.titrantconc(s);
-    const double Ks = M.masternum(1, 1, s);
+}
+
+double Precipitation::x(double T) const
+{
     // Analyte precipitated = titrant precipitated, [A] = Ks / [T]:
     // CA V0 - [A](V0 + V) = CT V - [T](V0 + V), solved for x = CT V / (CA V0).
-    const double x = (CT / CA) * (Ks - CA * T - T * T) / (T * T - CT * T - Ks);
-    return { x, double(safelog10(Ks / T)) };
+    return (CT / CA) * (Ks - CA * T - T * T) / (T * T - CT * T - Ks);
+}
+
+double Precipitation::logA(double T) const
+{
+    return double(safelog10(Ks / T));
+}
+
+PrecipitationPoint precipitationpoint(double T, int s)
+{
+    const Precipitation p(s);
+    return { p.x(T), p.logA(T) };
 }
 
 float precipitationprange()

@@ -115,6 +115,16 @@ struct PrecipitationPoint {
 };
 PrecipitationPoint precipitationpoint(double T, int s);
 
+// The same two numbers of one series, its concentrations and Ks read once,
+// each on its own: a titration steps [T] through many points and needs
+// log[A] only where the curve shows.
+struct Precipitation {
+    explicit Precipitation(int s);
+    double x(double T) const;
+    double logA(double T) const;
+    double CA, CT, Ks;
+};
+
 // The p axis of the precipitation titration: the largest pKs over the series,
 // rounded up to a whole number; 1 when no series has a Ks between 0 and 1.
 float precipitationprange();

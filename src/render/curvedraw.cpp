@@ -56,10 +56,14 @@ RendererScope::~RendererScope()
     M.margin = 3;
 }
 
+bool titrationstepshows(const TitrationStep& st, double xmax)
+{
+    return (st.xp > 0.0 && st.xp < xmax) || (st.x > 0.0 && st.x < xmax);
+}
+
 bool cuttitrationstep(TitrationStep& st, double xmax)
 {
-    const bool handled = (st.xp > 0.0 && st.xp < xmax) || (st.x > 0.0 && st.x < xmax);
-    if (!handled)
+    if (!titrationstepshows(st, xmax))
         return false;
 
     // Moves one end to xc along the straight step.

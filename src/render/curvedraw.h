@@ -56,6 +56,8 @@ struct TitrationStep {
     double y[2];
 };
 bool cuttitrationstep(TitrationStep& st, double xmax);
+// Whether cuttitrationstep counts the step: it reads x and xp only.
+bool titrationstepshows(const TitrationStep& st, double xmax);
 
 // The horizontal range of a titration when the chosen formula gives no
 // usable number (no series with both concentrations, a volume of 0):

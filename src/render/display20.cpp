@@ -259,11 +259,15 @@ void titrationplot(Surface& g, int n)
     const bool labels = type == plottypes::StackedTitrationKs && M.masternum(1, 1, 1) > 0.0f;
 
     Lines titrantcurve, analytecurve;
+    const int steps = laststep(ymax, n);
+    // [T] at every step, the same for every series.
+    const StepPowers tens(n, 0, steps);
     g.setColor(nearblack());
     for (int s = 1; s <= count; ++s) {
-        const double CA = M.conc(s);
-        const double CT = M.titrantconc(s);
-        const double Ks = M.masternum(1, 1, s);
+        const Precipitation p(s);
+        const double CA = p.CA;
+        const double CT = p.CT;
+        const double Ks = p.Ks;
         // A series without a solubility product or concentrations has no
         // titration to draw (the dialog says what it needs).
         if (!(CA > 0.0) || !(CT > 0.0) || !(Ks > 0.0) || !std::isfinite(CA * CT * Ks))
@@ -272,15 +276,23 @@ void titrationplot(Surface& g, int n)
         titrantcurve.clear();
         analytecurve.clear();
         bool labelled = false;
-        // y[0] pTitrant, y[1] log[A]
+        // y[0] pTitrant, y[1] log[A], worked out only for a step that shows;
+        // yp[1] is the step before's when it showed (or the start's 0), else
+        // it is worked out from that step's [T] when needed.
         TitrationStep st { 0.0, 0.0, { 0.0, 0.0 }, { 0.0, 0.0 } };
-        for (int j = 0; j <= laststep(ymax, n); ++j) {
-            const double T = tenpower(j, n);
-            const PrecipitationPoint p = precipitationpoint(T, s);
-            st.x = inml ? p.x * V0 * CA / CT : p.x;
+        bool before = true;
+        double Tbefore = 0.0;
+        for (int j = 0; j <= steps; ++j) {
+            const double T = tens(j);
+            const double x = p.x(T);
+            st.x = inml ? x * V0 * CA / CT : x;
             st.y[0] = double(j) / n;
-            st.y[1] = p.logA;
-            if (cuttitrationstep(st, xmax)) {
+            const bool shows = titrationstepshows(st, xmax);
+            if (shows) {
+                if (!before)
+                    st.yp[1] = p.logA(Tbefore);
+                st.y[1] = p.logA(T);
+                cuttitrationstep(st, xmax);
                 if (labels && !labelled) {
                     // The label of a stacked series, once, at its first drawn step.
                     if (count >= 2)
@@ -299,6 +311,8 @@ void titrationplot(Surface& g, int n)
             st.xp = st.x;
             st.yp[0] = st.y[0];
             st.yp[1] = st.y[1];
+            before = shows;
+            Tbefore = T;
         }
         // One series: near-black, the analyte blue when both curves are shown.
         const QColor colour = seriescolour(s, count);

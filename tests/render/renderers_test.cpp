@@ -520,6 +520,50 @@ TEST_F(Renderers, PrecipitationCurvesAndColours)
     EXPECT_EQ(M.xmax, 100.0f);
 }
 
+TEST_F(Renderers, PrecipitationCurvesMeetTheAxisEndsAtHandWorkedPoints)
+{
+    // 0.1 M Ag+ titrated with 0.1 M Cl-, Ks 1.8e-10: pCl + pAg = pKs at every
+    // point, also where a step is cut at an end of the axis. At x = 2 the
+    // excess Cl- is 0.1 x 50 / 150 = 0.0333 M: pCl 1.477, pAg 8.268. At
+    // x = 0, [Cl-] = Ks / 0.1: pCl 8.745, pAg 1.000. The curve between two
+    // steps 1/8 of a p unit apart is straight, a few thousandths off there.
+    precipitation(1);
+    M.plottitrant = 1;
+    M.plotanalyte = 1;
+    paint(23);
+    const double pks = -std::log10(double(1.8e-10f));
+    auto p = [](double y) {
+        const double top = yscreen(0.0f), bottom = yscreen(1.0f);
+        return double(M.ymax) * (bottom - y) / (bottom - top);
+    };
+    // p at the left and the right end of the curve in colour c.
+    auto ends = [&](const QColor& c) {
+        double left = std::numeric_limits<double>::max(), right = -left;
+        double pleft = 0.0, pright = 0.0;
+        for (const auto& op : curvelines()) {
+            if (op.color != c)
+                continue;
+            for (const auto& [x, y] : { std::pair { op.x1, op.y1 }, std::pair { op.x2, op.y2 } }) {
+                if (x < left)
+                    left = x, pleft = p(y);
+                if (x > right)
+                    right = x, pright = p(y);
+            }
+        }
+        EXPECT_NEAR(left, xscreen(0.0f), 1e-3);
+        EXPECT_NEAR(right, xscreen(1.0f), 1e-3);
+        return std::pair { pleft, pright };
+    };
+    const auto [cl0, cl2] = ends(nearblack);
+    const auto [ag0, ag2] = ends(QColor(0, 0, 255));
+    EXPECT_NEAR(cl2, 1.477, 0.01);
+    EXPECT_NEAR(ag2, 8.268, 0.01);
+    EXPECT_NEAR(cl0, 8.745, 0.01);
+    EXPECT_NEAR(ag0, 1.000, 0.01);
+    EXPECT_NEAR(cl0 + ag0, pks, 1e-4);
+    EXPECT_NEAR(cl2 + ag2, pks, 1e-4);
+}
+
 TEST_F(Renderers, MasterIonPlots)
 {
     // Two rows: Ag+ = Ks / [Cl-] and AgCl(aq) at a fixed 10^-6.4.
