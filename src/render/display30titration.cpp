@@ -179,12 +179,22 @@ void redoxTitrationPlot(Surface& g)
                         curve.segment(x1, y1, x2, y2);
                     firstdrawn = true;
                     if (withspecies) {
-                        // Fractions of every state along the same step, 1 at the top.
+                        // Fractions of every state along the same step, 1 at
+                        // the top. A step that starts where the one before
+                        // ended (known) continues each species' curve from
+                        // its last point, as segment would find.
                         speciesy(fractions, s2);
-                        for (int i = 0; i <= reductantlast; ++i)
-                            species[i].segment(x1, s1[i], x2, s2[i]);
-                        for (int i = 4; i <= 4 + oxidantlast; ++i)
-                            species[i].segment(x1, s1[i], x2, s2[i]);
+                        if (known) {
+                            for (int i = 0; i <= reductantlast; ++i)
+                                species[i].lineTo(x2, s2[i]);
+                            for (int i = 4; i <= 4 + oxidantlast; ++i)
+                                species[i].lineTo(x2, s2[i]);
+                        } else {
+                            for (int i = 0; i <= reductantlast; ++i)
+                                species[i].segment(x1, s1[i], x2, s2[i]);
+                            for (int i = 4; i <= 4 + oxidantlast; ++i)
+                                species[i].segment(x1, s1[i], x2, s2[i]);
+                        }
                     }
                     x1 = x2;
                     y1 = y2;
