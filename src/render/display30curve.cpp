@@ -68,9 +68,10 @@ void CurveLine::add(double x, double y)
 {
     // Most points that come here lie along a slope whose sleeve is set
     // (the curve itself, a fraction in a transition or near 0 or 1): the
-    // general way below, taken with only what that state needs.
-    if (m_sleeve && m_run && !m_level && !m_flat && m_open && std::isfinite(x) && std::isfinite(y))
-        [[likely]] {
+    // general way below, taken with only what that state needs. A sleeve is
+    // only ever set in an open piece's run that has left the horizontal,
+    // from a finite anchor, so that a point that is not finite shows in d2.
+    if (m_sleeve && !m_flat) [[likely]] {
         const double vx = x - m_anchor.x();
         const double vy = y - m_anchor.y();
         const double d2 = vx * vx + vy * vy;

@@ -85,6 +85,36 @@ TEST(CurveLineTest, TurnsBackAndGapsAreKept)
     EXPECT_DOUBLE_EQ(lines[3].y1, 300.0);
 }
 
+// A point that cannot be drawn in the middle of a sloping run (not finite
+// in either coordinate) ends the piece at the run's last point, and the
+// curve starts afresh after it, as it does along a horizontal.
+TEST(CurveLineTest, PointsThatAreNotFiniteEndASlopingRun)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A slope so gentle that its sleeve takes in the horizontal: a point
+    // at infinity along it would lie within it.
+    const QPointF bad[] = { { nan, 0.05 }, { 25.0, nan }, { inf, 0.05 }, { 25.0, -inf } };
+    for (const QPointF& b : bad) {
+        CurveLine curve;
+        for (int i = 0; i <= 4; ++i)
+            curve.lineTo(i * 5.0, i * 0.01);
+        curve.lineTo(b.x(), b.y());
+        curve.lineTo(0.0, 200.0);
+        curve.lineTo(100.0, 200.0);
+        RecordingSurface g;
+        curve.draw(g);
+        const auto lines = g.ofKind(RecordingSurface::Kind::Line);
+        ASSERT_EQ(lines.size(), 2u) << b.x() << " " << b.y();
+        EXPECT_DOUBLE_EQ(lines[0].x1, 0.0);
+        EXPECT_DOUBLE_EQ(lines[0].x2, 20.0);
+        EXPECT_DOUBLE_EQ(lines[0].y2, 0.04);
+        EXPECT_DOUBLE_EQ(lines[1].x1, 0.0);
+        EXPECT_DOUBLE_EQ(lines[1].y1, 200.0);
+        EXPECT_DOUBLE_EQ(lines[1].x2, 100.0);
+    }
+}
+
 TEST(CurveLineTest, FlatRunsKeepTheirEnds)
 {
     // A curve's first point often comes twice (a moveTo and the grid's first
