@@ -44,7 +44,6 @@ void distributionplot(Surface& g, int n)
     const double lo = M.xmin;
     const double span = double(M.xmax) - lo;
     auto px = [&](double u) { return double(xscreen(float(u))); };
-    auto py = [&](double f) { return double(yscreen(float(1.0 - f))); };
 
     const int first = firststep(lo, n);
     const int last = laststep(M.xmax, n);
@@ -69,12 +68,21 @@ void distributionplot(Surface& g, int n)
     xs.reserve(size_t(std::max(last - first + 1, 0)));
     for (int k = first; k <= last; ++k)
         xs.push_back(px((double(k) / n - lo) / span));
-    // A fraction of at most 2^-27 lies on the bottom edge: 1 - f rounds to 1
-    // in the float the device mapping takes.
-    const double bottom = py(0.0);
+    const std::size_t m = xs.size();
+    const YMapping ymap = ymapping();
 
+    // Each series' weights, their sum and the device y of each row at
+    // every step, worked out row by row along the steps: loops of plain
+    // arithmetic over arrays, the same numbers as step by step.
+    std::array<std::vector<double>, maxrows + 1> w, y;
+    for (auto& v : w)
+        v.resize(m);
+    for (auto& v : y)
+        v.resize(m);
+    std::vector<double> S(m);
     std::array<Lines, maxrows + 1> curves;
-    std::array<double, maxrows + 1> w {};
+    for (auto& c : curves)
+        c.reserve(m);
     std::array<RowWeight, maxrows + 1> weight {};
     std::array<const std::vector<double>*, maxrows + 1> ten {};
     for (int s = 1; s <= drawnseries(); ++s) {
@@ -86,44 +94,37 @@ void distributionplot(Surface& g, int n)
             tenpowers(weight[i].a);
         for (int i = 0; i <= rows; ++i)
             ten[i] = &tenpowers(weight[i].a);
-        std::array<double, maxrows + 1> prev {}; // screen y of the step before
-        std::array<double, maxrows + 1> y {};
-        for (auto& c : curves) {
-            c.clear();
-            c.reserve(xs.size());
-        }
-        double xprev = 0.0;
-        for (int k = first; k <= last; ++k) {
-            const double x = xs[size_t(k - first)];
-            double S = 0.0;
-            for (int i = 0; i <= rows; ++i) {
-                // speciesweight(s, i, pX), the power looked up.
-                w[i] = weight[i].base;
-                if (weight[i].a * (double(k) / n) != 0.0)
-                    w[i] /= (*ten[i])[size_t(k - first)];
-                S += w[i];
+        std::fill(S.begin(), S.end(), 0.0);
+        for (int i = 0; i <= rows; ++i) {
+            // speciesweight(s, i, pX), the power looked up; where a pX is 0
+            // the table holds 1 and the weight stays the base, as there.
+            const double base = weight[i].base;
+            const double* t = ten[i]->data();
+            double* wi = w[i].data();
+            double* sum = S.data();
+            for (std::size_t k = 0; k < m; ++k) {
+                wi[k] = base / t[k];
+                sum[k] += wi[k];
             }
-            // Weights up to this share of a finite sum S (where the share
-            // is a normal number) give the bottom edge without a division.
-            const double small
-                = S >= 0x1p-995 && S <= std::numeric_limits<double>::max() ? S * 0x1p-27 : -1.0;
-            for (int i = 0; i <= rows; ++i)
-                y[i] = w[i] >= 0.0 && w[i] <= small ? bottom : py(w[i] / S);
-            if (k > first)
-                for (int i = 0; i <= rows; ++i) {
-                    // Rows of negative weight stand outside the distribution.
-                    if (S > 0.0 && w[i] >= 0.0 && w[i] <= S)
-                        curves[i].push_back({ xprev, prev[i], x, y[i] });
-                }
-            prev = y;
-            xprev = x;
         }
         for (int i = 0; i <= rows; ++i) {
             // A row without a constant is no species: no line along fraction 0.
             if (M.masternum(1, i, s) == 0.0f)
                 continue;
+            const double* wi = w[i].data();
+            const double* sum = S.data();
+            double* yi = y[i].data();
+            for (std::size_t k = 0; k < m; ++k)
+                yi[k] = double(ymap(float(1.0 - wi[k] / sum[k])));
+            Lines& curve = curves[i];
+            curve.clear();
+            for (std::size_t k = 1; k < m; ++k) {
+                // Rows of negative weight stand outside the distribution.
+                if (sum[k] > 0.0 && wi[k] >= 0.0 && wi[k] <= sum[k])
+                    curve.push_back({ xs[k - 1], yi[k - 1], xs[k], yi[k] });
+            }
             g.setColor(palettecolor(i));
-            drawlines(g, curves[i]);
+            drawlines(g, curve);
         }
     }
     axes(g, QStringLiteral("p") + mastershortname(), QStringLiteral("Fraction"), M.xmin, M.xmax,

@@ -22,9 +22,19 @@ inline float xscreen(float f)
         + double(f) * (double(M.plotwidth) - double(M.unit) * M.margin));
 }
 
+// The vertical mapping's two numbers, y = top + f * height, read from the
+// model once by a loop that maps many points (yscreen reads them each time).
+struct YMapping {
+    double top, height;
+    float operator()(float f) const { return float(top + double(f) * height); }
+};
+inline YMapping ymapping()
+{
+    return { 1.25 * M.unit + double(M.yoffset), double(M.plotheight) - 3.0 * M.unit };
+}
+
 // Device y of the vertical plot fraction f (0 top edge, 1 bottom edge).
 inline float yscreen(float f)
 {
-    return float(
-        1.25 * M.unit + double(M.yoffset) + double(f) * (double(M.plotheight) - 3.0 * M.unit));
+    return ymapping()(f);
 }

@@ -596,6 +596,54 @@ TEST_F(Renderers, MasterIonPlots)
     EXPECT_TRUE(g.ops().empty());
 }
 
+TEST_F(Renderers, MasterIonDistributionCrossesAtTheHandWorkedPoint)
+{
+    // Ag+ = Ks / [Cl-] (Ks 1.8e-10) and AgCl(aq) at a fixed 4e-7 M: equal
+    // shares where [Cl-] = 1.8e-10 / 4e-7 = 4.5e-4, pCl 3.347, fraction 0.5;
+    // Ag+ leads below it. Each series moves the crossing by its own Ks.
+    M.seriescount = 2;
+    for (int s = 1; s <= 2; ++s) {
+        M.nsteps(s) = 1;
+        M.masternum(0, 0, s) = 1;
+        M.masternum(1, 0, s) = s == 1 ? 1.8e-10f : 1.8e-9f; // [Cl-] 4.5e-3, pCl 2.347
+        M.masternum(2, 0, s) = -1;
+        M.masternum(0, 1, s) = 1;
+        M.masternum(1, 1, s) = 4e-7f;
+        M.masternum(2, 1, s) = 0;
+    }
+    paint(21);
+    M.margin = 5; // the plot area of these plots, for xscreen below
+    // Where a segment of the first curve crosses one of the second, in pCl
+    // and fraction.
+    std::vector<std::pair<double, double>> crossings;
+    const auto ops = curvelines();
+    for (const auto& a : ops)
+        for (const auto& b : ops) {
+            if (a.color != palettecolor(0) || b.color != palettecolor(1))
+                continue;
+            const double rx = a.x2 - a.x1, ry = a.y2 - a.y1;
+            const double sx = b.x2 - b.x1, sy = b.y2 - b.y1;
+            const double den = rx * sy - ry * sx;
+            if (den == 0.0)
+                continue;
+            const double t = ((b.x1 - a.x1) * sy - (b.y1 - a.y1) * sx) / den;
+            const double u = ((b.x1 - a.x1) * ry - (b.y1 - a.y1) * rx) / den;
+            if (t < 0.0 || t > 1.0 || u < 0.0 || u > 1.0)
+                continue;
+            const double x = a.x1 + t * rx, y = a.y1 + t * ry;
+            crossings.push_back({ 14.0 * (x - xscreen(0.0f)) / (xscreen(1.0f) - xscreen(0.0f)),
+                1.0 - (y - yscreen(0.0f)) / (yscreen(1.0f) - yscreen(0.0f)) });
+        }
+    // Each series' pair crosses once; the two series' curves cross each
+    // other's too, elsewhere.
+    for (const double pcl : { 3.347, 2.347 }) {
+        const auto near = std::count_if(crossings.begin(), crossings.end(), [&](const auto& c) {
+            return std::abs(c.first - pcl) < 0.02 && std::abs(c.second - 0.5) < 0.005;
+        });
+        EXPECT_EQ(near, 1) << pcl;
+    }
+}
+
 TEST_F(Renderers, MasterIonLevelLines)
 {
     // Exponent 0: K = 1 lies on the top edge and is drawn there; K = 10 and
