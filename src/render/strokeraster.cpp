@@ -233,6 +233,52 @@ inline void fetchAhead(const void* p, qsizetype offset, qsizetype also)
 // not painted. The pixels pairAhead rows on are fetched meanwhile: the
 // picture's rows lie far apart, and most of the time went on waiting for
 // them.
+// A pair of rows of the band, where their first pixels lie (bytes from the
+// picture's first) and their alphas, from the left side's x in the first
+// row; not narrow (ok false) where either row touches more than four pixels
+// or reaches past the picture's last column. Worked out ahead of painting,
+// for rows that may lie past the picture: no pointer is formed until then.
+struct Pair {
+    qsizetype at0, at1;
+    __m256i alphas;
+    bool ok;
+};
+
+template <bool Upright>
+STROKERASTER_WIDE inline Pair preparePair(
+    const Band& band, qsizetype stride, double x, int row, double width)
+{
+    const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 full = _mm256_set1_ps(255.0f);
+    // The last pixel touched lies reach beyond the left side's smaller x.
+    const double reach = width + band.run;
+    // The two rows' numbers side by side: x, floor and the rest as ifloor()
+    // and the scalar steps give them, and each row's a and b in its half.
+    const __m128d xs = _mm_add_pd(_mm_set1_pd(x), _mm_set_pd(band.slope, 0.0));
+    const __m128d floors = _mm_floor_pd(xs);
+    const __m128d f = _mm_sub_pd(xs, floors);
+    const __m128i froms = _mm_cvttpd_epi32(floors);
+    const int from0 = _mm_cvtsi128_si32(froms);
+    const int from1 = _mm_extract_epi32(froms, 1);
+    Pair p;
+    p.ok = !_mm_movemask_pd(_mm_cmpgt_pd(_mm_add_pd(f, _mm_set1_pd(reach)), _mm_set1_pd(4.0)))
+        && std::max(from0, from1) + 3 <= band.limit;
+    p.at0 = row * stride + 4 * qsizetype(from0);
+    p.at1 = (row + 1) * stride + 4 * qsizetype(from1);
+    const __m256 ab = _mm256_castps128_ps256(
+        _mm256_cvtpd_ps(_mm256_set_m128d(_mm_add_pd(f, _mm_set1_pd(width)), f)));
+    const __m256 a = _mm256_permutevar8x32_ps(ab, _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
+    const __m256 b = _mm256_permutevar8x32_ps(ab, _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3));
+    const __m256 share = _mm256_min_ps(one,
+        _mm256_max_ps(
+            zero, _mm256_sub_ps(rightOf8<Upright>(band, a, c), rightOf8<Upright>(band, b, c))));
+    p.alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
+    return p;
+}
+
 template <bool Upright>
 STROKERASTER_WIDE int paintBandPairsOf(
     uchar* bits, qsizetype stride, const Band& shared, int row, int last, quint32 colour)
@@ -240,53 +286,34 @@ STROKERASTER_WIDE int paintBandPairsOf(
     // A copy the pixels' stores cannot be taken to change: read once, not
     // again for every pair.
     const Band band = shared;
-    const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 0.0f, 1.0f, 2.0f, 3.0f);
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 half = _mm256_set1_ps(0.5f);
-    const __m256 full = _mm256_set1_ps(255.0f);
     // The left side's smaller x in the row, a step of the slope a row; the
-    // right side's lies width beyond it, the last pixel touched reach beyond.
+    // right side's lies width beyond it.
     const double width = band.rightX - band.leftX - (band.rightY - band.leftY) * band.slope;
-    const double reach = width + band.run;
     double x = band.leftX + (row - band.leftY) * band.slope + band.back;
     const qsizetype ahead = bytesAhead(band, stride, pairAhead);
-    // The two rows' numbers side by side: x, floor and the rest as ifloor()
-    // and the scalar steps give them, and each row's a and b in its half.
-    const __m128d down = _mm_set_pd(band.slope, 0.0);
-    const __m128d wide = _mm_set1_pd(width);
-    const __m256i firsts = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
-    const __m256i seconds = _mm256_setr_epi32(2, 2, 2, 2, 3, 3, 3, 3);
-    for (; row < last; row += 2, x += 2.0 * band.slope) {
-        const __m128d xs = _mm_add_pd(_mm_set1_pd(x), down);
-        const __m128d floors = _mm_floor_pd(xs);
-        const __m128d f = _mm_sub_pd(xs, floors);
-        const __m128i froms = _mm_cvttpd_epi32(floors);
-        const int from0 = _mm_cvtsi128_si32(froms);
-        const int from1 = _mm_extract_epi32(froms, 1);
-        // Both rows' pixels four or fewer, inside the picture's columns.
-        if (_mm_movemask_pd(_mm_cmpgt_pd(_mm_add_pd(f, _mm_set1_pd(reach)), _mm_set1_pd(4.0)))
-            || std::max(from0, from1) + 3 > band.limit)
-            break;
-        auto* line0 = reinterpret_cast<quint32*>(bits + row * stride) + from0;
-        auto* line1 = reinterpret_cast<quint32*>(bits + (row + 1) * stride) + from1;
+    if (row >= last)
+        return row;
+    // Each pair's shares are worked out while the pair before is blended:
+    // the next pair's arithmetic starts before this one's pixels are in.
+    Pair pair = preparePair<Upright>(band, stride, x, row, width);
+    while (pair.ok) {
+        const double next = x + 2.0 * band.slope;
+        const Pair after = preparePair<Upright>(band, stride, next, row + 2, width);
+        auto* line0 = reinterpret_cast<__m128i*>(bits + pair.at0);
+        auto* line1 = reinterpret_cast<__m128i*>(bits + pair.at1);
         if (row + pairAhead + 1 < last)
             fetchAhead(line0, ahead, stride);
-        const __m256 ab
-            = _mm256_castps128_ps256(_mm256_cvtpd_ps(_mm256_set_m128d(_mm_add_pd(f, wide), f)));
-        const __m256 a = _mm256_permutevar8x32_ps(ab, firsts);
-        const __m256 b = _mm256_permutevar8x32_ps(ab, seconds);
-        const __m256 share = _mm256_min_ps(one,
-            _mm256_max_ps(
-                zero, _mm256_sub_ps(rightOf8<Upright>(band, a, c), rightOf8<Upright>(band, b, c))));
-        const __m256i alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
         // Each 128-bit half holds its own row.
         const __m256i pixels = _mm256_inserti128_si256(
-            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(line0))),
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(line1)), 1);
-        const __m256i out = blend8(pixels, alphas, colour);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(line0), _mm256_castsi256_si128(out));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(line1), _mm256_extracti128_si256(out, 1));
+            _mm256_castsi128_si256(_mm_loadu_si128(line0)), _mm_loadu_si128(line1), 1);
+        const __m256i out = blend8(pixels, pair.alphas, colour);
+        _mm_storeu_si128(line0, _mm256_castsi256_si128(out));
+        _mm_storeu_si128(line1, _mm256_extracti128_si256(out, 1));
+        row += 2;
+        x = next;
+        if (row >= last)
+            break;
+        pair = after;
     }
     return row;
 }
@@ -326,37 +353,70 @@ STROKERASTER_WIDE int paintBand8(quint32* line, int x, int from, int to, int lim
 #endif
 
 #if defined(STROKERASTER_WIDE_STEPS)
+// A row of the band of eight pixels or fewer, where its first pixel lies and
+// its alphas, as a Pair; not so (ok false) where it touches more or reaches
+// past the picture's last column.
+struct Row8 {
+    qsizetype at;
+    __m256i alphas;
+    bool ok;
+};
+
+template <bool Upright>
+STROKERASTER_WIDE inline Row8 prepareRow8(const Band& band, qsizetype stride, int row)
+{
+    const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const Band::Row r = band.at(row);
+    Row8 p;
+    p.ok = r.to - r.from <= 7 && r.from + 7 <= band.limit;
+    p.at = row * stride + 4 * qsizetype(r.from);
+    const __m256 share = _mm256_min_ps(one,
+        _mm256_max_ps(zero,
+            _mm256_sub_ps(rightOf8<Upright>(band, _mm256_set1_ps(r.a), c),
+                rightOf8<Upright>(band, _mm256_set1_ps(r.b), c))));
+    p.alphas = _mm256_cvttps_epi32(
+        _mm256_add_ps(_mm256_mul_ps(share, _mm256_set1_ps(255.0f)), _mm256_set1_ps(0.5f)));
+    return p;
+}
+
 // Rows row .. stop of the band one at a time, eight pixels each, while each
 // touches eight pixels or fewer inside the picture's columns: the rows along
 // a stroke of a pen of a few pixels at twice the resolution. The pixels of
 // the row ahead rows on (up to last; offset bytes on from the row's first
 // pixel, see bytesAhead) are fetched meanwhile. The same shares
 // as paintBand gives them. Returns the first row not painted.
-STROKERASTER_WIDE int paintBandRows(uchar* bits, qsizetype stride, const Band& shared, int row,
+template <bool Upright>
+STROKERASTER_WIDE int paintBandRowsOf(uchar* bits, qsizetype stride, const Band& shared, int row,
     int stop, int last, int ahead, qsizetype offset, quint32 colour)
 {
     const Band band = shared; // as in paintBandPairs
-    const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
-    const __m256 zero = _mm256_setzero_ps();
-    const __m256 one = _mm256_set1_ps(1.0f);
-    const __m256 half = _mm256_set1_ps(0.5f);
-    const __m256 full = _mm256_set1_ps(255.0f);
-    for (; row <= stop; ++row) {
-        const Band::Row r = band.at(row);
-        if (r.to - r.from > 7 || r.from + 7 > band.limit)
-            break;
-        quint32* line = reinterpret_cast<quint32*>(bits + row * stride) + r.from;
+    if (row > stop)
+        return row;
+    // Each row's shares worked out while the row before is blended, as the
+    // pairs are.
+    Row8 at = prepareRow8<Upright>(band, stride, row);
+    while (at.ok) {
+        const Row8 after = prepareRow8<Upright>(band, stride, row + 1);
+        auto* p = reinterpret_cast<__m256i*>(bits + at.at);
         if (row + ahead <= last)
-            fetchAhead(line, offset, 28);
-        const __m256 share = _mm256_min_ps(one,
-            _mm256_max_ps(zero,
-                _mm256_sub_ps(rightOf8(band, _mm256_set1_ps(r.a), c),
-                    rightOf8(band, _mm256_set1_ps(r.b), c))));
-        const __m256i alphas = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(share, full), half));
-        auto* p = reinterpret_cast<__m256i*>(line);
-        _mm256_storeu_si256(p, blend8(_mm256_loadu_si256(p), alphas, colour));
+            fetchAhead(p, offset, 28);
+        _mm256_storeu_si256(p, blend8(_mm256_loadu_si256(p), at.alphas, colour));
+        if (++row > stop)
+            break;
+        at = after;
     }
     return row;
+}
+
+// The same, with the test for an upright band taken once.
+STROKERASTER_WIDE int paintBandRows(uchar* bits, qsizetype stride, const Band& band, int row,
+    int stop, int last, int ahead, qsizetype offset, quint32 colour)
+{
+    return band.upright
+        ? paintBandRowsOf<true>(bits, stride, band, row, stop, last, ahead, offset, colour)
+        : paintBandRowsOf<false>(bits, stride, band, row, stop, last, ahead, offset, colour);
 }
 #endif
 
