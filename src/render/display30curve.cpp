@@ -64,30 +64,29 @@ inline void CurveLine::narrow(const QPointF& v, double d2)
     m_hi = his[cross(hi, m_hi) > 0.0];
 }
 
+bool CurveLine::alongSleeve(double x, double y)
+{
+    // A sleeve is only ever set in an open piece's run that has left the
+    // horizontal, from a finite anchor, so that a point that is not finite
+    // shows in d2.
+    const double vx = x - m_anchor.x();
+    const double vy = y - m_anchor.y();
+    const double d2 = vx * vx + vy * vy;
+    const QPointF v(vx, vy);
+    if (!(std::isfinite(d2) && cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && !turnsBack(d2)))
+        return false;
+    narrow(v, d2);
+    const double step = x - m_end.x();
+    m_flat = y == m_end.y() && step != 0.0 && (m_end.x() - m_anchor.x()) * step > 0.0
+        && vx * step > 0.0;
+    m_flatdir = step > 0.0 ? 1.0 : -1.0;
+    m_last = m_end = QPointF(x, y);
+    m_reach2 = std::max(m_reach2, d2);
+    return true;
+}
+
 void CurveLine::add(double x, double y)
 {
-    // Most points that come here lie along a slope whose sleeve is set
-    // (the curve itself, a fraction in a transition or near 0 or 1): the
-    // general way below, taken with only what that state needs. A sleeve is
-    // only ever set in an open piece's run that has left the horizontal,
-    // from a finite anchor, so that a point that is not finite shows in d2.
-    if (m_sleeve && !m_flat) [[likely]] {
-        const double vx = x - m_anchor.x();
-        const double vy = y - m_anchor.y();
-        const double d2 = vx * vx + vy * vy;
-        const QPointF v(vx, vy);
-        if (std::isfinite(d2) && cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && !turnsBack(d2))
-            [[likely]] {
-            narrow(v, d2);
-            const double step = x - m_end.x();
-            m_flat = y == m_end.y() && step != 0.0 && (m_end.x() - m_anchor.x()) * step > 0.0
-                && vx * step > 0.0;
-            m_flatdir = step > 0.0 ? 1.0 : -1.0;
-            m_last = m_end = QPointF(x, y);
-            m_reach2 = std::max(m_reach2, d2);
-            return;
-        }
-    }
     if (!m_open) {
         moveTo(x, y);
         return;

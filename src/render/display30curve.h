@@ -33,6 +33,11 @@ public:
             m_reach2 = dx * dx;
             return;
         }
+        // Most other points lie along a slope whose sleeve is set (the
+        // curve itself, a fraction in a transition or near 0 or 1), and
+        // take a short way through what the general one does there.
+        if (m_sleeve && !m_flat && alongSleeve(x, y))
+            return;
         add(x, y);
     }
     // Whether points at height y from the last one given up to (x, y),
@@ -62,6 +67,10 @@ private:
     static constexpr double tolerance = 0.25;
 
     void add(double x, double y);
+    // Takes (x, y) into the run when it lies within the sleeve, set and
+    // not along a horizontal stretch, and does not turn back, as add does;
+    // false, leaving everything as it was, when it does not.
+    bool alongSleeve(double x, double y);
     void endRun();
     // Nearer to the anchor than the furthest point by more than the
     // tolerance. The square roots are needed only when the point is nearer
