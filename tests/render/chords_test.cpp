@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -45,6 +46,42 @@ double distancetosegment(QPointF p, QPointF a, QPointF b)
     }
     if (k + 1 != kept.size())
         return ::testing::AssertionFailure() << "kept points out of order";
+    return ::testing::AssertionSuccess();
+}
+
+// Whether every chord of kept runs on as long as the rule allows: its
+// next point b could not end it instead, because some point it passes lies
+// more than tolerance off the line from its start through b (or behind the
+// start), or b falls short of the farthest of them by more than tolerance.
+// A case within a ten-millionth of a unit of the edge is left to rounding.
+::testing::AssertionResult endswhereitmust(const Points& curve, const Points& kept, double tol)
+{
+    constexpr double slack = 1e-7;
+    std::size_t i = 0; // kept[k] == curve[i]
+    for (std::size_t k = 0; k + 1 < kept.size(); ++k) {
+        std::size_t j = i + 1;
+        while (curve[j] != kept[k + 1])
+            ++j;
+        if (j + 1 < curve.size()) {
+            const QPointF a = curve[i], b = curve[j + 1] - a;
+            const double reach = std::hypot(b.x(), b.y());
+            bool fits = reach > 0.0;
+            double farthest = 0.0;
+            for (std::size_t m = i + 1; m <= j && fits; ++m) {
+                const QPointF v = curve[m] - a;
+                const double d = std::hypot(v.x(), v.y());
+                farthest = std::max(farthest, d);
+                if (d <= tol + slack)
+                    continue;
+                const double off = std::abs(b.x() * v.y() - b.y() * v.x()) / reach;
+                fits = off < tol - slack && b.x() * v.x() + b.y() * v.y() > 0.0;
+            }
+            if (fits && reach > farthest - tol + slack)
+                return ::testing::AssertionFailure()
+                    << "the chord from point " << i << " stops at " << j << " before " << j + 1;
+        }
+        i = j;
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -128,8 +165,35 @@ TEST(ChordPoints, ASimulatedVoltammogramIsFollowedWithinAQuarterPixel)
             { 500.0 * (1.0 - run->volts[size_t(k)]), 400.0 - 3.0 * run->current[size_t(k)] });
     const Points kept = chordpoints(curve);
     EXPECT_TRUE(followsthecurve(curve, kept, 0.25));
+    EXPECT_TRUE(endswhereitmust(curve, kept, 0.25));
     // Far fewer strokes than steps.
     EXPECT_LT(kept.size(), curve.size() / 2);
+}
+
+// Steep and gentle curves as the plots step them, on the device's float
+// grid: each chord stays within the tolerance and goes no shorter than it
+// must, whether it ends one step after its start or hundreds.
+TEST(ChordPoints, ChordsRunAsFarAsTheToleranceAllows)
+{
+    std::mt19937 random(26);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int n = 0; n < 300; ++n) {
+        const double steps = 20.0 + 400.0 * unit(random);
+        const double height = 5.0 + 600.0 * unit(random);
+        const double steepness = 1.0 + 40.0 * unit(random);
+        const double wobble = 3.0 * unit(random) * unit(random);
+        Points curve;
+        for (int k = 0; k <= int(steps); ++k) {
+            const double u = k / steps;
+            const double f = 1.0 / (1.0 + std::exp(-steepness * (u - 0.5)))
+                + wobble / height * std::sin(60.0 * u);
+            curve.push_back({ double(float(76.0 + 834.0 * u)), double(float(700.0 - height * f)) });
+        }
+        SCOPED_TRACE(n);
+        const Points kept = chordpoints(curve);
+        EXPECT_TRUE(followsthecurve(curve, kept, 0.25));
+        EXPECT_TRUE(endswhereitmust(curve, kept, 0.25));
+    }
 }
 
 } // namespace
