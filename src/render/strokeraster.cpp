@@ -505,6 +505,26 @@ void paintBand(
     paintBandStretch(line, rightFirst, to, limit, band, a - shift, b - shift, colour);
 }
 
+// A stroke's four sides, one in each lane, each from its upper end y0 down to
+// y1, with its x at y0, its x per row down and the sense in which the outline
+// runs along it; lanes without a side run from far below to far above.
+struct Sides4 {
+    alignas(32) double x0[4] = { 0.0, 0.0, 0.0, 0.0 };
+    alignas(32) double y0[4] = { 1e300, 1e300, 1e300, 1e300 };
+    alignas(32) double y1[4] = { -1e300, -1e300, -1e300, -1e300 };
+    alignas(32) double slope[4] = { 0.0, 0.0, 0.0, 0.0 };
+    alignas(32) double sense[4] = { 0.0, 0.0, 0.0, 0.0 };
+
+    void set(int e, double x, double top, double bottom, double perRow, double along)
+    {
+        x0[e] = x;
+        y0[e] = top;
+        y1[e] = bottom;
+        slope[e] = perRow;
+        sense[e] = along;
+    }
+};
+
 // A side's part within one pixel row, cut to the columns shown: from x = a
 // to b (a <= b), closing off height d (signed by the sense in which the
 // outline runs along it). It touches the pixels first .. last (none when
@@ -677,25 +697,21 @@ void paintPieces(quint32* line, int from, int to, [[maybe_unused]] int limit, co
 }
 
 #if defined(STROKERASTER_WIDE_STEPS)
-// A stroke's four sides, one in each lane, each from its upper end y0 down to
-// y1, with its x at y0, its x per row down and the sense in which the outline
-// runs along it; lanes without a side run from far below to far above.
-struct Sides4 {
-    alignas(32) double x0[4] = { 0.0, 0.0, 0.0, 0.0 };
-    alignas(32) double y0[4] = { 1e300, 1e300, 1e300, 1e300 };
-    alignas(32) double y1[4] = { -1e300, -1e300, -1e300, -1e300 };
-    alignas(32) double slope[4] = { 0.0, 0.0, 0.0, 0.0 };
-    alignas(32) double sense[4] = { 0.0, 0.0, 0.0, 0.0 };
+// A row of a stroke that lies inside the picture's columns: its sides' parts
+// in it (pieces, see fill()), worked out all four at once, and the pixels
+// they touch. Worked out ahead of painting, for a row that may not be one of
+// the stroke's.
+struct RowPieces {
+    alignas(32) double as[4], bs[4], ds[4];
+    alignas(16) float weights[4];
+    int sidesIn[4]; // the sides crossing the row, in order
+    int n;
+    int first, last; // the pixels their pieces touch
+    int uprights; // the pieces too short across to divide by
+    bool far; // pieces far apart: not painted here
 };
 
-// The row of a stroke that lies inside the picture's columns, its sides'
-// parts in it (pieces, see fill()) worked out all four at once, and painted
-// as paintPieces paints them, eight pixels at a time, with no share left or
-// right of them: the same shares, with none of the steps between. Returns
-// false, having painted nothing, where the pieces lie far apart or the
-// eight pixels at a time would pass the picture's last column.
-STROKERASTER_WIDE bool paintRowPieces(
-    quint32* line, const Sides4& sides, int row, int limit, quint32 colour)
+STROKERASTER_WIDE inline void prepareRowPieces(const Sides4& sides, int row, RowPieces& p)
 {
     const __m256d x0 = _mm256_load_pd(sides.x0);
     const __m256d top = _mm256_load_pd(sides.y0);
@@ -703,8 +719,6 @@ STROKERASTER_WIDE bool paintRowPieces(
     const __m256d y0 = _mm256_max_pd(top, _mm256_set1_pd(double(row)));
     const __m256d y1 = _mm256_min_pd(_mm256_load_pd(sides.y1), _mm256_set1_pd(double(row + 1)));
     const int crossing = _mm256_movemask_pd(_mm256_cmp_pd(y1, y0, _CMP_GT_OQ));
-    if (crossing == 0)
-        return true;
     const __m256d xa = _mm256_add_pd(x0, _mm256_mul_pd(_mm256_sub_pd(y0, top), slope));
     const __m256d xb = _mm256_add_pd(x0, _mm256_mul_pd(_mm256_sub_pd(y1, top), slope));
     const __m256d d = _mm256_mul_pd(_mm256_sub_pd(y1, y0), _mm256_load_pd(sides.sense));
@@ -716,18 +730,14 @@ STROKERASTER_WIDE bool paintRowPieces(
     const __m128 weight = _mm256_cvtpd_ps(_mm256_blendv_pd(_mm256_div_pd(d, run), d, upright));
     const __m128i from = _mm256_cvttpd_epi32(_mm256_floor_pd(a));
     const __m128i to = _mm_sub_epi32(_mm256_cvttpd_epi32(_mm256_ceil_pd(b)), _mm_set1_epi32(1));
-    alignas(32) double as[4], bs[4], ds[4];
-    alignas(16) float weights[4];
     alignas(16) int froms[4], tos[4];
-    _mm256_store_pd(as, a);
-    _mm256_store_pd(bs, b);
-    _mm256_store_pd(ds, d);
-    _mm_store_ps(weights, weight);
+    _mm256_store_pd(p.as, a);
+    _mm256_store_pd(p.bs, b);
+    _mm256_store_pd(p.ds, d);
+    _mm_store_ps(p.weights, weight);
     _mm_store_si128(reinterpret_cast<__m128i*>(froms), from);
     _mm_store_si128(reinterpret_cast<__m128i*>(tos), to);
-    const int uprights = _mm256_movemask_pd(upright);
-    // The sides crossing the row, in order; the pixels their pieces touch.
-    int sidesIn[4];
+    p.uprights = _mm256_movemask_pd(upright);
     int n = 0;
     int first = INT_MAX;
     int last = INT_MIN;
@@ -735,34 +745,62 @@ STROKERASTER_WIDE bool paintRowPieces(
     for (int e = 0; e < 4; ++e) {
         if (!(crossing & (1 << e)))
             continue;
-        sidesIn[n++] = e;
+        p.sidesIn[n++] = e;
         first = std::min(first, froms[e]);
         last = std::max(last, tos[e]);
         touched += std::max(0, tos[e] - froms[e] + 1);
     }
-    if (last - first + 1 > touched + 8 || first + ((last - first) / 8) * 8 + 7 > limit)
-        return false;
+    p.n = n;
+    p.first = first;
+    p.last = last;
+    p.far = n > 0 && last - first + 1 > touched + 8;
+}
+
+// Rows row .. end of a stroke that lies inside the picture's columns, each
+// painted from its pieces as paintPieces paints them, eight pixels at a time,
+// with no share left or right of them: the same shares, with none of the
+// steps between. Each row's pieces are worked out while the row before is
+// painted. Stops, having painted nothing of it, at a row whose pieces lie
+// far apart or whose eight pixels at a time would pass the picture's last
+// column; returns that row, or end + 1.
+STROKERASTER_WIDE int paintRowsPieces(
+    uchar* bits, qsizetype stride, const Sides4& sides, int row, int end, int limit, quint32 colour)
+{
     const __m256 zero = _mm256_setzero_ps();
     const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
-    // As paintPieces8, piece for piece.
-    for (int x = first; x <= last; x += 8) {
-        double before = 0.0;
-        __m256 sum = zero;
-        for (int i = 0; i < n; ++i) {
-            const int e = sidesIn[i];
-            if (bs[e] <= x) {
-                before += ds[e];
-                continue;
+    RowPieces rows[2];
+    RowPieces* at = &rows[0];
+    RowPieces* after = &rows[1];
+    prepareRowPieces(sides, row, *at);
+    for (; row <= end; ++row, std::swap(at, after)) {
+        const RowPieces& p = *at;
+        const int first = p.first;
+        const int last = p.last;
+        if (p.n > 0 && (p.far || first + ((last - first) / 8) * 8 + 7 > limit))
+            return row;
+        if (row < end)
+            prepareRowPieces(sides, row + 1, *after);
+        auto* line = reinterpret_cast<quint32*>(bits + row * stride);
+        // As paintPieces8, piece for piece.
+        for (int x = first; x <= last; x += 8) {
+            double before = 0.0;
+            __m256 sum = zero;
+            for (int i = 0; i < p.n; ++i) {
+                const int e = p.sidesIn[i];
+                if (p.bs[e] <= x) {
+                    before += p.ds[e];
+                    continue;
+                }
+                if (p.as[e] >= x + 8)
+                    continue;
+                sum = _mm256_add_ps(sum,
+                    pieceShare8(float(p.as[e] - x), float(p.bs[e] - x), p.weights[e],
+                        p.uprights & (1 << e), c));
             }
-            if (as[e] >= x + 8)
-                continue;
-            sum = _mm256_add_ps(sum,
-                pieceShare8(
-                    float(as[e] - x), float(bs[e] - x), weights[e], uprights & (1 << e), c));
+            blendShares8(line + x, last - x, sum, before, colour);
         }
-        blendShares8(line + x, last - x, sum, before, colour);
     }
-    return true;
+    return row;
 }
 #endif
 
@@ -857,10 +895,7 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
 {
     // The four sides, each from its upper end down, with the sense in which
     // the outline runs along it (+1 downwards).
-    struct Side {
-        double x0, y0, y1, slope, sense;
-    };
-    Side sides[4];
+    Sides4 sides;
     int count = 0;
     double top = corners[0].y(), bottom = top, left = corners[0].x(), right = left;
     for (int e = 0; e < 4; ++e) {
@@ -873,9 +908,9 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
         if (p.y() == q.y())
             continue;
         if (p.y() < q.y())
-            sides[count++] = { p.x(), p.y(), q.y(), (q.x() - p.x()) / (q.y() - p.y()), 1.0 };
+            sides.set(count++, p.x(), p.y(), q.y(), (q.x() - p.x()) / (q.y() - p.y()), 1.0);
         else
-            sides[count++] = { q.x(), q.y(), p.y(), (p.x() - q.x()) / (p.y() - q.y()), -1.0 };
+            sides.set(count++, q.x(), q.y(), p.y(), (p.x() - q.x()) / (p.y() - q.y()), -1.0);
     }
     // Only the rows and columns of the clip are walked; the bounds are taken
     // to it first, so that no coordinate far outside turns into an int.
@@ -985,16 +1020,6 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     // A stroke wholly inside the picture's columns has no part of a side to
     // cut away in any row: the four sides' pieces are worked out at once.
     const bool within = wide && left > clipLeft && right < clipRight + 1;
-    Sides4 sides4;
-    if (within) {
-        for (int e = 0; e < count; ++e) {
-            sides4.x0[e] = sides[e].x0;
-            sides4.y0[e] = sides[e].y0;
-            sides4.y1[e] = sides[e].y1;
-            sides4.slope[e] = sides[e].slope;
-            sides4.sense[e] = sides[e].sense;
-        }
-    }
 #endif
     for (int row = firstRow; row <= lastRow; ++row) {
         if (row == midFrom && midFrom <= midTo) {
@@ -1004,10 +1029,15 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
 #if defined(STROKERASTER_WIDE_STEPS)
         // Mostly the pieces lie close together (see below): no stretch left
         // or right of them has a share to paint.
-        if (within
-            && paintRowPieces(
-                reinterpret_cast<quint32*>(bits + row * stride), sides4, row, clipRight, colour))
-            continue;
+        // The rows up to the middle ones, or to the last, are taken in one go.
+        if (within) {
+            const int end = midFrom <= midTo && row < midFrom ? midFrom - 1 : lastRow;
+            row = paintRowsPieces(bits, stride, sides, row, end, clipRight, colour);
+            if (row > end) {
+                row = end;
+                continue;
+            }
+        }
 #endif
         // Each side's part in this row, cut to the columns shown: what lies
         // left of them covers every pixel shown by its whole height, what
@@ -1017,14 +1047,13 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
         int n = 0;
         double flat = 0.0; // the share of the pixels left of every piece
         for (int e = 0; e < count; ++e) {
-            const Side& s = sides[e];
-            const double y0 = std::max(s.y0, double(row));
-            const double y1 = std::min(s.y1, double(row + 1));
+            const double y0 = std::max(sides.y0[e], double(row));
+            const double y1 = std::min(sides.y1[e], double(row + 1));
             if (!(y1 > y0))
                 continue;
-            double xa = s.x0 + (y0 - s.y0) * s.slope;
-            double xb = s.x0 + (y1 - s.y0) * s.slope;
-            double d = (y1 - y0) * s.sense;
+            double xa = sides.x0[e] + (y0 - sides.y0[e]) * sides.slope[e];
+            double xb = sides.x0[e] + (y1 - sides.y0[e]) * sides.slope[e];
+            double d = (y1 - y0) * sides.sense[e];
             if (xa > xb)
                 std::swap(xa, xb);
             if (xb <= shownLo) {
