@@ -26,6 +26,10 @@ TEST_F(ETable, TheTableShowsTheFractionsAtTheChosenPotential)
 {
     WindowE* w = openE(37);
     example(2); // vanadium at 0.5 V, pH 0
+    // Clear of the screen's top edge: beside a main window at the screen's
+    // corner the dialog stands at its very top, and the platform moves a new
+    // window whose frame would stick out above the screen down by the frame.
+    w->setGeometry(w->geometry().left(), 120, w->width(), w->height());
     press("PushButton6");
     WindowFraction* t = WindowFraction::ifopen();
     ASSERT_NE(t, nullptr);
