@@ -309,6 +309,15 @@ QImage* rasterPicture(QPainter& painter, std::vector<QRect>& clip)
     return picture;
 }
 
+// Whether the painter paints plainly enough for the pixels to be written
+// directly: antialiased, source over, opaque, with no clip of its own.
+bool plainlyPainted(const QPainter& painter)
+{
+    return !painter.hasClipping() && painter.opacity() == 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver
+        && painter.testRenderHint(QPainter::Antialiasing);
+}
+
 } // namespace
 
 StrokeRaster* PainterSurface::directStrokes(const QTransform** transform)
@@ -324,9 +333,7 @@ StrokeRaster* PainterSurface::directStrokes(const QTransform** transform)
         return nullptr;
     const QTransform& t = m_painter.deviceTransform();
     const bool plain = t.type() <= QTransform::TxScale && t.m11() == t.m22() && t.m11() > 0.0
-        && !m_painter.hasClipping() && m_painter.opacity() == 1.0
-        && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
-        && m_painter.testRenderHint(QPainter::Antialiasing) && qAlpha(m_strokeRgb) == 255;
+        && plainlyPainted(m_painter) && qAlpha(m_strokeRgb) == 255;
     if (transform)
         *transform = &t;
     return plain ? m_raster.get() : nullptr;
@@ -341,10 +348,7 @@ RectFill* PainterSurface::directFills()
         if (picture && RectFill::handles(picture->format()))
             m_fill = std::make_unique<RectFill>(*picture, std::move(clip));
     }
-    const bool plain = m_fill && !m_painter.hasClipping() && m_painter.opacity() == 1.0
-        && m_painter.compositionMode() == QPainter::CompositionMode_SourceOver
-        && m_painter.testRenderHint(QPainter::Antialiasing);
-    return plain ? m_fill.get() : nullptr;
+    return m_fill && plainlyPainted(m_painter) ? m_fill.get() : nullptr;
 }
 
 bool PainterSurface::lineDirectly(double x1, double y1, double x2, double y2)
