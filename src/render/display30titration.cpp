@@ -135,11 +135,16 @@ void redoxTitrationPlot(Surface& g)
             // Below 1e-8, 1 - f rounds to 1 in single precision: the bottom edge.
             return f < 1e-8 ? yzero : f == 1.0 ? yone : double(yscreen(float(1.0 - f)));
         };
-        auto speciesy = [&](const std::array<double, 8>& f, std::array<double, 8>& y) {
+        // The states of both chains: the reductant's in rows 0.., the
+        // oxidant's in rows 4...
+        auto eachstate = [&](auto&& step) {
             for (int i = 0; i <= reductantlast; ++i)
-                y[i] = fractiony(f[i]);
+                step(i);
             for (int i = 4; i <= 4 + oxidantlast; ++i)
-                y[i] = fractiony(f[i]);
+                step(i);
+        };
+        auto speciesy = [&](const std::array<double, 8>& f, std::array<double, 8>& y) {
+            eachstate([&](int i) { y[i] = fractiony(f[i]); });
         };
         for (long long k = kfirst; double(k) <= kend; ++k) {
             double E = double(k) / density;
@@ -184,17 +189,10 @@ void redoxTitrationPlot(Surface& g)
                         // ended (known) continues each species' curve from
                         // its last point, as segment would find.
                         speciesy(fractions, s2);
-                        if (known) {
-                            for (int i = 0; i <= reductantlast; ++i)
-                                species[i].lineTo(x2, s2[i]);
-                            for (int i = 4; i <= 4 + oxidantlast; ++i)
-                                species[i].lineTo(x2, s2[i]);
-                        } else {
-                            for (int i = 0; i <= reductantlast; ++i)
-                                species[i].segment(x1, s1[i], x2, s2[i]);
-                            for (int i = 4; i <= 4 + oxidantlast; ++i)
-                                species[i].segment(x1, s1[i], x2, s2[i]);
-                        }
+                        if (known)
+                            eachstate([&](int i) { species[i].lineTo(x2, s2[i]); });
+                        else
+                            eachstate([&](int i) { species[i].segment(x1, s1[i], x2, s2[i]); });
                     }
                     x1 = x2;
                     y1 = y2;
