@@ -24,6 +24,16 @@ const QColor nearblack(1, 1, 1);
 // would no longer be exact integers, so such a series draws no curve.
 constexpr double refcap = 1.0e6;
 
+// Steps of a titration curve whose chemistry is worked out in one go.
+constexpr int stepsahead = 32;
+
+struct Step {
+    double x; // the volume
+    double x2, y2; // the curve's point, device units
+    std::array<double, 8> f; // the fractions, as volume gives them
+    std::array<double, 8> s2; // their device heights
+};
+
 // The label of one stacked series, right-aligned at the end of the axis:
 // stacked up from the bottom with the reductant in the flask (pH 8 lowest),
 // down from the top with the reductant in the buret (pH 0 highest).
@@ -128,6 +138,9 @@ void redoxTitrationPlot(Surface& g)
         double y1 = 0.0;
         std::array<double, 8> s1 {};
         std::array<double, 8> s2 {};
+        // Each step's volume, fractions and, as drawn when no cut moves
+        // them, device coordinates; states beyond the chains stay 0.
+        std::array<Step, stepsahead> steps {};
         // States far from their couple's potential are exactly 0 or 1.
         const double yzero = yscreen(1.0f);
         const double yone = yscreen(0.0f);
@@ -146,70 +159,106 @@ void redoxTitrationPlot(Surface& g)
         auto speciesy = [&](const std::array<double, 8>& f, std::array<double, 8>& y) {
             eachstate([&](int i) { y[i] = fractiony(f[i]); });
         };
-        for (long long k = kfirst; double(k) <= kend; ++k) {
-            double E = double(k) / density;
-            double x = chains.volume(float(E), veq[s], fractions.data());
-            const double reached = x;
-            bool drawn = false;
-            bool cut = false;
-            if (started && ((0.0 < xp && xp < xmax) || (0.0 < x && x < xmax))) {
-                // Cut the segment at 0 and xmax by linear interpolation of E.
-                if (xp < 0.0 || xp > xmax) {
-                    const double edge = xp < 0.0 ? 0.0 : xmax;
-                    ep = ep + (E - ep) * (edge - xp) / (x - xp);
-                    xp = edge;
-                    chains.fractions(float(ep), previous.data());
-                    chains.fractions(float(E), fractions.data());
-                    known = false;
-                }
-                if (x < 0.0 || x > xmax) {
-                    const double edge = x < 0.0 ? 0.0 : xmax;
-                    E = ep + (E - ep) * (edge - xp) / (x - xp);
-                    x = edge;
-                    chains.fractions(float(E), fractions.data());
-                    cut = true;
-                }
-                if (ep - ref > ymin) {
-                    if (!known) {
-                        x1 = xdevice(xp);
-                        y1 = ydevice(ep - ref);
-                        if (withspecies)
-                            speciesy(previous, s1);
-                    }
-                    const double x2 = xdevice(x);
-                    const double y2 = ydevice(E - ref);
-                    if (withspecies && !firstdrawn)
-                        first.segment(x1, y1, x2, y2);
-                    else
-                        curve.segment(x1, y1, x2, y2);
-                    firstdrawn = true;
-                    if (withspecies) {
-                        // Fractions of every state along the same step, 1 at
-                        // the top. A step that starts where the one before
-                        // ended (known) continues each species' curve from
-                        // its last point, as segment would find.
-                        speciesy(fractions, s2);
-                        if (known)
-                            eachstate([&](int i) { species[i].lineTo(x2, s2[i]); });
-                        else
-                            eachstate([&](int i) { species[i].segment(x1, s1[i], x2, s2[i]); });
-                    }
-                    x1 = x2;
-                    y1 = y2;
-                    s1 = s2;
-                    drawn = true;
-                }
+        // The chemistry of a run of steps is worked out ahead of the curves
+        // that take them in order: no step's balance depends on the one
+        // before, so the processor overlaps them, where each one's branches
+        // through the curves would otherwise hold up the next. Steps past
+        // where a growing volume leaves the axis are not worked out.
+        const bool stops = chains.growing();
+        const double beyond = xmax * (1.0 + 1e-9);
+        bool done = false;
+        for (long long k0 = kfirst; !done && double(k0) <= kend;) {
+            int ahead = 0;
+            while (ahead < stepsahead && double(k0 + ahead) <= kend) {
+                Step& st = steps[ahead];
+                const double E = double(k0 + ahead) / density;
+                st.x = chains.volume(float(E), veq[s], st.f.data());
+                st.x2 = xdevice(st.x);
+                st.y2 = ydevice(E - ref);
+                if (withspecies)
+                    speciesy(st.f, st.s2);
+                ++ahead;
+                if (stops && st.x > beyond)
+                    break;
             }
-            // A volume that only grows stays beyond the axis once past it
-            // (well past, not by a rounding).
-            if (chains.growing() && reached > xmax * (1.0 + 1e-9))
-                break;
-            // The next step starts at this point's potential uncut.
-            known = drawn && !cut;
-            started = true;
-            ep = double(k) / density;
-            xp = x;
-            previous = fractions;
+            for (int j = 0; j < ahead; ++j) {
+                const long long k = k0 + j;
+                const Step& st = steps[j];
+                double E = double(k) / density;
+                double x = st.x;
+                fractions = st.f;
+                const double reached = x;
+                bool drawn = false;
+                bool cut = false;
+                // Whether x, E and the fractions are still the step's own.
+                bool own = true;
+                if (started && ((0.0 < xp && xp < xmax) || (0.0 < x && x < xmax))) {
+                    // Cut the segment at 0 and xmax by linear interpolation of E.
+                    if (xp < 0.0 || xp > xmax) {
+                        const double edge = xp < 0.0 ? 0.0 : xmax;
+                        ep = ep + (E - ep) * (edge - xp) / (x - xp);
+                        xp = edge;
+                        chains.fractions(float(ep), previous.data());
+                        chains.fractions(float(E), fractions.data());
+                        known = false;
+                        own = false;
+                    }
+                    if (x < 0.0 || x > xmax) {
+                        const double edge = x < 0.0 ? 0.0 : xmax;
+                        E = ep + (E - ep) * (edge - xp) / (x - xp);
+                        x = edge;
+                        chains.fractions(float(E), fractions.data());
+                        cut = true;
+                        own = false;
+                    }
+                    if (ep - ref > ymin) {
+                        if (!known) {
+                            x1 = xdevice(xp);
+                            y1 = ydevice(ep - ref);
+                            if (withspecies)
+                                speciesy(previous, s1);
+                        }
+                        const double x2 = own ? st.x2 : xdevice(x);
+                        const double y2 = own ? st.y2 : ydevice(E - ref);
+                        if (withspecies && !firstdrawn)
+                            first.segment(x1, y1, x2, y2);
+                        else
+                            curve.segment(x1, y1, x2, y2);
+                        firstdrawn = true;
+                        if (withspecies) {
+                            // Fractions of every state along the same step, 1
+                            // at the top. A step that starts where the one
+                            // before ended (known) continues each species'
+                            // curve from its last point, as segment would find.
+                            if (own)
+                                s2 = st.s2;
+                            else
+                                speciesy(fractions, s2);
+                            if (known)
+                                eachstate([&](int i) { species[i].lineTo(x2, s2[i]); });
+                            else
+                                eachstate([&](int i) { species[i].segment(x1, s1[i], x2, s2[i]); });
+                        }
+                        x1 = x2;
+                        y1 = y2;
+                        s1 = s2;
+                        drawn = true;
+                    }
+                }
+                // A volume that only grows stays beyond the axis once past it
+                // (well past, not by a rounding).
+                if (stops && reached > beyond) {
+                    done = true;
+                    break;
+                }
+                // The next step starts at this point's potential uncut.
+                known = drawn && !cut;
+                started = true;
+                ep = double(k) / density;
+                xp = x;
+                previous = fractions;
+            }
+            k0 += ahead;
         }
         first.draw(g);
         curve.draw(g);
