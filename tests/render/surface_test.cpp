@@ -227,4 +227,70 @@ TEST(PainterSurfaceText, DrawsExactlyWhatDrawTextDraws)
     }
 }
 
+struct PlacedText {
+    QString text;
+    double x, y;
+    QColor colour;
+};
+
+struct Ground {
+    const char* what;
+    QColor colour;
+    QRectF rect;
+};
+
+template <class S> QImage paintOnGround(const std::vector<PlacedText>& texts, const Ground& ground)
+{
+    QImage image(1024, 260, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    if (!ground.rect.isNull())
+        painter.fillRect(ground.rect, ground.colour);
+    S g(painter);
+    g.setTextSize(19);
+    for (const PlacedText& t : texts) {
+        g.setColor(t.colour);
+        g.drawText(t.text, t.x, t.y);
+    }
+    return image;
+}
+
+// A text drawn again at the same place within a pixel is copied from the
+// pixels it gave on a white ground before. The copy must give what the
+// painter gives whatever lies around it: other texts' ink close by, a ground
+// that is not white under or next to part of it, light colours whose
+// faintest edge pixels stay white on white, a text running off the picture,
+// the same text in another colour, and a ground that was not white the first
+// time a text was drawn but is later, or the other way round.
+TEST(PainterSurfaceText, CopiedTextsMatchThePainterOnAnyGround)
+{
+    const std::vector<PlacedText> texts = {
+        { "pH 7.00", 40.3, 60.75, Qt::black },
+        { "pH 7.00", 40.3, 85.75, QColor(210, 180, 140) }, // light: every channel above half
+        { "Fe3+ / Fe2+", 200.6, 60.2, QColor(255, 255, 0) }, // one channel dark
+        { "log c", 200.6, 79.2, Qt::blue }, // close under the line above
+        { "10", 1015.4, 120.5, Qt::black }, // runs off the right edge
+        { "E / V", 300.25, 160.5, Qt::red },
+        { "E / V", 300.25, 185.5, Qt::darkGreen }, // the same text in another colour
+        { "0.25", 500.5, 220.3, Qt::black },
+        { "0.25", 500.5, 220.3, Qt::black }, // on top of itself
+    };
+    const std::vector<Ground> grounds = {
+        { "white", Qt::white, QRectF() },
+        { "grey under the first text", QColor(200, 200, 200), QRectF(30, 40, 30, 30) },
+        { "line through the formula", Qt::blue, QRectF(190, 52, 200, 1) },
+        { "rectangle a pixel left of the label", Qt::green, QRectF(280, 140, 19, 30) },
+        { "one pixel above the number", Qt::black, QRectF(505, 200, 1, 1) },
+        { "one light pixel beside the light text", QColor(250, 250, 250), QRectF(38, 75, 1, 1) },
+    };
+    // Every ground after every other, twice over, so that what was kept on
+    // one is copied, or must not be, onto the next.
+    for (int round = 1; round <= 2; ++round)
+        for (const Ground& ground : grounds) {
+            const QImage expected = paintOnGround<PlainTextSurface>(texts, ground);
+            const QImage drawn = paintOnGround<PainterSurface>(texts, ground);
+            EXPECT_EQ(differingPixels(drawn, expected), 0) << ground.what << ", round " << round;
+        }
+}
+
 } // namespace
