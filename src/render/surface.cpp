@@ -618,10 +618,18 @@ void PainterSurface::doText(const QString& text, double x, double y)
     // out text is moved by its top left corner, whose position is cut to
     // 1/64 pixel towards zero, and above the picture that rounds the other
     // way from the baseline drawText cuts, a raised "+" or digit of the top
-    // row landing a pixel lower. Elsewhere the text is drawn as it is.
+    // row landing a pixel lower. A shift by whole pixels (the window's
+    // canvas lies below its menu bar) moves every glyph by the same whole
+    // pixels, as long as nothing comes to lie left of or above the picture
+    // on the way, where the cut goes the other way. Elsewhere the text is
+    // drawn as it is.
     const double ascent = m_metrics.ascent();
-    if (y < ascent || m_painter.deviceTransform().type() != QTransform::TxNone
-        || m_painter.layoutDirection() != Qt::LayoutDirectionAuto || !plainline(text)) {
+    const QTransform& t = m_painter.deviceTransform();
+    const bool whole = t.type() == QTransform::TxNone
+        || (t.type() == QTransform::TxTranslate && x >= 0.0 && t.dx() >= 0.0 && t.dy() >= 0.0
+            && t.dx() == std::floor(t.dx()) && t.dy() == std::floor(t.dy()));
+    if (y < ascent || !whole || m_painter.layoutDirection() != Qt::LayoutDirectionAuto
+        || !plainline(text)) {
         m_painter.drawText(QPointF(x, y), text);
         return;
     }
@@ -655,7 +663,7 @@ void PainterSurface::doText(const QString& text, double x, double y)
         return;
     }
     const QPointF at(x, y - ascent);
-    if (!stampText(*laid, at))
+    if (!stampText(*laid, at, QPointF(t.dx(), t.dy())))
         m_painter.drawStaticText(at, *laid);
 }
 
@@ -691,7 +699,7 @@ bool allWhite(const QImage& picture, const QRect& box)
 
 } // namespace
 
-bool PainterSurface::stampText(const QStaticText& laid, QPointF at)
+bool PainterSurface::stampText(const QStaticText& laid, QPointF at, QPointF shift)
 {
     // The frame's texts are mostly drawn on the white ground of the margins,
     // at the same places paint after paint, and blending their glyphs costs
@@ -716,8 +724,12 @@ bool PainterSurface::stampText(const QStaticText& laid, QPointF at)
         || at.x() > 1e6 || at.y() > 1e6)
         return false;
     const QImage& picture = *m_textPicture;
-    const double left = std::floor(at.x());
-    const double top = std::floor(at.y());
+    // The text's corner in the picture's pixels: the painter's whole-pixel
+    // shift moves the glyphs and the pixels they give alike.
+    const double left = std::floor(at.x()) + shift.x();
+    const double top = std::floor(at.y()) + shift.y();
+    if (!(left <= 1e6 && top <= 1e6))
+        return false;
     // Where the painter may draw the text: within its clip and the picture.
     auto drawable = [&](const QRect& r) {
         if (!picture.rect().contains(r))
@@ -729,7 +741,8 @@ bool PainterSurface::stampText(const QStaticText& laid, QPointF at)
     };
 
     const StampKey key { laid.text(), pen.color().rgba(), int(m_painter.renderHints()),
-        int(picture.format()), m_painter.device()->devType(), at.x() - left, at.y() - top };
+        int(picture.format()), m_painter.device()->devType(), at.x() - std::floor(at.x()),
+        at.y() - std::floor(at.y()) };
     auto& stamps = m_kept->stamps;
     auto kept = stamps.constFind(key);
     if (kept != stamps.cend()) {

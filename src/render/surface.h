@@ -191,10 +191,11 @@ private:
     // raster or the painter is to draw it.
     bool lineDirectly(double x1, double y1, double x2, double y2);
     bool polylineDirectly(const QPointF* points, int n);
-    // The laid-out text drawn with its top left corner at (device pixels,
-    // unscaled) from the pixels it gave on a white ground before, or drawn
-    // and its pixels kept; false where the painter is to draw it.
-    bool stampText(const QStaticText& laid, QPointF at);
+    // The laid-out text drawn with its top left corner at (the painter
+    // shifting by whole device pixels, shift, and no more) from the pixels it
+    // gave on a white ground before, or drawn and its pixels kept; false
+    // where the painter is to draw it.
+    bool stampText(const QStaticText& laid, QPointF at, QPointF shift);
 
     QPainter& m_painter;
     bool m_rasterSought = false;

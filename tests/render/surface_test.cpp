@@ -149,10 +149,11 @@ const std::vector<TextCase>& textCases()
     return cases;
 }
 
-template <class S> QImage paintCases(QImage image)
+template <class S> QImage paintCases(QImage image, QPointF shift = QPointF())
 {
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.translate(shift);
     S g(painter);
     g.setColor(Qt::black);
     for (const TextCase& c : textCases()) {
@@ -194,6 +195,17 @@ TEST(PainterSurfaceText, DrawsExactlyWhatDrawTextDraws)
         for (int paint = 1; paint <= 3; ++paint) {
             const QImage drawn = paintCases<PainterSurface>(picture);
             EXPECT_EQ(differingPixels(drawn, expected), 0) << name << ", paint " << paint;
+        }
+    }
+    // Shifted as a window's canvas below its menu bar is, by whole pixels
+    // and by parts of one, either way.
+    for (const QPointF shift :
+        { QPointF(0, 23), QPointF(7, 40), QPointF(3, -30), QPointF(-20, 5), QPointF(0.5, 23.25) }) {
+        const QImage expected = paintCases<PlainTextSurface>(plain, shift);
+        for (int paint = 1; paint <= 2; ++paint) {
+            const QImage drawn = paintCases<PainterSurface>(plain, shift);
+            EXPECT_EQ(differingPixels(drawn, expected), 0)
+                << "shifted by " << shift.x() << ", " << shift.y() << ", paint " << paint;
         }
     }
 
@@ -239,11 +251,13 @@ struct Ground {
     QRectF rect;
 };
 
-template <class S> QImage paintOnGround(const std::vector<PlacedText>& texts, const Ground& ground)
+template <class S>
+QImage paintOnGround(const std::vector<PlacedText>& texts, const Ground& ground, int shift)
 {
-    QImage image(1024, 260, QImage::Format_ARGB32_Premultiplied);
+    QImage image(1024, 300, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
+    painter.translate(0, shift);
     if (!ground.rect.isNull())
         painter.fillRect(ground.rect, ground.colour);
     S g(painter);
@@ -284,13 +298,16 @@ TEST(PainterSurfaceText, CopiedTextsMatchThePainterOnAnyGround)
         { "one light pixel beside the light text", QColor(250, 250, 250), QRectF(38, 75, 1, 1) },
     };
     // Every ground after every other, twice over, so that what was kept on
-    // one is copied, or must not be, onto the next.
-    for (int round = 1; round <= 2; ++round)
-        for (const Ground& ground : grounds) {
-            const QImage expected = paintOnGround<PlainTextSurface>(texts, ground);
-            const QImage drawn = paintOnGround<PainterSurface>(texts, ground);
-            EXPECT_EQ(differingPixels(drawn, expected), 0) << ground.what << ", round " << round;
-        }
+    // one is copied, or must not be, onto the next; then the same shifted
+    // down by whole pixels, as a window's canvas is.
+    for (int shift : { 0, 31 })
+        for (int round = 1; round <= 2; ++round)
+            for (const Ground& ground : grounds) {
+                const QImage expected = paintOnGround<PlainTextSurface>(texts, ground, shift);
+                const QImage drawn = paintOnGround<PainterSurface>(texts, ground, shift);
+                EXPECT_EQ(differingPixels(drawn, expected), 0)
+                    << ground.what << ", round " << round << ", shifted " << shift;
+            }
 }
 
 } // namespace
