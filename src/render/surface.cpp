@@ -11,7 +11,6 @@
 #include <QRawFont>
 #include <QStaticText>
 
-#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -679,20 +678,17 @@ constexpr int rim = 2;
 
 bool allWhite(const QImage& picture, const QRect& box)
 {
-    // Compared a stretch at a time with a row of white (memcmp goes many
-    // bytes a step): the ground of every text is looked at on every paint.
-    static const std::array<QRgb, 256> whites = [] {
-        std::array<QRgb, 256> w;
-        w.fill(white);
-        return w;
-    }();
+    // Every bit of every pixel set, row by row: the ground of every text is
+    // looked at on every paint, and the loop goes several pixels a step.
+    const uchar* bits = picture.constBits();
+    const qsizetype stride = picture.bytesPerLine();
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + box.left();
-        for (int x = 0; x < box.width(); x += int(whites.size())) {
-            const int n = std::min(box.width() - x, int(whites.size()));
-            if (std::memcmp(row + x, whites.data(), sizeof(QRgb) * size_t(n)) != 0)
-                return false;
-        }
+        const auto* row = reinterpret_cast<const QRgb*>(bits + y * stride) + box.left();
+        QRgb all = white;
+        for (int x = 0; x < box.width(); ++x)
+            all &= row[x];
+        if (all != white)
+            return false;
     }
     return true;
 }
