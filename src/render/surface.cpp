@@ -202,6 +202,7 @@ struct PainterSurface::KeptText {
     QHash<QString, QStaticText> texts;
     QRawFont font; // the font itself, without the fonts filling in for it
     QHash<StampKey, Stamp> stamps;
+    size_t stampPixels = 0; // the pixels the stamps hold
 };
 
 namespace {
@@ -774,13 +775,20 @@ bool PainterSurface::stampText(const QStaticText& laid, QPointF at, QPointF shif
         before.insert(before.end(), row, row + ground.width());
     }
     m_painter.drawStaticText(at, laid);
+    // The box of the pixels it changed: each row's first and last.
     QRect changed;
-    const QRgb* was = before.data();
     for (int y = ground.top(); y <= ground.bottom(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + ground.left();
-        for (int x = 0; x < ground.width(); ++x, ++was)
-            if (row[x] != *was)
-                changed |= QRect(ground.left() + x, y, 1, 1);
+        const QRgb* was = before.data() + size_t(y - ground.top()) * size_t(ground.width());
+        int first = 0;
+        while (first < ground.width() && row[first] == was[first])
+            ++first;
+        if (first == ground.width())
+            continue;
+        int last = ground.width() - 1;
+        while (row[last] == was[last])
+            --last;
+        changed |= QRect(ground.left() + first, y, last - first + 1, 1);
     }
     Stamp stamp;
     const QRect around = changed.adjusted(-rim, -rim, rim, rim);
@@ -802,9 +810,14 @@ bool PainterSurface::stampText(const QStaticText& laid, QPointF at, QPointF shif
         }
         stamp.box = changed.translated(-int(left), -int(top));
     }
-    // A long help page draws many texts; the store stays small.
-    if (stamps.size() >= 4096)
+    // A long help page draws many texts; the store stays small, in entries
+    // and in pixels (a frame's texts take some tens of thousands).
+    constexpr size_t keptpixels = 1 << 21;
+    if (stamps.size() >= 4096 || m_kept->stampPixels + stamp.pixels.size() > keptpixels) {
         stamps.clear();
+        m_kept->stampPixels = 0;
+    }
+    m_kept->stampPixels += stamp.pixels.size();
     stamps.insert(key, std::move(stamp));
     return true;
 }
