@@ -185,12 +185,15 @@ size_t qHash(const StampKey& k, size_t seed = 0)
     return qHashMulti(seed, k.text, k.colour, k.hints, k.format, k.device, k.fx, k.fy);
 }
 
-// The pixels the text changed (box, relative to the whole pixel at or left
-// of and above its top left corner), and what they became; not usable where
-// its ink may have reached beyond the part of the ground looked at, or the
+// What is known of a text at one place within a pixel: the pixels it
+// changed on a white ground (box, relative to the whole pixel at or left of
+// and above its top left corner) and what they became; refused where its
+// ink may have reached beyond the part of the ground looked at, or the
 // ground there was not white.
 struct Stamp {
-    bool usable = false;
+    // Seen once (most texts drawn once are drawn only once: a help page, a
+    // dialog's labels), kept, or left to the painter.
+    enum class State { Seen, Kept, Refused } state = State::Seen;
     QRect box;
     std::vector<QRgb> pixels;
 };
@@ -741,10 +744,19 @@ bool PainterSurface::stampText(const QStaticText& laid, QPointF at, QPointF shif
         int(picture.format()), m_painter.device()->devType(), at.x() - std::floor(at.x()),
         at.y() - std::floor(at.y()) };
     auto& stamps = m_kept->stamps;
-    auto kept = stamps.constFind(key);
-    if (kept != stamps.cend()) {
+    auto kept = stamps.find(key);
+    if (kept == stamps.end()) {
+        // A long help page draws many texts; the store stays small.
+        if (stamps.size() >= 4096) {
+            stamps.clear();
+            m_kept->stampPixels = 0;
+        }
+        stamps.insert(key, Stamp());
+        return false;
+    }
+    if (kept->state != Stamp::State::Seen) {
         const QRect box = kept->box.translated(int(left), int(top));
-        if (!kept->usable || !drawable(box.adjusted(-rim, -rim, rim, rim))
+        if (kept->state == Stamp::State::Refused || !drawable(box.adjusted(-rim, -rim, rim, rim))
             || !allWhite(picture, box.adjusted(-rim, -rim, rim, rim)))
             return false;
         // The painter holds the same pixels; bits() would detach a shared
@@ -757,7 +769,7 @@ bool PainterSurface::stampText(const QStaticText& laid, QPointF at, QPointF shif
         return true;
     }
 
-    // The first time: the painter draws the text, and the pixels it changed
+    // The second time: the painter draws the text, and the pixels it changed
     // are kept where they were all white before, a rim around them too.
     // Ink reaches a few pixels beyond the text's box at most; a rim more is
     // looked at, and ink up to that edge may have gone on beyond it.
@@ -766,7 +778,10 @@ bool PainterSurface::stampText(const QStaticText& laid, QPointF at, QPointF shif
         int(std::ceil(std::min(textWidth(laid.text()), 1e6))) + 2 * (reach + rim) + 1,
         int(std::ceil(m_metrics.height())) + 2 * (reach + rim) + 1)
                              .intersected(picture.rect());
-    if (!drawable(ground))
+    // A ground that is not white at the text's own corner (a dialog's) is
+    // left to the painter at once, without looking further.
+    if (!drawable(ground)
+        || reinterpret_cast<const QRgb*>(picture.constScanLine(int(top)))[int(left)] != white)
         return false;
     std::vector<QRgb> before;
     before.reserve(size_t(ground.width()) * size_t(ground.height()));
@@ -794,14 +809,15 @@ bool PainterSurface::stampText(const QStaticText& laid, QPointF at, QPointF shif
     const QRect around = changed.adjusted(-rim, -rim, rim, rim);
     // A text that changed nothing may still have touched pixels it would
     // change on another ground: it is left to the painter.
-    stamp.usable = !changed.isNull() && ground.adjusted(1, 1, -1, -1).contains(around);
-    for (int y = around.top(); stamp.usable && y <= around.bottom(); ++y) {
+    bool usable = !changed.isNull() && ground.adjusted(1, 1, -1, -1).contains(around);
+    for (int y = around.top(); usable && y <= around.bottom(); ++y) {
         const QRgb* row = before.data() + size_t(y - ground.top()) * size_t(ground.width())
             + (around.left() - ground.left());
         for (int x = 0; x < around.width(); ++x)
-            stamp.usable = stamp.usable && row[x] == white;
+            usable = usable && row[x] == white;
     }
-    if (stamp.usable) {
+    stamp.state = usable ? Stamp::State::Kept : Stamp::State::Refused;
+    if (usable) {
         stamp.pixels.reserve(size_t(changed.width()) * size_t(changed.height()));
         for (int y = changed.top(); y <= changed.bottom(); ++y) {
             const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
@@ -810,10 +826,10 @@ bool PainterSurface::stampText(const QStaticText& laid, QPointF at, QPointF shif
         }
         stamp.box = changed.translated(-int(left), -int(top));
     }
-    // A long help page draws many texts; the store stays small, in entries
-    // and in pixels (a frame's texts take some tens of thousands).
+    // The pixels kept stay within a fixed number (a frame's texts take some
+    // tens of thousands).
     constexpr size_t keptpixels = 1 << 21;
-    if (stamps.size() >= 4096 || m_kept->stampPixels + stamp.pixels.size() > keptpixels) {
+    if (m_kept->stampPixels + stamp.pixels.size() > keptpixels) {
         stamps.clear();
         m_kept->stampPixels = 0;
     }
