@@ -4,6 +4,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 double cross(const QPointF& a, const QPointF& b)
@@ -57,11 +61,28 @@ inline void CurveLine::narrow(const QPointF& v, double d2)
     bounds(v, d2, lo, hi);
     // Along a curve that bends, one side or the other narrows about as
     // often as not: each bound is chosen without a branch, which would
-    // often be mispredicted.
+    // often be mispredicted, both of its coordinates at once where the
+    // processor has pairs of doubles (by a mask of the comparison; one that
+    // is not true, NaN among them, keeps the bound).
+#if defined(__SSE2__)
+    static_assert(sizeof(QPointF) == 2 * sizeof(double), "a point is its x and y, in order");
+    double* const mlo = &m_lo.rx();
+    double* const mhi = &m_hi.rx();
+    const __m128d wlo = _mm_set_pd(lo.y(), lo.x());
+    const __m128d whi = _mm_set_pd(hi.y(), hi.x());
+    const __m128d klo = _mm_loadu_pd(mlo);
+    const __m128d khi = _mm_loadu_pd(mhi);
+    const __m128d zero = _mm_setzero_pd();
+    const __m128d tlo = _mm_cmpgt_pd(_mm_set1_pd(cross(m_lo, lo)), zero);
+    const __m128d thi = _mm_cmpgt_pd(_mm_set1_pd(cross(hi, m_hi)), zero);
+    _mm_storeu_pd(mlo, _mm_or_pd(_mm_and_pd(tlo, wlo), _mm_andnot_pd(tlo, klo)));
+    _mm_storeu_pd(mhi, _mm_or_pd(_mm_and_pd(thi, whi), _mm_andnot_pd(thi, khi)));
+#else
     const QPointF los[2] = { m_lo, lo };
     const QPointF his[2] = { m_hi, hi };
     m_lo = los[cross(m_lo, lo) > 0.0];
     m_hi = his[cross(hi, m_hi) > 0.0];
+#endif
 }
 
 bool CurveLine::alongSleeve(double x, double y)
@@ -76,10 +97,14 @@ bool CurveLine::alongSleeve(double x, double y)
     if (!(std::isfinite(d2) && cross(m_lo, v) >= 0.0 && cross(v, m_hi) >= 0.0 && !turnsBack(d2)))
         return false;
     narrow(v, d2);
-    const double step = x - m_end.x();
-    m_flat = y == m_end.y() && step != 0.0 && (m_end.x() - m_anchor.x()) * step > 0.0
-        && vx * step > 0.0;
-    m_flatdir = step > 0.0 ? 1.0 : -1.0;
+    // A sloping point (most of them) starts no horizontal stretch; the
+    // stretch's direction is read only while one goes on.
+    m_flat = false;
+    if (y == m_end.y()) {
+        const double step = x - m_end.x();
+        m_flat = step != 0.0 && (m_end.x() - m_anchor.x()) * step > 0.0 && vx * step > 0.0;
+        m_flatdir = step > 0.0 ? 1.0 : -1.0;
+    }
     m_last = m_end = QPointF(x, y);
     m_reach2 = std::max(m_reach2, d2);
     return true;

@@ -82,8 +82,14 @@ void redoxTitrationPlot(Surface& g)
     const double ymin = M.ymin;
     const double yspan = double(M.ymax) - ymin;
     xmax = M.xmax;
-    auto xdevice = [&](double x) { return double(xscreen(float(x / xmax))); };
-    auto ydevice = [&](double e) { return double(yscreen(float(1.0 - (e - ymin) / yspan))); };
+    // The plot's mappings to device units read from the model once: xscreen
+    // and yscreen do the same arithmetic, reading it at every point.
+    const double xleft = double(M.xoffset) + 2.0 * M.unit;
+    const double xwidth = double(M.plotwidth) - double(M.unit) * M.margin;
+    const YMapping ymap = ymapping();
+    auto xdevice
+        = [&](double x) { return double(float(xleft + double(float(x / xmax)) * xwidth)); };
+    auto ydevice = [&](double e) { return double(ymap(float(1.0 - (e - ymin) / yspan))); };
 
     g.setTextSize(M.fontsize - 3.0 * M.scale);
     for (int s = 1; s <= count; ++s) {
@@ -126,10 +132,12 @@ void redoxTitrationPlot(Surface& g)
         bool started = false;
         double xp = 0.0;
         double ep = 0.0;
-        // The fractions at the point and at the one before; states beyond
-        // the chains stay 0.
-        std::array<double, 8> fractions {};
+        // The fractions at a cut end of a step, and at the point before
+        // where they are not a step's own (a cut start, or a step of an
+        // earlier run); states beyond the chains stay 0.
+        std::array<double, 8> cutf {};
         std::array<double, 8> previous {};
+        const double* prevf = previous.data();
         const bool withspecies = type == plottypes::TitrateDistributionVolts;
         // Device coordinates of a step's start are those of the step before's
         // end unless a cut moved either (known).
@@ -141,13 +149,10 @@ void redoxTitrationPlot(Surface& g)
         // Each step's volume, fractions and, as drawn when no cut moves
         // them, device coordinates; states beyond the chains stay 0.
         std::array<Step, stepsahead> steps {};
-        // States far from their couple's potential are exactly 0 or 1.
-        const double yzero = yscreen(1.0f);
-        const double yone = yscreen(0.0f);
-        auto fractiony = [&](double f) {
-            // Below 1e-8, 1 - f rounds to 1 in single precision: the bottom edge.
-            return f < 1e-8 ? yzero : f == 1.0 ? yone : double(yscreen(float(1.0 - f)));
-        };
+        // A fraction's device row. States far from their couple's potential
+        // (below 1e-8, where 1 - f rounds to 1 in single precision, or 1)
+        // land on the edges by the same arithmetic, without a branch.
+        auto fractiony = [&](double f) { return double(ymap(float(1.0 - f))); };
         // The states of both chains: the reductant's in rows 0.., the
         // oxidant's in rows 4...
         auto eachstate = [&](auto&& step) {
@@ -156,8 +161,11 @@ void redoxTitrationPlot(Surface& g)
             for (int i = 4; i <= 4 + oxidantlast; ++i)
                 step(i);
         };
-        auto speciesy = [&](const std::array<double, 8>& f, std::array<double, 8>& y) {
-            eachstate([&](int i) { y[i] = fractiony(f[i]); });
+        // Every slot, states beyond the chains too (0, never drawn): a loop
+        // of fixed length, without the chains' bounds.
+        auto speciesy = [&](const double* f, std::array<double, 8>& y) {
+            for (int i = 0; i < 8; ++i)
+                y[i] = fractiony(f[i]);
         };
         // The chemistry of a run of steps is worked out ahead of the curves
         // that take them in order: no step's balance depends on the one
@@ -176,7 +184,7 @@ void redoxTitrationPlot(Surface& g)
                 st.x2 = xdevice(st.x);
                 st.y2 = ydevice(E - ref);
                 if (withspecies)
-                    speciesy(st.f, st.s2);
+                    speciesy(st.f.data(), st.s2);
                 ++ahead;
                 if (stops && st.x > beyond)
                     break;
@@ -186,7 +194,7 @@ void redoxTitrationPlot(Surface& g)
                 const Step& st = steps[j];
                 double E = double(k) / density;
                 double x = st.x;
-                fractions = st.f;
+                const double* fr = st.f.data();
                 const double reached = x;
                 bool drawn = false;
                 bool cut = false;
@@ -199,7 +207,9 @@ void redoxTitrationPlot(Surface& g)
                         ep = ep + (E - ep) * (edge - xp) / (x - xp);
                         xp = edge;
                         chains.fractions(float(ep), previous.data());
-                        chains.fractions(float(E), fractions.data());
+                        prevf = previous.data();
+                        chains.fractions(float(E), cutf.data());
+                        fr = cutf.data();
                         known = false;
                         own = false;
                     }
@@ -207,7 +217,8 @@ void redoxTitrationPlot(Surface& g)
                         const double edge = x < 0.0 ? 0.0 : xmax;
                         E = ep + (E - ep) * (edge - xp) / (x - xp);
                         x = edge;
-                        chains.fractions(float(E), fractions.data());
+                        chains.fractions(float(E), cutf.data());
+                        fr = cutf.data();
                         cut = true;
                         own = false;
                     }
@@ -216,7 +227,7 @@ void redoxTitrationPlot(Surface& g)
                             x1 = xdevice(xp);
                             y1 = ydevice(ep - ref);
                             if (withspecies)
-                                speciesy(previous, s1);
+                                speciesy(prevf, s1);
                         }
                         const double x2 = own ? st.x2 : xdevice(x);
                         const double y2 = own ? st.y2 : ydevice(E - ref);
@@ -230,18 +241,21 @@ void redoxTitrationPlot(Surface& g)
                             // at the top. A step that starts where the one
                             // before ended (known) continues each species'
                             // curve from its last point, as segment would find.
-                            if (own)
-                                s2 = st.s2;
-                            else
-                                speciesy(fractions, s2);
+                            const double* sy = st.s2.data();
+                            if (!own) {
+                                speciesy(fr, s2);
+                                sy = s2.data();
+                            }
                             if (known)
-                                eachstate([&](int i) { species[i].lineTo(x2, s2[i]); });
+                                eachstate([&](int i) { species[i].lineTo(x2, sy[i]); });
                             else
-                                eachstate([&](int i) { species[i].segment(x1, s1[i], x2, s2[i]); });
+                                eachstate([&](int i) { species[i].segment(x1, s1[i], x2, sy[i]); });
                         }
+                        // A step that does not continue from this one works
+                        // out its start's rows again (known false), so s1 is
+                        // not carried over.
                         x1 = x2;
                         y1 = y2;
-                        s1 = s2;
                         drawn = true;
                     }
                 }
@@ -256,7 +270,17 @@ void redoxTitrationPlot(Surface& g)
                 started = true;
                 ep = double(k) / density;
                 xp = x;
-                previous = fractions;
+                if (own) {
+                    prevf = st.f.data();
+                } else {
+                    previous = cutf;
+                    prevf = previous.data();
+                }
+            }
+            // The next run's chemistry overwrites the steps.
+            if (prevf != previous.data()) {
+                std::copy_n(prevf, previous.size(), previous.data());
+                prevf = previous.data();
             }
             k0 += ahead;
         }
