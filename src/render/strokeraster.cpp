@@ -199,12 +199,16 @@ STROKERASTER_WIDE inline __m256i blend8(__m256i pixels, __m256i alphas, quint32 
 {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i colour16 = _mm256_unpacklo_epi8(_mm256_set1_epi32(int(colour)), zero);
-    __m256i w = _mm256_packs_epi32(alphas, alphas);
-    w = _mm256_unpacklo_epi16(w, w);
+    // Each alpha (0..255, the low byte of its lane) spread to the four
+    // 16-bit channels of its pixel, for the pixels of each half.
+    const __m256i spreadLo = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4,
+        -1, 0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
+    const __m256i spreadHi = _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1,
+        12, -1, 8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
     const __m256i lo
-        = mix8(_mm256_unpacklo_epi8(pixels, zero), _mm256_unpacklo_epi32(w, w), colour16);
+        = mix8(_mm256_unpacklo_epi8(pixels, zero), _mm256_shuffle_epi8(alphas, spreadLo), colour16);
     const __m256i hi
-        = mix8(_mm256_unpackhi_epi8(pixels, zero), _mm256_unpackhi_epi32(w, w), colour16);
+        = mix8(_mm256_unpackhi_epi8(pixels, zero), _mm256_shuffle_epi8(alphas, spreadHi), colour16);
     return _mm256_packus_epi16(lo, hi);
 }
 
@@ -579,6 +583,16 @@ STROKERASTER_WIDE inline __m256 pieceShare8(
     return _mm256_mul_ps(_mm256_add_ps(left, across), w);
 }
 
+// pieceShare8 for a piece that runs across all eight pixels, from left of the
+// first (pa <= 0) to right of the last (pb >= 8): each pixel's part right of
+// it is its width past pa plus half of its own width, the same sums as
+// pieceShare8 works out with its bounds all settled.
+STROKERASTER_WIDE inline __m256 spanShare8(float pa, float weight, __m256 c)
+{
+    const __m256 left = _mm256_sub_ps(c, _mm256_set1_ps(pa));
+    return _mm256_mul_ps(_mm256_add_ps(left, _mm256_set1_ps(0.5f)), _mm256_set1_ps(weight));
+}
+
 // The eight pixels at px blended toward colour by the pieces' shares sum
 // plus before (the share of what lies left of every piece), the share's
 // sign dropped and capped at 1; pixels past lane last keep their colour.
@@ -756,6 +770,58 @@ STROKERASTER_WIDE inline void prepareRowPieces(const Sides4& sides, int row, Row
     p.far = n > 0 && last - first + 1 > touched + 8;
 }
 
+// Where a row of a flat stroke is long, one side mostly runs along it, and
+// the pieces at its ends lie wholly left or right of most of its pixels: the
+// runs of eight (at x) between from and to are crossed by that side alone,
+// with those before the shares of the pieces wholly left of them. None
+// (from > to) in a short row.
+struct Span {
+    int from = INT_MAX;
+    int to = INT_MIN;
+    int side = 0;
+    double before = 0.0;
+};
+
+STROKERASTER_WIDE inline Span spanOf(const RowPieces& p)
+{
+    Span span;
+    if (p.n == 0 || p.last - p.first < 32)
+        return span;
+    int side = p.sidesIn[0];
+    for (int i = 1; i < p.n; ++i) {
+        const int e = p.sidesIn[i];
+        if (p.bs[e] - p.as[e] > p.bs[side] - p.as[side])
+            side = e;
+    }
+    // The runs lie wholly within the side's run.
+    int from = iceil(p.as[side]);
+    int to = ifloor(p.bs[side]) - 8;
+    const double middle = 0.5 * (p.as[side] + p.bs[side]);
+    for (int i = 0; i < p.n; ++i) {
+        const int e = p.sidesIn[i];
+        if (e == side)
+            continue;
+        if (p.bs[e] <= middle)
+            from = std::max(from, iceil(p.bs[e])); // wholly left from there
+        else
+            to = std::min(to, ifloor(p.as[e]) - 8); // wholly right up to there
+    }
+    if (from > to)
+        return span;
+    // Added as the runs add them, in the order of the sides.
+    double before = 0.0;
+    for (int i = 0; i < p.n; ++i) {
+        const int e = p.sidesIn[i];
+        if (e != side && p.bs[e] <= middle)
+            before += p.ds[e];
+    }
+    span.from = from;
+    span.to = to;
+    span.side = side;
+    span.before = before;
+    return span;
+}
+
 // Rows row .. end of a stroke that lies inside the picture's columns, each
 // painted from its pieces as paintPieces paints them, eight pixels at a time,
 // with no share left or right of them: the same shares, with none of the
@@ -781,8 +847,20 @@ STROKERASTER_WIDE int paintRowsPieces(
         if (row < end)
             prepareRowPieces(sides, row + 1, *after);
         auto* line = reinterpret_cast<quint32*>(bits + row * stride);
+        const Span span = spanOf(p);
         // As paintPieces8, piece for piece.
-        for (int x = first; x <= last; x += 8) {
+        for (int x = first; x <= last;) {
+            if (x >= span.from && x <= span.to) {
+                // Only the one side across these pixels: as below, with the
+                // pieces' places settled.
+                const float weight = p.weights[span.side];
+                do {
+                    blendShares8(line + x, last - x,
+                        spanShare8(float(p.as[span.side] - x), weight, c), span.before, colour);
+                    x += 8;
+                } while (x <= span.to);
+                continue;
+            }
             double before = 0.0;
             __m256 sum = zero;
             for (int i = 0; i < p.n; ++i) {
@@ -798,6 +876,7 @@ STROKERASTER_WIDE int paintRowsPieces(
                         p.uprights & (1 << e), c));
             }
             blendShares8(line + x, last - x, sum, before, colour);
+            x += 8;
         }
     }
     return row;

@@ -437,6 +437,50 @@ TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
     }
 }
 
+// Long strokes lying nearly level, as the flat stretches of a curve are drawn
+// once merged, cross hundreds of pixels of a row with one side: each pixel
+// still takes its exact share, the same with either width of steps.
+TEST(StrokeRasterTest, LongNearlyLevelStrokesCoverTheExactShares)
+{
+    struct Case {
+        const char* what;
+        QPointF a, b;
+        double width;
+    };
+    const Case cases[] = {
+        { "falling", { 3.3, 7.21 }, { 236.6, 8.05 }, 2 },
+        { "rising", { 4.7, 12.9 }, { 235.2, 11.4 }, 2 },
+        { "drawn leftwards", { 233.9, 9.36 }, { 6.15, 10.02 }, 1.5 },
+        { "a wide pen", { 2.6, 6.1 }, { 237.4, 13.7 }, 5.5 },
+        { "a hair off level", { 5.5, 10.5 }, { 234.5, 10.5004 }, 2.25 },
+    };
+    struct Restore {
+        bool wide = StrokeRaster::allowWideSteps(true);
+        ~Restore() { StrokeRaster::allowWideSteps(wide); }
+    } restore;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage drawn[2];
+        for (int narrow = 0; narrow < 2; ++narrow) {
+            SCOPED_TRACE(narrow ? "narrow steps" : "wide steps");
+            StrokeRaster::allowWideSteps(narrow == 0);
+            QImage& image = drawn[narrow];
+            image = QImage(240, 20, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            StrokeRaster raster(image, { image.rect() });
+            raster.setColor(qRgb(0, 0, 0));
+            raster.stroke(c.a, c.b, c.width);
+            for (int y = 0; y < 20; ++y)
+                for (int x = 0; x < 240; ++x) {
+                    const int expected
+                        = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
+                    ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
+                }
+        }
+        EXPECT_EQ(drawn[0], drawn[1]);
+    }
+}
+
 // A width that is no number draws nothing; the largest widths draw the strip
 // between the ends across the whole picture.
 TEST(StrokeRasterTest, WidthsWithoutEnd)
