@@ -248,7 +248,7 @@ struct Pair {
     bool ok;
 };
 
-template <bool Upright>
+template <bool Upright, bool Inside>
 STROKERASTER_WIDE inline Pair preparePair(
     const Band& band, qsizetype stride, double x, int row, double width)
 {
@@ -269,7 +269,7 @@ STROKERASTER_WIDE inline Pair preparePair(
     const int from1 = _mm_extract_epi32(froms, 1);
     Pair p;
     p.ok = !_mm_movemask_pd(_mm_cmpgt_pd(_mm_add_pd(f, _mm_set1_pd(reach)), _mm_set1_pd(4.0)))
-        && std::max(from0, from1) + 3 <= band.limit;
+        && (Inside || std::max(from0, from1) + 3 <= band.limit);
     p.at0 = row * stride + 4 * qsizetype(from0);
     p.at1 = (row + 1) * stride + 4 * qsizetype(from1);
     const __m256 ab = _mm256_castps128_ps256(
@@ -283,7 +283,8 @@ STROKERASTER_WIDE inline Pair preparePair(
     return p;
 }
 
-template <bool Upright>
+// Inside: every pair up to last lies well inside the picture's columns.
+template <bool Upright, bool Inside>
 STROKERASTER_WIDE int paintBandPairsOf(
     uchar* bits, qsizetype stride, const Band& shared, int row, int last, quint32 colour)
 {
@@ -299,10 +300,10 @@ STROKERASTER_WIDE int paintBandPairsOf(
         return row;
     // Each pair's shares are worked out while the pair before is blended:
     // the next pair's arithmetic starts before this one's pixels are in.
-    Pair pair = preparePair<Upright>(band, stride, x, row, width);
+    Pair pair = preparePair<Upright, Inside>(band, stride, x, row, width);
     while (pair.ok) {
         const double next = x + 2.0 * band.slope;
-        const Pair after = preparePair<Upright>(band, stride, next, row + 2, width);
+        const Pair after = preparePair<Upright, Inside>(band, stride, next, row + 2, width);
         auto* line0 = reinterpret_cast<__m128i*>(bits + pair.at0);
         auto* line1 = reinterpret_cast<__m128i*>(bits + pair.at1);
         if (row + pairAhead + 1 < last)
@@ -326,8 +327,17 @@ STROKERASTER_WIDE int paintBandPairsOf(
 STROKERASTER_WIDE int paintBandPairs(
     uchar* bits, qsizetype stride, const Band& band, int row, int last, quint32 colour)
 {
-    return band.upright ? paintBandPairsOf<true>(bits, stride, band, row, last, colour)
-                        : paintBandPairsOf<false>(bits, stride, band, row, last, colour);
+    // The left side's smaller x at the first row and past the last: x runs
+    // evenly between, and the steps' roundings stay far below the pixel
+    // to spare.
+    const double x0 = band.leftX + (row - band.leftY) * band.slope + band.back;
+    const double x1 = band.leftX + (last + 2 - band.leftY) * band.slope + band.back;
+    const bool inside = std::max(x0, x1) + 4.0 <= double(band.limit);
+    if (band.upright)
+        return inside ? paintBandPairsOf<true, true>(bits, stride, band, row, last, colour)
+                      : paintBandPairsOf<true, false>(bits, stride, band, row, last, colour);
+    return inside ? paintBandPairsOf<false, true>(bits, stride, band, row, last, colour)
+                  : paintBandPairsOf<false, false>(bits, stride, band, row, last, colour);
 }
 #endif
 
