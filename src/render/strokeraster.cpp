@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -728,12 +729,31 @@ void paintPieces(quint32* line, int from, int to, [[maybe_unused]] int limit, co
 struct RowPieces {
     alignas(32) double as[4], bs[4], ds[4];
     alignas(16) float weights[4];
-    int sidesIn[4]; // the sides crossing the row, in order
+    std::uint8_t sidesIn[4]; // the sides crossing the row, in order
     int n;
     int first, last; // the pixels their pieces touch
     int uprights; // the pieces too short across to divide by
     bool far; // pieces far apart: not painted here
 };
+
+// The least, the greatest and the sum of four lanes.
+STROKERASTER_WIDE inline int leastOf(__m128i v)
+{
+    v = _mm_min_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+    return _mm_cvtsi128_si32(_mm_min_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1))));
+}
+
+STROKERASTER_WIDE inline int greatestOf(__m128i v)
+{
+    v = _mm_max_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+    return _mm_cvtsi128_si32(_mm_max_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1))));
+}
+
+STROKERASTER_WIDE inline int sumOf(__m128i v)
+{
+    v = _mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 3, 2)));
+    return _mm_cvtsi128_si32(_mm_add_epi32(v, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 3, 0, 1))));
+}
 
 STROKERASTER_WIDE inline void prepareRowPieces(const Sides4& sides, int row, RowPieces& p)
 {
@@ -742,7 +762,8 @@ STROKERASTER_WIDE inline void prepareRowPieces(const Sides4& sides, int row, Row
     const __m256d slope = _mm256_load_pd(sides.slope);
     const __m256d y0 = _mm256_max_pd(top, _mm256_set1_pd(double(row)));
     const __m256d y1 = _mm256_min_pd(_mm256_load_pd(sides.y1), _mm256_set1_pd(double(row + 1)));
-    const int crossing = _mm256_movemask_pd(_mm256_cmp_pd(y1, y0, _CMP_GT_OQ));
+    const __m256d cross = _mm256_cmp_pd(y1, y0, _CMP_GT_OQ);
+    const int crossing = _mm256_movemask_pd(cross);
     const __m256d xa = _mm256_add_pd(x0, _mm256_mul_pd(_mm256_sub_pd(y0, top), slope));
     const __m256d xb = _mm256_add_pd(x0, _mm256_mul_pd(_mm256_sub_pd(y1, top), slope));
     const __m256d d = _mm256_mul_pd(_mm256_sub_pd(y1, y0), _mm256_load_pd(sides.sense));
@@ -754,26 +775,27 @@ STROKERASTER_WIDE inline void prepareRowPieces(const Sides4& sides, int row, Row
     const __m128 weight = _mm256_cvtpd_ps(_mm256_blendv_pd(_mm256_div_pd(d, run), d, upright));
     const __m128i from = _mm256_cvttpd_epi32(_mm256_floor_pd(a));
     const __m128i to = _mm_sub_epi32(_mm256_cvttpd_epi32(_mm256_ceil_pd(b)), _mm_set1_epi32(1));
-    alignas(16) int froms[4], tos[4];
     _mm256_store_pd(p.as, a);
     _mm256_store_pd(p.bs, b);
     _mm256_store_pd(p.ds, d);
     _mm_store_ps(p.weights, weight);
-    _mm_store_si128(reinterpret_cast<__m128i*>(froms), from);
-    _mm_store_si128(reinterpret_cast<__m128i*>(tos), to);
     p.uprights = _mm256_movemask_pd(upright);
-    int n = 0;
-    int first = INT_MAX;
-    int last = INT_MIN;
-    int touched = 0;
-    for (int e = 0; e < 4; ++e) {
-        if (!(crossing & (1 << e)))
-            continue;
-        p.sidesIn[n++] = e;
-        first = std::min(first, froms[e]);
-        last = std::max(last, tos[e]);
-        touched += std::max(0, tos[e] - froms[e] + 1);
-    }
+    // The crossing sides in order, and the pixels they touch, with no step
+    // that depends on which sides cross: each row's pattern is its own.
+    static constexpr std::uint8_t order[16][4] = { { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, { 1, 0, 0, 0 },
+        { 0, 1, 0, 0 }, { 2, 0, 0, 0 }, { 0, 2, 0, 0 }, { 1, 2, 0, 0 }, { 0, 1, 2, 0 },
+        { 3, 0, 0, 0 }, { 0, 3, 0, 0 }, { 1, 3, 0, 0 }, { 0, 1, 3, 0 }, { 2, 3, 0, 0 },
+        { 0, 2, 3, 0 }, { 1, 2, 3, 0 }, { 0, 1, 2, 3 } };
+    std::memcpy(p.sidesIn, order[crossing], 4);
+    static constexpr std::uint8_t counts[16] = { 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4 };
+    const int n = counts[crossing];
+    const __m128i in = _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(
+        _mm256_castpd_si256(cross), _mm256_setr_epi32(0, 2, 4, 6, 0, 2, 4, 6)));
+    const int first = leastOf(_mm_blendv_epi8(_mm_set1_epi32(INT_MAX), from, in));
+    const int last = greatestOf(_mm_blendv_epi8(_mm_set1_epi32(INT_MIN), to, in));
+    const int touched = sumOf(_mm_and_si128(in,
+        _mm_max_epi32(
+            _mm_setzero_si128(), _mm_sub_epi32(to, _mm_sub_epi32(from, _mm_set1_epi32(1))))));
     p.n = n;
     p.first = first;
     p.last = last;
