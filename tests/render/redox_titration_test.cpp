@@ -257,6 +257,50 @@ TEST_F(RedoxTitrationTest, DistributionDuringTitration)
     }
 }
 
+// Fe2+ titrated with Ce4+, past the equivalence: at 90 mL, 4.0 of the 9.0
+// mmol of cerium are left as Ce4+ (fractions 4/9 and 5/9), and Fe2+ is a
+// fraction 10^-((1.44 - 0.771) / 0.05916), about 5e-12, of the iron: on the
+// bottom edge. Its curve reaches both edges exactly (early on it is all of
+// the iron), on the frame's lines, and no species curve leaves the frame.
+TEST_F(RedoxTitrationTest, DistributionFractionsAfterEquivalenceAndOnTheEdges)
+{
+    M.xinml = 1;
+    ironCerium();
+    const RecordingSurface g = draw(34);
+    const double top = yscreen(0.0f);
+    const double bottom = yscreen(1.0f);
+    auto volume = [](double x) {
+        return (x - M.xoffset - 2.0 * M.unit) / (M.plotwidth - 5.0 * M.unit) * 100.0;
+    };
+    // The curve's height at 90 mL, interpolated along its segment there.
+    auto heightAt90 = [&](int colour) {
+        for (const auto& l : linesIn(g, palettecolor(colour))) {
+            const double v1 = volume(l.x1);
+            const double v2 = volume(l.x2);
+            if (v1 <= 90.0 && 90.0 <= v2 && v2 > v1)
+                return l.y1 + (90.0 - v1) / (v2 - v1) * (l.y2 - l.y1);
+        }
+        return std::numeric_limits<double>::quiet_NaN();
+    };
+    EXPECT_NEAR(heightAt90(2), yscreen(float(1.0 - 5.0 / 9.0)), 1.0); // Ce3+
+    EXPECT_NEAR(heightAt90(3), yscreen(float(1.0 - 4.0 / 9.0)), 1.0); // Ce4+
+    // Within the quarter unit by which the drawn curve may leave out points.
+    EXPECT_NEAR(heightAt90(0), bottom, 0.25); // Fe2+
+    EXPECT_NEAR(heightAt90(1), top, 0.25); // Fe3+
+    bool ontop = false;
+    bool onbottom = false;
+    for (int k = 0; k <= 3; ++k)
+        for (const auto& l : linesIn(g, palettecolor(k)))
+            for (const double y : { l.y1, l.y2 }) {
+                EXPECT_GE(y, top) << k;
+                EXPECT_LE(y, bottom) << k;
+                ontop = ontop || (k == 0 && y == top);
+                onbottom = onbottom || (k == 0 && y == bottom);
+            }
+    EXPECT_TRUE(ontop);
+    EXPECT_TRUE(onbottom);
+}
+
 // With a solid lowest state (Cu(s), Cu+, Cu2+) the dissolved states keep the
 // colours of their species, as the legend shows them; the solid's colour
 // draws nothing.
