@@ -301,6 +301,29 @@ TEST_F(RedoxTitrationTest, DistributionFractionsAfterEquivalenceAndOnTheEdges)
     EXPECT_TRUE(onbottom);
 }
 
+// Every point of the titration curves is placed by the plot's mapping, in
+// single precision as the frame and every other plot place theirs: a curve
+// worked out in double precision would sit a fraction of a pixel off and
+// change the drawn pixels. Iron with cerium, with the flask's reductant and
+// as titrant, so that the curves run across the axis's ends.
+TEST_F(RedoxTitrationTest, CurvePointsAreMappedInSinglePrecision)
+{
+    for (const int type : { 33, 34, 40 })
+        for (const int role : { 0, 1 }) {
+            SetUp(); // a fresh model for each case
+            M.xinml = 1;
+            ironCerium(role);
+            const RecordingSurface g = draw(type);
+            int points = 0;
+            for (const auto& l : g.ofKind(RecordingSurface::Kind::Line))
+                for (const double v : { l.x1, l.y1, l.x2, l.y2 }) {
+                    EXPECT_EQ(double(float(v)), v) << type << " " << role;
+                    ++points;
+                }
+            EXPECT_GT(points, 40) << type << " " << role;
+        }
+}
+
 // With a solid lowest state (Cu(s), Cu+, Cu2+) the dissolved states keep the
 // colours of their species, as the legend shows them; the solid's colour
 // draws nothing.
