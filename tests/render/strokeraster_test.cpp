@@ -374,18 +374,49 @@ TEST(StrokeRasterTest, StrokesReachingFarBeyondCoverTheExactShares)
     }
 }
 
+// A stroke from a to b of a pen width wide, black on white.
+struct ShareCase {
+    const char* what;
+    QPointF a, b;
+    double width;
+};
+
+// The stroke of c on a white picture of the size given covers each pixel by
+// its exact share, with the 256-bit steps (where this processor has them)
+// and with the narrower ones alike, and both give the same pixels.
+void expectExactShares(const ShareCase& c, QSize size)
+{
+    SCOPED_TRACE(c.what);
+    struct Restore {
+        bool wide = StrokeRaster::allowWideSteps(true);
+        ~Restore() { StrokeRaster::allowWideSteps(wide); }
+    } restore;
+    QImage drawn[2];
+    for (int narrow = 0; narrow < 2; ++narrow) {
+        SCOPED_TRACE(narrow ? "narrow steps" : "wide steps");
+        StrokeRaster::allowWideSteps(narrow == 0);
+        QImage& image = drawn[narrow];
+        image = QImage(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        StrokeRaster raster(image, { image.rect() });
+        raster.setColor(qRgb(0, 0, 0));
+        raster.stroke(c.a, c.b, c.width);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const int expected = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
+                ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
+            }
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
 // Strokes inside the picture, in every direction from upright to level, pens
 // from just over a pixel to several, cover each pixel by its exact share:
 // along their length, where the rows hold only the two long sides, and at
 // their ends, and where they reach the picture's first or last column.
 TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
 {
-    struct Case {
-        const char* what;
-        QPointF a, b;
-        double width;
-    };
-    const Case cases[] = {
+    const ShareCase cases[] = {
         { "upright", { 12.3, 2.4 }, { 12.3, 27.7 }, 2 },
         { "a hair off upright", { 12.3, 2.4 }, { 12.3004, 27.7 }, 2 },
         { "just off upright", { 9.9, 1.5 }, { 10.05, 28.5 }, 1.5 },
@@ -408,33 +439,8 @@ TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
         { "steep, a pen of four and a half", { 27.9, 27.7 }, { 20.2, 2.1 }, 4.5 },
         { "steep, a pen of four against the last column", { 36.2, 1.3 }, { 36.9, 28.4 }, 4.5 },
     };
-    // The 256-bit steps (where this processor has them) and the narrower
-    // ones must each cover the exact shares, and give the same pixels.
-    struct Restore {
-        bool wide = StrokeRaster::allowWideSteps(true);
-        ~Restore() { StrokeRaster::allowWideSteps(wide); }
-    } restore;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QImage drawn[2];
-        for (int narrow = 0; narrow < 2; ++narrow) {
-            SCOPED_TRACE(narrow ? "narrow steps" : "wide steps");
-            StrokeRaster::allowWideSteps(narrow == 0);
-            QImage& image = drawn[narrow];
-            image = QImage(40, 30, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            StrokeRaster raster(image, { image.rect() });
-            raster.setColor(qRgb(0, 0, 0));
-            raster.stroke(c.a, c.b, c.width);
-            for (int y = 0; y < 30; ++y)
-                for (int x = 0; x < 40; ++x) {
-                    const int expected
-                        = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
-                    ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
-                }
-        }
-        EXPECT_EQ(drawn[0], drawn[1]);
-    }
+    for (const ShareCase& c : cases)
+        expectExactShares(c, QSize(40, 30));
 }
 
 // Long strokes lying nearly level, as the flat stretches of a curve are drawn
@@ -442,47 +448,17 @@ TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
 // still takes its exact share, the same with either width of steps.
 TEST(StrokeRasterTest, LongNearlyLevelStrokesCoverTheExactShares)
 {
-    struct Case {
-        const char* what;
-        QPointF a, b;
-        double width;
-    };
-    const Case cases[] = {
+    const ShareCase cases[] = {
         { "falling", { 3.3, 7.21 }, { 236.6, 8.05 }, 2 },
         { "rising", { 4.7, 12.9 }, { 235.2, 11.4 }, 2 },
         { "drawn leftwards", { 233.9, 9.36 }, { 6.15, 10.02 }, 1.5 },
         { "a wide pen", { 2.6, 6.1 }, { 237.4, 13.7 }, 5.5 },
         { "a hair off level", { 5.5, 10.5 }, { 234.5, 10.5004 }, 2.25 },
     };
-    struct Restore {
-        bool wide = StrokeRaster::allowWideSteps(true);
-        ~Restore() { StrokeRaster::allowWideSteps(wide); }
-    } restore;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        QImage drawn[2];
-        for (int narrow = 0; narrow < 2; ++narrow) {
-            SCOPED_TRACE(narrow ? "narrow steps" : "wide steps");
-            StrokeRaster::allowWideSteps(narrow == 0);
-            QImage& image = drawn[narrow];
-            image = QImage(240, 20, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            StrokeRaster raster(image, { image.rect() });
-            raster.setColor(qRgb(0, 0, 0));
-            raster.stroke(c.a, c.b, c.width);
-            for (int y = 0; y < 20; ++y)
-                for (int x = 0; x < 240; ++x) {
-                    const int expected
-                        = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
-                    ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
-                }
-        }
-        EXPECT_EQ(drawn[0], drawn[1]);
-    }
+    for (const ShareCase& c : cases)
+        expectExactShares(c, QSize(240, 20));
 }
 
-// A width that is no number draws nothing; the largest widths draw the strip
-// between the ends across the whole picture.
 TEST(StrokeRasterTest, WidthsWithoutEnd)
 {
     for (double width : { double(INFINITY), double(NAN), -3.0, 0.0 }) {
