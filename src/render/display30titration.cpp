@@ -84,11 +84,9 @@ void redoxTitrationPlot(Surface& g)
     xmax = M.xmax;
     // The plot's mappings to device units read from the model once: xscreen
     // and yscreen do the same arithmetic, reading it at every point.
-    const double xleft = double(M.xoffset) + 2.0 * M.unit;
-    const double xwidth = double(M.plotwidth) - double(M.unit) * M.margin;
+    const XMapping xmap = xmapping();
     const YMapping ymap = ymapping();
-    auto xdevice
-        = [&](double x) { return double(float(xleft + double(float(x / xmax)) * xwidth)); };
+    auto xdevice = [&](double x) { return double(xmap(float(x / xmax))); };
     auto ydevice = [&](double e) { return double(ymap(float(1.0 - (e - ymin) / yspan))); };
 
     g.setTextSize(M.fontsize - 3.0 * M.scale);

@@ -14,12 +14,22 @@ void setgeometry(int width, int height);
 // what setgeometry() stores in M.fontsize; at least 1.
 int plotfontsize(int unit, float scale, int fontdelta);
 
+// The horizontal mapping's two numbers, x = left + f * width, read from the
+// model once by a loop that maps many points (xscreen reads them each time).
+struct XMapping {
+    double left, width;
+    float operator()(float f) const { return float(left + double(f) * width); }
+};
+inline XMapping xmapping()
+{
+    return { double(M.xoffset) + 2.0 * M.unit, double(M.plotwidth) - double(M.unit) * M.margin };
+}
+
 // Device x of the horizontal plot fraction f (0 left edge, 1 right edge).
 // Inline: every point of every curve passes through here.
 inline float xscreen(float f)
 {
-    return float(double(M.xoffset) + 2.0 * M.unit
-        + double(f) * (double(M.plotwidth) - double(M.unit) * M.margin));
+    return xmapping()(f);
 }
 
 // The vertical mapping's two numbers, y = top + f * height, read from the
