@@ -291,7 +291,9 @@ TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsKeptAndHandedToTheSystem)
         EXPECT_TRUE(control<QProgressBar>(w, "ProgressBar1")->isVisibleTo(w));
         EXPECT_TRUE(control<QLabel>(w, "StaticText2")->isVisibleTo(w));
         EXPECT_FALSE(control<QPushButton>(w, "PushButton2")->isEnabled());
-        ASSERT_TRUE(waitfor([w] { return !w->downloading(); }));
+        // A kept archive closes the window, which may be gone before the
+        // download is seen to have ended.
+        ASSERT_TRUE(waitfor([&window] { return window.isNull() || !window->downloading(); }));
         if (c.message.isEmpty()) {
             ASSERT_EQ(opened.size(), 1);
             EXPECT_EQ(opened[0].path, folder.filePath("Vemra.zip"));
