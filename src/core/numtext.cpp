@@ -305,6 +305,29 @@ namespace {
         return QString::fromStdString(s);
     }
 
+    // The exact text (in exponent form) cut to its first d significant
+    // digits, rounding towards zero.
+    QString cut(const QString& exact, int d)
+    {
+        const qsizetype e = exact.indexOf(u'e');
+        QString mantissa = e < 0 ? exact : exact.left(e);
+        int seen = 0;
+        qsizetype end = 0;
+        for (; end < mantissa.size(); ++end) {
+            const QChar c = mantissa[end];
+            if (c.isDigit() && (seen > 0 || c != u'0') && seen++ == d)
+                break;
+        }
+        mantissa.truncate(end);
+        if (mantissa.contains(u'.')) {
+            while (mantissa.endsWith(u'0'))
+                mantissa.chop(1);
+            if (mantissa.endsWith(u'.'))
+                mantissa.chop(1);
+        }
+        return e < 0 ? mantissa : mantissa + exact.mid(e);
+    }
+
     QString fitted(double v, const QString& exact, const std::function<bool(const QString&)>& fits,
         int maxdigits)
     {
@@ -323,6 +346,11 @@ namespace {
         QString last = exact;
         for (int d = std::min(maxdigits, 17); d >= 1; --d) {
             last = significant(v, d);
+            // Near the largest double, rounding up can leave the doubles
+            // ("2e308" for 1.7e308), and the text would read back as
+            // infinity: it is cut instead.
+            if (!std::isfinite(val(last)))
+                last = cut(exact, d);
             if (fits(last))
                 return last;
         }
