@@ -178,7 +178,11 @@ QString diskFullText()
 
 QString writeFailureText(const QFileDevice& file, const QString& path, qint64 remaining)
 {
-    if (file.errorString() == qt_error_string(ENOSPC))
+    // A write that stops short with no error from the system is a file that
+    // may grow no further: the disk (or the user's share of it) is full.
+    if (file.error() == QFileDevice::NoError || file.error() == QFileDevice::ResourceError
+        || file.errorString() == qt_error_string(ENOSPC)
+        || file.errorString() == qt_error_string(EDQUOT))
         return diskFullText();
     const QStorageInfo volume(QFileInfo(path).absolutePath());
     if (volume.isValid() && volume.isReady() && volume.bytesAvailable() < remaining)
@@ -189,20 +193,25 @@ QString writeFailureText(const QFileDevice& file, const QString& path, qint64 re
 namespace {
 
     // Writes the bytes through a temporary file that takes the target's name
-    // only once they are all on disk; a short write or a failed flush leaves
-    // the earlier file (or none) as it was.
+    // only once they are all on disk; a short write leaves the earlier file
+    // (or none) as it was.
     bool writeAtomically(const QString& path, const QByteArray& bytes, QString* error)
     {
         QSaveFile file(path);
         QString reason;
-        if (!file.open(QIODevice::WriteOnly)) {
+        // Unbuffered: the bytes reach the file in write() itself, whose count
+        // is checked here. Through the buffer a file smaller than the buffer
+        // is written by the flush inside commit(), whose short write the save
+        // file never sees: it would put the cut file in place of the earlier
+        // one and report success.
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             reason = file.errorString();
         } else if (const qint64 written = file.write(bytes); written != bytes.size()) {
             reason = writeFailureText(file, path, bytes.size() - std::max<qint64>(0, written));
             file.cancelWriting();
         } else if (!file.commit()) {
-            // The last bytes reach the disk here.
-            reason = writeFailureText(file, path, bytes.size());
+            // Every byte was written; the file did not take the target's name.
+            reason = file.errorString();
         } else {
             return true;
         }

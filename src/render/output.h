@@ -74,8 +74,9 @@ constexpr int pngQuality(int level)
 }
 
 // Why a write stopped short: "The disk is full. ..." when the system says
-// there is no space left, or the volume of path has less free space than the
-// remaining bytes; else the file's own error text.
+// there is no space left (or no more of the user's share), when the write
+// came short without an error, or when the volume of path has less free
+// space than the remaining bytes; else the file's own error text.
 QString writeFailureText(const QFileDevice& file, const QString& path, qint64 remaining);
 QString diskFullText();
 

@@ -66,7 +66,7 @@ TEST(PictureOnAFullDisk, ShortWriteLeavesTheEarlierPictureAsItWas)
     std::signal(SIGXFSZ, previous);
 
     EXPECT_FALSE(saved) << "a short write is never reported as saved";
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, output::diskFullText());
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), earlierbytes) << "the earlier picture is intact";

@@ -17,6 +17,9 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
+#include <csignal>
+#include <sys/resource.h>
+
 namespace {
 
 struct PdfFacts {
@@ -226,6 +229,60 @@ TEST_F(OutputTest, FailedSaveSaysSoAndLeavesNoFile)
     EXPECT_FALSE(output::writePicture(QImage(), dir + QStringLiteral("/empty.png"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(dir + QStringLiteral("/empty.png")));
+}
+
+// A disk that fills up during a save: the earlier file stays whole, nothing
+// of the new one is left beside it, and the message says the disk is full.
+// A file size limit stands in for the full disk: with its signal ignored a
+// write beyond it comes short, as on a disk that fills up part way.
+TEST_F(OutputTest, AFullDiskLeavesTheEarlierFileAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        void (*save)();
+    };
+    const Case cases[] = { { "plot.png", &savepng }, { "plot.pdf", &savepdf } };
+    M.savescale = 0;
+    const QByteArray earlier(3000, 'e');
+    constexpr rlim_t limit = 1024;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // With room the file is whole and smaller than the file's write
+        // buffer (16 KB), so a buffered save would write it only on commit.
+        savepath = dir + QStringLiteral("/whole-") + QString::fromLatin1(c.name);
+        c.save();
+        const qint64 whole = QFileInfo(savepath).size();
+        EXPECT_GT(whole, qint64(limit));
+        if (QByteArray(c.name).endsWith(".png")) {
+            EXPECT_LT(whole, 16384);
+        }
+        QFile::remove(savepath);
+
+        savepath = dir + u'/' + QString::fromLatin1(c.name);
+        QFile file(savepath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(earlier);
+        file.close();
+        shown.clear();
+        rlimit saved {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        c.save();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown[0], output::saveFailedText(savepath, output::diskFullText()));
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("The disk is full.")));
+        EXPECT_EQ(readAll(savepath), earlier);
+        EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden),
+            QStringList { QString::fromLatin1(c.name) });
+        QFile::remove(savepath);
+        expectScreenGeometry();
+    }
 }
 
 TEST_F(OutputTest, PictureTooLargeToMake)
