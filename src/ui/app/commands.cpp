@@ -15,6 +15,7 @@
 #include "core/plottypes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
@@ -202,6 +203,10 @@ void Window1::AddMenuHandlers()
 
 void Window1::runcommand(const QString& name)
 {
+    // A modal dialog waits for its answer in the middle of a command (a file
+    // name, a question): no other command may change the model meanwhile.
+    if (QApplication::activeModalWidget())
+        return;
     Event_MenuBarSelected();
     QAction* item = menuitem(name);
     const auto found = bindings().find(name);

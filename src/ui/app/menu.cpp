@@ -111,7 +111,8 @@ std::vector<MenuEntry> buildtable()
 // would not run and the field would edit itself instead (Ctrl+U erases it).
 // A key of a Command item reaching a field runs the item (when enabled) and
 // never reaches the field; the Edit items' keys stay with the field, which
-// does what they mean.
+// does what they mean. A modal dialog (a file dialog, the page set-up, a
+// message or question) keeps every key: the commands wait until it closes.
 class MenuKeys : public QObject {
 public:
     using QObject::QObject;
@@ -121,6 +122,8 @@ protected:
     {
         const QEvent::Type type = event->type();
         if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+            return false;
+        if (QApplication::activeModalWidget())
             return false;
         if (!qobject_cast<QLineEdit*>(watched))
             return false;
