@@ -4,10 +4,13 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps configure build run test shuffle sanitize fuzz format format-check gallery tour bench clean
+.PHONY: deps deps-fuzz configure build run test shuffle sanitize fuzz format format-check gallery tour bench clean
 
 deps:
 	@./scripts/install-deps.sh
+
+deps-fuzz:
+	@./scripts/install-deps.sh fuzz
 
 configure: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
@@ -22,11 +25,23 @@ test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest -j $(JOBS) --output-on-failure
 
 # Each test program once more, whole, in a shuffled order: no test may lean
-# on what an earlier one left behind.
+# on what an earlier one left behind. A program that hangs is stopped after
+# SHUFFLE_TIMEOUT (killed 30 s later if it ignores that) and fails the pass.
+# The slowest, test_ui, runs its tests one after another in about 30 s on a
+# busy development machine; 10 minutes is twenty times that, room for a slow
+# 2-core CI machine, and still ends a hang long before the CI job's limit.
+SHUFFLE_TIMEOUT ?= 10m
+SHUFFLE_PROGRAMS ?= $(BUILD)/tests/test_core $(BUILD)/tests/test_render $(BUILD)/tests/test_ui
 shuffle: build
-	@for t in $(BUILD)/tests/test_core $(BUILD)/tests/test_render $(BUILD)/tests/test_ui; do \
+	@for t in $(SHUFFLE_PROGRAMS); do \
 	  echo "== $$t --gtest_shuffle"; \
-	  QT_QPA_PLATFORM=offscreen "$$t" --gtest_shuffle --gtest_brief=1 || exit 1; \
+	  QT_QPA_PLATFORM=offscreen timeout --kill-after=30s $(SHUFFLE_TIMEOUT) \
+	    "$$t" --gtest_shuffle --gtest_brief=1; \
+	  status=$$?; \
+	  if [ $$status -eq 124 ] || [ $$status -eq 137 ]; then \
+	    echo "== $$t did not finish within $(SHUFFLE_TIMEOUT)"; \
+	  fi; \
+	  [ $$status -eq 0 ] || exit 1; \
 	done
 
 sanitize: deps
@@ -40,7 +55,7 @@ sanitize: deps
 # and float-cast-overflow), each run for FUZZ_SECONDS from the seed corpus in
 # fuzz/corpus; a finding fails.
 FUZZ_SECONDS ?= 60
-fuzz: deps
+fuzz: deps-fuzz
 	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
 	@for f in numtext chemname plot; do \
