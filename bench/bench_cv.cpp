@@ -1,13 +1,16 @@
 // The cyclic-voltammetry simulation on the single reversible couple: E° 0,
 // n 1, 0.01 M, 0.0314 cm2, D 1e-5 cm2/s, ke 1 cm/s, 0.1 V/s from 0.5 V
 // falling between 0.5 and -0.5 V. One line per plotting resolution:
-//   cv resolution=R median_ms=X dEp_mV=Y ip_ratio=Z
-// ip_ratio is the cathodic peak over Randles-Sevcik at 293 K (8.509e-5 A).
-// The goals: dEp within 1.0 mV of 56.6 mV and the ratio within 1 % at the
-// default resolution (1), within 1.5 mV and 1 % at every resolution, and one
-// simulation at the default resolution in under 5 ms. Peaks are located by
-// the parabola through the three samples around each extreme. Nothing fails
-// on a time.
+//   cv resolution=R min_ms=A median_ms=X max_ms=B dEp_mV=Y ip_ratio=Z
+// ip_ratio is the cathodic peak over Randles-Sevcik at 293 K (8.509e-5 A);
+// the simulation refined in time and space until the peak stops moving gives
+// 0.9993. The goals: dEp within 1.0 mV of 56.6 mV at the default resolution
+// (1), within 1.5 mV at every resolution, the ratio within 0.5 % of 0.9993,
+// and one simulation at the default resolution in under 5 ms. Peaks are
+// located by the parabola through the three samples around each extreme.
+// Nothing fails on a time.
+
+#include "benchstats.h"
 
 #include "core/voltammetry.h"
 
@@ -15,20 +18,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace {
 
 constexpr int warmups = 3;
 constexpr int runs = 25;
-
-double threadms()
-{
-    timespec t {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 struct Peak {
     double volts, current;
@@ -54,6 +49,7 @@ Peak vertex(const voltammetry::Run& r, int k)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    bench::header("bench_cv", bench::pinonecore());
     std::array<QString, 17> fields;
     const char* texts[] = { "0", "1", "", "", "0.01", "0.0314", "0.00001", "1", "0", "1", "0",
         "0.1", "0.5", "0.5", "-0.5", "falling" };
@@ -65,13 +61,13 @@ int main(int argc, char** argv)
         std::vector<double> times;
         std::shared_ptr<const voltammetry::Run> run;
         for (int r = 0; r < warmups + runs; ++r) {
-            const double start = threadms();
+            const double start = bench::threadms();
             run = voltammetry::simulate(p);
-            const double stop = threadms();
+            const double stop = bench::threadms();
             if (r >= warmups)
                 times.push_back(stop - start);
         }
-        std::sort(times.begin(), times.end());
+        const bench::Spread t = bench::spread(times);
         const voltammetry::Run& v = *run;
         const int n = v.stepcount;
         int cathodic = 1, anodic = 1;
@@ -82,8 +78,9 @@ int main(int argc, char** argv)
                 anodic = k;
         }
         const Peak c = vertex(v, cathodic), a = vertex(v, anodic);
-        std::printf("cv resolution=%d median_ms=%.3f dEp_mV=%.2f ip_ratio=%.4f\n", resolution,
-            times[times.size() / 2], (a.volts - c.volts) * 1000, c.current / 85.09);
+        std::printf("cv resolution=%d min_ms=%.3f median_ms=%.3f max_ms=%.3f dEp_mV=%.2f "
+                    "ip_ratio=%.4f\n",
+            resolution, t.min, t.median, t.max, (a.volts - c.volts) * 1000, c.current / 85.09);
     }
     return 0;
 }

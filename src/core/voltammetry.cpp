@@ -26,11 +26,13 @@ namespace {
 
     // The expanding grid: x0 = 0, cells h0, h0 g, h0 g^2, ... up to depth L.
     // The first cell resolves the diffusion layer of one time step (and the
-    // reaction layer of the fastest decay); growth 1.2 keeps 30 to 60 points.
+    // reaction layer of the fastest decay). The peak current's error from
+    // the grid grows with the square of g - 1: 0.2 % at growth 1.2, 0.05 %
+    // at 1.1, which keeps about 60 points.
     std::vector<double> makegrid(double L, double h0)
     {
         constexpr int maxcells = 400;
-        double g = 1.2;
+        double g = 1.1;
         int cells = int(std::ceil(std::log1p(L * (g - 1) / h0) / std::log(g)));
         cells = std::max(cells, 8);
         if (cells > maxcells) {
@@ -170,6 +172,18 @@ std::shared_ptr<const Run> simulate(const Params& p)
 
     const double sweeptime = 2 * span / p.rate; // s
     const double dt = sweeptime / N; // s, one step per output
+    // The potential step of the programme, V.
+    const float estep = float(2.0f * (p.upper - p.lower) / float(N));
+    // Each output step is taken in substeps of at most 3.4 mV: at the
+    // default resolution the programme moves 10 mV (0.4 RT/F) per step, too
+    // coarse for the wave's exponential, and the time error put the peaks
+    // up to 1 % high; three substeps bring it below 0.1 %. (A NaN or an
+    // infinite step is refused at the first step.)
+    constexpr double maxsubstep = 0.0034; // V
+    constexpr int maxsubsteps = 8;
+    const double substeps = std::abs(double(estep)) / maxsubstep;
+    const int sub = substeps > 1 ? int(std::min(std::ceil(substeps), double(maxsubsteps))) : 1;
+    const double tau = dt / sub; // s, one substep
     if (!finite({ sweeptime * 100000.0, dt }) || !(dt > 0))
         return refuse(Refusal::NotFinite);
     r.sweeptime = float(sweeptime);
@@ -204,7 +218,7 @@ std::shared_ptr<const Run> simulate(const Params& p)
     // ---- Grid ----
     const double D = p.diff;
     const double depth = 6 * std::sqrt(D * sweeptime);
-    double h0 = 0.1 * std::sqrt(D * dt);
+    double h0 = 0.1 * std::sqrt(D * tau);
     const double kmax = *std::max_element(decay.begin(), decay.end());
     if (kmax > 0)
         h0 = std::min(h0, 0.1 * std::sqrt(D / kmax));
@@ -239,8 +253,8 @@ std::shared_ptr<const Run> simulate(const Params& p)
         r.profiles[size_t(g)].assign(size_t(profiles) * size_t(P), float(bulk[size_t(g)]));
 
     // ---- Time stepping ----
-    // BDF2, (3 C^k - 4 C^k-1 + C^k-2) / (2 dt) = L C^k, after one backward
-    // Euler step; implicit in the diffusion, the decay and the electrode
+    // BDF2, (3 C^j - 4 C^j-1 + C^j-2) / (2 tau) = L C^j over the substeps,
+    // after one backward Euler substep; implicit in the diffusion, the decay and the electrode
     // kinetics, so any rate constant is stable. Each grid is one tridiagonal
     // system; the elimination runs from the bulk end towards the electrode,
     // which leaves C_0 = p + q S with S the electrode source; the two
@@ -257,8 +271,8 @@ std::shared_ptr<const Run> simulate(const Params& p)
         v.resize(size_t(last));
     for (auto& v : den)
         v.resize(size_t(last));
-    // Coefficients of the elimination for the leading term c0 (1/dt for
-    // Euler, 1.5/dt for BDF2): only they depend on it.
+    // Coefficients of the elimination for the leading term c0 (1/tau for
+    // Euler, 1.5/tau for BDF2): only they depend on it.
     const auto eliminate = [&](double c0) {
         for (int g = 0; g < 4; ++g) {
             double qnext = 0; // q of the point to the right
@@ -274,27 +288,20 @@ std::shared_ptr<const Run> simulate(const Params& p)
     };
 
     const double nFA1 = p.c1.n * faraday * p.area, nFA2 = p.c2.n * faraday * p.area;
-    const float estep = float(2.0f * (p.upper - p.lower) / float(N));
     int direction = p.falling ? -1 : 1;
     double t = 0;
     float E = p.initial;
     std::array<double, 4> pp {};
     std::vector<double> pv(cells);
-    for (int k = 1; k <= N; ++k) {
-        // The potential programme: turn at a limit, steps of 2 (upper -
-        // lower) / N, times and potentials to five decimals.
-        t = double(float(round5(t + dt)));
-        if (E >= p.upper)
-            direction = -1;
-        else if (E <= p.lower)
-            direction = 1;
-        E = float(round5(double(E) + direction * double(estep)));
-        r.time[size_t(k)] = float(t);
-        r.volts[size_t(k)] = E;
-
-        const bool bdf2 = k >= 2;
-        if (k <= 2)
-            eliminate(bdf2 ? 1.5 / dt : 1.0 / dt);
+    float Eprev = E; // the potential of the previous output step
+    int substep = 0; // substeps taken
+    double w1 = 0, w2 = 0; // fluxes of the last substep
+    // One substep to the potential Ej.
+    const auto advance = [&](double Ej) {
+        ++substep;
+        const bool bdf2 = substep >= 2;
+        if (substep <= 2)
+            eliminate(bdf2 ? 1.5 / tau : 1.0 / tau);
         for (int g = 0; g < 4; ++g) {
             const auto& c1 = prev[size_t(g)];
             const auto& c2 = prev2[size_t(g)];
@@ -302,7 +309,7 @@ std::shared_ptr<const Run> simulate(const Params& p)
             double pnext = bulk[size_t(g)]; // the fixed bulk point
             for (int i = last - 1; i >= 0; --i) {
                 const double past
-                    = bdf2 ? (2 * c1[size_t(i)] - 0.5 * c2[size_t(i)]) / dt : c1[size_t(i)] / dt;
+                    = bdf2 ? (2 * c1[size_t(i)] - 0.5 * c2[size_t(i)]) / tau : c1[size_t(i)] / tau;
                 double rhs = vol[size_t(i)] * past;
                 // The bulk point enters as a known value; inner points
                 // through their elimination C_i+1 = p_i+1 + q_i+1 C_i.
@@ -318,7 +325,7 @@ std::shared_ptr<const Run> simulate(const Params& p)
         // Electrode: C_g,0 = p_g + q_g S_g, S_g = wa_g w1 + wb_g w2, and
         //   w1 = kox1 I_0 - kred1 O_0,  w2 = kox2 R_0 - kred2 I'_0,
         // each row multiplied by its couple's scale against overflow.
-        const Rates a = rates(p.c1, E), b = rates(p.c2, E);
+        const Rates a = rates(p.c1, Ej), b = rates(p.c2, Ej);
         const double q0 = q[0][0], q1 = q[1][0], q2 = q[2][0], q3 = q[3][0];
         const double a11 = a.scale + a.ox * q2 * (-wa[2]) + a.red * q0 * wa[0];
         const double a12 = -a.ox * q2 * wb[2] + a.red * q0 * wb[0];
@@ -327,7 +334,8 @@ std::shared_ptr<const Run> simulate(const Params& p)
         const double a22 = b.scale - b.ox * q3 * wb[3] + b.red * q1 * wb[1];
         const double r2 = b.ox * pp[3] - b.red * pp[1];
         const double det = a11 * a22 - a12 * a21;
-        double w1 = 0, w2 = 0;
+        w1 = 0;
+        w2 = 0;
         if (det != 0 && std::isfinite(det)) {
             w1 = (r1 * a22 - a12 * r2) / det;
             w2 = (a11 * r2 - a21 * r1) / det;
@@ -346,6 +354,24 @@ std::shared_ptr<const Run> simulate(const Params& p)
             prev2[size_t(g)].swap(prev[size_t(g)]);
             prev[size_t(g)] = c;
         }
+    };
+
+    for (int k = 1; k <= N; ++k) {
+        // The potential programme: turn at a limit, steps of 2 (upper -
+        // lower) / N, times and potentials to five decimals.
+        t = double(float(round5(t + dt)));
+        if (E >= p.upper)
+            direction = -1;
+        else if (E <= p.lower)
+            direction = 1;
+        E = float(round5(double(E) + direction * double(estep)));
+        r.time[size_t(k)] = float(t);
+        r.volts[size_t(k)] = E;
+
+        // Between two output steps the potential runs linearly.
+        for (int j = 1; j <= sub; ++j)
+            advance(double(Eprev) + (double(E) - double(Eprev)) * j / sub);
+        Eprev = E;
 
         // i = -n1 F A w1 - n2 F A w2; F A w is in mA with C in mol/L, so the
         // factor 1000 gives µA.

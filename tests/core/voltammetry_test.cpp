@@ -3,8 +3,10 @@
 #include "core/module1.h"
 #include "core/voltammetry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 using namespace voltammetry;
 
@@ -79,6 +81,33 @@ Peak peak(const Run& r, int sign, int from, int to)
 // in mol/cm3: 0.4463 * 96485 * 0.0314 * 1e-5 * sqrt(39.61 * 0.1 * 1e-5).
 constexpr double randlessevcik = 85.09;
 
+// Every peak of the cycle in order: each local extreme of the current that
+// stands out over 100 mV of potential on either side and reaches a fifth of
+// the largest current, refined by the parabola.
+std::vector<Peak> peaks(const Run& r)
+{
+    double largest = 0;
+    for (float i : r.current)
+        largest = std::max(largest, double(std::abs(i)));
+    const int n = r.stepcount;
+    const int window = n / 40; // steps of 100 mV: the cycle sweeps 40 times as far
+    std::vector<Peak> out;
+    for (int k = 2; k < n - 1; ++k) {
+        const float here = r.current[size_t(k)];
+        if (std::abs(here) < 0.2 * largest)
+            continue;
+        const int sign = here > 0 ? +1 : -1;
+        bool extreme = true;
+        for (int j = std::max(1, k - window); j <= std::min(n, k + window) && extreme; ++j) {
+            const float there = r.current[size_t(j)];
+            extreme = j == k || sign * there < sign * here || (there == here && j > k);
+        }
+        if (extreme)
+            out.push_back(vertex(r, k));
+    }
+    return out;
+}
+
 // Half-way between the two peaks' distance from E° = 2.218 RT/F.
 double separation(const Run& r)
 {
@@ -101,7 +130,43 @@ TEST_F(VoltammetryTest, ReversibleCoupleMeetsRandlesSevcikAtEveryResolution)
         EXPECT_EQ(r->stepcount, 200 * resolution + 200);
         const double tolerance = resolution == 1 ? 1.0 : 1.5;
         EXPECT_NEAR(separation(*r), 56.6, tolerance);
-        EXPECT_NEAR(peak(*r, +1, 1, r->stepcount / 2).current, randlessevcik, 0.01 * randlessevcik);
+        EXPECT_NEAR(
+            peak(*r, +1, 1, r->stepcount / 2).current, randlessevcik, 0.005 * randlessevcik);
+    }
+}
+
+TEST_F(VoltammetryTest, DefaultResolutionPeaksLieCloseToTheRefinedCycle)
+{
+    // The same cycles in 20 times finer steps (of 0.25 and 0.5 mV, still
+    // whole multiples of 0.01 mV), where the peaks no longer move: every
+    // peak of the default resolution within 0.5 % of its refined value.
+    struct Case {
+        const char* name;
+        Fields f;
+        size_t count; // peaks of the cycle
+    };
+    const Case cases[] = {
+        { "one couple", single("1"), 2 },
+        { "example 1", vanadium(QStringLiteral("-0.7"), QStringLiteral("rising")), 4 },
+        { "example 2", vanadium(QStringLiteral("0.7"), QStringLiteral("falling")), 4 },
+        { "example 3", vanadium(QStringLiteral("0"), QStringLiteral("rising")), 4 },
+        { "example 4", vanadium(QStringLiteral("0"), QStringLiteral("falling")), 4 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto coarse = simulated(c.f);
+        Params fine = readparams(c.f, 1);
+        fine.stepcount = 20 * coarse->stepcount;
+        const auto refined = simulate(fine);
+        ASSERT_TRUE(coarse->simulated() && refined->simulated());
+        const std::vector<Peak> got = peaks(*coarse), want = peaks(*refined);
+        ASSERT_EQ(got.size(), c.count);
+        ASSERT_EQ(want.size(), c.count);
+        for (size_t i = 0; i < c.count; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(got[i].volts, want[i].volts, 0.002);
+            EXPECT_NEAR(got[i].current, want[i].current, 0.005 * std::abs(want[i].current));
+        }
     }
 }
 
@@ -283,7 +348,7 @@ TEST_F(VoltammetryTest, PotentialProgrammeOfTheExamples)
         // Sevcik, oxidation (negative) when the bulk holds the reduced form.
         const int sign = c.direction[0] == 'f' ? +1 : -1;
         EXPECT_NEAR(
-            peak(*r, sign, 1, c.firstwave).current, sign * randlessevcik, 0.015 * randlessevcik);
+            peak(*r, sign, 1, c.firstwave).current, sign * randlessevcik, 0.005 * randlessevcik);
     }
 }
 
