@@ -89,6 +89,14 @@ std::optional<QString> versionreply(const QByteArray& body)
     // "6.51abc", "6.51." or "6..51" is no version text.
     if (end == 0 || (end < text.size() && text[end] != u' '))
         return std::nullopt;
+    // What follows is shown to the user as the release's date, so it may
+    // hold only what a date is written with: a reply that says anything
+    // else ("please visit ...") is not passed on.
+    for (qsizetype i = end; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (!c.isLetter() && !c.isDigit() && c != u' ' && c != u',' && c != u'.')
+            return std::nullopt;
+    }
     return text;
 }
 

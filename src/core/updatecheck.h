@@ -28,8 +28,10 @@ int compareversions(const QList<int>& a, const QList<int>& b);
 
 // The text of a version file, or nothing when the reply is no version
 // text: longer than MaxReplyBytes, not UTF-8, holding '<' (a web page) or a
-// control character, empty, or not starting with a version number followed
-// by the end or a blank. A line end or blanks after the text are dropped.
+// control character, empty, not starting with a version number followed by
+// the end or a blank, or with anything but a date after the number (letters,
+// digits, blanks, commas and full stops). A line end or blanks after the
+// text are dropped.
 std::optional<QString> versionreply(const QByteArray& body);
 
 enum class Verdict {

@@ -54,20 +54,35 @@ TEST(UpdateCheck, OnlyAVersionTextIsEverComparedWithTheRunningVersion)
         Verdict verdict;
     };
     const Case cases[] = {
-        { "6.50 March 7, 2024", Verdict::UpToDate }, { "6.51 May 2, 2025", Verdict::NewerOnline },
-        { "10.00", Verdict::NewerOnline }, { "6.49 January 1, 2024", Verdict::RunningNewer },
+        { "6.50 March 7, 2024", Verdict::UpToDate },
+        { "6.51 May 2, 2025", Verdict::NewerOnline },
+        { "10.00", Verdict::NewerOnline },
+        { "6.49 January 1, 2024", Verdict::RunningNewer },
         { "6.9", Verdict::RunningNewer }, // 9 < 50
         // A line end or blanks after the version text change nothing.
-        { "6.50 March 7, 2024\r\n", Verdict::UpToDate }, { "6.51 \n", Verdict::NewerOnline },
+        { "6.50 March 7, 2024\r\n", Verdict::UpToDate },
+        { "6.51 \n", Verdict::NewerOnline },
         { "6.51 M\xc3\xa4rz 2025", Verdict::NewerOnline }, // UTF-8
         // Error pages and garbage are never read as a version.
-        { "", Verdict::NotAVersion }, { "\r\n", Verdict::NotAVersion },
+        { "", Verdict::NotAVersion },
+        { "\r\n", Verdict::NotAVersion },
         { "<html><body>404</body></html>", Verdict::NotAVersion },
-        { "6.51<br>", Verdict::NotAVersion }, { "Not Found", Verdict::NotAVersion },
-        { "6.51abc", Verdict::NotAVersion }, { "6.51.", Verdict::NotAVersion },
-        { "6..51", Verdict::NotAVersion }, { "6.51\x07", Verdict::NotAVersion },
+        { "6.51<br>", Verdict::NotAVersion },
+        { "Not Found", Verdict::NotAVersion },
+        { "6.51abc", Verdict::NotAVersion },
+        { "6.51.", Verdict::NotAVersion },
+        { "6..51", Verdict::NotAVersion },
+        { "6.51\x07", Verdict::NotAVersion },
         { "6.51 \xff\xfe", Verdict::NotAVersion }, // not UTF-8
         { QByteArray("6.51 ") + QByteArray(300, 'x'), Verdict::NotAVersion }, // too long
+        // After the number only a date: letters, digits, blanks, commas,
+        // full stops. Anything else would put the server's words on screen.
+        { "6.51 2. Mai 2025", Verdict::NewerOnline },
+        { "6.99 please visit http://evil.example/ to download the real thing.",
+            Verdict::NotAVersion },
+        { "6.51 May 2, 2025 (see www.evil.example)", Verdict::NotAVersion },
+        { "6.51 May 2, 2025; call 555-0100", Verdict::NotAVersion },
+        { "6.51 \"May\"", Verdict::NotAVersion },
     };
     for (const Case& c : cases)
         EXPECT_EQ(updatecheck::judge(c.body, running), c.verdict) << c.body.toStdString();
