@@ -114,6 +114,37 @@ Verdict judge(const QByteArray& body, const QString& running)
     return Verdict::UpToDate;
 }
 
+std::optional<QByteArray> publisheddigest(const QByteArray& body, const QString& archivename)
+{
+    if (body.size() > MaxDigestBytes)
+        return std::nullopt;
+    QByteArray text = body;
+    while (!text.isEmpty()
+        && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r'
+            || text.back() == '\n'))
+        text.chop(1);
+    constexpr qsizetype HexDigits = 64;
+    if (text.size() < HexDigits)
+        return std::nullopt;
+    const QByteArray hex = text.left(HexDigits);
+    for (const char c : hex)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return std::nullopt;
+    if (text.size() > HexDigits) {
+        // "<digest>  Vemra.zip" or "<digest> *Vemra.zip", as sha256sum
+        // writes it: the name, when there is one, must be the archive's.
+        QByteArray rest = text.mid(HexDigits);
+        if (rest[0] != ' ' && rest[0] != '\t')
+            return std::nullopt;
+        rest = rest.trimmed();
+        if (rest.startsWith('*'))
+            rest.remove(0, 1);
+        if (rest != archivename.toUtf8())
+            return std::nullopt;
+    }
+    return QByteArray::fromHex(hex);
+}
+
 bool iscompletezip(QIODevice& file)
 {
     // Local file header "PK\3\4" at the start; end-of-central-directory

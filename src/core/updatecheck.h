@@ -44,6 +44,21 @@ enum class Verdict {
 // What a version file says about the running version.
 Verdict judge(const QByteArray& body, const QString& running);
 
+// The largest archive the download takes, announced or not: several times
+// the program's own, and far from filling a disk.
+constexpr qint64 MaxArchiveBytes = 200LL * 1024 * 1024;
+
+// The archive's SHA-256 digest is published beside it in the update folder,
+// under the archive's name followed by ".sha256", as sha256sum writes it:
+// 64 hex digits, perhaps followed by blanks and the archive's name, and a
+// line end. A digest file is far shorter than this.
+constexpr qsizetype MaxDigestBytes = 1024;
+
+// The 32 bytes of the digest a digest file gives for archivename, or
+// nothing when the reply is no such file (an error page, another file's
+// digest, anything but hex digits).
+std::optional<QByteArray> publisheddigest(const QByteArray& body, const QString& archivename);
+
 // A zip archive that arrived whole: it starts with a local file header and
 // ends with the end-of-central-directory record (whose comment reaches the
 // last byte). A file cut short anywhere fails the second test.

@@ -120,3 +120,30 @@ TEST(UpdateCheck, OnlyAWholeZipArchivePasses)
     nocomment[nocomment.size() - 2] = 0;
     EXPECT_TRUE(check(nocomment));
 }
+
+TEST(UpdateCheck, ADigestFileGivesTheArchivesDigestOrNothing)
+{
+    const QByteArray hex = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08";
+    const QByteArray digest = QByteArray::fromHex(hex);
+    ASSERT_EQ(digest.size(), 32);
+    struct Case {
+        QByteArray body;
+        bool found;
+    };
+    const Case cases[] = {
+        { hex, true }, { hex + "\n", true }, { hex.toUpper() + "\r\n", true },
+        { hex + "  Vemra.zip\n", true }, // as sha256sum writes it
+        { hex + " *Vemra.zip\n", true }, // its binary mode
+        { hex + "  Other.zip\n", false }, // another file's digest
+        { hex + "Vemra.zip", false }, { hex.left(63), false }, { hex.left(63) + "g", false },
+        { "", false }, { "<html><body>Not Found</body></html>", false },
+        { hex + "  Vemra.zip\n" + QByteArray(2000, ' '), false }, // too long for a digest file
+    };
+    for (const Case& c : cases) {
+        const auto found = updatecheck::publisheddigest(c.body, QStringLiteral("Vemra.zip"));
+        EXPECT_EQ(found.has_value(), c.found) << c.body.left(120).toStdString();
+        if (found) {
+            EXPECT_EQ(*found, digest);
+        }
+    }
+}

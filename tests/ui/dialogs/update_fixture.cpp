@@ -7,6 +7,7 @@
 #include "ui/controls.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -160,11 +161,46 @@ void LoopbackServer::serve(QSslSocket* socket)
         + "\r\nConnection: close\r\n";
     if (!route.location.isEmpty())
         head += "Location: " + route.location + "\r\n";
-    if (route.send != Route::Send::NoLength)
+    if (route.send == Route::Send::Chunked)
+        head += "Transfer-Encoding: chunked\r\n";
+    else if (route.send != Route::Send::NoLength && route.send != Route::Send::EndlessBody)
         head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\n";
-    head += "\r\n";
+    if (route.send != Route::Send::EndlessHead)
+        head += "\r\n";
     const QByteArray half = route.body.left(route.body.size() / 2);
+    // An endless reply: the head, then the same block again each time the
+    // socket has room, until the client hangs up.
+    auto endless = [socket](const QByteArray& first, const QByteArray& block) {
+        socket->write(first);
+        auto refill = [socket, block] {
+            while (socket->state() == QAbstractSocket::ConnectedState
+                && socket->bytesToWrite() < 4 * block.size())
+                socket->write(block);
+        };
+        connect(socket, &QSslSocket::encryptedBytesWritten, socket, refill);
+        refill();
+    };
     switch (route.send) {
+    case Route::Send::Chunked: {
+        QByteArray body;
+        for (qsizetype at = 0; at < route.body.size(); at += 7) {
+            const QByteArray piece = route.body.mid(at, 7);
+            body += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+        }
+        socket->write(head + body + "0\r\n\r\n");
+        socket->disconnectFromHost();
+        break;
+    }
+    case Route::Send::EndlessHead: {
+        QByteArray block;
+        while (block.size() < 16384)
+            block += "X-Filler: " + QByteArray(100, 'a') + "\r\n";
+        endless(head, block);
+        break;
+    }
+    case Route::Send::EndlessBody:
+        endless(head, QByteArray(16384, 'z'));
+        break;
     case Route::Send::Whole:
     case Route::Send::NoLength:
         socket->write(head + route.body);
@@ -248,9 +284,13 @@ QStringList UpdateTest::folderfiles() const
     return QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-WindowDownload* UpdateTest::startdownload(Route archive)
+WindowDownload* UpdateTest::startdownload(Route archive, std::optional<Route> digest)
 {
     server->route("vemra_version.txt", { 200, "6.51 May 2, 2025" });
+    server->route("Vemra.zip.sha256",
+        digest.value_or(Route { 200,
+            QCryptographicHash::hash(archive.body, QCryptographicHash::Sha256).toHex()
+                + "  Vemra.zip\n" }));
     server->route("Vemra.zip", std::move(archive));
     WindowDownload* w = open();
     if (!w || !waitfor([w] { return !w->checking(); }))

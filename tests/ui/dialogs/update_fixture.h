@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class WindowDownload;
 
@@ -41,6 +42,9 @@ struct Route {
         Stall, // status, Content-Length and the first half of the body, then silence
         CutShort, // announces the whole body, sends the first half and hangs up
         NoLength, // no Content-Length: the body ends when the connection closes
+        Chunked, // the body in chunks of a few bytes
+        EndlessHead, // the status line, then header fields for ever
+        EndlessBody, // no Content-Length, then the body and more for ever
     };
     Route(int status = 200, QByteArray body = {}, Send send = Send::Whole, QByteArray location = {})
         : status(status)
@@ -99,8 +103,9 @@ protected:
     // Names of the files in the download folder.
     QStringList folderfiles() const;
     // Opens the window on a newer version and presses Download once the
-    // check is over.
-    WindowDownload* startdownload(Route archive);
+    // check is over. The update folder publishes the archive's own SHA-256
+    // digest beside it, or digest when one is given.
+    WindowDownload* startdownload(Route archive, std::optional<Route> digest = std::nullopt);
 
     std::unique_ptr<LoopbackServer> server;
     QTemporaryDir folder;

@@ -2,12 +2,15 @@
 
 #include "common/testarchive.h"
 
+#include "ui/dialogs/update/httpsget.h"
 #include "ui/dialogs/update/windowdownload.h"
 
 #include "core/module1.h"
 #include "ui/common/shell.h"
 #include "ui/controls.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -16,6 +19,10 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTest>
+
+#include <csignal>
+#include <optional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -35,6 +42,33 @@ const QString incomplete = "The download did not complete and was removed." + eo
     + "Please try again or use a browser to access link.";
 const QString notarchive = "The file received is not the program archive and was removed." + eol
     + "Please use a browser to access link.";
+const QString notintime = "The update site did not answer in time." + eol
+    + "Please try again later or use a browser to access link.";
+const QString cutshort = "The update site sent an incomplete reply." + eol
+    + "Please try again later or use a browser to access link.";
+const QString toolarge = "The file offered is too large to be the program archive and was not kept."
+    + eol + "Please use a browser to access link.";
+const QString diskfull
+    = "The archive could not be saved to the desktop." + eol + "The disk is full.";
+QString unverified(const QString& path)
+{
+    return "The archive could not be verified, so it was not opened." + eol + "It was saved as "
+        + QDir::toNativeSeparators(path) + ".";
+}
+
+QByteArray readfile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A shell script framed as a zip archive: a local file header at the start
+// and an end record at the end, as the archive check looks for them.
+QByteArray framedscript()
+{
+    return QByteArray("PK\x03\x04", 4) + "#!/bin/sh\necho hello\n" + QByteArray("PK\x05\x06", 4)
+        + QByteArray(18, '\0');
+}
 
 } // namespace
 
@@ -96,7 +130,7 @@ TEST_F(UpdateWindow, OpensWithItsControlsInPlaceAndTheLinkBesideTheMainWindow)
     EXPECT_EQ(control<QLabel>(w, "Label1")->font().pixelSize(), 12);
     EXPECT_EQ(control<QLabel>(w, "Label1")->text().count('\n'), 1);
     for (const char* name : { "FileDownloader", "Checker" })
-        EXPECT_NE(w->findChild<QNetworkAccessManager*>(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_NE(w->findChild<HttpsGet*>(QString::fromLatin1(name)), nullptr) << name;
 
     // The link shows even without a network; the left edge is sidegap
     // pixels right of the main window's.
@@ -137,6 +171,14 @@ TEST_F(UpdateWindow, TheVersionFileDecidesTheMessageAndOnlyAVersionTextIsCompare
         { "HTML page with status 200", { 200, "<!DOCTYPE html><p>moved</p>" }, webpage, false },
         { "garbage", { 200, "\x01\x02\xff" }, webpage, false },
         { "far too long", { 200, "6.51 " + QByteArray(100000, 'x') }, webpage, false },
+        { "far too long, in chunks", { 200, QByteArray(100000, '7'), Route::Send::Chunked },
+            webpage, false },
+        { "equal, in chunks", { 200, "6.50 March 7, 2024", Route::Send::Chunked }, uptodate,
+            false },
+        { "more than a date after the version",
+            { 200, "6.99 please visit http://evil.example/ to download the real thing." }, webpage,
+            false },
+        { "a header that never ends", { 200, "6.51", Route::Send::EndlessHead }, webpage, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,19 +239,33 @@ TEST_F(UpdateWindow, AServerWhoseCertificateDoesNotVerifyIsRefused)
     EXPECT_EQ(server->hits("vemra_version.txt"), 0);
 }
 
-TEST_F(UpdateWindow, ASilentServerEndsInTheTimeOutWithTheWindowResponsive)
+TEST_F(UpdateWindow, AServerThatStallsOrCutsTheReplyShortIsNamedAsTheCause)
 {
     update::Settings s = update::install({});
     s.checktimeout = std::chrono::milliseconds(300);
     update::install(s);
-    server->route("vemra_version.txt", { 200, "6.51 May 2, 2025", Route::Send::Stall });
-    WindowDownload* w = open();
-    // The opening has returned: the window answers while it waits.
-    EXPECT_TRUE(w->checking());
-    EXPECT_EQ(message(w), "Checking...");
-    ASSERT_TRUE(waitfor([w] { return !w->checking(); }));
-    EXPECT_EQ(message(w), nonetwork);
-    EXPECT_EQ(control<QPushButton>(w, "PushButton1")->text(), "Close");
+    struct Case {
+        const char* what;
+        Route::Send send;
+        QString message;
+    };
+    const Case cases[] = {
+        { "stalls", Route::Send::Stall, notintime },
+        { "cuts short", Route::Send::CutShort, cutshort },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server->route("vemra_version.txt", { 200, "6.51 May 2, 2025", c.send });
+        WindowDownload* w = open();
+        // The opening has returned: the window answers while it waits.
+        EXPECT_TRUE(w->checking());
+        EXPECT_EQ(message(w), "Checking...");
+        ASSERT_TRUE(waitfor([w] { return !w->checking(); }));
+        EXPECT_EQ(message(w), c.message);
+        EXPECT_EQ(control<QPushButton>(w, "PushButton1")->text(), "Close");
+        w->close();
+        ASSERT_TRUE(waitfor([] { return !WindowDownload::ifopen(); }));
+    }
 }
 
 TEST_F(UpdateWindow, NothingIsSentWithoutANetworkOrAnUpdateHost)
@@ -261,31 +317,49 @@ TEST_F(UpdateWindow, OneWindowAtATimeAndAClosedOneIsNeverReused)
     EXPECT_EQ(server->hits("vemra_version.txt"), 2);
 }
 
-TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsKeptAndHandedToTheSystem)
+TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsHandedToTheSystem)
 {
     update::Settings s = update::install({});
     s.downloadtimeout = std::chrono::milliseconds(300);
     update::install(s);
     const QByteArray zip = testarchive();
+    const Route zipdigest { 200,
+        QCryptographicHash::hash(zip, QCryptographicHash::Sha256).toHex() + "  Vemra.zip\n" };
+    enum class End { Opened, Kept, Removed };
     struct Case {
         const char* what;
         Route archive;
-        QString message; // empty: kept and opened
+        std::optional<Route> digest; // none: the archive's own
+        End end;
+        QString message; // when removed
     };
     const Case cases[] = {
-        { "whole", { 200, zip }, QString() },
-        { "whole, size not announced", { 200, zip, Route::Send::NoLength }, QString() },
-        { "404", { 404, "<html><body>Not Found</body></html>" }, webpage },
-        { "cut short", { 200, zip, Route::Send::CutShort }, incomplete },
-        { "cut short, size not announced", { 200, zip.left(100), Route::Send::NoLength },
+        { "whole", { 200, zip }, {}, End::Opened, {} },
+        { "whole, size not announced", { 200, zip, Route::Send::NoLength }, {}, End::Opened, {} },
+        { "whole, in chunks", { 200, zip, Route::Send::Chunked }, {}, End::Opened, {} },
+        { "whole, no digest published", { 200, zip }, Route { 404, "Not Found" }, End::Kept, {} },
+        { "whole, the digest file an error page", { 200, zip },
+            Route { 200, "<html><body>Not Found</body></html>" }, End::Kept, {} },
+        { "whole, the digest file cut short", { 200, zip },
+            Route { 200, zipdigest.body, Route::Send::CutShort }, End::Kept, {} },
+        { "a script framed as a zip, the archive's digest published", { 200, framedscript() },
+            zipdigest, End::Removed, notarchive },
+        { "a script framed as a zip, no digest published", { 200, framedscript() },
+            Route { 404, "Not Found" }, End::Kept, {} },
+        { "404", { 404, "<html><body>Not Found</body></html>" }, {}, End::Removed, webpage },
+        { "cut short", { 200, zip, Route::Send::CutShort }, {}, End::Removed, incomplete },
+        { "cut short, size not announced", { 200, zip.left(100), Route::Send::NoLength }, {},
+            End::Removed, notarchive },
+        { "stalled", { 200, zip, Route::Send::Stall }, {}, End::Removed, incomplete },
+        { "not a zip", { 200, "<html><body>Download here</body></html>" }, {}, End::Removed,
             notarchive },
-        { "stalled", { 200, zip, Route::Send::Stall }, incomplete },
-        { "not a zip", { 200, "<html><body>Download here</body></html>" }, notarchive },
+        { "a header that never ends", { 200, zip, Route::Send::EndlessHead }, {}, End::Removed,
+            webpage },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         opened.clear();
-        WindowDownload* w = startdownload(c.archive);
+        WindowDownload* w = startdownload(c.archive, c.digest);
         ASSERT_NE(w, nullptr);
         QPointer<WindowDownload> window = w;
         EXPECT_TRUE(control<QProgressBar>(w, "ProgressBar1")->isVisibleTo(w));
@@ -294,7 +368,8 @@ TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsKeptAndHandedToTheSystem)
         // A kept archive closes the window, which may be gone before the
         // download is seen to have ended.
         ASSERT_TRUE(waitfor([&window] { return window.isNull() || !window->downloading(); }));
-        if (c.message.isEmpty()) {
+        switch (c.end) {
+        case End::Opened:
             ASSERT_EQ(opened.size(), 1);
             EXPECT_EQ(opened[0].path, folder.filePath("Vemra.zip"));
             EXPECT_EQ(opened[0].bytes, zip);
@@ -302,8 +377,21 @@ TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsKeptAndHandedToTheSystem)
             EXPECT_GT(opened[0].maximum, 0);
             EXPECT_EQ(folderfiles(), QStringList { "Vemra.zip" });
             ASSERT_TRUE(waitfor([&window] { return window.isNull(); }));
-            QFile::remove(folder.filePath("Vemra.zip"));
-        } else {
+            break;
+        case End::Kept:
+            // Kept where the user is told it is, and nothing opens it.
+            EXPECT_TRUE(opened.isEmpty());
+            ASSERT_FALSE(window.isNull());
+            EXPECT_EQ(message(w), unverified(folder.filePath("Vemra.zip")));
+            EXPECT_EQ(folderfiles(), QStringList { "Vemra.zip" });
+            EXPECT_EQ(readfile(folder.filePath("Vemra.zip")), c.archive.body);
+            EXPECT_FALSE(control<QProgressBar>(w, "ProgressBar1")->isVisibleTo(w));
+            EXPECT_FALSE(control<QPushButton>(w, "PushButton2")->isVisibleTo(w));
+            EXPECT_EQ(control<QPushButton>(w, "PushButton1")->text(), "Close");
+            w->close();
+            ASSERT_TRUE(waitfor([&window] { return window.isNull(); }));
+            break;
+        case End::Removed:
             EXPECT_TRUE(opened.isEmpty());
             EXPECT_EQ(folderfiles(), QStringList()); // not even a part file
             EXPECT_EQ(message(w), c.message);
@@ -313,7 +401,55 @@ TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsKeptAndHandedToTheSystem)
             EXPECT_TRUE(control<QPushButton>(w, "PushButton2")->isVisibleTo(w));
             w->close();
             ASSERT_TRUE(waitfor([&window] { return window.isNull(); }));
+            break;
         }
+        QFile::remove(folder.filePath("Vemra.zip"));
+    }
+}
+
+TEST_F(UpdateWindow, TheDownloadTakesNoMoreThanItsBoundAndSaysWhenTheDiskIsFull)
+{
+    update::Settings s = update::install({});
+    s.downloadlimit = 64 * 1024;
+    update::install(s);
+    struct Case {
+        const char* what;
+        Route archive;
+        QString message;
+        rlim_t filelimit; // 0: none
+    };
+    const Case cases[] = {
+        { "a body that never ends", { 200, {}, Route::Send::EndlessBody }, toolarge, 0 },
+        { "announced larger than the bound", { 200, QByteArray(100 * 1024, 'z') }, toolarge, 0 },
+        { "larger than the bound, in chunks",
+            { 200, QByteArray(100 * 1024, 'z'), Route::Send::Chunked }, toolarge, 0 },
+        // A file size limit stands in for the full disk: with its signal
+        // ignored a write beyond it comes short.
+        { "a disk that fills up", { 200, testarchive() }, diskfull, 100 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        rlimit saved {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        WindowDownload* w = startdownload(c.archive);
+        ASSERT_NE(w, nullptr);
+        if (c.filelimit > 0) {
+            rlimit small = saved;
+            small.rlim_cur = c.filelimit;
+            ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        const bool ended = waitfor([w] { return !w->downloading(); });
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+        ASSERT_TRUE(ended);
+        EXPECT_EQ(message(w), c.message);
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(folderfiles(), QStringList()); // the part file is gone
+        EXPECT_TRUE(control<QPushButton>(w, "PushButton2")->isEnabled());
+        w->close();
+        ASSERT_TRUE(waitfor([] { return !WindowDownload::ifopen(); }));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/updatecheck.h"
+
 #include <QList>
 #include <QSslCertificate>
 #include <QString>
@@ -25,6 +27,8 @@ struct Settings {
     std::chrono::milliseconds checktimeout { 30000 };
     // The download is stalled when no data arrives for this long.
     std::chrono::milliseconds downloadtimeout { 60000 };
+    // The largest archive taken, announced or not.
+    qint64 downloadlimit = updatecheck::MaxArchiveBytes;
     // Authorities trusted for the update site's certificate. Empty: the
     // system's. Certificates are always verified.
     QList<QSslCertificate> trustedroots;

@@ -1,5 +1,6 @@
 #include "ui/dialogs/update/windowdownload.h"
 
+#include "ui/dialogs/update/httpsget.h"
 #include "ui/dialogs/update/updatesettings.h"
 
 #include "core/hooks.h"
@@ -15,17 +16,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSslConfiguration>
 #include <QTemporaryFile>
 #include <QUrl>
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace {
 
@@ -71,10 +69,44 @@ QString notarchive()
         + QStringLiteral("Please use a browser to access link.");
 }
 
+QString notintime()
+{
+    return QStringLiteral("The update site did not answer in time.") + eol()
+        + QStringLiteral("Please try again later or use a browser to access link.");
+}
+
+QString cutshort()
+{
+    return QStringLiteral("The update site sent an incomplete reply.") + eol()
+        + QStringLiteral("Please try again later or use a browser to access link.");
+}
+
+QString toolarge()
+{
+    return QStringLiteral("The file offered is too large to be the program archive and was "
+                          "not kept.")
+        + eol() + QStringLiteral("Please use a browser to access link.");
+}
+
 QString notsaved(const QString& reason)
 {
     return QStringLiteral("The archive could not be saved to the desktop.") + eol() + reason;
 }
+
+QString unverified(const QString& path)
+{
+    return QStringLiteral("The archive could not be verified, so it was not opened.") + eol()
+        + QStringLiteral("It was saved as ") + QDir::toNativeSeparators(path) + u'.';
+}
+
+// The archive's part file, written unbuffered: each write reaches the file
+// at once, so a disk that fills up shows in the count of the write that
+// meets it, never later in a flush.
+class PartFile : public QTemporaryFile {
+public:
+    using QTemporaryFile::QTemporaryFile;
+    bool openunbuffered() { return open(QIODevice::ReadWrite | QIODevice::Unbuffered); }
+};
 
 // The update site is an https address with a host; anything else (no host
 // configured in this build) sends nothing.
@@ -143,13 +175,6 @@ WindowDownload::WindowDownload(QWidget* parent)
     setSizeGripEnabled(false);
     setWindowTitle(QStringLiteral("Update"));
     setFixedSize(370, 200);
-    m_checktimer.setSingleShot(true);
-    connect(&m_checktimer, &QTimer::timeout, this, [this] {
-        if (m_check) {
-            m_checktimedout = true;
-            m_check->abort();
-        }
-    });
     _CreateControls0();
 }
 
@@ -209,15 +234,25 @@ void WindowDownload::_CreateControls0()
     small.setPixelSize(12);
     m_label1->setFont(small);
 
-    // Certificates are verified (the default; nothing here turns it off) and
-    // a redirect is followed only when it is no less safe: never from https
-    // to http.
-    m_fileDownloader = new QNetworkAccessManager(this);
+    // Certificates are always verified, and a redirect is followed only to
+    // https.
+    m_fileDownloader = new HttpsGet(this);
     m_fileDownloader->setObjectName(QStringLiteral("FileDownloader"));
-    m_fileDownloader->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
-    m_checker = new QNetworkAccessManager(this);
+    connect(m_fileDownloader, &HttpsGet::headReceived, this, &WindowDownload::downloadHead);
+    connect(m_fileDownloader, &HttpsGet::bodyData, this, &WindowDownload::downloadData);
+    connect(m_fileDownloader, &HttpsGet::progress, this,
+        &WindowDownload::FileDownloader_ReceivingProgressed);
+    connect(m_fileDownloader, &HttpsGet::finished, this, &WindowDownload::downloadFinished);
+    m_checker = new HttpsGet(this);
     m_checker->setObjectName(QStringLiteral("Checker"));
-    m_checker->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    connect(m_checker, &HttpsGet::bodyData, this,
+        [this](const QByteArray& bytes) { m_checkbody += bytes; });
+    connect(m_checker, &HttpsGet::finished, this, [this] {
+        if (m_step == Step::Checking)
+            checkFinished();
+        else if (m_step == Step::Verifying)
+            digestFinished();
+    });
 }
 
 QString WindowDownload::versionaddress()
@@ -230,17 +265,9 @@ QString WindowDownload::archiveaddress()
     return M.updateurl + M.appname + QStringLiteral(".zip");
 }
 
-QNetworkRequest WindowDownload::request(const QString& address) const
+QString WindowDownload::digestaddress()
 {
-    QNetworkRequest r { QUrl(address) };
-    r.setAttribute(
-        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    if (!update::settings().trustedroots.isEmpty())
-        ssl.setCaCertificates(update::settings().trustedroots);
-    r.setSslConfiguration(ssl);
-    return r;
+    return archiveaddress() + QStringLiteral(".sha256");
 }
 
 void WindowDownload::setmessage(const QString& text)
@@ -272,58 +299,41 @@ void WindowDownload::Event_Opening()
     }
     setmessage(QStringLiteral("Checking..."));
     m_checkbody.clear();
-    m_checktoolong = false;
-    m_checktimedout = false;
-    m_check = m_checker->get(request(versionaddress()));
-    m_check->setReadBufferSize(4096);
-    connect(m_check, &QNetworkReply::readyRead, this, &WindowDownload::checkReadyRead);
-    connect(m_check, &QNetworkReply::finished, this, &WindowDownload::checkFinished);
-    m_checktimer.start(update::settings().checktimeout);
-}
-
-void WindowDownload::checkReadyRead()
-{
-    if (!m_check)
-        return;
-    m_checkbody += m_check->read(updatecheck::MaxReplyBytes + 1 - m_checkbody.size());
-    if (m_checkbody.size() > updatecheck::MaxReplyBytes) {
-        // Far too long for a version text: a web page. The rest is not read.
-        m_checktoolong = true;
-        m_check->abort();
-    }
+    m_step = Step::Checking;
+    HttpsGet::Limits limits;
+    limits.body = updatecheck::MaxReplyBytes;
+    limits.total = update::settings().checktimeout;
+    m_checker->get(QUrl(versionaddress()), update::settings().trustedroots, limits);
 }
 
 void WindowDownload::checkFinished()
 {
-    QNetworkReply* reply = m_check;
-    if (!reply)
-        return;
-    m_check = nullptr;
-    m_checktimer.stop();
-    reply->deleteLater();
-
-    if (!m_checktoolong && !m_checktimedout && reply->isOpen())
-        m_checkbody += reply->read(updatecheck::MaxReplyBytes + 1 - m_checkbody.size());
-    if (m_checktoolong || m_checkbody.size() > updatecheck::MaxReplyBytes) {
-        setmessage(webpage());
-        return;
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (m_checktimedout || !status.isValid()) {
-        // No answer from the server: no connection, a time-out, or a
-        // certificate that does not verify.
-        setmessage(
-            reply->error() == QNetworkReply::SslHandshakeFailedError ? untrusted() : nonetwork());
-        return;
-    }
-    // Only the version file itself counts; an error page, a redirect that was
-    // refused, anything but 200 is a problem with the link.
-    if (status.toInt() != 200) {
-        setmessage(webpage());
-        return;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
+    m_step = Step::Idle;
+    switch (m_checker->outcome()) {
+    case HttpsGet::Outcome::Done:
+        break;
+    case HttpsGet::Outcome::NoConnection:
         setmessage(nonetwork());
+        return;
+    case HttpsGet::Outcome::Untrusted:
+        setmessage(untrusted());
+        return;
+    case HttpsGet::Outcome::TimedOut:
+        setmessage(notintime());
+        return;
+    case HttpsGet::Outcome::CutShort:
+        setmessage(cutshort());
+        return;
+    default:
+        // Far too long for a version text, no HTTP reply, or a redirect that
+        // was refused: not the version file.
+        setmessage(webpage());
+        return;
+    }
+    // Only the version file itself counts; an error page, anything but 200
+    // is a problem with the link.
+    if (m_checker->status() != 200) {
+        setmessage(webpage());
         return;
     }
 
@@ -361,7 +371,7 @@ void WindowDownload::PushButton1_Pressed()
 void WindowDownload::PushButton2_Pressed()
 {
     // One download at a time: the button is disabled while it runs.
-    if (m_download || !configured())
+    if (m_step != Step::Idle || !configured())
         return;
     const QString folder = update::downloadfolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
@@ -369,18 +379,18 @@ void WindowDownload::PushButton2_Pressed()
         return;
     }
     // The archive arrives in a part file beside its final place and becomes
-    // the archive only once it is verified; until then it is removed on any
+    // the archive only once it is whole; until then it is removed on any
     // failure, and when the window closes.
-    auto part = std::make_unique<QTemporaryFile>(
+    auto part = std::make_unique<PartFile>(
         QDir(folder).filePath(M.appname + QStringLiteral(".zip.XXXXXX.part")));
-    if (!part->open()) {
+    if (!part->openunbuffered()) {
         setmessage(notsaved(part->errorString()));
         return;
     }
     m_part = std::move(part);
     m_partfolder = folder;
     m_written = 0;
-    m_writefailed = false;
+    m_digest.reset();
 
     m_pushButton2->setEnabled(false);
     m_progressBar1->setRange(0, 100);
@@ -388,16 +398,11 @@ void WindowDownload::PushButton2_Pressed()
     m_progressBar1->show();
     m_staticText2->show();
 
-    QNetworkRequest r = request(archiveaddress());
-    // The announced size is then the size of the archive itself.
-    r.setRawHeader("Accept-Encoding", "identity");
-    r.setTransferTimeout(static_cast<int>(update::settings().downloadtimeout.count()));
-    m_download = m_fileDownloader->get(r);
-    m_download->setReadBufferSize(1 << 20);
-    connect(m_download, &QNetworkReply::readyRead, this, &WindowDownload::downloadReadyRead);
-    connect(m_download, &QNetworkReply::downloadProgress, this,
-        &WindowDownload::FileDownloader_ReceivingProgressed);
-    connect(m_download, &QNetworkReply::finished, this, &WindowDownload::downloadFinished);
+    m_step = Step::Downloading;
+    HttpsGet::Limits limits;
+    limits.body = update::settings().downloadlimit;
+    limits.stall = update::settings().downloadtimeout;
+    m_fileDownloader->get(QUrl(archiveaddress()), update::settings().trustedroots, limits);
 }
 
 void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 total)
@@ -421,67 +426,94 @@ void WindowDownload::FileDownloader_ReceivingProgressed(qint64 received, qint64 
     }
 }
 
-void WindowDownload::downloadReadyRead()
+void WindowDownload::downloadHead()
 {
-    if (!m_download || !m_part)
+    // Only the archive itself is written; an error page is not.
+    if (m_fileDownloader->status() != 200) {
+        m_fileDownloader->abort();
+        downloadFailed(webpage());
+    }
+}
+
+void WindowDownload::downloadData(const QByteArray& bytes)
+{
+    if (!m_part)
         return;
-    const QByteArray data = m_download->readAll();
-    if (m_writefailed)
-        return;
-    if (m_part->write(data) != data.size()) {
-        m_writefailed = true;
-        m_download->abort();
+    const qint64 written = m_part->write(bytes);
+    if (written != bytes.size()) {
+        // A write that comes short without an error, or the system's "no
+        // space left", is a full disk.
+        const QString reason = m_part->error() == QFileDevice::NoError
+                || m_part->error() == QFileDevice::ResourceError
+            ? QStringLiteral("The disk is full.")
+            : m_part->errorString();
+        m_fileDownloader->abort();
+        downloadFailed(notsaved(reason));
         return;
     }
-    m_written += data.size();
+    m_written += written;
+    m_digest.addData(bytes);
 }
 
 void WindowDownload::downloadFinished()
 {
-    QNetworkReply* reply = m_download;
-    if (!reply || !m_part)
+    if (m_step != Step::Downloading || !m_part)
         return;
-    m_download = nullptr;
-    reply->deleteLater();
-
-    if (!m_writefailed && reply->isOpen()) {
-        const QByteArray rest = reply->readAll();
-        if (m_part->write(rest) != rest.size())
-            m_writefailed = true;
-        else
-            m_written += rest.size();
-    }
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (m_writefailed) {
-        downloadFailed(notsaved(m_part->errorString()));
-        return;
-    }
-    if (status.isValid() && status.toInt() != 200) {
-        downloadFailed(webpage());
-        return;
-    }
-    if (!status.isValid() && reply->error() == QNetworkReply::SslHandshakeFailedError) {
+    switch (m_fileDownloader->outcome()) {
+    case HttpsGet::Outcome::Done:
+        break;
+    case HttpsGet::Outcome::Untrusted:
         downloadFailed(untrusted());
         return;
-    }
-    // Cut short, stalled past the time-out, or shorter than announced.
-    const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (!status.isValid() || reply->error() != QNetworkReply::NoError
-        || (announced.isValid() && announced.toLongLong() != m_written)) {
-        downloadFailed(incomplete());
+    case HttpsGet::Outcome::TooLarge:
+        downloadFailed(toolarge());
         return;
-    }
-    if (!m_part->flush()) {
-        downloadFailed(notsaved(m_part->errorString()));
+    case HttpsGet::Outcome::BadReply:
+    case HttpsGet::Outcome::BadRedirect:
+        downloadFailed(webpage());
+        return;
+    default:
+        // No connection, stalled past the time-out, or cut short.
+        downloadFailed(incomplete());
         return;
     }
     if (!updatecheck::iscompletezip(*m_part)) {
         downloadFailed(notarchive());
         return;
     }
+    // The digest comes from the same site, over a connection verified in
+    // the same way.
+    m_step = Step::Verifying;
+    m_checkbody.clear();
+    HttpsGet::Limits limits;
+    limits.body = updatecheck::MaxDigestBytes;
+    limits.total = update::settings().checktimeout;
+    m_checker->get(QUrl(digestaddress()), update::settings().trustedroots, limits);
+}
+
+void WindowDownload::digestFinished()
+{
+    std::optional<QByteArray> published;
+    if (m_checker->outcome() == HttpsGet::Outcome::Done && m_checker->status() == 200)
+        published = updatecheck::publisheddigest(m_checkbody, M.appname + QStringLiteral(".zip"));
+    if (published && *published != m_digest.result()) {
+        downloadFailed(notarchive());
+        return;
+    }
     const QString path = keeparchive();
     if (path.isEmpty()) {
         downloadFailed(notsaved(QStringLiteral("No free file name was found.")));
+        return;
+    }
+    m_step = Step::Idle;
+    if (!published) {
+        // Whole, but nothing says it is the program's archive: it stays on
+        // the desktop for the user to judge, and nothing opens it.
+        m_progressBar1->hide();
+        m_staticText2->hide();
+        m_pushButton2->hide();
+        m_pushButton1->setText(QStringLiteral("Close"));
+        setmessage(unverified(path));
         return;
     }
     m_progressBar1->setRange(0, 1);
@@ -514,6 +546,7 @@ QString WindowDownload::keeparchive()
 
 void WindowDownload::downloadFailed(const QString& message)
 {
+    m_step = Step::Idle;
     m_part.reset();
     m_progressBar1->hide();
     m_staticText2->hide();
@@ -523,21 +556,11 @@ void WindowDownload::downloadFailed(const QString& message)
 
 void WindowDownload::abortall()
 {
-    m_checktimer.stop();
-    // The replies' handlers are cut off first: aborting raises "finished"
-    // at once, and a closing (or destroyed) window has nothing to show.
-    if (QNetworkReply* r = m_check) {
-        m_check = nullptr;
-        r->disconnect(this);
-        r->abort();
-        r->deleteLater();
-    }
-    if (QNetworkReply* r = m_download) {
-        m_download = nullptr;
-        r->disconnect(this);
-        r->abort();
-        r->deleteLater();
-    }
+    // The requests end without their handlers: a closing (or destroyed)
+    // window has nothing to show.
+    m_step = Step::Idle;
+    m_checker->abort();
+    m_fileDownloader->abort();
     m_part.reset();
 }
 

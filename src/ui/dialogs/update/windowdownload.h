@@ -1,16 +1,13 @@
 #pragma once
 
+#include <QCryptographicHash>
 #include <QDialog>
-#include <QNetworkReply>
-#include <QPointer>
-#include <QTimer>
 
 #include <memory>
 
+class HttpsGet;
 class QLabel;
 class QLineEdit;
-class QNetworkAccessManager;
-class QNetworkRequest;
 class QProgressBar;
 class QPushButton;
 class QTemporaryFile;
@@ -22,7 +19,10 @@ class QTemporaryFile;
 //
 // Nothing here blocks: the check starts in the opening and ends in the
 // reply's handler, the download writes to a part file that becomes the
-// archive only once it is verified. Closing the window aborts both.
+// archive only once it is whole. It is handed to the system's opener only
+// when its SHA-256 digest matches the one the update folder publishes
+// beside it; without one it is kept, and the user told where, but not
+// opened. Closing the window aborts both.
 class WindowDownload : public QDialog {
     Q_OBJECT
 
@@ -34,9 +34,10 @@ public:
 
     ~WindowDownload() override;
 
-    // The address of the version file and of the archive.
+    // The address of the version file, of the archive and of its digest.
     static QString versionaddress();
     static QString archiveaddress();
+    static QString digestaddress();
 
     void PushButton1_Pressed();
     void PushButton2_Pressed();
@@ -44,9 +45,10 @@ public:
     // server announced (-1 or 0 when unknown).
     void FileDownloader_ReceivingProgressed(qint64 received, qint64 total);
 
-    // The check or the download is waiting for the server.
-    bool checking() const { return m_check != nullptr; }
-    bool downloading() const { return m_download != nullptr; }
+    // The check, or the download with its verification, is waiting for the
+    // server.
+    bool checking() const { return m_step == Step::Checking; }
+    bool downloading() const { return m_step == Step::Downloading || m_step == Step::Verifying; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,15 +60,15 @@ private:
     void _CreateControls0();
     void Event_Opening();
 
-    QNetworkRequest request(const QString& address) const;
-    void checkReadyRead();
     void checkFinished();
-    void downloadReadyRead();
+    void downloadHead();
+    void downloadData(const QByteArray& bytes);
     void downloadFinished();
+    void digestFinished();
     // Ends the download that did not give a verified archive: the part file
     // goes, the message says why, Download can be pressed again.
     void downloadFailed(const QString& message);
-    // Keeps the verified part file under a free name in its folder.
+    // Keeps the whole part file under a free name in its folder.
     QString keeparchive();
     // Stops both requests without running their handlers.
     void abortall();
@@ -81,19 +83,15 @@ private:
     QLabel* m_staticText3 = nullptr; // heading
     QLineEdit* m_editField1 = nullptr; // the update address, to copy
     QLabel* m_label1 = nullptr;
-    QNetworkAccessManager* m_fileDownloader = nullptr;
-    QNetworkAccessManager* m_checker = nullptr;
+    HttpsGet* m_fileDownloader = nullptr;
+    HttpsGet* m_checker = nullptr; // the version file, then the archive's digest
 
-    QPointer<QNetworkReply> m_check;
-    QByteArray m_checkbody;
-    bool m_checktoolong = false;
-    bool m_checktimedout = false;
-    QTimer m_checktimer;
-
-    QPointer<QNetworkReply> m_download;
+    enum class Step { Idle, Checking, Downloading, Verifying };
+    Step m_step = Step::Idle;
+    QByteArray m_checkbody; // the version file or the digest file
     std::unique_ptr<QTemporaryFile> m_part;
     QString m_partfolder;
-    bool m_writefailed = false;
     qint64 m_written = 0;
+    QCryptographicHash m_digest { QCryptographicHash::Sha256 }; // of the bytes written
     bool m_closed = false;
 };
