@@ -50,15 +50,15 @@ sanitize: deps
 	cd $(BUILD)-sanitize && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:allocator_may_return_null=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
 
-# The libFuzzer targets of the number text, the formula text and the plots of
-# extreme model states (clang, with AddressSanitizer, UndefinedBehaviorSanitizer
-# and float-cast-overflow), each run for FUZZ_SECONDS from the seed corpus in
-# fuzz/corpus; a finding fails.
+# The libFuzzer targets of the number text, the formula text, the plots of
+# extreme model states and the raster devices' strokes and fills (clang, with
+# AddressSanitizer, UndefinedBehaviorSanitizer and float-cast-overflow), each
+# run for FUZZ_SECONDS from the seed corpus in fuzz/corpus; a finding fails.
 FUZZ_SECONDS ?= 60
 fuzz: deps-fuzz
 	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
-	@for f in numtext chemname plot; do \
+	@for f in numtext chemname plot raster; do \
 	  mkdir -p $(BUILD)-fuzz/corpus-$$f && cp fuzz/corpus/$$f/* $(BUILD)-fuzz/corpus-$$f/ && \
 	  echo "== fuzz_$$f for $(FUZZ_SECONDS) s" && \
 	  ./$(BUILD)-fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -max_len=600 \

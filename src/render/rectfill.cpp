@@ -42,8 +42,12 @@ bool RectFill::handles(QImage::Format format)
 
 RectFill::RectFill(QImage& picture, std::vector<QRect> clip)
     : m_picture(picture)
-    , m_clip(std::move(clip))
 {
+    // Every pixel written lies in a clip rectangle: one reaching past the
+    // picture is cut to it.
+    for (const QRect& r : clip)
+        if (const QRect in = r & picture.rect(); !in.isEmpty())
+            m_clip.push_back(in);
     for (const QRect& r : m_clip)
         m_bounds |= r;
     // The painter drawing on the picture holds these same pixels; bits()
@@ -99,7 +103,9 @@ bool RectFill::fill(const QTransform& t, const QRectF& r, QRgb colour)
     const QPointF a = t.map((nr.topLeft() + nr.bottomLeft()) * 0.5f);
     const QPointF b = t.map((nr.topRight() + nr.bottomRight()) * 0.5f);
     double width = nr.height() / nr.width();
-    if (a == b || !(width > 0.0))
+    // A rectangle less than a few of the smallest doubles tall for its width
+    // covers nothing; its width's inverse, below, would not be finite.
+    if (a == b || !(width > 0.0) || !std::isfinite(1 / width))
         return true;
     // Qt cuts a line that reaches out of its clip's bounds and adjusts its
     // width in a way that moves the edges by rounding: such rectangles stay

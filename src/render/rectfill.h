@@ -29,7 +29,7 @@ public:
     static bool handles(QImage::Format format);
 
     // Draws into picture (of a format it handles) inside the clip rectangles
-    // only (device pixels, disjoint).
+    // only (device pixels, disjoint), each cut to the picture.
     RectFill(QImage& picture, std::vector<QRect> clip);
 
     // The rectangle r of surface units, mapped to device pixels by t (a

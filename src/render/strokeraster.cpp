@@ -57,9 +57,12 @@ struct Band {
     // A point on each side, the sides' x per row down, and the step from a
     // side's x at the top of a row to its smaller x in the row.
     double leftX, leftY, rightX, rightY, slope, back;
-    int limit; // the picture's last column
+    int first, limit; // the clip's first and last column
 
-    // Where a row's pixels begin and end, and its sides' x from there.
+    // Where a row's pixels begin and end, and its sides' x from there. The
+    // rows given to a band lie inside the clip's columns, but a side's x
+    // worked out for a row may round to a hair left of the first: the row
+    // then begins there all the same, a side a hair left of its first pixel.
     struct Row {
         int from, to;
         float a, b;
@@ -68,7 +71,7 @@ struct Band {
     {
         const double a = leftX + (row - leftY) * slope + back;
         const double b = rightX + (row - rightY) * slope + back;
-        const int from = ifloor(a);
+        const int from = std::max(ifloor(a), first);
         return { from, std::min(iceil(b + run) - 1, limit), float(a - from), float(b - from) };
     }
 
@@ -270,7 +273,8 @@ STROKERASTER_WIDE inline Pair preparePair(
     const int from1 = _mm_extract_epi32(froms, 1);
     Pair p;
     p.ok = !_mm_movemask_pd(_mm_cmpgt_pd(_mm_add_pd(f, _mm_set1_pd(reach)), _mm_set1_pd(4.0)))
-        && (Inside || std::max(from0, from1) + 3 <= band.limit);
+        && (Inside
+            || (std::min(from0, from1) >= band.first && std::max(from0, from1) + 3 <= band.limit));
     p.at0 = row * stride + 4 * qsizetype(from0);
     p.at1 = (row + 1) * stride + 4 * qsizetype(from1);
     const __m256 ab = _mm256_castps128_ps256(
@@ -284,7 +288,7 @@ STROKERASTER_WIDE inline Pair preparePair(
     return p;
 }
 
-// Inside: every pair up to last lies well inside the picture's columns.
+// Inside: every pair up to last lies well inside the clip's columns.
 template <bool Upright, bool Inside>
 STROKERASTER_WIDE int paintBandPairsOf(
     uchar* bits, qsizetype stride, const Band& shared, int row, int last, quint32 colour)
@@ -333,7 +337,8 @@ STROKERASTER_WIDE int paintBandPairs(
     // to spare.
     const double x0 = band.leftX + (row - band.leftY) * band.slope + band.back;
     const double x1 = band.leftX + (last + 2 - band.leftY) * band.slope + band.back;
-    const bool inside = std::max(x0, x1) + 4.0 <= double(band.limit);
+    const bool inside
+        = std::min(x0, x1) >= band.first + 1.0 && std::max(x0, x1) + 4.0 <= double(band.limit);
     if (band.upright)
         return inside ? paintBandPairsOf<true, true>(bits, stride, band, row, last, colour)
                       : paintBandPairsOf<true, false>(bits, stride, band, row, last, colour);
@@ -448,6 +453,43 @@ STROKERASTER_WIDE int blendRun8(quint32* line, int from, int to, quint32 colour,
     return from;
 }
 #endif
+
+// paintBandPairs one pixel at a time, lane for lane: where the 256-bit steps
+// are not taken, the same pairs of rows come out the same.
+int paintBandPairsLanes(
+    uchar* bits, qsizetype stride, const Band& band, int row, int last, quint32 colour)
+{
+    const double x0 = band.leftX + (row - band.leftY) * band.slope + band.back;
+    const double x1 = band.leftX + (last + 2 - band.leftY) * band.slope + band.back;
+    const bool inside
+        = std::min(x0, x1) >= band.first + 1.0 && std::max(x0, x1) + 4.0 <= double(band.limit);
+    const double width = band.rightX - band.leftX - (band.rightY - band.leftY) * band.slope;
+    const double reach = width + band.run;
+    double x = x0;
+    while (row < last) {
+        const double xs[2] = { x + 0.0, x + band.slope };
+        int froms[2];
+        double f[2];
+        for (int i = 0; i < 2; ++i) {
+            const double floor = std::floor(xs[i]);
+            f[i] = xs[i] - floor;
+            froms[i] = int(floor);
+        }
+        if (f[0] + reach > 4.0 || f[1] + reach > 4.0
+            || !(inside
+                || (std::min(froms[0], froms[1]) >= band.first
+                    && std::max(froms[0], froms[1]) + 3 <= band.limit)))
+            break;
+        for (int i = 0; i < 2; ++i) {
+            auto* line = reinterpret_cast<quint32*>(bits + (row + i) * stride) + froms[i];
+            for (int c = 0; c < 4; ++c)
+                blend(line[c], colour, band.alpha(float(f[i]), float(f[i] + width), float(c)));
+        }
+        row += 2;
+        x += 2.0 * band.slope;
+    }
+    return row;
+}
 
 // Pixels from .. to of a row at one covered share, where the stroke's
 // coverage holds between the cells its sides touch.
@@ -651,20 +693,61 @@ STROKERASTER_WIDE int paintPieces8(quint32* line, int x, int to, int limit, cons
 }
 #endif
 
+// One lane of pieceShare8, in the same single-precision steps.
+float pieceShareLane(float a, float b, float weight, bool upright, float c)
+{
+    const float c1 = c + 1.0f;
+    if (upright)
+        return weight * std::min(1.0f, std::max(0.0f, c1 - 0.5f * (a + b)));
+    const float lo = std::min(c1, std::max(a, c));
+    const float hi = std::min(c1, std::max(b, c));
+    const float left = std::max(0.0f, std::min(b, c) - a);
+    return (left + (hi - lo) * (c1 - 0.5f * (lo + hi))) * weight;
+}
+
+// paintPieces8 one pixel at a time, lane for lane: where the 256-bit steps
+// are not taken, the same eight pixels come out the same.
+int paintPiecesLanes(quint32* line, int x, int to, int limit, const Piece* pieces, int n,
+    double flat, quint32 colour)
+{
+    for (; x <= to && x + 7 <= limit; x += 8) {
+        double before = flat;
+        float sum[8] = {};
+        for (int i = 0; i < n; ++i) {
+            const Piece& p = pieces[i];
+            if (p.b <= x) {
+                before += p.d;
+                continue;
+            }
+            if (p.a >= x + 8)
+                continue;
+            for (int k = 0; k < 8; ++k)
+                sum[k] += pieceShareLane(float(p.a - x), float(p.b - x), p.weight, p.upright, k);
+        }
+        for (int k = 0; k < 8 && x + k <= to; ++k) {
+            const float share = std::min(1.0f, std::abs(sum[k] + float(before)));
+            blend(line[x + k], colour, quint32(share * 255.0f + 0.5f));
+        }
+    }
+    return x;
+}
+
 // Pixels from .. to of a row whose covered share is flat plus the shares the
 // pieces close off, inside the picture's columns limit at most. Each piece
-// is taken from the four pixels at hand, so that its x stays small.
+// is taken from the pixels at hand, so that its x stays small: eight at a
+// time as far as they go, however wide the steps.
 void paintPieces(quint32* line, int from, int to, [[maybe_unused]] int limit, const Piece* pieces,
     int n, double flat, quint32 colour)
 {
     int x = from;
 #if defined(STROKERASTER_WIDE_STEPS)
-    if (wideSteps()) {
+    if (wideSteps())
         x = paintPieces8(line, x, to, limit, pieces, n, flat, colour);
-        if (x > to)
-            return;
-    }
+    else
 #endif
+        x = paintPiecesLanes(line, x, to, limit, pieces, n, flat, colour);
+    if (x > to)
+        return;
 #if defined(__SSE2__)
     const __m128i colour16 = _mm_unpacklo_epi8(_mm_set1_epi32(int(colour)), _mm_setzero_si128());
     const __m128 zero = _mm_setzero_ps();
@@ -859,10 +942,11 @@ STROKERASTER_WIDE inline Span spanOf(const RowPieces& p)
 // with no share left or right of them: the same shares, with none of the
 // steps between. Each row's pieces are worked out while the row before is
 // painted. Stops, having painted nothing of it, at a row whose pieces lie
-// far apart or whose eight pixels at a time would pass the picture's last
-// column; returns that row, or end + 1.
-STROKERASTER_WIDE int paintRowsPieces(
-    uchar* bits, qsizetype stride, const Sides4& sides, int row, int end, int limit, quint32 colour)
+// far apart, or reach left of the clip's first column lo (a side worked out
+// to a hair left of a corner on it), or whose eight pixels at a time would
+// pass its last column limit; returns that row, or end + 1.
+STROKERASTER_WIDE int paintRowsPieces(uchar* bits, qsizetype stride, const Sides4& sides, int row,
+    int end, int lo, int limit, quint32 colour)
 {
     const __m256 zero = _mm256_setzero_ps();
     const __m256 c = _mm256_setr_ps(0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f);
@@ -874,7 +958,7 @@ STROKERASTER_WIDE int paintRowsPieces(
         const RowPieces& p = *at;
         const int first = p.first;
         const int last = p.last;
-        if (p.n > 0 && (p.far || first + ((last - first) / 8) * 8 + 7 > limit))
+        if (p.n > 0 && (p.far || first < lo || first + ((last - first) / 8) * 8 + 7 > limit))
             return row;
         if (row < end)
             prepareRowPieces(sides, row + 1, *after);
@@ -935,13 +1019,19 @@ bool StrokeRaster::handles(QImage::Format format)
 
 StrokeRaster::StrokeRaster(QImage& picture, std::vector<QRect> clip)
     : m_picture(picture)
-    , m_clip(std::move(clip))
 {
+    // Every pixel walked lies in a clip rectangle: one reaching past the
+    // picture is cut to it.
+    for (const QRect& r : clip)
+        if (const QRect in = r & picture.rect(); !in.isEmpty())
+            m_clip.push_back(in);
 }
 
 void StrokeRaster::stroke(QPointF a, QPointF b, double width)
 {
-    if (!(width > 0.0) || !std::isfinite(width))
+    // Nothing that is not finite has a place in the pixels.
+    if (!(width > 0.0) || !std::isfinite(width) || !std::isfinite(a.x()) || !std::isfinite(a.y())
+        || !std::isfinite(b.x()) || !std::isfinite(b.y()))
         return;
     // Wider than any picture: the same strip across it, and the corners'
     // arithmetic stays far from overflow.
@@ -950,8 +1040,6 @@ void StrokeRaster::stroke(QPointF a, QPointF b, double width)
     // Reach of the stroke beyond its centre line, with a pixel to spare.
     const double margin = width + 2.0;
     for (const QRect& clip : m_clip) {
-        if (clip.isEmpty())
-            continue;
         // Mostly the whole stroke lies well inside: nothing to cut.
         if (std::min(a.x(), b.x()) >= clip.left() - margin
             && std::max(a.x(), b.x()) <= clip.right() + 1 + margin
@@ -1016,12 +1104,16 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
         bottom = std::max(bottom, p.y());
         left = std::min(left, p.x());
         right = std::max(right, p.x());
-        if (p.y() == q.y())
+        // A side level to within a few of the smallest doubles runs across
+        // more pixels a row than a double holds: it closes off no share any
+        // pixel could show, and is left out as a level one is.
+        const double slope = (q.x() - p.x()) / (q.y() - p.y());
+        if (!std::isfinite(slope))
             continue;
         if (p.y() < q.y())
-            sides.set(count++, p.x(), p.y(), q.y(), (q.x() - p.x()) / (q.y() - p.y()), 1.0);
+            sides.set(count++, p.x(), p.y(), q.y(), slope, 1.0);
         else
-            sides.set(count++, q.x(), q.y(), p.y(), (p.x() - q.x()) / (p.y() - q.y()), -1.0);
+            sides.set(count++, q.x(), q.y(), p.y(), slope, -1.0);
     }
     // Only the rows and columns of the clip are walked; the bounds are taken
     // to it first, so that no coordinate far outside turns into an int.
@@ -1051,7 +1143,8 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     const double capP1 = near(std::max(corners[3].y(), corners[0].y()), rowLo, rowHi);
     const double capQ0 = near(std::min(corners[1].y(), corners[2].y()), rowLo, rowHi);
     const double capQ1 = near(std::max(corners[1].y(), corners[2].y()), rowLo, rowHi);
-    if (left >= clipLeft && right < clipRight + 1) {
+    const double slope = (corners[1].x() - corners[0].x()) / (corners[1].y() - corners[0].y());
+    if (left >= clipLeft && right < clipRight + 1 && std::isfinite(slope)) {
         if (capP1 <= capQ0) {
             middleFirst = iceil(capP1);
             middleLast = ifloor(capQ0) - 1;
@@ -1063,7 +1156,6 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     // The long sides' x at height y, the left one first.
     QPointF leftStart = corners[0];
     QPointF rightStart = corners[3];
-    const double slope = (corners[1].x() - corners[0].x()) / (corners[1].y() - corners[0].y());
     if (corners[3].x() - corners[3].y() * slope < corners[0].x() - corners[0].y() * slope)
         std::swap(leftStart, rightStart);
     // Rows that only the long sides cross: each pixel's covered share is the
@@ -1078,6 +1170,7 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     band.rightY = rightStart.y();
     band.slope = slope;
     band.back = std::min(0.0, slope);
+    band.first = clipLeft;
     band.limit = clipRight;
     const int midFrom = std::max(middleFirst, firstRow);
     const int midTo = std::min(middleLast, lastRow);
@@ -1085,20 +1178,25 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
     // can; the pixels a few rows on are fetched while these are worked out,
     // a row of the picture apart from these.
     constexpr int ahead = 8;
-#if defined(STROKERASTER_WIDE_STEPS)
     const double reach = band.rightX - band.leftX - (band.rightY - band.leftY) * slope + band.run;
+    const bool pairs = reach <= 4.0;
+#if defined(STROKERASTER_WIDE_STEPS)
     const bool wide = wideSteps();
-    const bool pairs = wide && reach <= 4.0;
     const qsizetype offset = wide && midFrom <= midTo ? bytesAhead(band, stride, ahead) : 0;
+#else
+    constexpr bool wide = false;
 #endif
     for (int row = midFrom; row <= midTo;) {
-#if defined(STROKERASTER_WIDE_STEPS)
         if (pairs) {
-            row = paintBandPairs(bits, stride, band, row, midTo, colour);
+#if defined(STROKERASTER_WIDE_STEPS)
+            if (wide)
+                row = paintBandPairs(bits, stride, band, row, midTo, colour);
+            else
+#endif
+                row = paintBandPairsLanes(bits, stride, band, row, midTo, colour);
             if (row > midTo)
                 break;
         }
-#endif
 #if defined(STROKERASTER_WIDE_STEPS)
         // Rows of up to eight pixels, one at a time: where pairs are taken,
         // only the row that left them, so that the next pair may be.
@@ -1143,7 +1241,7 @@ void StrokeRaster::fill(const QPointF* corners, const QRect& clip)
         // The rows up to the middle ones, or to the last, are taken in one go.
         if (within) {
             const int end = midFrom <= midTo && row < midFrom ? midFrom - 1 : lastRow;
-            row = paintRowsPieces(bits, stride, sides, row, end, clipRight, colour);
+            row = paintRowsPieces(bits, stride, sides, row, end, clipLeft, clipRight, colour);
             if (row > end) {
                 row = end;
                 continue;

@@ -31,16 +31,16 @@ public:
     static bool allowWideSteps(bool allowed);
 
     // Draws into picture (of a format it handles) inside the clip rectangles
-    // only (device pixels, disjoint).
+    // only (device pixels, disjoint), each cut to the picture.
     StrokeRaster(QImage& picture, std::vector<QRect> clip);
 
     // An opaque colour.
     void setColor(QRgb color) { m_color = color; }
 
     // The rectangle of the given width along a..b, flat at both ends (device
-    // pixels, finite). Only the pixels, rows and cells of the clip are
-    // walked, however far the stroke reaches beyond it. A width that is not
-    // finite draws nothing; one beyond maxwidth is taken as maxwidth.
+    // pixels). Only the pixels, rows and cells of the clip are walked,
+    // however far the stroke reaches beyond it. An end or a width that is not
+    // finite draws nothing; a width beyond maxwidth is taken as maxwidth.
     void stroke(QPointF a, QPointF b, double width);
     static constexpr double maxwidth = 1e7;
 

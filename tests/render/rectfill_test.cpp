@@ -1,3 +1,5 @@
+#include "guardedpicture.h"
+
 #include "render/rectfill.h"
 #include "render/surface.h"
 
@@ -235,4 +237,32 @@ TEST(RectFill, FillsInsideAClipOfSeveralRectangles)
         ASSERT_TRUE(fill.fill(QTransform(), r, qRgb(30, 200, 90)));
         EXPECT_EQ(qt, ours) << r.x() << "," << r.y() << "\n" << differences(qt, ours);
     }
+}
+
+// A rectangle flatter than a few of the smallest doubles for its width (its
+// width over its height not finite) covers nothing, and a clip reaching past
+// the picture is cut to it: nothing before its first pixel or past its last
+// is written (the picture lies between pages that allow neither).
+TEST(RectFill, FlatRectanglesAndClipsPastThePicture)
+{
+    GuardedPicture picture(32, 32, QImage::Format_ARGB32_Premultiplied);
+    QImage& image = picture.image();
+    image.fill(Qt::white);
+    {
+        RectFill fill(image, { image.rect() });
+        for (const QRectF& flat : { QRectF(5, 5, 20, 1e-310), QRectF(0, 31, 32, 4e-324),
+                 QRectF(3.5, 7.25, 1e-300, 1e-310) })
+            EXPECT_TRUE(fill.fill(QTransform(), flat, qRgb(200, 0, 0)));
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                ASSERT_EQ(image.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+    // Reaching past the picture, the rectangle is left to the painter.
+    RectFill fill(image, { QRect(-8, -8, 48, 48) });
+    EXPECT_FALSE(fill.fill(QTransform(), QRectF(-4, -4, 40, 40), qRgb(0, 0, 200)));
+    ASSERT_TRUE(fill.fill(QTransform(), QRectF(0, 0, 32, 32), qRgb(0, 0, 200)));
+    ASSERT_TRUE(fill.hairline(QTransform(), { 0, 0.5 }, { 32, 0.5 }, 1.0, true, qRgb(0, 0, 200)));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(image.pixel(x, y), qRgb(0, 0, 200)) << x << "," << y;
 }

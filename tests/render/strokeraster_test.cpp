@@ -1,4 +1,5 @@
 #include "common/testsupport.h"
+#include "guardedpicture.h"
 
 #include "render/strokeraster.h"
 #include "render/surface.h"
@@ -381,31 +382,43 @@ struct ShareCase {
     double width;
 };
 
+// Sets whether the 256-bit steps may be taken, and puts the setting back.
+struct StepWidth {
+    explicit StepWidth(bool wide)
+        : before(StrokeRaster::allowWideSteps(wide))
+    {
+    }
+    ~StepWidth() { StrokeRaster::allowWideSteps(before); }
+    bool before;
+};
+
+// The stroke of c drawn on image (white) covers each pixel by its exact
+// share, to the nearest level or the next.
+void strokeExactly(QImage& image, const ShareCase& c)
+{
+    image.fill(Qt::white);
+    StrokeRaster raster(image, { image.rect() });
+    raster.setColor(qRgb(0, 0, 0));
+    raster.stroke(c.a, c.b, c.width);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int expected = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
+            ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
+        }
+}
+
 // The stroke of c on a white picture of the size given covers each pixel by
 // its exact share, with the 256-bit steps (where this processor has them)
 // and with the narrower ones alike, and both give the same pixels.
 void expectExactShares(const ShareCase& c, QSize size)
 {
     SCOPED_TRACE(c.what);
-    struct Restore {
-        bool wide = StrokeRaster::allowWideSteps(true);
-        ~Restore() { StrokeRaster::allowWideSteps(wide); }
-    } restore;
     QImage drawn[2];
     for (int narrow = 0; narrow < 2; ++narrow) {
         SCOPED_TRACE(narrow ? "narrow steps" : "wide steps");
-        StrokeRaster::allowWideSteps(narrow == 0);
-        QImage& image = drawn[narrow];
-        image = QImage(size, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        StrokeRaster raster(image, { image.rect() });
-        raster.setColor(qRgb(0, 0, 0));
-        raster.stroke(c.a, c.b, c.width);
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x) {
-                const int expected = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
-                ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
-            }
+        StepWidth steps(narrow == 0);
+        drawn[narrow] = QImage(size, QImage::Format_RGB32);
+        strokeExactly(drawn[narrow], c);
     }
     EXPECT_EQ(drawn[0], drawn[1]);
 }
@@ -459,6 +472,64 @@ TEST(StrokeRasterTest, LongNearlyLevelStrokesCoverTheExactShares)
         expectExactShares(c, QSize(240, 20));
 }
 
+// Strokes where a share lies within a millionth of a level of a rounding
+// point, near upright strokes far from what the painter's own lines give
+// (4 pixels more than 40 levels off, one 201; 8 pixels, one 159): each
+// pixel takes its exact share, and both widths of steps the same.
+TEST(StrokeRasterTest, StrokesFoundByFuzzingCoverTheExactShares)
+{
+    const struct {
+        ShareCase stroke;
+        QSize size;
+    } cases[] = {
+        { { "a share a hair below half a level", { 65.16015625, 42.99609375 }, { 1, 157.21875 },
+              16.9375 },
+            { 70, 115 } },
+        { { "nearly upright, falling", { 88.2227, 183.219 }, { 88.082, 75.2148 }, 4.4375 },
+            { 100, 190 } },
+        { { "nearly upright, a pen of seven", { 37.0898, 37.0898 }, { 37.1523, 7.05469 }, 7 },
+            { 50, 45 } },
+    };
+    for (const auto& c : cases)
+        expectExactShares(c.stroke, c.size);
+}
+
+// Strokes reaching the picture's first pixel at its first row, and the same
+// turned half round to its last: where a side's x, worked out row by row,
+// rounds to a hair left of a corner lying on the first column, nothing
+// before the first pixel or past the last is read or written (the picture
+// lies between pages that allow neither), and each pixel takes its exact
+// share with either width of steps.
+TEST(StrokeRasterTest, StrokesAtThePicturesCornersStayInsideIt)
+{
+    const ShareCase cases[] = {
+        { "level", { 0.0058266522375509666, 1.3648739308054973 },
+            { 15.717919978212414, 1.2444524568904964 }, 1.5205193815675102 },
+        { "steep", { 2.9343101073410409, 0.043128261853678795 },
+            { 3.3098657098758295, 3.8709734615846996 }, 5.896797840958997 },
+        { "steep from the first row", { 1.7820935306205063, 0 },
+            { 2.6381361549633047, 14.905889694857699 }, 3.5700598964285444 },
+        { "diagonal", { 1.699249473663297, 0.29467874463847021 },
+            { 4.8600085118608982, 13.42243556497435 }, 3.4956164401226566 },
+        { "a wide pen", { 3.3266646032606122, 0.45497084933826004 },
+            { 3.4745293762356528, 11.887093145573857 }, 6.6538857083207432 },
+        { "shallow, from above the picture", { 0.39448914344337016, -0.38180591516197793 },
+            { 14.096026463333079, 3.7117546422862926 }, 2.756126792431929 },
+    };
+    for (const ShareCase& c : cases) {
+        const ShareCase turned { c.what, QPointF(32, 32) - c.a, QPointF(32, 32) - c.b, c.width };
+        for (const ShareCase& stroke : { c, turned }) {
+            SCOPED_TRACE(testing::Message()
+                << stroke.what << " from " << stroke.a.x() << "," << stroke.a.y());
+            for (bool wide : { true, false }) {
+                StepWidth steps(wide);
+                GuardedPicture picture(32, 32, QImage::Format_RGB32);
+                strokeExactly(picture.image(), stroke);
+            }
+        }
+    }
+}
+
 TEST(StrokeRasterTest, WidthsWithoutEnd)
 {
     for (double width : { double(INFINITY), double(NAN), -3.0, 0.0 }) {
@@ -478,6 +549,43 @@ TEST(StrokeRasterTest, WidthsWithoutEnd)
         EXPECT_EQ(image.pixel(x, 3), qRgb(0, 0, 0));
         EXPECT_EQ(image.pixel(x, 29), qRgb(0, 0, 0));
     }
+}
+
+// Ends that are not finite draw nothing; ends a few of the smallest doubles
+// apart make an end of the stroke level to within them, which runs across
+// more pixels a row than a double holds (it once gave a pixel at x NaN):
+// each pixel still takes its exact share.
+TEST(StrokeRasterTest, EndsNotFiniteOrNearTheSmallestDoubles)
+{
+    const double inf = INFINITY;
+    const double nan = NAN;
+    const QPointF notFinite[][2] = {
+        { { nan, 5 }, { 30, 20 } },
+        { { 5, 5 }, { 30, nan } },
+        { { -inf, 10.5 }, { inf, 10.5 } },
+        { { 20.5, -inf }, { 20.5, 5 } },
+        { { inf, inf }, { inf, inf } },
+    };
+    for (bool wide : { true, false }) {
+        StepWidth steps(wide);
+        for (const auto& ends : notFinite) {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            StrokeRaster raster(image, { image.rect() });
+            raster.setColor(qRgb(0, 0, 0));
+            raster.stroke(ends[0], ends[1], 3);
+            EXPECT_EQ(ink(image), 0)
+                << ends[0].x() << "," << ends[0].y() << " " << ends[1].x() << "," << ends[1].y();
+        }
+    }
+    const ShareCase tiny[] = {
+        { "an end level to 1e-308, above the picture", { -0.0, 1e-300 }, { 6.68e-308, -81 }, 2 },
+        { "an end level to 1e-308, into the picture", { -0.0, 1e-300 }, { 6.68e-308, 81 }, 2 },
+        { "ends 1e-310 apart across", { 10.5, 1e-310 }, { 10.5, 40 }, 2 },
+        { "a length of 1e-160", { 1e-160, 20.5 }, { 2e-160, 20.5 }, 4 },
+    };
+    for (const ShareCase& c : tiny)
+        expectExactShares(c, QSize(20, 90));
 }
 
 } // namespace
