@@ -24,6 +24,12 @@ namespace {
         return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
     }
 
+    // A result small enough to be stored and drawn (false for NaN).
+    bool storable(double v)
+    {
+        return std::abs(v) <= double(largest);
+    }
+
     // The expanding grid: x0 = 0, cells h0, h0 g, h0 g^2, ... up to depth L.
     // The first cell resolves the diffusion layer of one time step (and the
     // reaction layer of the fastest decay). The peak current's error from
@@ -184,7 +190,7 @@ std::shared_ptr<const Run> simulate(const Params& p)
     const double substeps = std::abs(double(estep)) / maxsubstep;
     const int sub = substeps > 1 ? int(std::min(std::ceil(substeps), double(maxsubsteps))) : 1;
     const double tau = dt / sub; // s, one substep
-    if (!finite({ sweeptime * 100000.0, dt }) || !(dt > 0))
+    if (!finite({ sweeptime * 100000.0, dt }) || !(dt > 0) || !storable(sweeptime))
         return refuse(Refusal::NotFinite);
     r.sweeptime = float(sweeptime);
 
@@ -375,14 +381,19 @@ std::shared_ptr<const Run> simulate(const Params& p)
 
         // i = -n1 F A w1 - n2 F A w2; F A w is in mA with C in mol/L, so the
         // factor 1000 gives µA.
-        r.current[size_t(k)] = float(1000.0 * (-nFA1 * w1 - nFA2 * w2));
-        if (!std::isfinite(r.current[size_t(k)]) || !std::isfinite(E) || !std::isfinite(t))
+        const double current = 1000.0 * (-nFA1 * w1 - nFA2 * w2);
+        if (!storable(current) || !storable(E) || !storable(t))
             return refuse(Refusal::NotFinite);
+        r.current[size_t(k)] = float(current);
         if (k % profilestep == 0) {
             const size_t row = size_t(k / profilestep) * size_t(P);
             for (int g = 0; g < 4; ++g)
-                for (int i = 0; i < P; ++i)
-                    r.profiles[size_t(g)][row + size_t(i)] = float(now[size_t(g)][size_t(i)]);
+                for (int i = 0; i < P; ++i) {
+                    const double c = now[size_t(g)][size_t(i)];
+                    if (!storable(c))
+                        return refuse(Refusal::NotFinite);
+                    r.profiles[size_t(g)][row + size_t(i)] = float(c);
+                }
         }
     }
     return run;

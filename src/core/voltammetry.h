@@ -21,6 +21,12 @@ constexpr double temperature = 293.0; // K
 constexpr double transfer = 0.5; // alpha, both couples
 // Time steps between two drawn concentration profiles (and the slider's step).
 constexpr int profilestep = 10;
+// The largest magnitude a simulated time, potential, current or
+// concentration may take. The plots scale a current by 10^6 and a
+// concentration by 1000 in single precision and take differences of such
+// values; below 10^30 all of them stay finite. A run that would exceed it is
+// refused as too large to simulate.
+constexpr float largest = 1e30f;
 
 // Time steps of one cycle at the plotting-resolution setting 0..4:
 // 200, 400, 600, 800, 1000.
@@ -35,7 +41,7 @@ enum class Refusal {
     Diffusion, // diffusion coefficient not above 0
     Concentration, // concentration not above 0
     Rates, // a negative rate constant
-    NotFinite, // an input or a result too large for the arithmetic
+    NotFinite, // an input or a result too large to simulate (see largest)
 };
 
 struct Couple {

@@ -66,14 +66,21 @@ double potentialIntervals(const QString& ytitle, float R)
     switch (M.plottype) {
     case plottypes::Frost:
     case plottypes::Pourbaix:
-        // Frost and Pourbaix: steps close to half a volt (or half an nE unit).
-        return std::trunc(2 * R);
+        // Frost and Pourbaix: steps close to half a volt (or half an nE unit),
+        // counted in double: twice a range near the single limit is not.
+        return std::trunc(2 * double(R));
     case plottypes::CyclicVoltammetry:
         if (ytitle.startsWith(u'i')) {
             // Current: the range in millionths brought to 6..25 intervals.
             // The product is taken in single precision like the range, so a
-            // range of 0.0004 reads as 400 millionths, not 399.99998.
+            // range of 0.0004 reads as 400 millionths, not 399.99998; a range
+            // whose millionths pass the single range is counted in double,
+            // and one that is not finite has nothing to count.
             double n = std::trunc(double(float(R) * 1000000.0f));
+            if (!std::isfinite(n))
+                n = std::trunc(double(R) * 1000000.0);
+            if (!std::isfinite(n))
+                return 10;
             while (n >= 26)
                 n = std::trunc(n / 10);
             if (n <= 5)
@@ -107,7 +114,7 @@ void potentialAxis(
     // ends; a zero or non-finite range leaves nothing to place.
     if (std::isfinite(R) && std::isfinite(uppery) && R != 0) {
         double n = potentialIntervals(ytitle, R);
-        if (n == 0)
+        if (n == 0 || !std::isfinite(n))
             n = 1;
         const double step = boundedStep(n, 1);
         for (int k = 0; k * step <= n; ++k) {

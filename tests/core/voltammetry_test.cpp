@@ -285,6 +285,12 @@ TEST_F(VoltammetryTest, InputsTheSchemeCannotTakeAreRefused)
         { 5, "0", Refusal::Concentration }, { 9, "-1", Refusal::Rates },
         { 8, "-1", Refusal::Rates }, { 5, "1e999", Refusal::NotFinite },
         { 14, "3e38", Refusal::NotFinite }, // a potential step beyond single precision
+        // Currents beyond 1e30 µA: the plot could not scale them.
+        { 5, "1e29", Refusal::NotFinite }, { 5, "1e30", Refusal::NotFinite },
+        { 5, "1e31", Refusal::NotFinite }, { 5, "1e34", Refusal::NotFinite },
+        { 5, "3e38", Refusal::NotFinite }, // concentrations beyond single precision
+        { 6, "1e30", Refusal::NotFinite }, { 2, "1e30", Refusal::NotFinite },
+        { 12, "1e-31", Refusal::NotFinite }, // a sweep of 2e31 s
     };
     for (const Case& c : cases) {
         Fields f = single("1");
@@ -297,6 +303,14 @@ TEST_F(VoltammetryTest, InputsTheSchemeCannotTakeAreRefused)
             ASSERT_EQ(i, 0.0f);
         EXPECT_TRUE(std::isfinite(r->volts[0]));
     }
+    // Large but storable: 1e25 mol/L gives about 8.5e28 µA.
+    Fields large = single("1");
+    large[5] = QStringLiteral("1e25");
+    const auto r = simulated(large);
+    ASSERT_TRUE(r->simulated());
+    EXPECT_NEAR(
+        peak(*r, +1, 1, r->stepcount / 2).current / 1e27, randlessevcik, 0.01 * randlessevcik);
+
     // Both limits empty: the potential could not move.
     Fields f = single("1");
     f[14] = f[15] = QString();

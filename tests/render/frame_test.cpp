@@ -722,6 +722,40 @@ TEST_F(FrameTest, PotentialAndCurrentAxes)
     }
 }
 
+TEST_F(FrameTest, HugeRangesAreLabelledInFewSteps)
+{
+    // Ranges whose millionths (current) or doubles (Frost, Pourbaix) pass
+    // the single range: a few labelled steps all the same, from the upper
+    // limit at the top down to the lower at the bottom.
+    const struct {
+        int plottype;
+        const char* ytitle;
+        float lower, upper;
+        size_t fewest, most; // labels
+    } cases[] = {
+        { 36, "i, µA", -1e33f, 1e33f, 7, 26 },
+        { 36, "i, µA", 0, 1.7e38f, 7, 26 },
+        { 36, "i, µA", -3e37f, 1e38f, 7, 26 },
+        { 39, "Volts", 0, 3e38f, 2, 51 },
+        { 35, "nE", -1e38f, 2e38f, 2, 51 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.plottype) + " " + std::to_string(c.upper));
+        resetmodel();
+        setgeometry(1024, 768);
+        M.plottype = c.plottype;
+        g.clear();
+        draw("Volts", c.ytitle, -1, 1, c.lower, c.upper);
+        const auto labels = leftLabels();
+        ASSERT_GE(labels.size(), c.fewest);
+        ASSERT_LE(labels.size(), c.most);
+        EXPECT_NEAR(numtext::val(labels.front().first) / c.upper, 1, 1e-6);
+        EXPECT_NEAR(labels.front().second, 0, 1e-6);
+        for (const auto& [text, f] : labels)
+            EXPECT_TRUE(std::isfinite(numtext::val(text))) << text.toStdString();
+    }
+}
+
 TEST_F(FrameTest, RedoxLabelsReadAsTyped)
 {
     M.plottype = 33;

@@ -116,6 +116,11 @@ TEST_F(CyclicRoad, WarningRulesFollowTheStoredTexts)
         { "EditField5", "", "Concentration is required." },
         { "EditField7", "0", "Diffusion coefficient is required." },
         { "EditField9", "-1", "Rate constants cannot" },
+        // Currents the plot could not scale.
+        { "EditField5", "1e30", "A value is too large" },
+        { "EditField5", "1e34", "A value is too large" },
+        { "EditField6", "1e30", "A value is too large" },
+        { "EditField2", "1e30", "A value is too large" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " = " + c.text);
