@@ -21,136 +21,11 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <map>
 
 using dialogs::Action;
 using dialogs::Window;
 
 namespace {
-
-using Handler = bool (Window1::*)();
-
-// Every command item and its handler.
-const std::map<QString, Handler>& bindings()
-{
-    static const std::map<QString, Handler> table {
-        { QStringLiteral("FileRun"), &Window1::_FileRun_Action },
-        { QStringLiteral("FileOverlay"), &Window1::_FileOverlay_Action },
-        { QStringLiteral("FileClose"), &Window1::_FileClose_Action },
-        { QStringLiteral("FileClearCanvas"), &Window1::_FileClearCanvas_Action },
-        { QStringLiteral("FileSavepng"), &Window1::_FileSavepng_Action },
-        { QStringLiteral("FileSavepdf"), &Window1::_FileSavepdf_Action },
-        { QStringLiteral("FilePrint"), &Window1::_FilePrint_Action },
-        { QStringLiteral("FileQuit"), &Window1::_FileQuit_Action },
-        { QStringLiteral("LogConcKa"), &Window1::_LogConcKa_Action },
-        { QStringLiteral("DistributionKa"), &Window1::_DistributionKa_Action },
-        { QStringLiteral("TitrateAcid"), &Window1::_TitrateAcid_Action },
-        { QStringLiteral("TitrateDistributionAcid"), &Window1::_TitrateDistributionAcid_Action },
-        { QStringLiteral("TitrateLogCONCacid"), &Window1::_TitrateLogCONCacid_Action },
-        { QStringLiteral("StackedTitrationpH"), &Window1::_StackedTitrationpH_Action },
-        { QStringLiteral("LogConc"), &Window1::_LogConc_Action },
-        { QStringLiteral("Distribution"), &Window1::_Distribution_Action },
-        { QStringLiteral("TitrateKs"), &Window1::_TitrateKs_Action },
-        { QStringLiteral("StackedTitrateKs"), &Window1::_StackedTitrateKs_Action },
-        { QStringLiteral("LogConcKf"), &Window1::_LogConcKf_Action },
-        { QStringLiteral("DistributionKf"), &Window1::_DistributionKf_Action },
-        { QStringLiteral("TitrateKf"), &Window1::_TitrateKf_Action },
-        { QStringLiteral("TitrateDistributionLigand"),
-            &Window1::_TitrateDistributionLigand_Action },
-        { QStringLiteral("StackedTitrateKf"), &Window1::_StackedTitrateKf_Action },
-        { QStringLiteral("LogConcE"), &Window1::_LogConcE_Action },
-        { QStringLiteral("DistributionE"), &Window1::_DistributionE_Action },
-        { QStringLiteral("TitrateE"), &Window1::_TitrateE_Action },
-        { QStringLiteral("TitrateDistributionVolts"), &Window1::_TitrateDistributionVolts_Action },
-        { QStringLiteral("StackedTitrateE"), &Window1::_StackedTitrateE_Action },
-        { QStringLiteral("CyclicVoltammetry"), &Window1::_CyclicVoltammetry_Action },
-        { QStringLiteral("Frost"), &Window1::_Frost_Action },
-        { QStringLiteral("Pourbaix"), &Window1::_Pourbaix_Action },
-        { QStringLiteral("SolveAlpha"), &Window1::_SolveAlpha_Action },
-        { QStringLiteral("SolveHydrogen"), &Window1::_SolveHydrogen_Action },
-        { QStringLiteral("SolveSpecies"), &Window1::_SolveSpecies_Action },
-        { QStringLiteral("SolveMaster"), &Window1::_SolveMaster_Action },
-        { QStringLiteral("SolveDelta"), &Window1::_SolveDelta_Action },
-        { QStringLiteral("SolveLigand"), &Window1::_SolveLigand_Action },
-        { QStringLiteral("SolveRho"), &Window1::_SolveRho_Action },
-        { QStringLiteral("OptionTitle"), &Window1::_OptionTitle_Action },
-        { QStringLiteral("OptionIndicatorRange"), &Window1::_OptionIndicatorRange_Action },
-        { QStringLiteral("OptionDavies"), &Window1::_OptionDavies_Action },
-        { QStringLiteral("OptionBaseSaturation"), &Window1::_OptionBaseSaturation_Action },
-        { QStringLiteral("OptionPreferences"), &Window1::_OptionPreferences_Action },
-        { QStringLiteral("Aboutthisprogram"), &Window1::_Aboutthisprogram_Action },
-        { QStringLiteral("OptionCheckforupdates"), &Window1::_OptionCheckforupdates_Action },
-        { QStringLiteral("DefinitionLogC"), &Window1::_DefinitionLogC_Action },
-        { QStringLiteral("DefinitionAlpha"), &Window1::_DefinitionAlpha_Action },
-        { QStringLiteral("DefinitionSolvepH"), &Window1::_DefinitionSolvepH_Action },
-        { QStringLiteral("DefinitionTitration"), &Window1::_DefinitionTitration_Action },
-        { QStringLiteral("DefinitionBuffer"), &Window1::_DefinitionBuffer_Action },
-        { QStringLiteral("DefinitionDelta"), &Window1::_DefinitionDelta_Action },
-        { QStringLiteral("DefinitionKfTable"), &Window1::_DefinitionKfTable_Action },
-        { QStringLiteral("DefinitionRedox"), &Window1::_DefinitionRedox_Action },
-        { QStringLiteral("DefinitionCyclic"), &Window1::_DefinitionCyclic_Action },
-        { QStringLiteral("DefinitionFrost"), &Window1::_DefinitionFrost_Action },
-        { QStringLiteral("DefinitionEHpH"), &Window1::_DefinitionEHpH_Action },
-        { QStringLiteral("DefinitionBaseSaturation"), &Window1::_DefinitionBaseSaturation_Action },
-        { QStringLiteral("DefinitionIonicStrength"), &Window1::_DefinitionIonicStrength_Action },
-        { QStringLiteral("DefinitionChemDraw"), &Window1::_DefinitionChemDraw_Action },
-    };
-    return table;
-}
-
-// The items that bear at most one check mark among them, in the order in
-// which checkmenu clears them. "Settings Preferences" is not among them.
-const char* const checkeditems[] = {
-    "DistributionKa",
-    "LogConcKa",
-    "TitrateAcid",
-    "TitrateDistributionAcid",
-    "TitrateLogCONCacid",
-    "StackedTitrationpH",
-    "LogConc",
-    "Distribution",
-    "TitrateKs",
-    "StackedTitrateKs",
-    "DistributionKf",
-    "LogConcKf",
-    "TitrateKf",
-    "TitrateDistributionLigand",
-    "StackedTitrateKf",
-    "DistributionE",
-    "LogConcE",
-    "TitrateE",
-    "StackedTitrateE",
-    "TitrateDistributionVolts",
-    "CyclicVoltammetry",
-    "Frost",
-    "Pourbaix",
-    "SolveAlpha",
-    "SolveHydrogen",
-    "SolveMaster",
-    "SolveSpecies",
-    "SolveDelta",
-    "SolveLigand",
-    "SolveRho",
-    "OptionTitle",
-    "OptionIndicatorRange",
-    "OptionDavies",
-    "OptionBaseSaturation",
-    "FileClearCanvas",
-    "DefinitionLogC",
-    "DefinitionAlpha",
-    "DefinitionSolvepH",
-    "DefinitionTitration",
-    "DefinitionBuffer",
-    "DefinitionDelta",
-    "DefinitionRedox",
-    "DefinitionCyclic",
-    "DefinitionFrost",
-    "DefinitionEHpH",
-    "DefinitionBaseSaturation",
-    "DefinitionIonicStrength",
-    "DefinitionChemDraw",
-    "DefinitionKfTable",
-};
 
 bool oneof(int t, std::initializer_list<int> codes)
 {
@@ -209,10 +84,13 @@ void Window1::runcommand(const QString& name)
         return;
     Event_MenuBarSelected();
     QAction* item = menuitem(name);
-    const auto found = bindings().find(name);
-    if (!item || !item->isEnabled() || found == bindings().end())
+    const MenuEntry* entry = menuentry(name);
+    if (!item || !item->isEnabled() || !entry || !entry->handler)
         return;
-    (this->*(found->second))();
+    if (entry->handler.own)
+        (this->*(entry->handler.own))();
+    else
+        (this->*(entry->handler.shared))(name);
     Event_MenuBarSelected();
 }
 
@@ -236,8 +114,10 @@ void Window1::Event_MenuBarSelected()
 void checkmenu(QAction* item, bool wasChecked)
 {
     M.scaletoggle = 0;
-    for (const char* name : checkeditems)
-        setmenuchecked(QString::fromLatin1(name), false);
+    for (const MenuEntry& e : menutable()) {
+        if (e.mark == MenuEntry::Mark::Choice || e.mark == MenuEntry::Mark::Option)
+            setmenuchecked(QString::fromLatin1(e.name), false);
+    }
     item->setChecked(!wasChecked);
 }
 
@@ -315,187 +195,6 @@ bool Window1::definitioncommand(const QString& name)
     repaintlater();
     refreshmenus();
     return false;
-}
-
-bool Window1::_LogConcKa_Action()
-{
-    return plotcommand(QStringLiteral("LogConcKa"));
-}
-bool Window1::_DistributionKa_Action()
-{
-    return plotcommand(QStringLiteral("DistributionKa"));
-}
-bool Window1::_TitrateAcid_Action()
-{
-    return plotcommand(QStringLiteral("TitrateAcid"));
-}
-bool Window1::_TitrateDistributionAcid_Action()
-{
-    return plotcommand(QStringLiteral("TitrateDistributionAcid"));
-}
-bool Window1::_TitrateLogCONCacid_Action()
-{
-    return plotcommand(QStringLiteral("TitrateLogCONCacid"));
-}
-bool Window1::_StackedTitrationpH_Action()
-{
-    return plotcommand(QStringLiteral("StackedTitrationpH"));
-}
-bool Window1::_Distribution_Action()
-{
-    return plotcommand(QStringLiteral("Distribution"));
-}
-bool Window1::_LogConc_Action()
-{
-    return plotcommand(QStringLiteral("LogConc"));
-}
-bool Window1::_TitrateKs_Action()
-{
-    return plotcommand(QStringLiteral("TitrateKs"));
-}
-bool Window1::_StackedTitrateKs_Action()
-{
-    return plotcommand(QStringLiteral("StackedTitrateKs"));
-}
-bool Window1::_DistributionKf_Action()
-{
-    return plotcommand(QStringLiteral("DistributionKf"));
-}
-bool Window1::_LogConcKf_Action()
-{
-    return plotcommand(QStringLiteral("LogConcKf"));
-}
-bool Window1::_TitrateKf_Action()
-{
-    return plotcommand(QStringLiteral("TitrateKf"));
-}
-bool Window1::_TitrateDistributionLigand_Action()
-{
-    return plotcommand(QStringLiteral("TitrateDistributionLigand"));
-}
-bool Window1::_StackedTitrateKf_Action()
-{
-    return plotcommand(QStringLiteral("StackedTitrateKf"));
-}
-bool Window1::_DistributionE_Action()
-{
-    return plotcommand(QStringLiteral("DistributionE"));
-}
-bool Window1::_LogConcE_Action()
-{
-    return plotcommand(QStringLiteral("LogConcE"));
-}
-bool Window1::_TitrateE_Action()
-{
-    return plotcommand(QStringLiteral("TitrateE"));
-}
-bool Window1::_TitrateDistributionVolts_Action()
-{
-    return plotcommand(QStringLiteral("TitrateDistributionVolts"));
-}
-bool Window1::_Frost_Action()
-{
-    return plotcommand(QStringLiteral("Frost"));
-}
-bool Window1::_CyclicVoltammetry_Action()
-{
-    return plotcommand(QStringLiteral("CyclicVoltammetry"));
-}
-bool Window1::_Pourbaix_Action()
-{
-    return plotcommand(QStringLiteral("Pourbaix"));
-}
-bool Window1::_StackedTitrateE_Action()
-{
-    return plotcommand(QStringLiteral("StackedTitrateE"));
-}
-
-bool Window1::_SolveHydrogen_Action()
-{
-    return solvecommand(QStringLiteral("SolveHydrogen"));
-}
-bool Window1::_SolveAlpha_Action()
-{
-    return solvecommand(QStringLiteral("SolveAlpha"));
-}
-bool Window1::_SolveLigand_Action()
-{
-    return solvecommand(QStringLiteral("SolveLigand"));
-}
-bool Window1::_SolveDelta_Action()
-{
-    return solvecommand(QStringLiteral("SolveDelta"));
-}
-bool Window1::_SolveMaster_Action()
-{
-    return solvecommand(QStringLiteral("SolveMaster"));
-}
-bool Window1::_SolveSpecies_Action()
-{
-    return solvecommand(QStringLiteral("SolveSpecies"));
-}
-// Redox fractions always start as the distribution plot; only the redox
-// dialog's "log conc" radio turns it into 38.
-bool Window1::_SolveRho_Action()
-{
-    return plotcommand(QStringLiteral("SolveRho"));
-}
-
-bool Window1::_DefinitionLogC_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionLogC"));
-}
-bool Window1::_DefinitionAlpha_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionAlpha"));
-}
-bool Window1::_DefinitionSolvepH_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionSolvepH"));
-}
-bool Window1::_DefinitionTitration_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionTitration"));
-}
-bool Window1::_DefinitionBuffer_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionBuffer"));
-}
-bool Window1::_DefinitionDelta_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionDelta"));
-}
-bool Window1::_DefinitionRedox_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionRedox"));
-}
-bool Window1::_DefinitionEHpH_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionEHpH"));
-}
-bool Window1::_DefinitionCyclic_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionCyclic"));
-}
-bool Window1::_DefinitionBaseSaturation_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionBaseSaturation"));
-}
-bool Window1::_DefinitionIonicStrength_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionIonicStrength"));
-}
-bool Window1::_DefinitionFrost_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionFrost"));
-}
-bool Window1::_DefinitionChemDraw_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionChemDraw"));
-}
-bool Window1::_DefinitionKfTable_Action()
-{
-    return definitioncommand(QStringLiteral("DefinitionKfTable"));
 }
 
 // ---------------------------------------------------------------- Run and Overlay

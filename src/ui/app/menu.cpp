@@ -1,5 +1,6 @@
 #include "ui/app/menu.h"
 
+#include "ui/app/window1.h"
 #include "ui/common/lastfield.h"
 
 #include <QAction>
@@ -15,94 +16,115 @@ using K = MenuEntry::Kind;
 
 std::vector<MenuEntry> buildtable()
 {
+    using enum MenuEntry::Mark;
+    // The shared commands: a Plot item (and Redox fractions, which always
+    // starts as the distribution plot), a two-variant Solve item that takes
+    // the style stored for series 1, a Definitions page.
+    const MenuEntry::Handler plot = &Window1::plotcommand;
+    const MenuEntry::Handler solve = &Window1::solvecommand;
+    const MenuEntry::Handler page = &Window1::definitioncommand;
     return {
         { K::Title, "FileMenu", "File", "" },
-        { K::Command, "FileRun", "Run same type", "Ctrl+R" },
-        { K::Command, "FileOverlay", "Overlay same type", "Ctrl+O" },
-        { K::Command, "FileClose", "Close dialog windows", "Ctrl+W" },
-        { K::Command, "FileClearCanvas", "Toggle canvas", "Ctrl+K", true },
+        { K::Command, "FileRun", "Run same type", "Ctrl+R", None, &Window1::_FileRun_Action },
+        { K::Command, "FileOverlay", "Overlay same type", "Ctrl+O", None,
+            &Window1::_FileOverlay_Action },
+        { K::Command, "FileClose", "Close dialog windows", "Ctrl+W", None,
+            &Window1::_FileClose_Action },
+        { K::Command, "FileClearCanvas", "Toggle canvas", "Ctrl+K", Option,
+            &Window1::_FileClearCanvas_Action },
         { K::Separator, "UntitledSeparator", "-", "" },
-        { K::Command, "FileSavepng", "Save plot as png", "Ctrl+S" },
-        { K::Command, "FileSavepdf", "Save plot as pdf", "Ctrl+N" },
-        { K::Command, "FilePrint", "Print...", "Ctrl+P" },
-        { K::Quit, "FileQuit", "E&xit", "Ctrl+Q" },
+        { K::Command, "FileSavepng", "Save plot as png", "Ctrl+S", None,
+            &Window1::_FileSavepng_Action },
+        { K::Command, "FileSavepdf", "Save plot as pdf", "Ctrl+N", None,
+            &Window1::_FileSavepdf_Action },
+        { K::Command, "FilePrint", "Print...", "Ctrl+P", None, &Window1::_FilePrint_Action },
+        { K::Quit, "FileQuit", "E&xit", "Ctrl+Q", None, &Window1::_FileQuit_Action },
 
         { K::Title, "EditMenu", "Edit  ", "" },
-        { K::Edit, "EditCut", "Cut", "Ctrl+X", false, false },
+        { K::Edit, "EditCut", "Cut", "Ctrl+X", None, {}, false },
         { K::Edit, "EditCopy", "Copy", "Ctrl+C" },
         { K::Edit, "EditPaste", "Paste", "Ctrl+V" },
         { K::Separator, "EditSeparator", "-", "" },
         { K::Edit, "EditUndo", "Undo", "Ctrl+Z" },
 
         { K::Title, "PlotMenu", "Plot   ", "" },
-        { K::Command, "LogConcKa", "Log[CONC] vs pH for acid Ka", "Ctrl+1", true },
-        { K::Command, "DistributionKa", "Distribution vs pH for acid Ka", "Ctrl+2", true },
-        { K::Command, "TitrateAcid", "pH titration", "Ctrl+3", true },
-        { K::Command, "TitrateDistributionAcid", "Distribution during titration", "", true },
-        { K::Command, "TitrateLogCONCacid", "Log[CONC] during titration", "", true },
-        { K::Command, "StackedTitrationpH", "Stacked pH titration (M)", "", true },
+        { K::Command, "LogConcKa", "Log[CONC] vs pH for acid Ka", "Ctrl+1", Choice, plot },
+        { K::Command, "DistributionKa", "Distribution vs pH for acid Ka", "Ctrl+2", Choice, plot },
+        { K::Command, "TitrateAcid", "pH titration", "Ctrl+3", Choice, plot },
+        { K::Command, "TitrateDistributionAcid", "Distribution during titration", "", Choice,
+            plot },
+        { K::Command, "TitrateLogCONCacid", "Log[CONC] during titration", "", Choice, plot },
+        { K::Command, "StackedTitrationpH", "Stacked pH titration (M)", "", Choice, plot },
         { K::Separator, "UntitledItem", "-", "" },
-        { K::Command, "LogConc", "Log[CONC] vs pX (with Ks)", "", true },
-        { K::Command, "Distribution", "Distribution vs pX (with Ks)", "", true },
-        { K::Command, "TitrateKs", "Precipitation titration", "", true },
-        { K::Command, "StackedTitrateKs", "Stacked precipitation titration (M)", "", true },
+        { K::Command, "LogConc", "Log[CONC] vs pX (with Ks)", "", Choice, plot },
+        { K::Command, "Distribution", "Distribution vs pX (with Ks)", "", Choice, plot },
+        { K::Command, "TitrateKs", "Precipitation titration", "", Choice, plot },
+        { K::Command, "StackedTitrateKs", "Stacked precipitation titration (M)", "", Choice, plot },
         { K::Separator, "UntitledItem", "-", "" },
-        { K::Command, "LogConcKf", "Log[CONC] vs pL for metal Kf", "Ctrl+4", true },
-        { K::Command, "DistributionKf", "Distribution vs pL for metal Kf", "Ctrl+5", true },
-        { K::Command, "TitrateKf", "pMetal titration", "Ctrl+6", true },
-        { K::Command, "TitrateDistributionLigand", "Distribution during titration", "", true },
-        { K::Command, "StackedTitrateKf", "Stacked pMetal titration (M)", "", true },
+        { K::Command, "LogConcKf", "Log[CONC] vs pL for metal Kf", "Ctrl+4", Choice, plot },
+        { K::Command, "DistributionKf", "Distribution vs pL for metal Kf", "Ctrl+5", Choice, plot },
+        { K::Command, "TitrateKf", "pMetal titration", "Ctrl+6", Choice, plot },
+        { K::Command, "TitrateDistributionLigand", "Distribution during titration", "", Choice,
+            plot },
+        { K::Command, "StackedTitrateKf", "Stacked pMetal titration (M)", "", Choice, plot },
         { K::Separator, "UntitledItem", "-", "" },
-        { K::Command, "LogConcE", "Log[CONC] vs E for redox", "", true },
-        { K::Command, "DistributionE", "Distribution vs E for redox", "", true },
-        { K::Command, "TitrateE", "Redox titration", "Ctrl+7", true },
-        { K::Command, "TitrateDistributionVolts", "Distribution during titration", "", true },
-        { K::Command, "StackedTitrateE", "Stacked redox titration (pH)", "", true },
-        { K::Command, "CyclicVoltammetry", "Cyclic voltammetry", "Ctrl+8", true },
-        { K::Command, "Frost", "Frost oxidation state diagram", "Ctrl+9", true },
-        { K::Command, "Pourbaix", "E vs pH (Pourbaix)", "", true },
+        { K::Command, "LogConcE", "Log[CONC] vs E for redox", "", Choice, plot },
+        { K::Command, "DistributionE", "Distribution vs E for redox", "", Choice, plot },
+        { K::Command, "TitrateE", "Redox titration", "Ctrl+7", Choice, plot },
+        { K::Command, "TitrateDistributionVolts", "Distribution during titration", "", Choice,
+            plot },
+        { K::Command, "StackedTitrateE", "Stacked redox titration (pH)", "", Choice, plot },
+        { K::Command, "CyclicVoltammetry", "Cyclic voltammetry", "Ctrl+8", Choice, plot },
+        { K::Command, "Frost", "Frost oxidation state diagram", "Ctrl+9", Choice, plot },
+        { K::Command, "Pourbaix", "E vs pH (Pourbaix)", "", Choice, plot },
 
         { K::Title, "SolveMenu", "Solve   ", "" },
-        { K::Command, "SolveAlpha", "Alpha fractions", "Ctrl+A", true },
-        { K::Command, "SolveHydrogen", "Hydrogen ion concentration", "Ctrl+J", true },
+        { K::Command, "SolveAlpha", "Alpha fractions", "Ctrl+A", Choice, solve },
+        { K::Command, "SolveHydrogen", "Hydrogen ion concentration", "Ctrl+J", Choice, solve },
         { K::Separator, "UntitledItem", "-", "" },
-        { K::Command, "SolveSpecies", "Species concentrations", "Ctrl+G", true },
-        { K::Command, "SolveMaster", "Master ion concentration", "Ctrl+M", true },
+        { K::Command, "SolveSpecies", "Species concentrations", "Ctrl+G", Choice, solve },
+        { K::Command, "SolveMaster", "Master ion concentration", "Ctrl+M", Choice, solve },
         { K::Separator, "UntitledItem", "-", "" },
-        { K::Command, "SolveDelta", "Delta fractions", "Ctrl+D", true },
-        { K::Command, "SolveLigand", "Ligand concentration", "Ctrl+L", true },
+        { K::Command, "SolveDelta", "Delta fractions", "Ctrl+D", Choice, solve },
+        { K::Command, "SolveLigand", "Ligand concentration", "Ctrl+L", Choice, solve },
         { K::Separator, "UntitledItem", "-", "" },
-        { K::Command, "SolveRho", "Redox fractions", "Ctrl+E", true },
+        { K::Command, "SolveRho", "Redox fractions", "Ctrl+E", Choice, plot },
 
         { K::Title, "OptionsMenu", "Options   ", "" },
-        { K::Command, "OptionTitle", "Title", "Ctrl+T", true },
-        { K::Command, "OptionIndicatorRange", "Show indicator range", "Ctrl+I", true },
-        { K::Command, "OptionDavies", "Davies f (ionic strength)", "Ctrl+F", true },
-        { K::Command, "OptionBaseSaturation", "Base saturation", "Ctrl+B", true },
-        { K::Command, "OptionPreferences", "Settings Preferences", "Ctrl+Y", true },
+        { K::Command, "OptionTitle", "Title", "Ctrl+T", Option, &Window1::_OptionTitle_Action },
+        { K::Command, "OptionIndicatorRange", "Show indicator range", "Ctrl+I", Option,
+            &Window1::_OptionIndicatorRange_Action },
+        { K::Command, "OptionDavies", "Davies f (ionic strength)", "Ctrl+F", Option,
+            &Window1::_OptionDavies_Action },
+        { K::Command, "OptionBaseSaturation", "Base saturation", "Ctrl+B", Option,
+            &Window1::_OptionBaseSaturation_Action },
+        { K::Command, "OptionPreferences", "Settings Preferences", "Ctrl+Y", Own,
+            &Window1::_OptionPreferences_Action },
         { K::Separator, "UntitledSeparator0", "-", "" },
-        { K::Command, "Aboutthisprogram", "About this program", "" },
-        { K::Command, "OptionCheckforupdates", "Check for updates...", "Ctrl+U" },
+        { K::Command, "Aboutthisprogram", "About this program", "", None,
+            &Window1::_Aboutthisprogram_Action },
+        { K::Command, "OptionCheckforupdates", "Check for updates...", "Ctrl+U", None,
+            &Window1::_OptionCheckforupdates_Action },
 
         { K::Title, "DefinitionsMenu", "Definitions   ", "" },
-        { K::Command, "DefinitionLogC", "Log concentration diagrams", "", true },
-        { K::Command, "DefinitionAlpha", "Acid alpha fractions", "", true },
-        { K::Command, "DefinitionSolvepH", "Solving for pH using alpha", "", true },
-        { K::Command, "DefinitionTitration", "pH titrations using alpha", "", true },
-        { K::Command, "DefinitionBuffer", "Buffer capacity", "", true },
+        { K::Command, "DefinitionLogC", "Log concentration diagrams", "", Choice, page },
+        { K::Command, "DefinitionAlpha", "Acid alpha fractions", "", Choice, page },
+        { K::Command, "DefinitionSolvepH", "Solving for pH using alpha", "", Choice, page },
+        { K::Command, "DefinitionTitration", "pH titrations using alpha", "", Choice, page },
+        { K::Command, "DefinitionBuffer", "Buffer capacity", "", Choice, page },
         { K::Separator, "Definitions", "-", "" },
-        { K::Command, "DefinitionDelta", "Metal ligand delta fractions", "", true },
-        { K::Command, "DefinitionKfTable", "Kf Table", "", true },
+        { K::Command, "DefinitionDelta", "Metal ligand delta fractions", "", Choice, page },
+        { K::Command, "DefinitionKfTable", "Kf Table", "", Choice, page },
         { K::Separator, "UntitledItem01", "-", "" },
-        { K::Command, "DefinitionRedox", "Redox fractions", "", true },
-        { K::Command, "DefinitionCyclic", "Cyclic voltammetry", "", true },
-        { K::Command, "DefinitionFrost", "Frost oxidation state diagrams", "", true },
-        { K::Command, "DefinitionEHpH", "E vs pH (Pourbaix)", "", true },
+        { K::Command, "DefinitionRedox", "Redox fractions", "", Choice, page },
+        { K::Command, "DefinitionCyclic", "Cyclic voltammetry", "", Choice, page },
+        { K::Command, "DefinitionFrost", "Frost oxidation state diagrams", "", Choice, page },
+        { K::Command, "DefinitionEHpH", "E vs pH (Pourbaix)", "", Choice, page },
         { K::Separator, "UntitledItem02", "-", "" },
-        { K::Command, "DefinitionBaseSaturation", "Base saturation", "", true },
-        { K::Command, "DefinitionIonicStrength", "Ionic strength", "", true },
+        { K::Command, "DefinitionBaseSaturation", "Base saturation", "", Choice, page },
+        { K::Command, "DefinitionIonicStrength", "Ionic strength", "", Choice, page },
         { K::Separator, "UntitledItem03", "-", "" },
-        { K::Command, "DefinitionChemDraw", "ChemDraw labelling", "", true },
+        { K::Command, "DefinitionChemDraw", "ChemDraw labelling", "", Choice, page },
     };
 }
 
@@ -174,7 +196,7 @@ QMenuBar* build()
             item = menu->addSeparator();
         } else {
             item = menu->addAction(caption);
-            item->setCheckable(e.checkable);
+            item->setCheckable(e.mark != MenuEntry::Mark::None);
             item->setVisible(e.visible);
             if (*e.shortcut) {
                 item->setShortcut(QKeySequence(QString::fromLatin1(e.shortcut)));
@@ -197,6 +219,16 @@ const std::vector<MenuEntry>& menutable()
 {
     static const std::vector<MenuEntry> table = buildtable();
     return table;
+}
+
+const MenuEntry* menuentry(const QString& name)
+{
+    for (const MenuEntry& e : menutable()) {
+        if (e.kind != MenuEntry::Kind::Title && e.kind != MenuEntry::Kind::Separator
+            && name == QLatin1String(e.name))
+            return &e;
+    }
+    return nullptr;
 }
 
 QMenuBar* Menu()

@@ -55,6 +55,15 @@ public:
     void runcommand(const QString& name);
 
     // ---- Menu commands; each returns false (the command is not reported as handled) ----
+    // The Plot, Solve and Definitions items share three commands, told the
+    // item they run for (the menu table, menu.cpp, binds each item): a plot
+    // type of its own, a two-variant Solve type chosen by the style stored
+    // for series 1, a Definitions page. The codes come from the plot-type
+    // table.
+    bool plotcommand(const QString& item);
+    bool solvecommand(const QString& item);
+    bool definitioncommand(const QString& item);
+
     bool _FileRun_Action();
     bool _FileOverlay_Action();
     bool _FileClose_Action();
@@ -64,38 +73,6 @@ public:
     bool _FilePrint_Action();
     bool _FileQuit_Action();
 
-    bool _LogConcKa_Action();
-    bool _DistributionKa_Action();
-    bool _TitrateAcid_Action();
-    bool _TitrateDistributionAcid_Action();
-    bool _TitrateLogCONCacid_Action();
-    bool _StackedTitrationpH_Action();
-    bool _LogConc_Action();
-    bool _Distribution_Action();
-    bool _TitrateKs_Action();
-    bool _StackedTitrateKs_Action();
-    bool _LogConcKf_Action();
-    bool _DistributionKf_Action();
-    bool _TitrateKf_Action();
-    bool _TitrateDistributionLigand_Action();
-    bool _StackedTitrateKf_Action();
-    bool _LogConcE_Action();
-    bool _DistributionE_Action();
-    bool _TitrateE_Action();
-    bool _TitrateDistributionVolts_Action();
-    bool _StackedTitrateE_Action();
-    bool _CyclicVoltammetry_Action();
-    bool _Frost_Action();
-    bool _Pourbaix_Action();
-
-    bool _SolveAlpha_Action();
-    bool _SolveHydrogen_Action();
-    bool _SolveSpecies_Action();
-    bool _SolveMaster_Action();
-    bool _SolveDelta_Action();
-    bool _SolveLigand_Action();
-    bool _SolveRho_Action();
-
     bool _OptionTitle_Action();
     bool _OptionIndicatorRange_Action();
     bool _OptionDavies_Action();
@@ -103,21 +80,6 @@ public:
     bool _OptionPreferences_Action();
     bool _Aboutthisprogram_Action();
     bool _OptionCheckforupdates_Action();
-
-    bool _DefinitionLogC_Action();
-    bool _DefinitionAlpha_Action();
-    bool _DefinitionSolvepH_Action();
-    bool _DefinitionTitration_Action();
-    bool _DefinitionBuffer_Action();
-    bool _DefinitionDelta_Action();
-    bool _DefinitionKfTable_Action();
-    bool _DefinitionRedox_Action();
-    bool _DefinitionCyclic_Action();
-    bool _DefinitionFrost_Action();
-    bool _DefinitionEHpH_Action();
-    bool _DefinitionBaseSaturation_Action();
-    bool _DefinitionIonicStrength_Action();
-    bool _DefinitionChemDraw_Action();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -141,10 +103,6 @@ private:
     // range, place and text. Run before every repaint, never in a paint.
     void placeslider();
 
-    // The shared bodies of the Plot, Solve and Definitions commands.
-    bool plotcommand(const QString& name);
-    bool solvecommand(const QString& name);
-    bool definitioncommand(const QString& name);
     bool showplot(const QString& name, int code, int logconccode);
     void dialogtoggle(const QString& name, int window);
 

@@ -4,8 +4,10 @@
 #include "ui/app/window1.h"
 
 #include "core/module1.h"
+#include "core/plottypes.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QScrollBar>
 #include <QSet>
 
@@ -173,6 +175,24 @@ TEST_F(ShellCommands, MovingFromOnePlotToAnotherClosesTheFirstDialogAndTheOption
             "WindowKa Close", "WindowTitle Close", "WindowIndicator Close", "WindowE Show" }));
     // The indicator dialog's closing hides the band.
     EXPECT_EQ(M.showindicator, 2);
+}
+
+TEST_F(ShellCommands, PlotSolveAndDefinitionCommandsClearEveryMarkButTheSettings)
+{
+    // Every mark at once, as no user could set them: each command leaves its
+    // own item's and the settings item's, which only its dialog clears.
+    for (const char* name : { "LogConcKa", "SolveRho", "DefinitionChemDraw" }) {
+        SCOPED_TRACE(name);
+        for (QAction* a : Menu()->findChildren<QAction*>())
+            a->setChecked(a->isCheckable() && a->objectName() != QLatin1String(name));
+        choose(name);
+        QStringList marked = checkeditems();
+        marked.sort();
+        QStringList expected { name, "OptionPreferences" };
+        expected.sort();
+        EXPECT_EQ(marked, expected);
+        EXPECT_EQ(M.plottype, plottypes::menucode(QString::fromLatin1(name)));
+    }
 }
 
 TEST_F(ShellCommands, DefinitionsCloseTheHelpWindowAndOpenThePageAtItsTop)
