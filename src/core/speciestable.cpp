@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "core/numtext.h"
 #include "core/plottypes.h"
+#include "core/redoxspecies.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,11 +29,12 @@ namespace {
         return std::clamp(M.nsteps(s), 0, redoxmaxrow);
     }
 
-    // A first species whose name holds "(s)" after its first character is a
-    // solid ("Fe(s)"); a name that begins with "(s)" is not.
+    // The first species is a solid by the same test the redox species
+    // dialog applies to its name, so the row says "solid" exactly when the
+    // fractions start one row down.
     bool solidfirst(int s)
     {
-        return M.speciesnames(0, s).indexOf(QStringLiteral("(s)")) > 0;
+        return redox::firstsolidof(M.speciesnames(0, s)) == 1;
     }
 
 } // namespace

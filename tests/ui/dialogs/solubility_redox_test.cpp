@@ -76,3 +76,38 @@ TEST_F(TableBesideE, IronFractions)
     EXPECT_EQ(WindowE::ifopen(), nullptr);
     EXPECT_FALSE(M.windoweopen);
 }
+
+TEST_F(TableBesideE, SolidRowFollowsTheDialogsReadingOfTheName)
+{
+    // The dialog takes the lowest species for a solid by its name: then the
+    // fractions start on row 1 and row 0 must say "solid", whatever the
+    // letter case of the mark; a mark only at the start is no solid.
+    struct Case {
+        const char* name;
+        bool solid;
+    };
+    for (const Case c : { Case { "Fe(s)", true }, Case { "Fe(S)", true }, Case { "(s)Fe(s)", true },
+             Case { "(S)Fe", false } }) {
+        SCOPED_TRACE(c.name);
+        openE(plottypes::SolveRedoxDistribution);
+        example(1);
+        type(QStringLiteral("EditField1"), QString::fromLatin1(c.name), 1);
+        type(QStringLiteral("EditField5"), QStringLiteral("0"));
+        type(QStringLiteral("EditField6"), QStringLiteral("0.771"));
+        press(QStringLiteral("PushButton4"));
+        press(QStringLiteral("PushButton6")); // Show Table
+        WindowFraction* t = WindowFraction::ifopen();
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(M.firstsolid(1), c.solid ? 1 : 0);
+        if (c.solid) {
+            // At E° of Fe+3/Fe+2 the two dissolved states are equal.
+            EXPECT_EQ(control<QLineEdit>(t, "EditField2", 0)->text(), "solid");
+            EXPECT_NEAR(row(t, 1), 0.5, 1e-4);
+            EXPECT_NEAR(row(t, 2), 0.5, 1e-4);
+        } else {
+            EXPECT_NE(control<QLineEdit>(t, "EditField2", 0)->text(), "solid");
+        }
+        WindowFraction::closeifopen();
+        WindowE::closeifopen();
+    }
+}
