@@ -141,10 +141,9 @@ void WindowKa::retrieve(int series)
     {
         FieldsGuard guard;
         CheckboxLogK->setChecked(M.kalog(s) == 1);
-        const bool on = M.activity(s) == 1;
-        Checkboxf->setChecked(on);
-        StaticText20->setVisible(on);
-        EditField13->setVisible(on);
+        // The series' own corrections, with every field that goes with them
+        // (the store reads the box).
+        wDavies(s);
 
         M.datanote(0) = M.katext(textrows::KaNote, s);
         M.plottitle(0) = M.datanote(0);

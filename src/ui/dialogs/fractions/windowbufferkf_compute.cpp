@@ -147,6 +147,8 @@ void WindowBufferKf::retrieve(int series)
         else
             setnumber(EditField12, M.ionicstrength(s));
     }
+    // The series' own corrections, with the fields that go with them.
+    wDavies(s);
     process();
 }
 

@@ -135,8 +135,11 @@ void WindowK::retrieve(int series)
         EditField4[j]->setText(M.mastertext(4, j, s));
         EditField8[j]->setText(M.mastertext(5, j, s));
     }
-    // The constants of this series are read in its own entry form.
+    // The constants of this series are read in its own entry form and
+    // corrected by its own "f": the boxes and the ionic-strength field show
+    // what the next Apply will use.
     CheckboxExp->setChecked(M.klog(s) == 1);
+    wDavies(s);
     repaintdialog();
 }
 

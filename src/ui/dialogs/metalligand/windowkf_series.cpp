@@ -136,10 +136,9 @@ void WindowKf::retrieve(int series)
         FieldsGuard guard;
         CheckboxLogK->setChecked(M.kflog(s) == 1);
         CheckboxpL->setChecked(M.plentry(s) == 1);
-        const bool on = M.activity(s) == 1;
-        Checkboxf->setChecked(on);
-        StaticText19->setVisible(on);
-        EditField16->setVisible(on);
+        // The series' own corrections, with the charges and the ionic
+        // strength that go with them (the store reads the box).
+        wDavies(s);
 
         M.datanote(1) = M.kftext(textrows::KfNote, s);
         EditField1->setText(M.kftext(textrows::KfTotalMetal, s));
