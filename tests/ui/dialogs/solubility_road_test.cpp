@@ -57,3 +57,44 @@ TEST_F(KsRoad, PrecipitationTitrationFromTheMenu)
     EXPECT_TRUE(besideeachother(main->grab().toImage(), WindowKs::ifopen()->grab().toImage())
                     .save(testOutputDir() + "/solubility_stacked.png"));
 }
+
+TEST_F(KsRoad, OverlayKeepsTheEntryFormOnScreen)
+{
+    // Series 1 typed as K (the box unticked); Overlay, only the analyte
+    // changed, Apply: the K still on screen is stored as typed, K, never as
+    // 10^K (10^1.8e-10 = 1), and the box goes on showing K. Each way round.
+    struct Case {
+        bool logk;
+        const char* ks;
+        double value; // Ks, mol^2/L^2
+    };
+    for (const Case c :
+        { Case { false, "1.8e-10", 1.8e-10 }, Case { true, "-9.7", 1.99526e-10 } }) {
+        SCOPED_TRACE(c.logk);
+        choose("TitrateKs");
+        // The other entry form for series 2, as an earlier use left it.
+        M.klog(2) = c.logk ? 0 : 1;
+        if (ticked("CheckboxLogK") != c.logk)
+            QTest::mouseClick(named<QCheckBox>("CheckboxLogK"), Qt::LeftButton);
+        press("BevelButtonExample");
+        ASSERT_EQ(named<QLineEdit>("EditField2")->text(), QString::fromLatin1(c.ks));
+        press("PushButton4");
+
+        choose("FileOverlay");
+        ASSERT_EQ(M.editseries, 2);
+        EXPECT_EQ(ticked("CheckboxLogK"), c.logk) << "the box shows the form of the K on screen";
+        EXPECT_EQ(caption("StaticText2"), c.logk ? "Log K" : "K");
+        type("EditField1", "0.05");
+        questions.clear();
+        press("PushButton4");
+        EXPECT_TRUE(questions.isEmpty()) << "a plausible Ks asks nothing";
+        EXPECT_EQ(M.klog(2), c.logk ? 1 : 0);
+        EXPECT_NEAR(M.masternum(1, 1, 2), c.value, c.value * 1e-5);
+        EXPECT_FLOAT_EQ(M.conc(2), 0.05f);
+        EXPECT_NEAR(M.masternum(1, 1, 1), c.value, c.value * 1e-5) << "series 1 as it was";
+        closewindows();
+        uncheckmenu();
+        resetmodel();
+        M.fieldsready = true;
+    }
+}

@@ -88,12 +88,11 @@ TEST_F(KsWindow, FirstOpeningAsTheProgramStarts)
     EXPECT_TRUE(shownnow("Label9"));
     EXPECT_FALSE(shownnow("EditField12"));
     EXPECT_FALSE(shownnow("GroupBox2"));
-    // The store at the end of the opening leaves nothing to titrate, and
-    // the dialog says what it needs instead of a plot that divides by 0.
+    // The store at the end of the opening leaves nothing to titrate; before
+    // anything was typed the dialog warns of nothing.
     EXPECT_EQ(M.masternum(1, 1, 1), 0.0f);
     EXPECT_EQ(M.conc(1), 0.0f);
-    EXPECT_TRUE(shownnow("LabelWarning"));
-    EXPECT_EQ(caption("LabelWarning"), "Ks and mol/L required");
+    EXPECT_FALSE(shownnow("LabelWarning"));
     EXPECT_TRUE(WindowKs::ifopen()->grab().save(testOutputDir() + "/solubility_first_opening.png"));
     EXPECT_GE(plotrepaints, 1);
 
@@ -243,8 +242,8 @@ TEST_F(KsWindow, StackedSilverIodide)
 TEST_F(KsWindow, NavigationAndTheLogKBox)
 {
     // Series 1 typed as K; Overlay adds series 2, whose flag is still the
-    // start value (log K): the box shows it, so that what is typed there is
-    // read as the user sees it.
+    // start value (log K): the series takes the form of the K on screen,
+    // which the next Apply stores there.
     openks();
     named<QCheckBox>("CheckboxLogK")->setChecked(false);
     press("BevelButtonExample");
@@ -253,15 +252,15 @@ TEST_F(KsWindow, NavigationAndTheLogKBox)
     M.editseries = 2;
     M.overlaymode = 1;
     dialogs::act(dialogs::Window::Ks, dialogs::Action::Repaint);
-    EXPECT_TRUE(ticked("CheckboxLogK"));
-    EXPECT_EQ(caption("StaticText2"), "Log K");
+    EXPECT_FALSE(ticked("CheckboxLogK"));
+    EXPECT_EQ(M.klog(2), 0);
+    EXPECT_EQ(caption("StaticText2"), "K");
     EXPECT_TRUE(shownnow("GroupBox2"));
     EXPECT_EQ(caption("LabelOverlay"), "Overlay series 2 of 2");
     EXPECT_TRUE(shownnow("PushButton2"));
     EXPECT_FALSE(shownnow("PushButton3"));
 
-    // Untick on series 2 and type a K: stored as K, never as 10^K.
-    named<QCheckBox>("CheckboxLogK")->setChecked(false);
+    // A K typed on series 2: stored as K, never as 10^K.
     type("EditField2", "5e-13");
     press("PushButton4");
     EXPECT_NEAR(M.masternum(1, 1, 2), 5e-13, 1e-17);
@@ -321,6 +320,43 @@ TEST_F(KsWindow, ImplausibleConstantAsksFirst)
     EXPECT_NEAR(M.masternum(1, 1, 1), 1.0, 1e-6) << "Continue stores what was typed";
 }
 
+TEST_F(KsWindow, PlausibilityQuestionOnlyWhenTheRuleIsBroken)
+{
+    // "Normally Ks are smaller than 1 or log Ks <= 0": log Ks = 0 and
+    // Ks = 1 meet it; only a larger constant asks before it is applied.
+    struct Case {
+        bool logk;
+        const char* typed;
+        bool asks;
+        double ks; // what Continue (or no question) stores
+    };
+    const Case cases[] = {
+        { true, "0", false, 1.0 },
+        { true, "-9.7", false, 1.99526e-10 },
+        { true, "0.5", true, 3.16228 },
+        { true, "1e-20", true, 1.0 }, // log Ks above 0, though 10^1e-20 rounds to 1
+        { false, "1", false, 1.0 },
+        { false, "1.8e-10", false, 1.8e-10 },
+        { false, "1.5", true, 1.5 },
+    };
+    openks();
+    questionanswer = 3; // Continue
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.logk ? " log" : " K"));
+        if (ticked("CheckboxLogK") != c.logk)
+            QTest::mouseClick(named<QCheckBox>("CheckboxLogK"), Qt::LeftButton);
+        type("EditField2", QString::fromLatin1(c.typed));
+        questions.clear();
+        press("PushButton4");
+        if (c.asks) {
+            EXPECT_EQ(questions, QStringList { "Normally Ks are smaller than 1 or log Ks <= 0." });
+        } else {
+            EXPECT_TRUE(questions.isEmpty());
+        }
+        EXPECT_NEAR(M.masternum(1, 1, 1), c.ks, c.ks * 1e-5);
+    }
+}
+
 TEST_F(KsWindow, ClearEmptiesEverything)
 {
     openks();
@@ -335,7 +371,43 @@ TEST_F(KsWindow, ClearEmptiesEverything)
     EXPECT_EQ(M.titrantconc(1), 0.0f);
     EXPECT_EQ(M.volume0(1), 0.0f);
     EXPECT_TRUE(ticked("CheckboxTitrant")) << "the boxes stay";
+    EXPECT_FALSE(shownnow("LabelWarning")) << "nothing applied yet";
+    press("PushButton4");
+    EXPECT_EQ(caption("LabelWarning"), "Ks and mol/L required");
+}
+
+TEST_F(KsWindow, WarningOnlyAfterTheUserAppliedItsValues)
+{
+    // The dialog says what the titration still needs (and the plot leaves
+    // the series out) only for values the user applied: not on opening, nor
+    // after an example or clear, nor for a series not yet applied.
+    openks();
+    EXPECT_FALSE(shownnow("LabelWarning")) << "opened empty";
+    press("PushButton4");
     EXPECT_TRUE(shownnow("LabelWarning"));
+    EXPECT_EQ(caption("LabelWarning"), "Ks and mol/L required");
+
+    press("BevelButtonExample");
+    EXPECT_FALSE(shownnow("LabelWarning"));
+    type("EditField8", "");
+    press("BevelButtonKeep"); // keep applies too; its save is not answered
+    EXPECT_EQ(caption("LabelWarning"), "mol/L required");
+    EXPECT_TRUE(shownnow("LabelWarning"));
+
+    // Series 2, never applied: no warning, though its model is still empty.
+    M.seriescount = 2;
+    M.editseries = 2;
+    M.overlaymode = 1;
+    dialogs::act(dialogs::Window::Ks, dialogs::Action::Repaint); // as Overlay does
+    EXPECT_FALSE(shownnow("LabelWarning"));
+    press("PushButton2");
+    EXPECT_EQ(caption("LabelWarning"), "mol/L required") << "series 1 was applied";
+    EXPECT_TRUE(shownnow("LabelWarning"));
+
+    // The next opening starts with nothing applied again.
+    WindowKs::closeifopen();
+    openks();
+    EXPECT_FALSE(shownnow("LabelWarning"));
 }
 
 TEST_F(KsWindow, HostileTextNeverReachesThePlot)

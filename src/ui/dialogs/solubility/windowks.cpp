@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
 
@@ -166,6 +165,8 @@ void WindowKs::process()
 QString WindowKs::warning() const
 {
     const int s = M.editseries;
+    if (s < 0 || s > maxseries || !m_applied[s])
+        return {};
     const float ks = M.masternum(1, 1, s);
     const bool noks = !(ks > 0.0f) || !std::isfinite(ks);
     // The stacked type draws its own concentrations.
@@ -187,11 +188,14 @@ bool WindowKs::CheckInput()
     double v = 0.0;
     if (numtext::readnumber(text, v) != numtext::NumberRead::Number)
         return false; // marked by the store: nothing to ask
-    const double ks = M.klog(M.editseries) == 1 ? std::pow(10.0, v) : v;
+    const bool logk = M.klog(M.editseries) == 1;
+    const double ks = logk ? std::pow(10.0, v) : v;
     QString rule;
     if (!(ks > 0.0))
         rule = QStringLiteral("Equilibrium constants are always greater than zero");
-    else if (ks >= 1.0)
+    // Asked only when the rule is broken: log Ks = 0 (Ks = 1) meets it. The
+    // typed exponent is compared itself, as 10^v rounds a tiny v to 1.
+    else if (logk ? v > 0.0 : ks > 1.0)
         rule = QStringLiteral("Normally Ks are smaller than 1 or log Ks <= 0.");
     if (rule.isEmpty())
         return false;
@@ -239,6 +243,11 @@ void WindowKs::PushButton3_Pressed()
         M.editseries = M.editseries + 1;
     overlay();
     retrieve(M.editseries);
+}
+
+void WindowKs::followseries()
+{
+    M.klog(M.editseries) = CheckboxLogK->isChecked() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- check boxes
@@ -305,6 +314,7 @@ void WindowKs::BevelButtonClear_Pressed()
         M.datanote(noteslot).clear();
         M.plottitle(noteslot).clear();
     }
+    m_applied[M.editseries] = false;
     process();
 }
 
@@ -330,6 +340,7 @@ void WindowKs::BevelButtonExample_Pressed()
         M.plottitle(noteslot) = M.datanote(noteslot);
         CheckboxAnalyte->setChecked(true);
     }
+    m_applied[M.editseries] = false;
     process();
 }
 
@@ -341,6 +352,7 @@ void WindowKs::PushButton4_Pressed()
         EditField2->selectAll();
         return;
     }
+    m_applied[M.editseries] = true;
     process();
 }
 
@@ -356,6 +368,7 @@ void WindowKs::BevelButtonHelp_Pressed()
 
 void WindowKs::BevelButtonKeep_Pressed()
 {
+    m_applied[M.editseries] = true;
     process();
     pending::keep(M.plottype);
 }
@@ -384,16 +397,7 @@ void WindowKs::drawnote(Surface& g) const
     g.setTextSize(size);
 }
 
-void WindowKs::paintEvent(QPaintEvent* event)
+void WindowKs::drawlabels(Surface& g) const
 {
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowKs.Paint"));
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface g(painter);
-    g.setTextFont(font().family());
-    g.setTextSize(QFontInfo(font()).pixelSize());
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
     drawnote(g);
 }

@@ -3,6 +3,7 @@
 #include "ui/common/controltable.h"
 #include "ui/common/dialogwindow.h"
 
+#include <array>
 #include <span>
 
 class QCheckBox;
@@ -38,6 +39,12 @@ public:
 
     // The data note as the paint event draws it, on any surface.
     void drawnote(Surface& g) const;
+    void drawlabels(Surface& g) const override;
+
+    // After Run or Overlay moved the edited series: the new series takes the
+    // entry form ("Log K") that the K on screen was typed in, since the next
+    // Apply stores that text there.
+    void followseries();
 
     // ---- Control handlers ----
     void PushButton2_Pressed();
@@ -57,7 +64,6 @@ protected:
     void opening() override;
     void activated() override;
     void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // ---- Controls, by their names ----
@@ -96,6 +102,12 @@ private:
     void bindhandlers();
     // Sets the "Log K" box, heading and label from the edited series' flag.
     void showlogk();
-    // The warning of the edited series as the model holds it.
+    // The warning of the edited series as the model holds it, once the user
+    // applied its values.
     QString warning() const;
+
+    // The series whose values the user applied in this window (Apply,
+    // keep): only they are told what the titration still needs, not an
+    // empty dialog just opened, an example or clear.
+    std::array<bool, maxseries + 1> m_applied {};
 };
