@@ -191,18 +191,8 @@ void WindowK::layoutrows()
     }
 }
 
-void WindowK::paintEvent(QPaintEvent* event)
+void WindowK::drawlabels(Surface& g) const
 {
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowK.Paint"));
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface g(painter);
-    g.setTextFont(font().family());
-    g.setTextSize(QFontInfo(font()).pixelSize());
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-
     for (const Drawn& d : m_drawn)
         drawchem(g, d.text, d.x, d.y);
 

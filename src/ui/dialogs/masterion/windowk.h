@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class Surface;
 
 // The master-ion equilibria dialog of plot types 21, 22 and 25-28: a master
 // ion X, an optional second component C at a fixed concentration, and up to
@@ -79,12 +80,14 @@ public:
     };
     const std::vector<Drawn>& drawn() const { return m_drawn; }
 
+    // The row labels laid out by the last refresh, and the data note.
+    void drawlabels(Surface& g) const override;
+
 protected:
     void opening() override;
     void closing() override;
     void activated() override;
     void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // ---- Controls, by their names ----

@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include <cmath>
@@ -269,18 +268,4 @@ void WindowFraction::drawlabels(Surface& g) const
         if (!name.isEmpty())
             drawchem(g, QStringLiteral("[") + name + QStringLiteral("]"), x, y0 + 30 * i);
     }
-}
-
-void WindowFraction::paintEvent(QPaintEvent* event)
-{
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowFraction.Paint"));
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface g(painter);
-    g.setTextFont(font().family());
-    g.setTextSize(QFontInfo(font()).pixelSize());
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    drawlabels(g);
 }

@@ -33,7 +33,7 @@ public:
 
     // The row names, drawn on any surface; the paint event draws them on the
     // window. Reads the model, changes nothing.
-    void drawlabels(Surface& g) const;
+    void drawlabels(Surface& g) const override;
 
     // ---- Control handlers ----
     void PushButton1_Pressed();
@@ -43,7 +43,6 @@ public:
 
 protected:
     void opening() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // ---- Controls, by their names ----
