@@ -55,7 +55,9 @@ TEST_F(EExamples, FrostVoltEquivalentsAtpH0)
     const Case cases[] = {
         { 3, 0, { 0, -2.364, -0.804, 0.096, 4.612, 5.172 } },
         { 2, 0, { 0, -2.250, -2.505, -2.168, -1.167 } },
-        { 5, 1, { -1.396, 0, 1.630, 4.978, 6.046, 7.176, 9.628 } },
+        // Chlorine above Cl2: HOCl 1.630; HClO2 + 2 x 1.674 = 4.978;
+        // ClO2 + 1.184 = 6.162; ClO3- + 1.130 = 7.292; ClO4- + 2 x 1.226 = 9.744.
+        { 5, 1, { -1.396, 0, 1.630, 4.978, 6.162, 7.292, 9.744 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.example);
@@ -87,6 +89,7 @@ TEST_F(EExamples, CorrectedCouplesShiftWithpH)
         { 4, 7, 1.07 - 0.41412 }, // NO2 + H+ + e- = HNO2
         { 5, 5, 1.130 - 2 * 0.41412 }, // ClO3- + 2 H+ + e- = ClO2 + H2O
         { 5, 3, 2 * 1.674 - 2 * 0.41412 }, // HClO2 + 2 H+ + 2 e- = HOCl + H2O
+        { 5, 4, 1.184 - 0.41412 }, // ClO2 + H+ + e- = HClO2
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.example) + " row " + std::to_string(c.row));
@@ -96,6 +99,47 @@ TEST_F(EExamples, CorrectedCouplesShiftWithpH)
         EXPECT_FLOAT_EQ(M.ph(1), 7.0f);
         const redox::FrostSeries f = redox::frostSeries(1);
         EXPECT_NEAR(f.N[c.row] - f.N[c.row - 1], c.expected, 1e-5);
+    }
+}
+
+// The higher states of chlorine at a chosen potential. Each couple gives
+// log([S_i]/[S_i-1]) = n (E - E°)/0.05916 + m pH; the logarithms add up
+// along the chain from Cl-, and the fractions are the terms over their sum.
+// Rows: Cl2/Cl- 1.396 (n 1, m 0), HOCl/Cl2 1.630 (1, 1), HClO2/HOCl 1.674
+// (2, 2), ClO2/HClO2 1.184 (1, 1), ClO3-/ClO2 1.130 (1, 2), ClO4-/ClO3-
+// 1.226 (2, 2).
+TEST_F(EExamples, ChlorineFractionsOfTheHigherStates)
+{
+    openE(37);
+    struct Case {
+        const char* ph;
+        const char* volts;
+        double logclo2, logclo3, logclo4; // log10 of the fractions
+    };
+    const Case cases[] = {
+        // pH 0, 1.5 V: the chain's logarithms 1.75794 (Cl2), -0.43949,
+        // -6.32184, then ClO2 -6.32184 + 0.316/0.05916 = -0.98039, ClO3-
+        // -0.98039 + 0.370/0.05916 = 5.27383, ClO4- 5.27383 + 2 x 0.274/0.05916
+        // = 14.53685, which outweighs all the rest: log of the sum 14.53685.
+        { "0", "1.5", -0.98039 - 14.53685, 5.27383 - 14.53685, 0.0 },
+        // pH 7, 0.9 V: Cl- holds nearly all (Cl2 -8.38404, HOCl -13.72346,
+        // HClO2 -25.88979); ClO2 -25.88979 - 0.284/0.05916 + 7 = -23.69033,
+        // ClO3- -23.69033 - 0.230/0.05916 + 14 = -13.57809, ClO4-
+        // -13.57809 - 2 x 0.326/0.05916 + 14 = -10.59905; log of the sum 0.
+        { "7", "0.9", -23.69033, -13.57809, -10.59905 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("pH ") + c.ph);
+        example(5);
+        type(QStringLiteral("EditField5"), QString::fromLatin1(c.ph));
+        type(QStringLiteral("EditField6"), QString::fromLatin1(c.volts));
+        press(QStringLiteral("PushButton4"));
+        EXPECT_EQ(M.answer, c.volts);
+        const std::vector<double> f = fractionsatanswer();
+        ASSERT_EQ(f.size(), 7u);
+        EXPECT_NEAR(std::log10(f[4]), c.logclo2, 2e-4) << "ClO2";
+        EXPECT_NEAR(std::log10(f[5]), c.logclo3, 2e-4) << "ClO3-";
+        EXPECT_NEAR(std::log10(f[6]), c.logclo4, 2e-4) << "ClO4-";
     }
 }
 
@@ -120,6 +164,8 @@ TEST_F(EExamples, TheCorrectedTextsAreThoseInTheFields)
     EXPECT_EQ(text("EditField4", 3), "1.674");
     EXPECT_EQ(text("EditField3", 3), "2");
     EXPECT_EQ(text("EditField3", 5), "2");
+    EXPECT_EQ(text("EditField3", 4), "1") << "ClO2 + H+ + e- = HClO2";
+    EXPECT_EQ(text("EditField4", 4), "1.184");
     EXPECT_EQ(M.speciesnames(3, 1), "HClO2");
 }
 

@@ -189,12 +189,15 @@ const Row nitrogen[] = {
     { "HNO3", "1", "1", "1", "1", "1", ".798" },
 };
 // E° 1.674 V with two H+ is the couple HClO2 + 2 H+ + 2 e- = HOCl + H2O, so
-// species 4 is HClO2; ClO3- + 2 H+ + e- = ClO2 + H2O takes two H+.
+// species 4 is HClO2; ClO3- + 2 H+ + e- = ClO2 + H2O takes two H+. Reduced
+// to HClO2, ClO2 takes an H+ too: ClO2 + H+ + e- = HClO2, whose E° is that
+// of ClO2 + e- = ClO2- (1.068 V) raised by 0.05916 pKa (HClO2, pKa 1.96):
+// 1.068 + 0.05916 x 1.96 = 1.184 V.
 const Row chlorine[] = {
     { "Cl2", "0.5", "1", "0", "1", "0", "1.396" },
     { "HOCl", "1", "1", "1", "0.5", "1", "1.630" },
     { "HClO2", "1", "2", "2", "1", "1", "1.674" },
-    { "ClO2", "1", "1", "0", "1", "0", "1.068" },
+    { "ClO2", "1", "1", "1", "1", "0", "1.184" },
     { "ClO3-", "1", "1", "2", "1", "1", "1.130" },
     { "ClO4-", "1", "2", "2", "1", "1", "1.226" },
 };
