@@ -132,8 +132,8 @@ QImage acidalphapage()
                    t("      "), v("j"), t(" = 0 … "), v("n") }),
         70);
     p.bullet("The fractions add up to 1 and do not depend on the total concentration.");
-    p.bullet(
-        "When the pKa values lie well apart, two neighbouring fractions are equal at pH = pKa.");
+    p.bullet("Two neighbouring fractions are equal at pH = pKa, however close the pKa values "
+             "lie: αi/αi−1 = Kai/[H⁺], so αi−1 = αi where pH = pKai.");
     p.bullet(
         "The average number of protons lost per acid is n̄ = Σ i·αi; the titration and the buffer "
         "capacity follow from it.");
@@ -208,7 +208,9 @@ QImage titrationpage()
             seq({ vs("C", "a"), t(" − "), v("Δ") })) }));
     p.text(
         "with n̄H the average number of protons gained per base. Each pH gives one volume, so the "
-        "curve is drawn point by point; the equivalence points lie where n̄ passes a whole number.");
+        "curve is drawn point by point. The equivalence points lie where the fraction titrated "
+        "(φ, or CaVa/CbVb for a base) is a whole number, not where n̄ is: by the formula for φ "
+        "the two differ by the Δ terms.");
     return p.finish();
 }
 

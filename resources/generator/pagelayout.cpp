@@ -219,6 +219,7 @@ Page::Page(int width)
 
 void Page::title(const QString& text)
 {
+    m_words << text;
     m_p.setFont(sansfont(30, true));
     m_p.setPen(QColor(1, 1, 1));
     const QFontMetricsF fm(m_p.font());
@@ -232,6 +233,7 @@ void Page::title(const QString& text)
 
 void Page::heading(const QString& text)
 {
+    m_words << text;
     m_y += 8;
     m_p.setFont(sansfont(21, true));
     m_p.setPen(QColor(0, 0, 128));
@@ -243,6 +245,7 @@ void Page::heading(const QString& text)
 
 void Page::text(const QString& text)
 {
+    m_words << text;
     m_p.setFont(sansfont(18));
     m_p.setPen(QColor(1, 1, 1));
     QRectF used;
@@ -252,6 +255,7 @@ void Page::text(const QString& text)
 
 void Page::bullet(const QString& text)
 {
+    m_words << text;
     m_p.setFont(sansfont(18));
     m_p.setPen(QColor(1, 1, 1));
     const QFontMetricsF fm(m_p.font());
@@ -326,5 +330,7 @@ void Page::table(const QStringList& headers, const std::vector<QStringList>& row
 QImage Page::finish()
 {
     m_p.end();
-    return m_image.copy(0, 0, m_width, int(m_y) + 30);
+    QImage page = m_image.copy(0, 0, m_width, int(m_y) + 30);
+    page.setText(QStringLiteral("Description"), m_words.join(u'\n'));
+    return page;
 }

@@ -77,7 +77,9 @@ public:
     int left() const { return m_left; }
     int width() const { return m_width; }
 
-    // The finished picture, cut below the content.
+    // The finished picture, cut below the content, with the words of its
+    // title, headings and paragraphs as its description (a PNG keeps it), so
+    // the page's text can be read without the picture.
     QImage finish();
 
 private:
@@ -87,6 +89,7 @@ private:
     QPainter m_p;
     std::optional<EquationPainter> m_math;
     double m_y = 20;
+    QStringList m_words; // title, headings and paragraphs, in order
 };
 
 QFont sansfont(double pixels, bool bold = false);

@@ -241,6 +241,34 @@ TEST_F(HelpPage, NernstFractions)
     EXPECT_TRUE(cv.g.textLog().contains(QStringLiteral("rotated 180") + QChar(0x00B0)));
 }
 
+// The metal-ligand titration pages say what the plot draws: pM against the
+// ligand added, and for the stacked type the fifteen titrations the renderer
+// lays over each other (metal and ligand alike at 10^(-(s - 1)/2) M for
+// series s = 1..15: 1 M, 0.316 M, ... 1e-7 M). None of them draws
+// log-concentration lines.
+TEST_F(HelpPage, TitrationPagesDescribeTheirCurves)
+{
+    const struct {
+        int type;
+        QStringList says;
+    } cases[] = {
+        { 13, { QStringLiteral("The plotted lines show the pM of the solution as a function") } },
+        { 14,
+            { QStringLiteral("The plotted lines show the pM of the solution as a function"),
+                QStringLiteral("The plotted lines also show the relative amount of each") } },
+        { 19,
+            { QStringLiteral("The plotted lines show the pM of the solution as a function"),
+                QStringLiteral("The fifteen lines repeat the titration with metal and ligand"),
+                QStringLiteral("both at 1 M, 0.316 M, ... down to 1e-7 M (see key on plot).") } },
+    };
+    for (const auto& c : cases) {
+        const Drawn page(c.type);
+        for (const QString& line : c.says)
+            EXPECT_NE(page.find(line), nullptr) << c.type << ": " << line.toStdString();
+        EXPECT_FALSE(page.g.textLog().contains(QStringLiteral("log(concentration)"))) << c.type;
+    }
+}
+
 // Every page leaves the surface in regular type, whatever it switched.
 TEST_F(HelpPage, StylesSwitchedOffAgain)
 {
