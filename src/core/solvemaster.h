@@ -34,4 +34,7 @@ void masterconstants(int s);
 // answerstatus 1 and answer the pX with three decimals ("2.000");
 // otherwise (no sign change: a balance that never closes, or one that is 0
 // everywhere) answerstatus 2 and answer " No answer found.". xmax := 14.
+// Where every term moves the same way as x falls, only the few grid points
+// around the balance's crossing, found by bisection, can hold a sign change:
+// the rule runs over those (the scan's answer in some 20 balances).
 void solvemaster(int s);

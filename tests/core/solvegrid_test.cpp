@@ -1,20 +1,25 @@
-// The Solve pH and Solve ligand grid searches: the answer found by bisection
-// is the point a scan of every grid point picks (smallest |residual|, the
-// earlier point on a tie), on a random table of solutions that includes
+// The Solve pH, Solve ligand and Solve master ion grid searches: the answer
+// found by bisection is the point a scan of every grid point picks (for pH
+// and ligand the smallest |residual|, the earlier point on a tie; for the
+// master ion the sign rule), on a random table of solutions that includes
 // hostile values; and the pH balance keeps its grid point where a
 // single-precision balance slipped.
 #include "common/testsupport.h"
 
 #include "core/activity.h"
+#include "core/chemname.h"
 #include "core/module1.h"
 #include "core/numtext.h"
 #include "core/solveligand.h"
+#include "core/solvemaster.h"
 #include "core/solveph.h"
 #include "core/textrows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -178,6 +183,108 @@ TEST_F(SolveGrid, LigandBisectionGivesTheScansAnswer)
         EXPECT_EQ(int(messages.size()), scanmessages);
         messages.clear();
     }
+}
+
+// Solve master ion's rule over every grid point: the balance
+// f = m x + sum z C x^a in double, and of each pair of neighbours whose
+// balances differ in sign (or of which exactly one is 0) the one nearer 0;
+// of several such, the nearest, the first on a tie. Only a point strictly
+// inside 0..14000 is an answer.
+Scanned scanmaster(int s)
+{
+    const double m = chargeof(M.mastername(s));
+    std::vector<std::pair<double, double>> terms; // z C, a
+    for (int j = 0; j <= std::clamp(M.nsteps(s), 0, 9); ++j) {
+        if (M.mastertext(3, j, s).isEmpty())
+            continue;
+        float C = M.masternum(1, j, s);
+        if (M.masternum(3, j, s) != 0.0f)
+            C = float(double(C) * std::pow(double(M.otherconc(s)), double(M.masternum(3, j, s))));
+        const double zc = double(chargeof(M.mastertext(2, j, s))) * double(C);
+        if (zc != 0.0 && std::isfinite(zc))
+            terms.push_back({ zc, double(M.masternum(2, j, s)) });
+    }
+    auto f = [&](int k) {
+        const double x = k == 0 ? 1.0 : double(float(std::pow(10.0, -double(k) / 1000.0)));
+        double sum = m * x;
+        for (const auto& [zc, a] : terms)
+            sum += zc * std::pow(x, a);
+        return sum;
+    };
+    int best = -1;
+    double bestf = 0.0;
+    double before = f(0);
+    for (int k = 1; k <= 14000; ++k) {
+        const double now = f(k);
+        if ((before < 0.0 && now > 0.0) || (before > 0.0 && now < 0.0)
+            || (before == 0.0) != (now == 0.0)) {
+            const double nearer = std::min(std::fabs(before), std::fabs(now));
+            if (best < 0 || nearer < bestf) {
+                best = std::fabs(now) < std::fabs(before) ? k : k - 1;
+                bestf = nearer;
+            }
+        }
+        before = now;
+    }
+    const QString text = gridtext(best, 14000, 0, noanswertext);
+    return { text, text.startsWith(' ') ? 2 : 1 };
+}
+
+// Random master-ion series, most of them with every term of the balance
+// moving the same way as [X] falls (where bisection serves), the rest
+// pulling both ways, with fractional and hostile exponents, a second
+// component now and then, and constants from 1e-25 to 1e5.
+TEST_F(SolveGrid, MasterBisectionGivesTheScansAnswer)
+{
+    int found = 0;
+    for (int c = 0; c < 400; ++c) {
+        SCOPED_TRACE(testing::Message() << "case " << c);
+        resetmodel();
+        M.plottype = 25;
+        M.seriescount = 1;
+        M.editseries = 1;
+        const bool monotone = chance(0.75);
+        const int direction = chance(0.5) ? 1 : -1; // slope of every term in x
+        auto charged = [](const char* base, int z) {
+            return QString::fromLatin1(base)
+                + (z == 0 ? QString()
+                          : (z > 0 ? QStringLiteral("+") : QStringLiteral("-"))
+                            + (std::abs(z) > 1 ? QString::number(std::abs(z)) : QString()));
+        };
+        int m = pick(-3, 3);
+        if (monotone && m * direction < 0)
+            m = -m;
+        M.mastername(1) = charged("X", m);
+        M.klog(1) = pick(0, 1);
+        M.otherconc(1) = float(hostile(std::pow(10.0, uniform(-6.0, 0.0))));
+        const int rows = pick(1, 8);
+        M.nsteps(1) = rows - 1;
+        for (int j = 0; j < rows; ++j) {
+            double a = chance(0.8) ? double(pick(-3, 3)) : uniform(-3.0, 3.0);
+            a = hostile(a);
+            if (chance(0.02))
+                a = chance(0.5) ? 40.0 : -40.0; // x^a beyond the doubles' range
+            int z = pick(-4, 4);
+            if (monotone && z * a * direction < 0)
+                z = -z;
+            const double logk = uniform(-25.0, 5.0);
+            M.mastertext(2, j, 1) = charged("S", z);
+            M.mastertext(3, j, 1) = M.klog(1) == 1 ? QString::number(logk, 'g', 6)
+                                                   : QString::number(std::pow(10.0, logk), 'g', 6);
+            M.masternum(1, j, 1) = float(masterconstant(M.mastertext(3, j, 1), M.klog(1)));
+            M.masternum(2, j, 1) = float(a);
+            M.masternum(3, j, 1) = chance(0.2) ? float(pick(1, 2)) : 0.0f;
+            M.mastertext(4, j, 1) = QString::number(M.masternum(2, j, 1));
+        }
+        const Scanned scan = scanmaster(1);
+        solvemaster(1);
+        EXPECT_EQ(M.answer, scan.answer);
+        EXPECT_EQ(M.answerstatus, scan.status);
+        found += scan.status == 1;
+    }
+    // The table reaches both outcomes.
+    EXPECT_GT(found, 100);
+    EXPECT_LT(found, 350);
 }
 
 // A side reaction holds part of the metal without the ligand: with equal
