@@ -16,31 +16,37 @@ void drawchem(Surface& g, const QString& text, double x, double y)
         g.drawText(text.mid(1), x, y);
         return;
     }
+    // Every character stands where the plain text before it ends, so the
+    // formatted text lines up with plain text (kerning included); the places
+    // of the whole drawn text come in one pass.
+    const std::vector<double> places = g.textPlaces(chemdrawn(text));
     const QStringList words = text.split(u' ', Qt::KeepEmptyParts);
-    QString prefix;
+    int at = 0; // where the word starts in the drawn text
     for (QString w : words) {
         const bool hasSign = w.contains(u'+') || w.contains(u'-');
         if (w.contains(u'.') && !hasSign) {
             // Decimal numbers stay plain.
-            g.drawText(w, x + g.textWidth(prefix), y);
+            g.drawText(w, x + places[at], y);
         } else if (w.contains(u'\\')) {
             w.remove(0, 1);
-            g.drawText(w, x + g.textWidth(prefix), y);
+            g.drawText(w, x + places[at], y);
         } else {
             const int s = findany(w, QStringLiteral("+-"), 1);
             const double shift = 0.25 * g.textHeight();
             for (int j = 1; j <= w.size(); ++j) {
+                const double cx = x + places[at + j - 1];
+                // A long text runs far beyond the surface: only what can
+                // show is drawn.
+                if (!g.textSpanShows(cx, x + places[at + j]))
+                    continue;
                 const QChar c = w.at(j - 1);
                 const bool shifted = QStringLiteral("+-0123456789").contains(c);
                 const double d = shifted ? shift : 0.0;
                 const double cy = (s == 0 || j < s) ? y + d : y - d;
-                // Measured as the width of the whole string before the
-                // character, so the formatted text lines up with plain text.
-                const double cx = x + g.textWidth(prefix + w.left(j - 1));
                 g.drawText(QString(c), cx, cy);
             }
         }
-        prefix += w + u' ';
+        at += int(w.size()) + 1;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QRawFont>
 #include <QStaticText>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -88,6 +89,64 @@ bool Surface::finite(std::initializer_list<double> values)
 bool Surface::textRowShows(double) const
 {
     return true;
+}
+
+bool Surface::textSpanShows(double, double) const
+{
+    return true;
+}
+
+namespace {
+
+// Whether a shaper sees the character at i as beginning something of its
+// own: not the second half of a surrogate pair, not a mark that sits on the
+// letter before it, and not a character of no script (digits, signs,
+// blanks, brackets), which takes its script, and so the run it is shaped
+// in, from what stands before it.
+bool beginsalone(const QString& text, int i)
+{
+    const QChar c = text.at(i);
+    if (c.isLowSurrogate() || c.isMark())
+        return false;
+    const char32_t u = c.isHighSurrogate() && i + 1 < text.size()
+        ? QChar::surrogateToUcs4(c, text.at(i + 1))
+        : c.unicode();
+    const QChar::Script script = QChar::script(u);
+    return script != QChar::Script_Common && script != QChar::Script_Inherited;
+}
+
+} // namespace
+
+std::vector<double> Surface::textPlaces(const QString& text) const
+{
+    // The width of each beginning of the text measured whole costs n
+    // measures of up to n characters. A shaper, however, looks only a few
+    // characters back (a kerning pair, a ligature of up to four letters, a
+    // mark on its letter), so the text goes in blocks: each beginning within
+    // a block is the width up to the block's start plus what the characters
+    // from there add, measured from a few characters before the start (the
+    // kerning across the start included) and minus the width of those few.
+    // The few reach further back over characters of no script, whose run
+    // (and kerning) comes from the letter before them. The first block has
+    // nothing before it, so a text of up to a block is measured exactly as
+    // its beginnings measure; and every width is a whole number of 1/64
+    // pixels, so the sums are exact.
+    constexpr int block = 32; // characters per block
+    constexpr int context = 4; // characters measured before a block
+    constexpr int reach = 32; // at most, over characters of no script
+    const int n = int(text.size());
+    std::vector<double> places(std::size_t(n) + 1, 0.0);
+    for (int start = 0; start < n; start += block) {
+        int from = std::max(0, start - context);
+        while (from > 0 && start - from < reach && !beginsalone(text, from))
+            --from;
+        const double before = from == start ? 0.0 : textWidth(text.mid(from, start - from));
+        const double base = places[std::size_t(start)];
+        const int end = std::min(n, start + block);
+        for (int k = start + 1; k <= end; ++k)
+            places[std::size_t(k)] = base + (textWidth(text.mid(from, k - from)) - before);
+    }
+    return places;
 }
 
 void Surface::drawLine(double x1, double y1, double x2, double y2)
@@ -202,6 +261,8 @@ struct Stamp {
 
 struct PainterSurface::KeptText {
     QHash<QString, double> widths;
+    QHash<QString, std::vector<double>> places; // of formula text, see textPlaces
+    qsizetype placed = 0; // the characters places holds
     QHash<QString, QStaticText> texts;
     QRawFont font; // the font itself, without the fonts filling in for it
     QHash<StampKey, Stamp> stamps;
@@ -322,6 +383,34 @@ bool PainterSurface::textRowShows(double y) const
         return true;
     const double reach = 2.0 * m_metrics.height();
     return y + reach >= 0.0 && y - reach <= m_painter.device()->height();
+}
+
+bool PainterSurface::textSpanShows(double left, double right) const
+{
+    // As textRowShows: two text heights either way cover a glyph's overhang.
+    if (!m_painter.combinedTransform().isIdentity())
+        return true;
+    const double reach = 2.0 * m_metrics.height();
+    return right + reach >= 0.0 && left - reach <= m_painter.device()->width();
+}
+
+std::vector<double> PainterSurface::textPlaces(const QString& text) const
+{
+    // A repaint lays out the same formula texts again: their places are
+    // kept with the widths, whole, so that a long text costs one look-up.
+    auto& places = m_kept->places;
+    auto known = places.constFind(text);
+    if (known != places.cend())
+        return *known;
+    std::vector<double> laid = Surface::textPlaces(text);
+    // A few hundred texts in a session; the store stays small.
+    if (places.size() >= 1024 || m_kept->placed + text.size() > (1 << 22)) {
+        places.clear();
+        m_kept->placed = 0;
+    }
+    m_kept->placed += text.size();
+    places.insert(text, laid);
+    return laid;
 }
 
 namespace {

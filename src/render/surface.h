@@ -55,6 +55,16 @@ public:
     // leaves such rows unmeasured and undrawn, the recording surface keeps
     // every row for the tests.
     virtual bool textRowShows(double y) const;
+    // Whether text lying between left and right on its row can show on the
+    // surface at all; as textRowShows, for the columns.
+    virtual bool textSpanShows(double left, double right) const;
+
+    // Where each character of a line of text starts: places[k] is the width
+    // of the text's first k characters, textWidth(text.left(k)), for k = 0 to
+    // the text's size. Laid out in one pass: a text of n characters costs
+    // some n measures of a few dozen characters each, not n measures of up
+    // to n (see surface.cpp).
+    virtual std::vector<double> textPlaces(const QString& text) const;
 
     // ---- drawing ----
     void drawLine(double x1, double y1, double x2, double y2);
@@ -142,6 +152,8 @@ public:
     double textHeight() const override;
     double textAscent() const override;
     bool textRowShows(double y) const override;
+    bool textSpanShows(double left, double right) const override;
+    std::vector<double> textPlaces(const QString& text) const override;
     // Whether lines are drawn straight into the picture's pixels (see
     // StrokeRaster) rather than by the painter, as things stand now.
     bool strokesDirectly() { return directStrokes() != nullptr; }
