@@ -98,14 +98,15 @@ Params readparams(const std::array<QString, 17>& f, int resolution)
     Params p;
     const auto single = [&f](int i) { return float(numtext::val(f[size_t(i)])); };
     // Inputs are held in single precision, as typed numbers are everywhere.
-    // A couple that is off stands aside: above (couple 1) or below (couple
-    // 2) any usable potential, so that the start case follows the couple
-    // that is on.
+    // A couple without an E° stands aside: above (couple 1) or below
+    // (couple 2) any usable potential, so that the start case follows the
+    // other couple. One without an n carries no current, but its typed E°
+    // still decides which species fills the bulk.
     const bool on1 = !f[1].isEmpty() && !f[2].isEmpty();
     const bool on2 = !f[3].isEmpty() && !f[4].isEmpty();
-    Couple c1 { on1 ? double(single(1)) : 12.0, double(single(2)), double(single(8)),
+    Couple c1 { f[1].isEmpty() ? 12.0 : double(single(1)), double(single(2)), double(single(8)),
         double(single(9)), on1 };
-    Couple c2 { on2 ? double(single(3)) : -12.0, double(single(4)), double(single(10)),
+    Couple c2 { f[3].isEmpty() ? -12.0 : double(single(3)), double(single(4)), double(single(10)),
         double(single(11)), on2 };
     // Couple 1 is the one reduced first.
     if (c2.estandard > c1.estandard)

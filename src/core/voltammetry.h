@@ -69,10 +69,12 @@ struct Params {
 // fields[1..16] are the texts of one series' parameter record (field 0, the
 // note, is not read): E°1, n1, E°2, n2, concentration, area, D, ke1, kc1,
 // ke2, kc2, scan rate, initial, upper and lower volts, "rising"/"falling".
-// An empty E° or n switches that couple off; a couple that is off stands at
-// +12 V (couple 1) or -12 V (couple 2), above and below any usable
-// potential. When E°2 lies above E°1 the couples exchange, each with its
-// own n, rate constants and on/off state.
+// An empty E° or n switches that couple's current off. An empty E° also
+// puts the couple at +12 V (couple 1) or -12 V (couple 2), above and below
+// any usable potential; a typed E° without an n stays where it is typed, so
+// the species in the bulk are those the E° values give. When E°2 lies
+// above E°1 the couples exchange, each with its own n, rate constants and
+// on/off state.
 Params readparams(const std::array<QString, 17>& fields, int resolution);
 
 // The grids of the three species. The intermediate is held twice: as the

@@ -392,11 +392,50 @@ TEST_F(VoltammetryTest, CouplesTypedInEitherOrderGiveTheSameCycle)
     const auto b = simulated(swapped);
     ASSERT_TRUE(a->simulated() && b->simulated());
     EXPECT_EQ(a->current, b->current);
-    // A couple with an empty n carries no current wherever its E° lies.
-    Fields one = single("1");
-    one[3] = QStringLiteral("0.3"); // E°2 above E°1, n2 empty
-    const auto r = simulated(one);
-    EXPECT_NEAR(peak(*r, +1, 1, r->stepcount / 2).current, randlessevcik, 0.01 * randlessevcik);
+}
+
+TEST_F(VoltammetryTest, EmptyNSwitchesTheCurrentOffAndEmptyEMovesTheCouple)
+{
+    // Example 1 (V+2 in the bulk, from -0.7 V rising) and example 2 (VO+2,
+    // from 0.7 V falling) with couple 2 (V+3/V+2, -0.255 V) partly left
+    // out. An empty n2 switches its current off, but V+2 stays the bulk
+    // species: nothing can oxidize it, so no current flows at all. An empty
+    // E°2 takes the couple away, so the bulk holds V+3 and the V+3 -> VO+2
+    // wave of one electron appears (oxidation, negative).
+    struct Case {
+        const char* what;
+        const char* initial;
+        const char* direction;
+        const char* estandard2;
+        const char* n2;
+        int startcase;
+        size_t peakcount; // couple 1 alone: its two peaks; none without current
+        double firstpeak; // µA
+    };
+    const Case cases[] = {
+        { "example 1, n2 empty", "-0.7", "rising", "-.255", "", 3, 0, 0 },
+        { "example 1, E°2 and n2 empty", "-0.7", "rising", "", "", 2, 2, -randlessevcik },
+        { "example 1, E°2 empty", "-0.7", "rising", "", "1", 2, 2, -randlessevcik },
+        { "example 2, n2 empty", "0.7", "falling", "-.255", "", 0, 2, randlessevcik },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fields f = vanadium(QString::fromLatin1(c.initial), QString::fromLatin1(c.direction));
+        f[3] = QString::fromUtf8(c.estandard2);
+        f[4] = QString::fromLatin1(c.n2);
+        const auto r = simulated(f);
+        ASSERT_TRUE(r->simulated());
+        EXPECT_EQ(r->startcase, c.startcase);
+        if (c.peakcount == 0) {
+            for (float i : r->current)
+                ASSERT_EQ(i, 0.0f);
+            continue;
+        }
+        const std::vector<Peak> found = peaks(*r);
+        ASSERT_EQ(found.size(), c.peakcount);
+        EXPECT_NEAR(found[0].current, c.firstpeak, 0.005 * randlessevcik);
+        EXPECT_NEAR(found[0].volts, 0.337 - std::copysign(0.0285, c.firstpeak), 0.005);
+    }
 }
 
 TEST_F(VoltammetryTest, SeriesAreSimulatedOnlyWhenTheirInputsChange)

@@ -116,6 +116,9 @@ TEST_F(CyclicRoad, WarningRulesFollowTheStoredTexts)
         { "EditField5", "", "Concentration is required." },
         { "EditField7", "0", "Diffusion coefficient is required." },
         { "EditField9", "-1", "Rate constants cannot" },
+        // A typed E° without its n: the couple gives no current.
+        { "EditField2", "", "n1 is empty: couple 1" },
+        { "Editfield4", "", "n2 is empty: couple 2" },
         // Currents the plot could not scale.
         { "EditField5", "1e30", "A value is too large" },
         { "EditField5", "1e34", "A value is too large" },

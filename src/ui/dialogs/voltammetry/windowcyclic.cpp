@@ -208,6 +208,12 @@ QString WindowCyclic::warning()
                 && std::abs(numtext::val(text(field)) - double(initial)) < 0.1)
                 return twolines("Initial volts should not be", "close to a redox potential.");
     }
+    // A couple with its E° but no n carries no current; more likely a slip
+    // than meant, so say so (its E° still decides the species in the bulk).
+    if (!text(1).isEmpty() && text(2).isEmpty())
+        return twolines("n1 is empty: couple 1", "gives no current.");
+    if (!text(3).isEmpty() && text(4).isEmpty())
+        return twolines("n2 is empty: couple 2", "gives no current.");
     return QString();
 }
 
