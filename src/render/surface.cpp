@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 Surface::Surface()
     : m_family(defaultFamily())
@@ -225,48 +224,12 @@ void Surface::drawPicture(const QImage& picture, double x, double y, double w, d
 
 // ---------------------------------------------------------------- painter
 
-namespace {
-
-// A text drawn on a white ground, as the painter drew it: by the text, the
-// painter's settings it was drawn with and where it fell within a pixel.
-struct StampKey {
-    QString text;
-    QRgb colour;
-    int hints;
-    int format; // the picture's pixel format
-    int device; // the kind of device painted (a widget's backing store or a picture)
-    double fx, fy; // the fractional part of the text's top left corner
-    bool operator==(const StampKey&) const = default;
-};
-
-size_t qHash(const StampKey& k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.text, k.colour, k.hints, k.format, k.device, k.fx, k.fy);
-}
-
-// What is known of a text at one place within a pixel: the pixels it
-// changed on a white ground (box, relative to the whole pixel at or left of
-// and above its top left corner) and what they became; refused where its
-// ink may have reached beyond the part of the ground looked at, or the
-// ground there was not white.
-struct Stamp {
-    // Seen once (most texts drawn once are drawn only once: a help page, a
-    // dialog's labels), kept, or left to the painter.
-    enum class State { Seen, Kept, Refused } state = State::Seen;
-    QRect box;
-    std::vector<QRgb> pixels;
-};
-
-} // namespace
-
 struct PainterSurface::KeptText {
     QHash<QString, double> widths;
     QHash<QString, std::vector<double>> places; // of formula text, see textPlaces
     qsizetype placed = 0; // the characters places holds
     QHash<QString, QStaticText> texts;
     QRawFont font; // the font itself, without the fonts filling in for it
-    QHash<StampKey, Stamp> stamps;
-    size_t stampPixels = 0; // the pixels the stamps hold
 };
 
 namespace {
@@ -754,177 +717,7 @@ void PainterSurface::doText(const QString& text, double x, double y)
         m_painter.drawText(QPointF(x, y), text);
         return;
     }
-    const QPointF at(x, y - ascent);
-    if (!stampText(*laid, at, QPointF(t.dx(), t.dy())))
-        m_painter.drawStaticText(at, *laid);
-}
-
-namespace {
-
-constexpr QRgb white = 0xffffffff;
-
-// A glyph's antialiased edge may touch a pixel so lightly that on white it
-// stays white, but not on another ground; such pixels lie next to the ones
-// the glyph did change. A text's pixels are copied in only where the ground
-// is white this far round the ones it changed.
-constexpr int rim = 2;
-
-bool allWhite(const QImage& picture, const QRect& box)
-{
-    // Every bit of every pixel set, row by row: the ground of every text is
-    // looked at on every paint, and the loop goes several pixels a step.
-    const uchar* bits = picture.constBits();
-    const qsizetype stride = picture.bytesPerLine();
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(bits + y * stride) + box.left();
-        QRgb all = white;
-        for (int x = 0; x < box.width(); ++x)
-            all &= row[x];
-        if (all != white)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
-
-bool PainterSurface::stampText(const QStaticText& laid, QPointF at, QPointF shift)
-{
-    // The frame's texts are mostly drawn on the white ground of the margins,
-    // at the same places paint after paint, and blending their glyphs costs
-    // more than all the rest of the frame. On a white ground a text turns
-    // the same pixels into the same colours wherever it falls, as long as it
-    // falls at the same place within a pixel (the glyphs' positions are
-    // whole 1/64 pixels from its top left corner, which a whole pixel moves
-    // exactly): what the painter drew there once is kept, and copied in from
-    // then on where the ground under it is white again. Anything else the
-    // painter draws.
-    if (!m_textSought) {
-        m_textSought = true;
-        QImage* picture = rasterPicture(m_painter, m_textClip);
-        if (picture
-            && (picture->format() == QImage::Format_ARGB32_Premultiplied
-                || picture->format() == QImage::Format_RGB32))
-            m_textPicture = picture;
-    }
-    const QPen& pen = m_painter.pen();
-    if (!m_textPicture || !plainlyPainted(m_painter) || pen.style() == Qt::NoPen
-        || pen.brush().style() != Qt::SolidPattern || !(at.x() >= 0.0 && at.y() >= 0.0)
-        || at.x() > 1e6 || at.y() > 1e6)
-        return false;
-    const QImage& picture = *m_textPicture;
-    // The text's corner in the picture's pixels: the painter's whole-pixel
-    // shift moves the glyphs and the pixels they give alike.
-    const double left = std::floor(at.x()) + shift.x();
-    const double top = std::floor(at.y()) + shift.y();
-    if (!(left <= 1e6 && top <= 1e6))
-        return false;
-    // Where the painter may draw the text: within its clip and the picture.
-    auto drawable = [&](const QRect& r) {
-        if (!picture.rect().contains(r))
-            return false;
-        for (const QRect& c : m_textClip)
-            if (c.contains(r))
-                return true;
-        return false;
-    };
-
-    const StampKey key { laid.text(), pen.color().rgba(), int(m_painter.renderHints()),
-        int(picture.format()), m_painter.device()->devType(), at.x() - std::floor(at.x()),
-        at.y() - std::floor(at.y()) };
-    auto& stamps = m_kept->stamps;
-    auto kept = stamps.find(key);
-    if (kept == stamps.end()) {
-        // A long help page draws many texts; the store stays small.
-        if (stamps.size() >= 4096) {
-            stamps.clear();
-            m_kept->stampPixels = 0;
-        }
-        stamps.insert(key, Stamp());
-        return false;
-    }
-    if (kept->state != Stamp::State::Seen) {
-        const QRect box = kept->box.translated(int(left), int(top));
-        if (kept->state == Stamp::State::Refused || !drawable(box.adjusted(-rim, -rim, rim, rim))
-            || !allWhite(picture, box.adjusted(-rim, -rim, rim, rim)))
-            return false;
-        // The painter holds the same pixels; bits() would detach a shared
-        // picture from them.
-        uchar* bits = const_cast<uchar*>(picture.constBits());
-        const QRgb* from = kept->pixels.data();
-        for (int y = box.top(); y <= box.bottom(); ++y, from += box.width())
-            std::memcpy(reinterpret_cast<QRgb*>(bits + y * picture.bytesPerLine()) + box.left(),
-                from, sizeof(QRgb) * box.width());
-        return true;
-    }
-
-    // The second time: the painter draws the text, and the pixels it changed
-    // are kept where they were all white before, a rim around them too.
-    // Ink reaches a few pixels beyond the text's box at most; a rim more is
-    // looked at, and ink up to that edge may have gone on beyond it.
-    constexpr int reach = 4;
-    const QRect ground = QRect(int(left) - reach - rim, int(top) - reach - rim,
-        int(std::ceil(std::min(textWidth(laid.text()), 1e6))) + 2 * (reach + rim) + 1,
-        int(std::ceil(m_metrics.height())) + 2 * (reach + rim) + 1)
-                             .intersected(picture.rect());
-    // A ground that is not white at the text's own corner (a dialog's) is
-    // left to the painter at once, without looking further.
-    if (!drawable(ground)
-        || reinterpret_cast<const QRgb*>(picture.constScanLine(int(top)))[int(left)] != white)
-        return false;
-    std::vector<QRgb> before;
-    before.reserve(size_t(ground.width()) * size_t(ground.height()));
-    for (int y = ground.top(); y <= ground.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + ground.left();
-        before.insert(before.end(), row, row + ground.width());
-    }
-    m_painter.drawStaticText(at, laid);
-    // The box of the pixels it changed: each row's first and last.
-    QRect changed;
-    for (int y = ground.top(); y <= ground.bottom(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y)) + ground.left();
-        const QRgb* was = before.data() + size_t(y - ground.top()) * size_t(ground.width());
-        int first = 0;
-        while (first < ground.width() && row[first] == was[first])
-            ++first;
-        if (first == ground.width())
-            continue;
-        int last = ground.width() - 1;
-        while (row[last] == was[last])
-            --last;
-        changed |= QRect(ground.left() + first, y, last - first + 1, 1);
-    }
-    Stamp stamp;
-    const QRect around = changed.adjusted(-rim, -rim, rim, rim);
-    // A text that changed nothing may still have touched pixels it would
-    // change on another ground: it is left to the painter.
-    bool usable = !changed.isNull() && ground.adjusted(1, 1, -1, -1).contains(around);
-    for (int y = around.top(); usable && y <= around.bottom(); ++y) {
-        const QRgb* row = before.data() + size_t(y - ground.top()) * size_t(ground.width())
-            + (around.left() - ground.left());
-        for (int x = 0; x < around.width(); ++x)
-            usable = usable && row[x] == white;
-    }
-    stamp.state = usable ? Stamp::State::Kept : Stamp::State::Refused;
-    if (usable) {
-        stamp.pixels.reserve(size_t(changed.width()) * size_t(changed.height()));
-        for (int y = changed.top(); y <= changed.bottom(); ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-            stamp.pixels.insert(
-                stamp.pixels.end(), row + changed.left(), row + changed.right() + 1);
-        }
-        stamp.box = changed.translated(-int(left), -int(top));
-    }
-    // The pixels kept stay within a fixed number (a frame's texts take some
-    // tens of thousands).
-    constexpr size_t keptpixels = 1 << 21;
-    if (m_kept->stampPixels + stamp.pixels.size() > keptpixels) {
-        stamps.clear();
-        m_kept->stampPixels = 0;
-    }
-    m_kept->stampPixels += stamp.pixels.size();
-    stamps.insert(key, std::move(stamp));
-    return true;
+    m_painter.drawStaticText(QPointF(x, y - ascent), *laid);
 }
 
 void PainterSurface::doRotatedText(

@@ -22,7 +22,6 @@ class StrokeRaster;
 // font sizes are pixel sizes of that device, never below 1. Any line, shape
 // or text whose coordinates are not finite is dropped (and counted), so a
 // bad number in a curve can never reach the painter.
-class QStaticText;
 
 class Surface {
 public:
@@ -203,11 +202,6 @@ private:
     // raster or the painter is to draw it.
     bool lineDirectly(double x1, double y1, double x2, double y2);
     bool polylineDirectly(const QPointF* points, int n);
-    // The laid-out text drawn with its top left corner at (the painter
-    // shifting by whole device pixels, shift, and no more) from the pixels it
-    // gave on a white ground before, or drawn and its pixels kept; false
-    // where the painter is to draw it.
-    bool stampText(const QStaticText& laid, QPointF at, QPointF shift);
 
     QPainter& m_painter;
     bool m_rasterSought = false;
@@ -215,9 +209,6 @@ private:
     QRgb m_strokeRgb = 0; // the colour, as the stroke raster takes it
     bool m_fillSought = false;
     std::unique_ptr<RectFill> m_fill;
-    bool m_textSought = false;
-    QImage* m_textPicture = nullptr; // the raster picture texts are stamped on
-    std::vector<QRect> m_textClip;
     // The plot frame measures hundreds of texts per paint (formula text is
     // placed letter by letter at the width of what comes before), and a
     // QFontMetricsF built and shaped afresh for each costs far more than the

@@ -1,3 +1,5 @@
+#include "guardedpicture.h"
+
 #include "render/chemtext.h"
 #include "render/surface.h"
 
@@ -55,6 +57,42 @@ TEST(PainterSurfaceText, MeasuresAndDrawsWithTheCurrentFont)
     painter.end();
     const auto [first, last] = inkedColumns(image);
     EXPECT_NEAR(last - first, width, 0.15 * width);
+}
+
+// Texts whose top lies just below the picture (a legend row running past the
+// bottom) or run off its right edge, drawn paint after paint as a window's
+// repaints or a picture saved twice draw them: nothing past the picture's
+// last pixel is read (the picture lies between pages that allow no access),
+// and what shows of them is what the painter draws.
+TEST(PainterSurfaceText, TextsRunningOffThePictureTouchNothingBeyondIt)
+{
+    GuardedPicture guarded(512, 150, QImage::Format_ARGB32_Premultiplied, 1 << 16);
+    QImage& picture = guarded.image();
+    const auto draw = [](Surface& g) {
+        g.setTextSize(12);
+        const double ascent = g.textAscent();
+        for (int below = 0; below <= 5; ++below)
+            g.drawText(QStringLiteral("pH = 7.00"), 20.0 + 60 * below, 150 + below + ascent);
+        g.drawText(QStringLiteral("Fe3+ / Fe2+"), 490.5, 140.25);
+        g.drawText(QStringLiteral("E / V"), 3.0, 149.5 + ascent);
+    };
+    QImage expected(512, 150, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        painter.setClipRect(expected.rect()); // the painter's own way with texts
+        PainterSurface g(painter);
+        draw(g);
+    }
+    for (int paint = 1; paint <= 3; ++paint) {
+        picture.fill(Qt::white);
+        {
+            QPainter painter(&picture);
+            PainterSurface g(painter);
+            draw(g);
+        }
+        EXPECT_EQ(picture, expected) << "paint " << paint;
+    }
 }
 
 // A row is left out only where nothing of its text could reach the picture.
@@ -269,14 +307,13 @@ QImage paintOnGround(const std::vector<PlacedText>& texts, const Ground& ground,
     return image;
 }
 
-// A text drawn again at the same place within a pixel is copied from the
-// pixels it gave on a white ground before. The copy must give what the
-// painter gives whatever lies around it: other texts' ink close by, a ground
-// that is not white under or next to part of it, light colours whose
-// faintest edge pixels stay white on white, a text running off the picture,
-// the same text in another colour, and a ground that was not white the first
-// time a text was drawn but is later, or the other way round.
-TEST(PainterSurfaceText, CopiedTextsMatchThePainterOnAnyGround)
+// A text drawn again, from its kept layout, gives what the painter gives
+// whatever lies around it: other texts' ink close by, a ground that is not
+// white under or next to part of it, light colours whose faintest edge
+// pixels stay white on white, a text running off the picture, the same text
+// in another colour, and a ground that was not white the first time a text
+// was drawn but is later, or the other way round.
+TEST(PainterSurfaceText, RedrawnTextsMatchThePainterOnAnyGround)
 {
     const std::vector<PlacedText> texts = {
         { "pH 7.00", 40.3, 60.75, Qt::black },
@@ -298,8 +335,8 @@ TEST(PainterSurfaceText, CopiedTextsMatchThePainterOnAnyGround)
         { "one light pixel beside the light text", QColor(250, 250, 250), QRectF(38, 75, 1, 1) },
     };
     // Every ground after every other, twice over, so that what was kept on
-    // one is copied, or must not be, onto the next; then the same shifted
-    // down by whole pixels, as a window's canvas is.
+    // one is drawn again on the next; then the same shifted down by whole
+    // pixels, as a window's canvas is.
     for (int shift : { 0, 31 })
         for (int round = 1; round <= 2; ++round)
             for (const Ground& ground : grounds) {
