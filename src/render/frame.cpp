@@ -67,6 +67,27 @@ QString traceArguments(const QString& xtitle, const QString& ytitle, float lower
         .join(QStringLiteral(", "));
 }
 
+double legendSize(Surface& g, const QStringList& entries, double x)
+{
+    const double saved = g.textSize();
+    const double room = double(M.plotwidth) - std::max(2.0, 3.0 * double(M.scale)) - x;
+    double widest = 0.0;
+    for (const QString& entry : entries)
+        widest = std::max(widest, chemwidth(g, entry));
+    double size = saved;
+    // Text widths follow the size only roughly (hinting): step down until the
+    // widest entry is measured inside.
+    while (size > 1.0 && widest > room) {
+        size = std::max(1.0, std::min(size - 1.0, std::floor(size * room / widest)));
+        g.setTextSize(size);
+        widest = 0.0;
+        for (const QString& entry : entries)
+            widest = std::max(widest, chemwidth(g, entry));
+    }
+    g.setTextSize(saved);
+    return size;
+}
+
 void rightFractionScale(Surface& g)
 {
     const int T = tickLength();

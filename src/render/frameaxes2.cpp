@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace framedetail;
 
@@ -132,25 +133,38 @@ void lStyle(Surface& g, const QString& ytitle, float uppery)
     if (family != plottypes::Renderer::MasterIon && family != plottypes::Renderer::Redox)
         return;
     const double th = g.textHeight();
-    int row = 0;
-    auto drawRow = [&](const QString& name) {
-        drawchem(g, u' ' + name, xscreen(1), yscreen(0) + th * (1.5 * row + 1));
-        ++row;
+    struct Row {
+        QString name;
+        int colour; // palette index, -1 the frame colour
+        double y;
+    };
+    std::vector<Row> rows;
+    auto addRow = [&](const QString& name, int colour) {
+        rows.push_back({ u' ' + name, colour, yscreen(0) + th * (1.5 * rows.size() + 1) });
     };
     if (family == plottypes::Renderer::MasterIon)
-        drawRow(M.mastername(seriesIndex(M.seriescount)));
+        addRow(M.mastername(seriesIndex(M.seriescount)), -1);
     for (int k = 1; k <= seriesIndex(M.seriescount); ++k) {
         const int n = speciesRows(k);
-        for (int l = 0; l <= n; ++l) {
-            g.setColor(palettecolor(l));
-            drawRow(M.speciesnames(l, k));
-        }
-        if (M.otherconc(k) > 0) {
-            g.setColor(palettecolor(std::clamp(M.nsteps(k), 0, 64) + 1));
-            drawRow(M.othername(k));
-        }
-        ++row; // one empty row between series
+        for (int l = 0; l <= n; ++l)
+            addRow(M.speciesnames(l, k), l);
+        if (M.otherconc(k) > 0)
+            addRow(M.othername(k), std::clamp(M.nsteps(k), 0, 64) + 1);
+        addRow(QString(), -2); // one empty row between series
     }
+    QStringList names;
+    for (const Row& r : rows)
+        names << r.name;
+    const double size = g.textSize();
+    g.setTextSize(legendSize(g, names, xscreen(1)));
+    for (const Row& r : rows) {
+        if (r.colour == -2)
+            continue;
+        if (r.colour >= 0)
+            g.setColor(palettecolor(r.colour));
+        drawchem(g, r.name, xscreen(1), r.y);
+    }
+    g.setTextSize(size);
 }
 
 // The plot title of the family and the answer of a Solve type above the plot.

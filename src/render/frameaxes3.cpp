@@ -183,16 +183,23 @@ void speciesFractionAxis(Surface& g, const QString& ytitle)
 {
     rotatedTitle(g, ytitle, M.xoffset + g.textAscent(), frameColor());
     const double th = g.textHeight();
+    QStringList names;
+    for (int k = 1; k <= seriesIndex(M.seriescount); ++k)
+        for (int l = 0; l <= speciesRows(k); ++l)
+            names << u' ' + M.speciesnames(l, k);
+    const double size = g.textSize();
+    g.setTextSize(legendSize(g, names, xscreen(1)));
     int r = 0;
+    int at = 0;
     for (int k = 1; k <= seriesIndex(M.seriescount); ++k) {
         const int n = speciesRows(k);
         for (int l = 0; l <= n; ++l) {
             g.setColor(palettecolor(l));
-            drawchem(
-                g, u' ' + M.speciesnames(l, k), xscreen(1), yscreen(0) + th * (1.5 * (l + r) + 1));
+            drawchem(g, names[at++], xscreen(1), yscreen(0) + th * (1.5 * (l + r) + 1));
         }
         r += n + 2;
     }
+    g.setTextSize(size);
     fractionScale(g);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 class Surface;
 
@@ -51,6 +52,13 @@ constexpr int maxIntervals = 50;
 // lines of the chain write them.
 QString traceArguments(const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
     float lowery, float uppery, const QString& secondtitle);
+
+// The text size at which every one of the legend entries, drawn with
+// drawchem from x, ends inside the picture a small gap short of its right
+// edge: the current size while they all fit, else as much smaller as the
+// widest entry needs (never below one pixel). A long species name ("MnO4-2")
+// right of a narrow margin would otherwise run off the picture.
+double legendSize(Surface& g, const QStringList& entries, double x);
 
 // Right-hand fraction scale 1.0 (top) .. 0.0 (bottom) of the titrations that
 // also show species fractions: ticks on the right edge, labels outside it.

@@ -576,8 +576,12 @@ TEST_F(FrameTest, LStyleSpeciesLegendOfMasterIonAndRedoxPlots)
                 EXPECT_EQ(op.color, r.colour) << r.row;
             }
         }
-        // one blank after the right edge
-        EXPECT_NEAR(textsAt(y).front().x1, right + 0.5 * th, 1e-3) << r.row;
+        // One blank after the right edge, at the size at which the widest
+        // name (" AgCl2-", seven characters) ends inside the picture: the 35
+        // px left of it after a 3 px gap at this margin hold it at 10 px.
+        const Op first = textsAt(y).front();
+        EXPECT_EQ(first.textSize, 10) << r.row;
+        EXPECT_NEAR(first.x1, right + 0.5 * first.textSize, 1e-3) << r.row;
     }
     EXPECT_TRUE(lineText(top + th * (1.5 * 4 + 1), right).isEmpty());
 
