@@ -10,6 +10,7 @@ namespace {
 hooks::MessageHandler messageHandler;
 hooks::CanvasSize canvasSizeFn;
 hooks::Repaint repaintFn;
+int held = 0; // HeldMessages alive
 }
 
 namespace hooks {
@@ -22,7 +23,9 @@ MessageHandler setMessageHandler(MessageHandler handler)
 
 void message(const QString& text)
 {
-    if (messageHandler)
+    if (held > 0)
+        messagelater(text);
+    else if (messageHandler)
         messageHandler(text);
     else
         qWarning().noquote() << text;
@@ -40,6 +43,16 @@ void messagelater(const QString& text)
             for (const QString& t : texts)
                 message(t);
         });
+}
+
+HeldMessages::HeldMessages()
+{
+    ++held;
+}
+
+HeldMessages::~HeldMessages()
+{
+    --held;
 }
 
 CanvasSize setCanvasSize(CanvasSize fn)

@@ -19,6 +19,19 @@ void message(const QString& text);
 // save) is over; a text already waiting is not added again.
 void messagelater(const QString& text);
 
+// While one of these lives, message() holds its text for messagelater
+// instead of showing it. A paint holds its messages: a modal box opened in
+// the middle of a paint runs a nested event loop there, which can start
+// another paint of the same widget (Qt refuses it) or change the model the
+// paint is reading. Nests; the texts wait for the event loop either way.
+class HeldMessages {
+public:
+    HeldMessages();
+    ~HeldMessages();
+    HeldMessages(const HeldMessages&) = delete;
+    HeldMessages& operator=(const HeldMessages&) = delete;
+};
+
 // The size of the main window's plot canvas, for setgeometry(). Installed by
 // the shell; without it the last known size is kept.
 using CanvasSize = std::function<void(int& width, int& height)>;

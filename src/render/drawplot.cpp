@@ -1,5 +1,6 @@
 #include "render/renderers.h"
 
+#include "core/hooks.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
 #include "render/surface.h"
@@ -8,6 +9,9 @@
 
 void drawplot(Surface& g)
 {
+    // What a calculator has to say while the plot is drawn is shown after the
+    // paint, print or save, never from inside it.
+    const hooks::HeldMessages held;
     switch (plottypes::info(M.plottype).renderer) {
     case plottypes::Renderer::AcidBase:
         return display(g);

@@ -232,6 +232,9 @@ void Window1::placecontrols()
 void Window1::Event_Paint(Surface& g)
 {
     trace(QStringLiteral("Window1.Paint"));
+    // A message box opened from inside the paint would run a nested event
+    // loop in it: messages wait until the paint is over.
+    const hooks::HeldMessages held;
     paintground(g);
 
     const int t = m_blankonce ? plottypes::BlankCanvas : M.plottype;

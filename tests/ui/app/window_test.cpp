@@ -5,8 +5,11 @@
 #include "ui/app/menu.h"
 #include "ui/app/window1.h"
 #include "ui/app/windowintro.h"
+#include "ui/common/userio.h"
 
+#include "core/hooks.h"
 #include "core/module1.h"
+#include "core/plottypes.h"
 #include "core/table.h"
 #include "render/geometry.h"
 #include "render/surface.h"
@@ -98,6 +101,56 @@ TEST_F(MainWindow, GrabbedCanvasShowsTheStartText)
     EXPECT_EQ(darkpixels(image, QRect(0, 150, 1024, 618)), 0);
     EXPECT_EQ(darkpixels(image, QRect(600, 0, 424, 150)), 0);
     EXPECT_EQ(image.pixel(700, 400), qRgb(255, 255, 255));
+}
+
+// A calculator's message raised while the canvas paints (a stacked
+// metal-ligand titration whose complexes' charges lie beyond the activity
+// table) waits until the paint is over: a modal box opened inside a paint
+// runs an event loop in the middle of it.
+TEST_F(MainWindow, NoMessageBoxOpensDuringAPaint)
+{
+    const hooks::MessageHandler handler
+        = hooks::setMessageHandler([](const QString& text) { userio::showmessage(text); });
+    bool painting = false;
+    QStringList during, after;
+    const userio::Answerer answerer = userio::setAnswerer([&](const userio::Request& r) {
+        (painting ? during : after) << r.text;
+        return userio::Answer {};
+    });
+    M.plottype = plottypes::StackedTitrationKf;
+    M.nsteps(1) = 5;
+    for (int k = 1; k <= 5; ++k)
+        M.kf(k, 1) = 1e3;
+    M.metalcharge(1) = 2;
+    M.ligandcharge(1) = -3; // ML5 carries -13
+    M.metalconc(1) = 0.1f;
+    M.ligandconc(1) = 0.1f;
+    M.volume0(1) = 50.0f;
+    M.alphan(1) = 1.0f;
+    M.activity(1) = 1;
+    M.ionicstrength(1) = 0.1f;
+
+    painting = true;
+    window()->Canvas1()->grab();
+    painting = false;
+    EXPECT_EQ(during.join(u'|').toStdString(), "");
+    EXPECT_EQ(after.join(u'|').toStdString(), "") << "not before the event loop runs again";
+    QCoreApplication::processEvents();
+    // One box for the fifteen titrations of the one system.
+    EXPECT_EQ(after.join(u'|').toStdString(),
+        "ML5 complex charge of -13 is too large for activity corrections!");
+    // The corrections are off for the series from then on: the next paint
+    // says nothing.
+    EXPECT_EQ(M.activity(1), 0);
+    painting = true;
+    window()->Canvas1()->grab();
+    painting = false;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(during.join(u'|').toStdString(), "");
+    EXPECT_EQ(after.size(), 1);
+
+    userio::setAnswerer(answerer);
+    hooks::setMessageHandler(handler);
 }
 
 TEST_F(MainWindow, ToggleCanvasBlanksThePlotUntilTheNextRepaint)
