@@ -11,6 +11,11 @@ Rgb palettergb(int k)
     return M.palette(((k % n) + n) % n);
 }
 
+void copyseries(Module1& m, int from, int to)
+{
+    eachseriestable([&m, from, to](auto table) { (m.*table).copylast(from, to); });
+}
+
 void startvalues(Module1& m)
 {
     m.eol = QStringLiteral("\r\n");

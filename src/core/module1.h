@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <tuple>
 
 // A colour as 0xAARRGGBB, the layout of QRgb, so the model needs no Qt Gui.
 using Rgb = std::uint32_t;
@@ -294,6 +295,32 @@ struct Module1 {
 
 // The one shared instance.
 extern Module1 M;
+
+// Calls f(p) with the member pointer p of every per-series table: the tables
+// whose last index is the series (0..maxseries), so that one series, or every
+// series, can be copied from one model into another. A new per-series table
+// is added here too.
+template <typename F> void eachseriestable(F&& f)
+{
+    static constexpr std::tuple members { &Module1::conc, &Module1::titrantconc,
+        &Module1::titrantkind, &Module1::volume0, &Module1::protonatedcharge,
+        &Module1::spectatorcharge, &Module1::kw, &Module1::hchosen, &Module1::kalog,
+        &Module1::metalconc, &Module1::ligandconc, &Module1::metalcharge, &Module1::ligandcharge,
+        &Module1::alphan, &Module1::sidefactor, &Module1::lchosen, &Module1::plentry,
+        &Module1::kflog, &Module1::mastername, &Module1::othername, &Module1::otherconc,
+        &Module1::klog, &Module1::ph, &Module1::refvolts, &Module1::noxidant,
+        &Module1::reductantrole, &Module1::elementspecies, &Module1::firstsolid, &Module1::activity,
+        &Module1::ionicstrength, &Module1::plotstyle, &Module1::nsteps, &Module1::protonslost,
+        &Module1::ligandsgained, &Module1::bufferligandcharge, &Module1::ka, &Module1::kf,
+        &Module1::speciesnames, &Module1::acidspecies, &Module1::katext, &Module1::kftext,
+        &Module1::buffertext, &Module1::kstext, &Module1::cvparams, &Module1::mastertext,
+        &Module1::redoxtext, &Module1::rtittext, &Module1::pourbaixtext, &Module1::masternum,
+        &Module1::redoxnum, &Module1::rtitnum, &Module1::pourbaixnum };
+    std::apply([&f](auto... p) { (f(p), ...); }, members);
+}
+
+// Makes series to of m a copy of series from, in every per-series table.
+void copyseries(Module1& m, int from, int to);
 
 // Colour of species or series index k as 0xAARRGGBB. The palette holds 16
 // colours while a plot may hold 20 series; every caller goes through here so

@@ -503,27 +503,6 @@ double titrationVolume(float E, int s, double veq)
     return veq * R / O;
 }
 
-void stackSeries()
-{
-    M.seriescount = 9;
-    for (int s = 1; s <= 9; ++s) {
-        M.ph(s) = float(s - 1);
-        if (s == 1)
-            continue;
-        M.reductantrole(s) = M.reductantrole(1);
-        M.refvolts(s) = M.refvolts(1);
-        M.conc(s) = M.conc(1);
-        M.titrantconc(s) = M.titrantconc(1);
-        M.volume0(s) = M.volume0(1);
-        M.nsteps(s) = M.nsteps(1);
-        M.noxidant(s) = M.noxidant(1);
-        M.firstsolid(s) = M.firstsolid(1);
-        for (int i = 1; i <= 6; ++i)
-            for (int k = 0; k <= 3; ++k)
-                M.rtitnum(k, i, s) = M.rtitnum(k, i, 1);
-    }
-}
-
 // ---------------------------------------------------------------- Pourbaix
 
 int pourbaixSpecies(float pH, float E, int s)

@@ -170,9 +170,6 @@ double oxidantElectrons(int s);
 // V_eq O / R (reductant in the buret). Not finite when undefined.
 double titrationVolume(float E, int s, double veq);
 
-// The stacked titration (40): series 1..9 copy series 1 at pH s - 1.
-void stackSeries();
-
 // ---- Pourbaix diagram (39) ----
 
 // The predominant species k (0..nsteps) of series s at pH and E (volts):

@@ -57,6 +57,20 @@ public:
     }
 
     long long upper(std::size_t dim = 0) const { return m_upper.at(dim); }
+
+    // Every element whose last index is from copied to the same place with
+    // last index to (a series' column of a per-series table).
+    void copylast(long long from, long long to)
+    {
+        const long long last = m_upper[Rank - 1];
+        if (from < 0 || from > last || to < 0 || to > last)
+            throw TableIndexError(
+                std::string(m_name) + ": column outside 0.." + std::to_string(last));
+        const std::size_t width = static_cast<std::size_t>(last + 1);
+        for (std::size_t lead = 0; lead < m_data.size(); lead += width)
+            m_data[lead + static_cast<std::size_t>(to)]
+                = m_data[lead + static_cast<std::size_t>(from)];
+    }
     const char* name() const { return m_name; }
     void fill(const T& v) { std::fill(m_data.begin(), m_data.end(), v); }
 

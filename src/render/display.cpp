@@ -4,6 +4,7 @@
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
 #include "render/speciescurves.h"
+#include "render/stackedseries.h"
 
 #include "core/activity.h"
 #include "core/fractions.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 // The acid-base plots, types 1-10: species fractions and log concentrations
@@ -181,28 +183,6 @@ void logconcplot(Surface& g, int n)
 
 // ------------------------------------------------------------ titrations
 
-// Fifteen titrations of the acid of series 1, 10^0.5 down to 10^-6.5 mol/L,
-// each titrant as concentrated as its acid. They stay in the model.
-void stackseries()
-{
-    M.seriescount = 15;
-    for (int s = 1; s <= 15; ++s) {
-        M.titrantkind(s) = M.titrantkind(1);
-        M.kw(s) = M.kw(1);
-        M.protonatedcharge(s) = M.protonatedcharge(1);
-        M.spectatorcharge(s) = M.spectatorcharge(1);
-        M.hchosen(s) = M.hchosen(1);
-        M.volume0(s) = M.volume0(1);
-        M.ionicstrength(s) = M.ionicstrength(1);
-        M.activity(s) = M.activity(1);
-        M.nsteps(s) = M.nsteps(1);
-        for (int i = 1; i <= 6; ++i)
-            M.ka(i, s) = M.ka(i, 1);
-        M.conc(s) = s == 2 ? 1.0f : float(std::pow(10.0, (2 - s) * 0.5));
-        M.titrantconc(s) = M.conc(s);
-    }
-}
-
 // Equivalents (or mL) up to one beyond the last equivalence point of any
 // series. In mL a series without both concentrations has no volume and is
 // left out; when none has one the axis keeps the equivalents.
@@ -312,8 +292,9 @@ void titrationplot(Surface& g, int n)
         M.xoffset = float(M.plotwidth);
         M.plotheight = M.savedheight;
     }
+    std::optional<StackedSeries> stacked;
     if (type == plottypes::StackedTitrationPh)
-        stackseries();
+        stacked.emplace();
 
     const int count = drawnseries();
     const bool inml = M.xinml == 1;

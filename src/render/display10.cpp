@@ -4,6 +4,7 @@
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
 #include "render/speciescurves.h"
+#include "render/stackedseries.h"
 
 #include "core/activity.h"
 #include "core/fractions.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 // The metal-ligand plots, types 11-19: fractions and log concentrations of
@@ -109,27 +111,6 @@ void logconcplot(Surface& g, int n)
     axes(g, QStringLiteral("pL"), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f, M.ymax, QString());
 }
 
-// Fifteen titrations of the system of series 1, metal and ligand both from
-// 1 down to 10^-7 mol/L. They stay in the model.
-void stackseries()
-{
-    M.seriescount = 15;
-    for (int s = 1; s <= 15; ++s) {
-        M.nsteps(s) = M.nsteps(1);
-        M.alphan(s) = M.alphan(1);
-        M.sidefactor(s) = M.sidefactor(1);
-        M.metalcharge(s) = M.metalcharge(1);
-        M.ligandcharge(s) = M.ligandcharge(1);
-        M.volume0(s) = M.volume0(1);
-        M.ionicstrength(s) = M.ionicstrength(1);
-        M.activity(s) = M.activity(1);
-        for (int k = 1; k <= 6; ++k)
-            M.kf(k, s) = M.kf(k, 1);
-        M.ligandconc(s) = s == 1 ? 1.0f : float(std::pow(10.0, (1 - s) * 0.5));
-        M.metalconc(s) = M.ligandconc(s);
-    }
-}
-
 void titrationlabel(Surface& g, int s)
 {
     const QString text
@@ -144,8 +125,9 @@ void titrationplot(Surface& g, int n)
     M.ymin = 0.0f;
     if (type == plottypes::TitrateDistributionLigand)
         M.margin = 4;
+    std::optional<StackedSeries> stacked;
     if (type == plottypes::StackedTitrationKf)
-        stackseries();
+        stacked.emplace();
     const int count = drawnseries();
     const bool inml = M.xinml == 1;
 

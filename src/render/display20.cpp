@@ -4,13 +4,13 @@
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
 #include "render/speciescurves.h"
+#include "render/stackedseries.h"
 
 #include "core/activity.h"
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "core/numtext.h"
 #include "core/plottypes.h"
-#include "core/stackedks.h"
 #include "render/frame.h"
 #include "render/geometry.h"
 #include "render/surface.h"
@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -202,19 +203,6 @@ void logconcplot(Surface& g)
         M.ymax, QString());
 }
 
-// Fifteen titrations with the Ks of series 1, analyte and titrant both from
-// 1 down to 10^-7 mol/L. They stay in the model.
-void stackseries()
-{
-    M.seriescount = stackedks::seriescount;
-    for (int s = 1; s <= stackedks::seriescount; ++s) {
-        M.titrantconc(s) = stackedks::concentration(s);
-        M.conc(s) = M.titrantconc(s);
-        M.masternum(1, 1, s) = M.masternum(1, 1, 1);
-        M.volume0(s) = M.volume0(1);
-    }
-}
-
 void titrationlabel(Surface& g, int s, int count)
 {
     const QString text
@@ -228,8 +216,9 @@ void titrationlabel(Surface& g, int s, int count)
 void titrationplot(Surface& g, int n)
 {
     const int type = M.plottype;
+    std::optional<StackedSeries> stacked;
     if (type == plottypes::StackedTitrationKs)
-        stackseries();
+        stacked.emplace();
     const int count = drawnseries();
     const bool inml = M.xinml == 1;
     M.xmax = 0.0f;

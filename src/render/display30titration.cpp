@@ -10,11 +10,13 @@
 #include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
+#include "render/stackedseries.h"
 #include "render/surface.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -60,8 +62,9 @@ void redoxTitrationPlot(Surface& g)
     M.xmin = 0.0f;
     M.ymin = 0.0f;
     M.ymax = 0.0f;
+    std::optional<StackedSeries> stacked;
     if (type == plottypes::StackedTitrationE)
-        redox::stackSeries();
+        stacked.emplace();
 
     const int count = std::clamp(M.seriescount, 0, maxseries);
     std::array<double, maxseries + 1> veq {};

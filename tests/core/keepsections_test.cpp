@@ -190,7 +190,8 @@ TEST_F(KeepSections, EachCodeWritesItsGoldenRecord)
         { LogConcKa, acids, "keep-acidbase-logconc.txt" },
         { TitrateAcid, acids, "keep-acidbase-titration.txt" },
         { TitrateDistributionAcid, acids, "keep-acidbase-titration.txt" },
-        { StackedTitrationPh, acids, "keep-acidbase-titration.txt" },
+        // The stacked types list the fifteen titrations of series 1 they draw.
+        { StackedTitrationPh, acids, "keep-acidbase-stacked.txt" },
         { TitrateLogConcAcid, acids, "keep-acidbase-titration.txt" },
         { SolvePhDistribution, acids, "keep-acidbase-solveph.txt" },
         { SolvePhLogConc, acids, "keep-acidbase-solveph.txt" },
@@ -200,7 +201,7 @@ TEST_F(KeepSections, EachCodeWritesItsGoldenRecord)
         { LogConcKf, [] { copper(true); }, "keep-metalligand-logconc.txt" },
         { TitrateKf, [] { copper(true); }, "keep-metalligand-titration.txt" },
         { TitrateDistributionLigand, [] { copper(true); }, "keep-metalligand-titration.txt" },
-        { StackedTitrationKf, [] { copper(true); }, "keep-metalligand-titration.txt" },
+        { StackedTitrationKf, [] { copper(true); }, "keep-metalligand-stacked.txt" },
         { SolveLigandDistribution, solveligand, "keep-solveligand.txt" },
         { SolveLigandLogConc, solveligand, "keep-solveligand.txt" },
         { SolveDeltaDistribution, solvedelta, "keep-solvedelta.txt" },
@@ -237,13 +238,31 @@ TEST_F(KeepSections, NoChosenHydrogenIonGivesADefinedText)
 
 TEST_F(KeepSections, SolvePhWithOneSeriesAndNoAnswer)
 {
-    acids();
-    M.seriescount = 1;
-    M.answer = QStringLiteral(" No answer found.");
-    const QStringList lines = keeplines(plottypes::SolvePhLogConc);
-    ASSERT_GE(lines.size(), 3);
-    EXPECT_EQ(lines[2], "Acid ");
-    EXPECT_EQ(lines.last(), "Found pH = 0.000"); // the last line: no closing " "
+    // A Solve that found no pH is written as the plot shows it, never as an
+    // answer of 0.000; the answer line is the last, with no closing " ".
+    struct Case {
+        int activity;
+        const char* answer;
+        const char* line;
+    };
+    const Case cases[] = {
+        { 0, " No answer found.", "Found pH = No answer found." },
+        { 1, " No answer found.", "Found -log[H+] = No answer found." },
+        { 0, "", "Found pH = No answer found." }, // no Solve has run
+        { 0, "4.568", "Found pH = 4.568" },
+        { 0, "0", "Found pH = 0.000" }, // a found pH of 0 is an answer
+    };
+    for (const Case& c : cases) {
+        resetmodel();
+        acids();
+        M.seriescount = 1;
+        M.activity(1) = c.activity;
+        M.answer = QString::fromUtf8(c.answer);
+        const QStringList lines = keeplines(plottypes::SolvePhLogConc);
+        ASSERT_GE(lines.size(), 3);
+        EXPECT_EQ(lines[2], "Acid ");
+        EXPECT_EQ(lines.last(), QString::fromUtf8(c.line)) << c.answer;
+    }
 }
 
 TEST_F(KeepSections, SolveDeltaWritesSeriesOneAndDaviesBeforeTheCharges)

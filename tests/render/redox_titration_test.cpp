@@ -341,20 +341,20 @@ TEST_F(RedoxTitrationTest, DistributionWithASolidReductant)
     EXPECT_FALSE(linesIn(g, palettecolor(4)).empty());
 }
 
-TEST_F(RedoxTitrationTest, StackedTitrationCopiesSeriesOne)
+TEST_F(RedoxTitrationTest, StackedTitrationDrawsSeriesOneAtNinePhValues)
 {
     M.xinml = 1;
     tinIron();
     M.ph(1) = 5.0f;
     M.seriescount = 1;
+    const Module1 before = M;
     const RecordingSurface g = draw(40);
-    EXPECT_EQ(M.seriescount, 9);
-    for (int s = 1; s <= 9; ++s) {
-        EXPECT_FLOAT_EQ(M.ph(s), float(s - 1));
-        EXPECT_FLOAT_EQ(M.rtitnum(0, 4, s), 0.732f);
-        EXPECT_EQ(M.noxidant(s), 1);
-        EXPECT_FLOAT_EQ(M.volume0(s), 50.0f);
-    }
+    // The nine titrations are drawn, not stored: the user's series stay.
+    EXPECT_EQ(M.seriescount, 1);
+    EXPECT_EQ(M.ph(1), 5.0f);
+    EXPECT_TRUE(M.ph == before.ph && M.rtitnum == before.rtitnum && M.conc == before.conc);
+    for (int s = 1; s <= 9; ++s)
+        EXPECT_FALSE(linesIn(g, palettecolor(s - 1)).empty()) << s;
     // Nine labels "pH = .00  " .. "pH = 8.00  " (the pattern "#.00" drops a
     // lone zero before the point), stacked up from the bottom with the
     // reductant in the flask: pH 8 lowest.

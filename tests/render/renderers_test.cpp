@@ -279,46 +279,58 @@ TEST_F(Renderers, StrongAcidWithAnAcidIsOneStraightLine)
     EXPECT_NEAR(all[0].x2, xscreen(1.0f), 0.01);
 }
 
-TEST_F(Renderers, StackedTypesWriteFifteenSeries)
+// The stacked titrations draw fifteen titrations of series 1's system at a
+// ladder of concentrations; the user's own series, series 1 among them, and
+// the series count stay as the user left them.
+TEST_F(Renderers, StackedTypesDrawFifteenSeriesOfTheirOwn)
 {
-    acid(1, 1, 3.16f);
-    paint(9);
-    EXPECT_EQ(M.seriescount, 15);
-    EXPECT_NEAR(M.conc(1), std::sqrt(10.0), 1e-5);
-    EXPECT_EQ(M.conc(2), 1.0f);
-    EXPECT_NEAR(M.conc(15), std::pow(10.0, -6.5), 1e-12);
-    EXPECT_EQ(M.titrantconc(7), M.conc(7));
-    EXPECT_EQ(M.ka(1, 15), M.ka(1, 1));
-    const auto stack = labels();
-    ASSERT_EQ(stack.size(), 15u);
-    EXPECT_EQ(stack.front().text, QStringLiteral("3.16e0 M   "));
-    EXPECT_EQ(stack.back().text, QStringLiteral("3.16e-7 M   "));
-    for (int s = 1; s <= 15; ++s)
-        EXPECT_GT(lines(palettecolor(s - 1)), 0) << "series " << s;
+    struct Case {
+        int type;
+        std::function<void()> setup;
+        const char* first; // label of series 1
+        const char* last; // label of series 15
+    };
+    const Case cases[] = {
+        // 10^0.5 down to 10^-6.5 mol/L, series 2 exactly 1.
+        { 9, [this] { acid(1, 1, 0.1f), acid(2, 2, 0.2f), acid(3, 3, 0.3f); }, "3.16e0 M   ",
+            "3.16e-7 M   " },
+        // 1 down to 10^-7 mol/L.
+        { 19, [this] { metal(1, { 16.45 }), metal(2, { 4 }, 0.2f), metal(3, { 5 }, 0.3f); },
+            "1.00e0 M   ", "1.00e-7 M   " },
+        { 24,
+            [this] {
+                precipitation(1, 0.1f, 8.3e-17f), precipitation(2, 0.2f), precipitation(3, 0.3f);
+            },
+            "1.00e0 M   ", "1.00e-7 M   " },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        resetmodel();
+        M.scale = 1.0f;
+        setgeometry(1024, 768);
+        c.setup();
+        M.seriescount = 3;
+        const Module1 before = M;
+        paint(c.type);
+        const auto stack = labels();
+        ASSERT_EQ(stack.size(), 15u);
+        EXPECT_EQ(stack.front().text, QString::fromUtf8(c.first));
+        EXPECT_EQ(stack.back().text, QString::fromUtf8(c.last));
+        for (int s = 1; s <= 15; ++s)
+            EXPECT_GT(lines(palettecolor(s - 1)), 0) << "series " << s;
+        EXPECT_EQ(M.seriescount, 3);
+        bool same = true;
+        eachseriestable([&](auto table) { same = same && M.*table == before.*table; });
+        EXPECT_TRUE(same) << "a series of the user's changed";
+    }
     // The labels stack up from the bottom right with a base titrant, series
     // 1 highest.
-    EXPECT_LT(stack.front().y1, stack.back().y1);
-
-    metal(1, { 16.45 });
-    paint(19);
-    EXPECT_EQ(M.seriescount, 15);
-    EXPECT_EQ(M.ligandconc(1), 1.0f);
-    EXPECT_NEAR(M.metalconc(15), 1e-7, 1e-12);
-    EXPECT_EQ(M.kf(1, 9), M.kf(1, 1));
-    EXPECT_EQ(labels().size(), 15u);
-    for (int s = 1; s <= 15; ++s)
-        EXPECT_GT(lines(palettecolor(s - 1)), 0) << "series " << s;
-
-    precipitation(1, 0.1f, 8.3e-17f);
-    M.seriescount = 1;
-    paint(24);
-    EXPECT_EQ(M.seriescount, 15);
-    EXPECT_NEAR(M.titrantconc(2), std::pow(10.0, -0.5), 1e-7);
-    EXPECT_EQ(M.conc(1), 1.0f);
-    EXPECT_EQ(M.masternum(1, 1, 15), 8.3e-17f);
-    EXPECT_EQ(M.volume0(15), 50.0f);
-    EXPECT_EQ(M.ymax, 17.0f);
-    EXPECT_EQ(labels().size(), 15u);
+    resetmodel();
+    M.scale = 1.0f;
+    setgeometry(1024, 768);
+    acid(1, 1);
+    paint(9);
+    EXPECT_LT(labels().front().y1, labels().back().y1);
 }
 
 TEST_F(Renderers, TwoPanelTitrationGivesTheGeometryBack)

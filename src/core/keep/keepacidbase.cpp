@@ -7,6 +7,7 @@
 #include "core/keep/keepframe.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
+#include "core/stacked.h"
 #include "core/textrows.h"
 
 #include <cmath>
@@ -43,21 +44,37 @@ void logconc(QStringList& lines)
         });
 }
 
-void titration(QStringList& lines)
+// One titration of the acid of series n, from the concentrations given.
+void titrationbody(QStringList& l, int n, float analyte, float titrant)
 {
-    keepframe(lines, 0, QStringLiteral("Acid Base Titration"), note, [](QStringList& l, int n) {
-        l << line("Initial analyte, mol/L = ", keepsingle(M.conc(n)));
-        l << line("Titrant, mol/L = ", keepsingle(M.titrantconc(n)));
-        l << (M.titrantkind(n) == 1 ? QStringLiteral("Titrate with strong base")
-                                    : QStringLiteral("Titrate with strong acid"));
-        keepka(l, n);
-        l << line("Fully protonated charge = ", keepint(M.protonatedcharge(n)));
-        l << line("Spectator ion charge = ", keepint(M.spectatorcharge(n)));
-        if (M.xinml == 1)
-            l << line("Initial volume, mL = ", keepsingle(M.volume0(n)));
-        if (M.activity(n) == 1)
-            keepdavies(l, n);
-    });
+    l << line("Initial analyte, mol/L = ", keepsingle(analyte));
+    l << line("Titrant, mol/L = ", keepsingle(titrant));
+    l << (M.titrantkind(n) == 1 ? QStringLiteral("Titrate with strong base")
+                                : QStringLiteral("Titrate with strong acid"));
+    keepka(l, n);
+    l << line("Fully protonated charge = ", keepint(M.protonatedcharge(n)));
+    l << line("Spectator ion charge = ", keepint(M.spectatorcharge(n)));
+    if (M.xinml == 1)
+        l << line("Initial volume, mL = ", keepsingle(M.volume0(n)));
+    if (M.activity(n) == 1)
+        keepdavies(l, n);
+}
+
+// The stacked titration draws fifteen titrations of series 1's acid at its
+// own ladder of concentrations, whatever the other series hold: the record
+// lists those, as the plot labels them.
+void titration(QStringList& lines, int code)
+{
+    const QString kind = QStringLiteral("Acid Base Titration");
+    if (plottypes::info(code).stacked) {
+        keepstackedframe(lines, 0, kind, stacked::acidbasecount, note, [](QStringList& l, int n) {
+            const float c = stacked::acidbaseconcentration(n);
+            titrationbody(l, 1, c, c);
+        });
+        return;
+    }
+    keepframe(lines, 0, kind, note,
+        [](QStringList& l, int n) { titrationbody(l, n, M.conc(n), M.titrantconc(n)); });
 }
 
 void solveph(QStringList& lines)
@@ -75,7 +92,7 @@ void solveph(QStringList& lines)
         lines << QStringLiteral(" ");
     }
     // The answer is the last series' solution, so its corrections decide.
-    const QString found = keeppattern(keepvalue(M.answer), QStringLiteral("-0.000"));
+    const QString found = keepanswer(M.answer, QStringLiteral("-0.000"));
     if (M.activity(count) == 1) {
         keepdavies(lines, count);
         lines << line("Found -log[H+] = ", found);
@@ -147,7 +164,7 @@ QStringList keepacidbase(int code)
         solvealpha(lines);
         break;
     default:
-        titration(lines);
+        titration(lines, code);
         break;
     }
     return lines;

@@ -2,6 +2,7 @@
 
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/solveph.h"
 
 #include <algorithm>
 
@@ -30,6 +31,15 @@ double keepvalue(const QString& text)
     return numtext::val(text);
 }
 
+QString keepanswer(const QString& answer, const QString& pattern)
+{
+    double value = 0.0;
+    if (numtext::readnumber(answer, value) == numtext::NumberRead::Number)
+        return numtext::format(value, pattern);
+    const QString text = answer.trimmed();
+    return text.isEmpty() ? QString::fromLatin1(noanswertext).trimmed() : text;
+}
+
 int keepseriescount()
 {
     return std::clamp(M.seriescount, 1, maxseries);
@@ -55,6 +65,19 @@ void keepframe(QStringList& lines, int titleslot, const QString& kind, const Kee
     for (int n = 1; n <= count; ++n) {
         lines << keepheading(kind, n);
         lines << note(n);
+        body(lines, n);
+        if (!closing.isNull())
+            lines << closing;
+    }
+}
+
+void keepstackedframe(QStringList& lines, int titleslot, const QString& kind, int count,
+    const KeepNote& note, const KeepBody& body, const QString& closing)
+{
+    lines << M.plottitle(titleslot);
+    for (int n = 1; n <= count; ++n) {
+        lines << kind + QStringLiteral(", series ") + keepint(n);
+        lines << note(1);
         body(lines, n);
         if (!closing.isNull())
             lines << closing;

@@ -24,6 +24,11 @@ QString keeppattern(double v, const QString& pattern);
 // The number a text begins with, 0 when it begins with none ("7.21 " reads
 // 7.21, " No answer found." reads 0).
 double keepvalue(const QString& text);
+// A Solve's answer as the plot shows it: the number through pattern when the
+// answer is one, else the Solve's own failure text (" No answer found.")
+// without its leading blank, never a made-up 0.000. Before any Solve has run
+// there is no answer either.
+QString keepanswer(const QString& answer, const QString& pattern);
 
 // ---- Frame ----
 // The number of series the record lists: seriescount held to 1..20.
@@ -43,6 +48,13 @@ using KeepNote = std::function<QString(int n)>;
 using KeepBody = std::function<void(QStringList& lines, int n)>;
 void keepframe(QStringList& lines, int titleslot, const QString& kind, const KeepNote& note,
     const KeepBody& body, const QString& closing = QStringLiteral(" "));
+
+// The frame of a stacked type, which draws count series of its own derived
+// from series 1: plottitle(titleslot), then for each n from 1 to count the
+// heading kind + ", series " + n, the note of series 1, body(lines, n) and
+// the closing line (as keepframe).
+void keepstackedframe(QStringList& lines, int titleslot, const QString& kind, int count,
+    const KeepNote& note, const KeepBody& body, const QString& closing = QStringLiteral(" "));
 
 // Sets the plot type for the life of the guard and restores it after, on
 // every path (the activity record computes as the activity dialog does).

@@ -2,7 +2,7 @@
 #include "core/keep/sections.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
-#include "core/stackedks.h"
+#include "core/stacked.h"
 
 namespace {
 
@@ -24,29 +24,25 @@ void titration(QStringList& lines, int typed, float conc, float titrant, float v
 // typed, the analyte and titrant concentrations and, with the axis in mL,
 // the initial volume; after the last series which curves the plot shows.
 //
-// The stacked titration (24) draws its own fifteen series with series 1's
-// constant and volume, whatever the model held before it was last drawn (the
-// dialog hides its concentration fields there and stores them empty): the
-// record lists those fifteen titrations as drawn, not the stored zeros.
+// The stacked titration (24) draws fifteen titrations of series 1's system
+// at its own ladder of concentrations, whatever the model holds in the other
+// series (and the dialog stores series 1's hidden concentration fields
+// empty): the record lists those fifteen titrations as drawn.
 QStringList keepprecipitation(int code)
 {
     const QString kind = QStringLiteral("Precipitation Titration");
+    const auto note = [](int n) { return M.kstext(0, n); };
     QStringList lines;
     if (plottypes::info(code).stacked) {
-        lines << M.plottitle(4);
-        for (int n = 1; n <= stackedks::seriescount; ++n) {
-            lines << kind + QStringLiteral(", series ") + keepint(n);
-            lines << M.kstext(0, n);
-            const float c = stackedks::concentration(n);
-            titration(lines, 1, c, c, M.volume0(1));
-            lines << QStringLiteral(" ");
-        }
-    } else {
-        keepframe(
-            lines, 4, kind, [](int n) { return M.kstext(0, n); },
-            [](QStringList& l, int n) {
-                titration(l, n, M.conc(n), M.titrantconc(n), M.volume0(n));
+        keepstackedframe(
+            lines, 4, kind, stacked::precipitationcount, note, [](QStringList& l, int n) {
+                const float c = stacked::ladderconcentration(n);
+                titration(l, 1, c, c, M.volume0(1));
             });
+    } else {
+        keepframe(lines, 4, kind, note, [](QStringList& l, int n) {
+            titration(l, n, M.conc(n), M.titrantconc(n), M.volume0(n));
+        });
     }
     if (M.plotanalyte == 1)
         lines << QStringLiteral("plot analyte");

@@ -2,6 +2,7 @@
 #include "core/keep/sections.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
+#include "core/stacked.h"
 
 #include <algorithm>
 
@@ -18,10 +19,10 @@ QString halfreaction(int r, int i, int j, int n)
 }
 
 // The lines of one series below its note: the reductant's species, concentration and half
-// reactions, the oxidant's, the pH, the reference electrode, the initial
-// volume while the axis is in mL, and the first of the two closing " "
-// lines (the frame writes the second).
-void series(QStringList& lines, int n)
+// reactions, the oxidant's, the pH (given), the reference electrode, the
+// initial volume while the axis is in mL, and the first of the two closing
+// " " lines (the frame writes the second).
+void series(QStringList& lines, int n, float ph)
 {
     // Rows 1..3 belong to the reductant.
     const int nsteps = keepsteps(n, 3);
@@ -51,7 +52,7 @@ void series(QStringList& lines, int n)
         lines << halfreaction(3 + j, last - j, last - j + 1, n);
     lines << QStringLiteral(" ");
 
-    lines << QStringLiteral("pH  = ") + keepsingle(M.ph(n));
+    lines << QStringLiteral("pH  = ") + keepsingle(ph);
     lines << QStringLiteral("reference voltage  = ") + keepsingle(M.refvolts(n));
     if (M.xinml == 1)
         lines << QStringLiteral("initial mL  = ") + keepsingle(M.volume0(n));
@@ -67,20 +68,19 @@ void series(QStringList& lines, int n)
 // with every field as typed; the oxidant's rows climb from its two lowest
 // states, as the dialog shows them.
 //
-// The stacked titration (40) holds only series 1: drawing it fills series
-// 2-9 with copies of series 1's numbers at other pH values but no texts, so
-// they are not written.
+// The stacked titration (40) draws nine titrations of series 1 at pH 0 to 8,
+// whatever the other series hold: the record lists those, as the plot
+// labels them.
 QStringList keepredoxtitration(int code)
 {
     const QString kind = QStringLiteral("Redox titration");
+    const auto note = [](int n) { return M.rtittext(0, 0, n); };
     QStringList lines;
     if (plottypes::info(code).stacked) {
-        lines << M.plottitle(5) << kind << M.rtittext(0, 0, 1);
-        series(lines, 1);
-        lines << QStringLiteral(" ");
+        keepstackedframe(lines, 5, kind, stacked::redoxcount, note,
+            [](QStringList& l, int n) { series(l, 1, stacked::redoxph(n)); });
         return lines;
     }
-    keepframe(
-        lines, 5, kind, [](int n) { return M.rtittext(0, 0, n); }, series);
+    keepframe(lines, 5, kind, note, [](QStringList& l, int n) { series(l, n, M.ph(n)); });
     return lines;
 }

@@ -6,9 +6,8 @@
 #include <algorithm>
 
 // Solve master ion: the master ion's name, the family's note, the species
-// equations of the last series and the answer "Found pCl = 2.000" (an
-// answer that is no number, " No answer found.", reads 0.000), then an
-// empty line.
+// equations of the last series and the answer "Found pCl = 2.000" (or, when
+// the Solve found none, "Found pCl = No answer found."), then an empty line.
 QStringList keepsolvemaster(int /*code*/)
 {
     const int n = keepseriescount();
@@ -19,7 +18,7 @@ QStringList keepsolvemaster(int /*code*/)
         M.datanote(2) };
     keepspeciesequations(lines, n, false);
     lines << QStringLiteral("Found p") + keepbarename(name) + QStringLiteral(" = ")
-            + keeppattern(keepvalue(M.answer), QStringLiteral("-0.000"));
+            + keepanswer(M.answer, QStringLiteral("-0.000"));
     lines << QString();
     return lines;
 }

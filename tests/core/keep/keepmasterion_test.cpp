@@ -209,8 +209,10 @@ TEST_F(KeepMasterIon, SolveMasterIonAnswerLine)
     const std::pair<const char*, const char*> cases[] = {
         { "2.000", "Found pCl = 2.000" },
         { "1.8919998", "Found pCl = 1.892" },
-        { " No answer found.", "Found pCl = 0.000" },
-        { "", "Found pCl = 0.000" },
+        // A Solve that found nothing says so, as the plot does; so does a
+        // record kept before any Solve ran.
+        { " No answer found.", "Found pCl = No answer found." },
+        { "", "Found pCl = No answer found." },
         { "-0.0004", "Found pCl = 0.000" }, // never "-0.000"
         { "-1.25", "Found pCl = -1.250" },
         { "7", "Found pCl = 7.000" },

@@ -41,7 +41,7 @@ protected:
 
 TEST_F(KeepRedoxTitration, TinWithIronAsTheDialogStoredIt)
 {
-    for (int type : { 33, 34, 40 }) {
+    for (int type : { 33, 34 }) {
         SCOPED_TRACE(type);
         M.seriescount = 1;
         M.xinml = 1;
@@ -130,24 +130,37 @@ TEST_F(KeepRedoxTitration, GapsAndSeveralSeries)
     EXPECT_EQ(keeplines(plottypes::TitrateE), expected);
 }
 
-// Drawn, the stacked titration holds nine series, of which it filled 2-9
-// with copies of series 1's numbers and no texts: only series 1 is written.
-TEST_F(KeepRedoxTitration, StackedTitrationWritesOnlyTheSeriesWithData)
+// The stacked titration draws nine titrations of series 1 at pH 0 to 8,
+// whatever the other series hold: the record lists those nine, each with
+// series 1's species, note and numbers and the pH its label shows.
+TEST_F(KeepRedoxTitration, StackedTitrationListsTheNineTitrationsDrawn)
 {
-    M.seriescount = 9;
+    M.seriescount = 1; // not drawn yet
+    M.xinml = 1;
+    M.plottitle(5) = QStringLiteral("Titration of Sn+2 with Fe+3");
     put(1, { "Sn+2", "Sn+4", "", "", "Fe+3", "Fe+2", "", "" },
-        { { 1, { "2", "0", "0", "0.139" } }, { 4, { "1", "0", "0", ".732" } } });
-    for (int s = 2; s <= 9; ++s) {
-        M.nsteps(s) = 1;
-        M.noxidant(s) = 1;
-        M.ph(s) = float(s - 1);
-    }
+        { { 1, { "2", "0", "0", "0.139" } }, { 4, { "1", "0", "0", ".732" } } },
+        "Titration of Sn+2 with Fe+3");
+    M.ph(1) = 3.5f; // the user's own pH, not one the plot draws
+    put(2, { "X", "", "", "", "", "", "", "" }, {}, "another system");
     const QStringList lines = keeplines(plottypes::StackedTitrationE);
-    EXPECT_EQ(lines.count(QStringLiteral("Redox titration")), 1);
-    EXPECT_FALSE(lines.join(u'|').contains(QStringLiteral("series")));
-    EXPECT_EQ(lines.count(QStringLiteral("Reductant (gets oxidized)")), 1);
-    EXPECT_EQ(lines.size(), 19); // the 20 lines of one series, less "initial mL"
+    // The title, then nine blocks of the 19 lines of one series.
+    ASSERT_EQ(lines.size(), 1 + 9 * 19);
+    EXPECT_EQ(lines[0], "Titration of Sn+2 with Fe+3");
+    for (int n = 1; n <= 9; ++n) {
+        const QStringList block = lines.mid(1 + (n - 1) * 19, 19);
+        EXPECT_EQ(block[0], QStringLiteral("Redox titration, series %1").arg(n));
+        EXPECT_EQ(block[1], "Titration of Sn+2 with Fe+3");
+        EXPECT_EQ(block[4], "Sn+4");
+        EXPECT_EQ(block[6], "Sn+4 + 2 e- + 0 H+ = Sn+2 + 0 H2O, Eo = 0.139");
+        EXPECT_EQ(block[12], "Fe+3 + 1 e- + 0 H+ = Fe+2 + 0 H2O, Eo = .732");
+        EXPECT_EQ(block[14], QStringLiteral("pH  = %1").arg(n - 1));
+        EXPECT_EQ(block[16], "initial mL  = 50");
+    }
+    EXPECT_FALSE(lines.contains(QStringLiteral("another system")));
+    EXPECT_FALSE(lines.contains(QStringLiteral("pH  = 3.5")));
 
-    // The same series overlaid in the titration proper are all written.
+    // The same series overlaid in the titration proper are written as held.
+    M.seriescount = 9;
     EXPECT_EQ(keeplines(plottypes::TitrateE).count(QStringLiteral("Reductant (gets oxidized)")), 9);
 }

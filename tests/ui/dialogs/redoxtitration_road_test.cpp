@@ -106,10 +106,10 @@ TEST_F(RRoad, StackedTypeNamesItsFilesAfterTheTitrationNote)
         QStringLiteral("Titration of Sn+2 with Fe+3.png"));
     EXPECT_EQ(output::defaultFileName(QStringLiteral(".pdf")),
         QStringLiteral("Titration of Sn+2 with Fe+3.pdf"));
-    // Drawn, the stacked type holds nine series; the dialog offers no way
-    // to the eight it rewrites.
+    // Drawn, the stacked type's nine series are its own: the user's one
+    // series stays, and the dialog offers no navigation.
     plotink();
-    EXPECT_EQ(M.seriescount, 9);
+    EXPECT_EQ(M.seriescount, 1);
     WindowR::ifopen()->refresh();
     EXPECT_FALSE(shownnow("LabelOverlay"));
     EXPECT_FALSE(shownnow("PushButton3"));

@@ -243,8 +243,8 @@ TEST_F(RSeries, NavigationMovesBetweenSeriesAndHidesForTheStackedType)
     EXPECT_EQ(named<QLineEdit>("EditField1", 1)->text(), "") << "series 2 was never stored";
     EXPECT_EQ(M.rtittext(1, 1, 3), "U+4") << "series 3 stored on leaving";
 
-    // The stacked titration draws series 1 at nine pH values and rewrites
-    // series 2-9 each time: there is nothing to move to.
+    // The stacked titration draws series 1 at nine pH values of its own:
+    // there is nothing to move to, whatever the series count says.
     WindowR::closeifopen();
     M.plottype = 40;
     M.editseries = 1;

@@ -4,6 +4,7 @@
 #include "solubility_fixture.h"
 
 #include "core/curvemath.h"
+#include "core/stacked.h"
 #include "ui/common/door.h"
 #include "ui/controls.h"
 
@@ -227,12 +228,14 @@ TEST_F(KsWindow, StackedSilverIodide)
     RecordingSurface g;
     setgeometry(600, 450);
     drawplot(g);
+    EXPECT_EQ(M.seriescount, 1) << "the stack is drawn, never stored over the user's series";
+    M = stacked::derived(M, plottypes::StackedTitrationKs);
     ASSERT_EQ(M.seriescount, 15);
     for (int s = 1; s <= 15; ++s)
         EXPECT_NEAR(ptat(1.0, s), 8.04, 0.001) << s;
 
     // Fifteen series in the model, and a left-over overlay mode: still no
-    // navigation, as the stack rewrites series 2-15 at every drawing.
+    // navigation, as the stack draws series of its own.
     M.overlaymode = 1;
     dialogs::act(dialogs::Window::Ks, dialogs::Action::Repaint);
     EXPECT_FALSE(shownnow("GroupBox2"));

@@ -1,0 +1,73 @@
+#include "core/stacked.h"
+
+#include "core/plottypes.h"
+
+#include <cmath>
+
+namespace stacked {
+
+float acidbaseconcentration(int s)
+{
+    return s == 2 ? 1.0f : float(std::pow(10.0, (2 - s) * 0.5));
+}
+
+float ladderconcentration(int s)
+{
+    return s == 1 ? 1.0f : float(std::pow(10.0, (1 - s) * 0.5));
+}
+
+float redoxph(int s)
+{
+    return float(s - 1);
+}
+
+int seriescount(int plottype)
+{
+    switch (plottype) {
+    case plottypes::StackedTitrationPh:
+        return acidbasecount;
+    case plottypes::StackedTitrationKf:
+        return metalligandcount;
+    case plottypes::StackedTitrationKs:
+        return precipitationcount;
+    case plottypes::StackedTitrationE:
+        return redoxcount;
+    default:
+        return 0;
+    }
+}
+
+Module1 derived(const Module1& m, int plottype)
+{
+    Module1 d = m;
+    const int count = seriescount(plottype);
+    if (count == 0)
+        return d;
+    d.seriescount = count;
+    for (int s = 2; s <= count; ++s)
+        copyseries(d, 1, s);
+    for (int s = 1; s <= count; ++s) {
+        switch (plottype) {
+        case plottypes::StackedTitrationPh:
+            d.conc(s) = acidbaseconcentration(s);
+            d.titrantconc(s) = d.conc(s);
+            break;
+        case plottypes::StackedTitrationKf:
+            d.ligandconc(s) = ladderconcentration(s);
+            d.metalconc(s) = d.ligandconc(s);
+            break;
+        case plottypes::StackedTitrationKs:
+            d.titrantconc(s) = ladderconcentration(s);
+            d.conc(s) = d.titrantconc(s);
+            break;
+        case plottypes::StackedTitrationE:
+            d.ph(s) = redoxph(s);
+            break;
+        default:
+            break;
+        }
+    }
+    return d;
+}
+
+} // namespace stacked
