@@ -109,12 +109,17 @@ void scanligand()
 void scanmaster()
 {
     const double m = chargeof(M.mastername(1));
-    auto balance = [m](int k) {
+    std::vector<std::pair<double, double>> terms; // z C, exponent of X
+    for (int j = 0; j <= M.nsteps(1); ++j) {
+        const double zc = double(chargeof(M.mastertext(2, j, 1))) * double(M.masternum(1, j, 1));
+        if (zc != 0.0)
+            terms.push_back({ zc, double(M.masternum(2, j, 1)) });
+    }
+    auto balance = [m, &terms](int k) {
         const double x = k == 0 ? 1.0 : double(float(std::pow(10.0, -k / 1000.0)));
         double f = m * x;
-        for (int j = 0; j <= M.nsteps(1); ++j)
-            f += double(chargeof(M.mastertext(2, j, 1))) * double(M.masternum(1, j, 1))
-                * std::pow(x, double(M.masternum(2, j, 1)));
+        for (const auto& [zc, a] : terms)
+            f += zc * std::pow(x, a);
         return f;
     };
     int best = -1;
