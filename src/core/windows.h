@@ -36,11 +36,18 @@ struct WindowInfo {
     Window window;
     const char* classname; // "WindowKa": trace lines, messages, tests
     bool Module1::*openflag; // set while the window is open; nullptr for the update window
-    const char* menumark; // Options item checked while the window is open, or nullptr
+    // The Options item that opens the window and bears a check mark while it
+    // is open, or nullptr. Closing the dialogs ("Close dialog windows", a
+    // new plot) clears it.
+    const char* menumark;
+    // The window's own closing clears menumark too. Not the indicator's: its
+    // mark stays until chosen again, while the band it stands for goes.
+    bool closingclearsmark;
     bool closedwithdialogs; // "Close dialog windows" and a new plot close it
 };
 
 // Every window, in the order in which "Close dialog windows" closes them.
+// The dialogs take their open flag and menu mark from here.
 std::span<const WindowInfo> windowtable();
 
 const WindowInfo& windowinfo(Window window);

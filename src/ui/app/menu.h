@@ -69,7 +69,7 @@ QMenuBar* Menu();
 // menu bar; nullptr for a name the bar lacks.
 QAction* menuitem(const QString& name);
 
-// Sets or clears the check mark of a checkable item. Dialogs call this from
-// their closing events ("OptionTitle", "OptionDavies", ...).
+// Sets or clears the check mark of a checkable item. A dialog's closing
+// clears the mark of the Options item the window table names for it.
 void setmenuchecked(const QString& name, bool checked);
 bool menuchecked(const QString& name);

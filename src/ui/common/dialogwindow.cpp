@@ -2,6 +2,7 @@
 
 #include "ui/common/controltable.h"
 #include "ui/common/fieldnumbers.h"
+#include "ui/common/shell.h"
 
 #include "core/hooks.h"
 #include "render/chemtext.h"
@@ -22,9 +23,9 @@
 #include <algorithm>
 #include <cstring>
 
-DialogWindow::DialogWindow(bool Module1::*openflag, QWidget* parent)
+DialogWindow::DialogWindow(door::Window window, QWidget* parent)
     : QDialog(parent)
-    , m_openflag(openflag)
+    , m_info(door::windowinfo(window))
 {
     setWindowFlags(
         Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -37,7 +38,7 @@ DialogWindow::~DialogWindow()
 {
     // A window destroyed without closing (the program ends) is not open.
     if (m_open)
-        M.*m_openflag = false;
+        setopenflag(false);
 }
 
 void DialogWindow::runopening()
@@ -46,8 +47,14 @@ void DialogWindow::runopening()
         return;
     m_opened = true;
     m_open = true;
-    M.*m_openflag = true;
+    setopenflag(true);
     opening();
+}
+
+void DialogWindow::setopenflag(bool open)
+{
+    if (m_info.openflag)
+        M.*(m_info.openflag) = open;
 }
 
 void DialogWindow::repaintdialog()
@@ -140,7 +147,9 @@ void DialogWindow::closeEvent(QCloseEvent* event)
 {
     if (m_open) {
         m_open = false;
-        M.*m_openflag = false;
+        setopenflag(false);
+        if (m_info.menumark && m_info.closingclearsmark)
+            shell::setmenuchecked(QString::fromLatin1(m_info.menumark), false);
         closing();
     }
     QDialog::closeEvent(event);

@@ -11,7 +11,8 @@
 
 // The common frame of every parameter dialog: a floating tool window with a
 // close button only, modeless, destroyed when it closes, whose open flag
-// lives in the model (M.windowkaopen, ...). The dialog owns no data.
+// lives in the model (M.windowkaopen, ...; the window table names it). The
+// dialog owns no data.
 //
 // Window events map onto Qt like this: opening() runs once, right after the
 // first show; closing() from closeEvent; activated()/deactivated() from the
@@ -75,8 +76,9 @@ public:
     virtual void place() { }
 
 protected:
-    // openflag: this window's open flag in the model.
-    explicit DialogWindow(bool Module1::*openflag, QWidget* parent = nullptr);
+    // window: this window's row of the window table, which gives its open
+    // flag in the model and the Options item its closing unchecks.
+    explicit DialogWindow(door::Window window, QWidget* parent = nullptr);
 
     // Where an example note painted at the bottom starts: at left (beside the
     // example button that chose it), moved left as far as needed to end 2
@@ -100,7 +102,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool Module1::*m_openflag;
+    void setopenflag(bool open);
+
+    const door::WindowInfo& m_info;
     bool m_open = false;
     bool m_opened = false;
 };

@@ -44,15 +44,12 @@ void ShellTest::SetUp()
         if (a == Action::Close) {
             if (flag)
                 *flag = false;
-            // What the dialogs' own closing events do besides.
-            if (w == Window::Title)
-                setmenuchecked(QStringLiteral("OptionTitle"), false);
-            if (w == Window::Davies)
-                setmenuchecked(QStringLiteral("OptionDavies"), false);
-            if (w == Window::BaseSaturation)
-                setmenuchecked(QStringLiteral("OptionBaseSaturation"), false);
-            if (w == Window::Preferences)
-                setmenuchecked(QStringLiteral("OptionPreferences"), false);
+            // What the windows' closing does besides: the dialog frame
+            // unchecks the menu mark the window table names, and the
+            // indicator's own closing hides the band.
+            const door::WindowInfo& info = door::windowinfo(w);
+            if (info.menumark && info.closingclearsmark)
+                setmenuchecked(QString::fromLatin1(info.menumark), false);
             if (w == Window::Indicator && M.showindicator == 1)
                 M.showindicator = 2;
         } else if (flag) {

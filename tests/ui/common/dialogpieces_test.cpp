@@ -269,7 +269,7 @@ TEST_F(DialogPieces, FocusComesBackToTheEditedFieldAfterABox)
 class Recorder : public DialogWindow {
 public:
     Recorder()
-        : DialogWindow(&Module1::windowkaopen)
+        : DialogWindow(door::Window::Ka)
     {
         resize(200, 100);
     }

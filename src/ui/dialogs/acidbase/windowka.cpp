@@ -23,7 +23,7 @@
 #include <cmath>
 
 WindowKa::WindowKa(QWidget* parent)
-    : ConstantsDialog(&Module1::windowkaopen, parent)
+    : ConstantsDialog(door::Window::Ka, parent)
 {
     setWindowTitle(QStringLiteral("Acid Dissociation Constants"));
     setFixedSize(370, 510);

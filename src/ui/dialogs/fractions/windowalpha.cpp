@@ -17,7 +17,7 @@
 #include <cmath>
 
 WindowAlpha::WindowAlpha(QWidget* parent)
-    : DialogWindow(&Module1::windowalphaopen, parent)
+    : DialogWindow(door::Window::Alpha, parent)
 {
     setWindowTitle(QStringLiteral("Acid Dissociation"));
     setFixedSize(370, 510);

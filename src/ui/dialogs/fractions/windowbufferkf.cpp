@@ -20,7 +20,7 @@
 #include <cmath>
 
 WindowBufferKf::WindowBufferKf(QWidget* parent)
-    : DialogWindow(&Module1::windowbufferkfopen, parent)
+    : DialogWindow(door::Window::BufferKf, parent)
 {
     setWindowTitle(QStringLiteral("Other Metal Formation Constants"));
     setFixedSize(370, 405);

@@ -44,7 +44,7 @@ std::span<const ControlSpec> WindowMessage::controltable()
 }
 
 WindowMessage::WindowMessage(QWidget* parent)
-    : DialogWindow(&Module1::windowmessageopen, parent)
+    : DialogWindow(door::Window::Message, parent)
 {
     setWindowTitle(QStringLiteral("Help"));
     setFixedSize(475, 700);

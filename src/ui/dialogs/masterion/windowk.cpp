@@ -22,7 +22,7 @@
 #include <initializer_list>
 
 WindowK::WindowK(QWidget* parent)
-    : DialogWindow(&Module1::windowkopen, parent)
+    : DialogWindow(door::Window::K, parent)
 {
     setWindowTitle(QStringLiteral("Master ion equilibria"));
     setFixedSize(widewidth, formheight);

@@ -22,7 +22,7 @@
 #include <initializer_list>
 
 WindowKf::WindowKf(QWidget* parent)
-    : ConstantsDialog(&Module1::windowkfopen, parent)
+    : ConstantsDialog(door::Window::Kf, parent)
 {
     setWindowTitle(QStringLiteral("Metal Ligand Formation Constants"));
     setFixedSize(370, 530);

@@ -96,7 +96,7 @@ std::span<const ControlSpec> WindowBaseSaturation::controltable()
 }
 
 WindowBaseSaturation::WindowBaseSaturation(QWidget* parent)
-    : DialogWindow(&Module1::windowbasesaturationopen, parent)
+    : DialogWindow(door::Window::BaseSaturation, parent)
 {
     setWindowTitle(QStringLiteral("Base Saturation"));
     setFixedSize(370, 420);
@@ -164,7 +164,6 @@ void WindowBaseSaturation::opening()
 
 void WindowBaseSaturation::closing()
 {
-    shell::setmenuchecked(QStringLiteral("OptionBaseSaturation"), false);
     store(M.editseries);
 }
 

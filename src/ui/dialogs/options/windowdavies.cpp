@@ -99,7 +99,7 @@ std::span<const ControlSpec> WindowDavies::controltable()
 }
 
 WindowDavies::WindowDavies(QWidget* parent)
-    : DialogWindow(&Module1::windowdaviesopen, parent)
+    : DialogWindow(door::Window::Davies, parent)
 {
     setWindowTitle(QStringLiteral("Activity Corrections"));
     setFixedSize(250, 395);
@@ -158,11 +158,6 @@ void WindowDavies::opening()
     }
     process();
     EditField3->setFocus();
-}
-
-void WindowDavies::closing()
-{
-    shell::setmenuchecked(QStringLiteral("OptionDavies"), false);
 }
 
 void WindowDavies::PushButton1_Pressed()

@@ -39,7 +39,6 @@ public:
 
 protected:
     void opening() override;
-    void closing() override;
 
 private:
     // ---- Controls, by their names ----

@@ -60,7 +60,7 @@ std::span<const ControlSpec> WindowIndicator::controltable()
 }
 
 WindowIndicator::WindowIndicator(QWidget* parent)
-    : DialogWindow(&Module1::windowindicatoropen, parent)
+    : DialogWindow(door::Window::Indicator, parent)
 {
     setWindowTitle(QStringLiteral("Indicator"));
     setFixedSize(250, 80);

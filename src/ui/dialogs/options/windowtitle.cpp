@@ -3,7 +3,6 @@
 #include "core/hooks.h"
 #include "core/plottypes.h"
 #include "ui/common/fieldsguard.h"
-#include "ui/common/shell.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -106,7 +105,7 @@ int WindowTitle::heightfor(int plottype)
 }
 
 WindowTitle::WindowTitle(QWidget* parent)
-    : DialogWindow(&Module1::windowtitleopen, parent)
+    : DialogWindow(door::Window::Title, parent)
 {
     setWindowTitle(QStringLiteral("Edit Plot Title and Data Note"));
     const Controls c = buildcontrols(this, controltable());
@@ -284,11 +283,6 @@ void WindowTitle::CheckBox2_ValueChanged()
     M.applytitle = CheckBox2->isChecked();
     if (M.applytitle && M.fieldsready)
         process();
-}
-
-void WindowTitle::closing()
-{
-    shell::setmenuchecked(QStringLiteral("OptionTitle"), false);
 }
 
 void WindowTitle::activated()

@@ -40,7 +40,6 @@ public:
 
 protected:
     void opening() override;
-    void closing() override;
     void activated() override;
     void deactivated() override;
     void resizeEvent(QResizeEvent* event) override;

@@ -12,7 +12,7 @@
 #include <cmath>
 
 WindowP::WindowP(QWidget* parent)
-    : DialogWindow(&Module1::windowpopen, parent)
+    : DialogWindow(door::Window::P, parent)
 {
     setWindowTitle(QStringLiteral("Pourbaix Diagrams"));
     setFixedSize(750, 410);

@@ -21,7 +21,7 @@
 #include <cmath>
 
 WindowE::WindowE(QWidget* parent)
-    : DialogWindow(&Module1::windoweopen, parent)
+    : DialogWindow(door::Window::E, parent)
 {
     setWindowTitle(QStringLiteral("Reduction equilibria"));
     setFixedSize(550, 490);

@@ -17,7 +17,7 @@
 #include <cmath>
 
 WindowR::WindowR(QWidget* parent)
-    : DialogWindow(&Module1::windowropen, parent)
+    : DialogWindow(door::Window::R, parent)
 {
     setWindowTitle(QStringLiteral("Redox titration"));
     setFixedSize(460, 505);

@@ -56,7 +56,7 @@ std::span<const ControlSpec> WindowColor::controltable()
 }
 
 WindowColor::WindowColor(QWidget* parent)
-    : DialogWindow(&Module1::windowcoloropen, parent)
+    : DialogWindow(door::Window::Color, parent)
 {
     setWindowTitle(QStringLiteral("Colors"));
     setFixedSize(275, 370);

@@ -27,7 +27,7 @@ constexpr int nonstandard = 8;
 } // namespace
 
 WindowPreferences::WindowPreferences(QWidget* parent)
-    : DialogWindow(&Module1::windowpreferencesopen, parent)
+    : DialogWindow(door::Window::Preferences, parent)
 {
     setWindowTitle(QStringLiteral("Settings Preferences"));
     setFixedSize(275, 390);
@@ -137,11 +137,6 @@ void WindowPreferences::opening()
     RadioButton4[std::clamp(M.savescale, 0, 5)]->setChecked(true);
     M.fieldsready = true;
     m_filling = false;
-}
-
-void WindowPreferences::closing()
-{
-    shell::setmenuchecked(QStringLiteral("OptionPreferences"), false);
 }
 
 void WindowPreferences::activated()

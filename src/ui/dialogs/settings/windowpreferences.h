@@ -47,7 +47,6 @@ public:
 
 protected:
     void opening() override;
-    void closing() override;
     void activated() override;
     void deactivated() override;
 

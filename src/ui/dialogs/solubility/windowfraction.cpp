@@ -72,7 +72,7 @@ std::span<const ControlSpec> WindowFraction::controltable()
 }
 
 WindowFraction::WindowFraction(QWidget* parent)
-    : DialogWindow(&Module1::windowfractionopen, parent)
+    : DialogWindow(door::Window::Fraction, parent)
 {
     setWindowTitle(QStringLiteral("Species Concentrations"));
     setFixedSize(250, 450);

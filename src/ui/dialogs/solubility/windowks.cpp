@@ -33,7 +33,7 @@ bool stacked()
 } // namespace
 
 WindowKs::WindowKs(QWidget* parent)
-    : DialogWindow(&Module1::windowksopen, parent)
+    : DialogWindow(door::Window::Ks, parent)
 {
     setWindowTitle(QStringLiteral("Solubility Constant"));
     setFixedSize(370, 275);

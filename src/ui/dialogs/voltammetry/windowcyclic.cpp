@@ -37,7 +37,7 @@ QString twolines(const char* first, const char* second)
 } // namespace
 
 WindowCyclic::WindowCyclic(QWidget* parent)
-    : DialogWindow(&Module1::windowcyclicopen, parent)
+    : DialogWindow(door::Window::Cyclic, parent)
 {
     setWindowTitle(QStringLiteral("Electrochemical Parameters"));
     setFixedSize(370, 520);

@@ -47,7 +47,7 @@ private:
 };
 
 WindowEData::WindowEData(QWidget* parent)
-    : DialogWindow(&Module1::windowedataopen, parent)
+    : DialogWindow(door::Window::EData, parent)
 {
     setObjectName(QStringLiteral("WindowEData"));
     setWindowTitle(QStringLiteral("Cyclic Voltammetry Data"));
