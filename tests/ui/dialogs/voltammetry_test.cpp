@@ -107,7 +107,8 @@ TEST_F(CyclicRoad, WarningRulesFollowTheStoredTexts)
     const Case cases[] = {
         { "EditField12", "", "Scan rate is required." },
         { "EditField12", "-0.1", "Scan rate is required." },
-        { "EditField14", "-1", "Upper must be more positive than lower volts." },
+        // Equal limits with the initial potential outside them: that first.
+        { "EditField14", "-1", "Initial cannot be outside" },
         { "EditField14", "-3", "Upper must be more positive than lower volts." },
         { "EditField13", "1.5", "Initial cannot be outside" },
         { "EditField14", "2.5", "Upper volts is too large" },
@@ -143,6 +144,42 @@ TEST_F(CyclicRoad, WarningRulesFollowTheStoredTexts)
     // Fixed again: the warning goes.
     press("BevelButtonExample3");
     EXPECT_EQ(warning(), QString());
+}
+
+TEST_F(CyclicRoad, MissingValuesAreWarnedOfOnlyOnceTheUserApplies)
+{
+    // The dialog opens on the start values: no range and no concentration
+    // yet, and nothing to warn of before the user has typed anything.
+    open();
+    EXPECT_EQ(M.cvparams(14, 1), M.cvparams(15, 1));
+    EXPECT_EQ(warning(), QString());
+    press("BevelButtonClear");
+    EXPECT_EQ(warning(), QString());
+    // Applied as they are, they are pointed out one after the other.
+    press("PushButton4");
+    EXPECT_EQ(warning(), QStringLiteral("Upper must be more positive than lower volts."));
+    type("EditField14", "1");
+    type("EditField15", "-1");
+    QTest::keyClick(control<QLineEdit>(WindowCyclic::ifopen(), "EditField15"), Qt::Key_Return);
+    EXPECT_TRUE(warning().startsWith(QStringLiteral("Concentration is required.")))
+        << warning().toStdString();
+    // Reopened on the same stored values: quiet again until the next Apply.
+    WindowCyclic::closeifopen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WindowCyclic::instance();
+    EXPECT_EQ(M.cvparams(5, 1), QString());
+    EXPECT_EQ(warning(), QString());
+    press("PushButton4");
+    EXPECT_TRUE(warning().startsWith(QStringLiteral("Concentration is required.")));
+    // Limits typed the wrong way round are a mistake in what was typed:
+    // warned of whenever they are stored, here by the scan direction.
+    press("BevelButtonClear");
+    type("EditField14", "-1");
+    type("EditField15", "1");
+    QTest::mouseClick(
+        control<QRadioButton>(WindowCyclic::ifopen(), "RadioButton1", 1), Qt::LeftButton);
+    EXPECT_EQ(M.cvparams(16, 1), QStringLiteral("falling"));
+    EXPECT_EQ(warning(), QStringLiteral("Upper must be more positive than lower volts."));
 }
 
 TEST_F(CyclicRoad, DataWindowListsEverySeriesFromTheModel)

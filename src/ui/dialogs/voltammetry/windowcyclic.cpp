@@ -127,6 +127,7 @@ void WindowCyclic::retrieve(int series)
 {
     const int s = std::clamp(series, 1, maxseries);
     trace(QStringLiteral("WindowCyclic.retrieve, ") + QString::number(s));
+    m_applied = false;
     {
         FieldsGuard guard;
         M.datanote(3) = M.cvparams(0, s);
@@ -169,7 +170,7 @@ void WindowCyclic::overlay()
 
 // ---------------------------------------------------------------- checks, refresh and paint
 
-QString WindowCyclic::warning()
+QString WindowCyclic::warning() const
 {
     const int s = std::clamp(M.editseries, 1, maxseries);
     const auto text = [s](int field) { return M.cvparams(field, s); };
@@ -181,15 +182,25 @@ QString WindowCyclic::warning()
     // lie in it. These the simulation refuses, so the plot stays empty.
     if (!(numtext::val(text(12)) > 0))
         return twolines("Scan rate is required.", "Try 0.1 volts/sec.");
-    if (!(upper > lower) || text(14) == text(15))
-        return QStringLiteral("Upper must be more positive than lower volts.");
+    const QString unordered = QStringLiteral("Upper must be more positive than lower volts.");
+    if (upper < lower)
+        return unordered;
     if (initial > upper || initial < lower)
         return twolines("Initial cannot be outside", "upper and lower range.");
     switch (voltammetry::series(s)->refusal) {
+    case voltammetry::Refusal::Limits:
+        // Equal limits (both still empty, say): no range to sweep.
+        if (m_applied)
+            return unordered;
+        break;
     case voltammetry::Refusal::Concentration:
-        return twolines("Concentration is required.", "Try 0.01 mol/L.");
+        if (m_applied)
+            return twolines("Concentration is required.", "Try 0.01 mol/L.");
+        break;
     case voltammetry::Refusal::Diffusion:
-        return twolines("Diffusion coefficient is required.", "Try 0.00001 cm2/s.");
+        if (m_applied)
+            return twolines("Diffusion coefficient is required.", "Try 0.00001 cm2/s.");
+        break;
     case voltammetry::Refusal::Rates:
         return twolines("Rate constants cannot", "be negative.");
     case voltammetry::Refusal::NotFinite:

@@ -36,7 +36,7 @@ public:
 
     // The warning the stored texts of the edited series call for (two lines
     // joined by eol), or empty. The first rule that holds wins.
-    static QString warning();
+    QString warning() const;
 
     // ---- Control handlers ----
     void PushButton2_Pressed();
@@ -138,4 +138,11 @@ private:
     // Shows the note set (i(V), V(t)) or the species set (C(x)) of the lower area.
     void showlowerarea(bool concentration);
     void example(int number);
+
+    // The user applied the values shown (Apply or Enter) since the fields
+    // were last filled by the dialog (opening, "<" and ">", an example,
+    // clear): only then a value still missing (the scan's range, the
+    // concentration, the diffusion coefficient) is pointed out, not in the
+    // values the dialog opens with.
+    bool m_applied = false;
 };

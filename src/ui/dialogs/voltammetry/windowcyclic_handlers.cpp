@@ -41,6 +41,7 @@ void WindowCyclic::PushButton3_Pressed()
 
 void WindowCyclic::PushButton4_Pressed()
 {
+    m_applied = true;
     process();
 }
 
@@ -147,6 +148,7 @@ const Example examples[4] = {
 void WindowCyclic::example(int number)
 {
     const Example& e = examples[number - 1];
+    m_applied = false;
     {
         FieldsGuard guard;
         const char* const texts[15] = { ".337", "1", "-.255", "1", "0.01", "0.0314", "0.00001", "1",
@@ -183,6 +185,7 @@ void WindowCyclic::BevelButtonExample4_Pressed()
 
 void WindowCyclic::BevelButtonClear_Pressed()
 {
+    m_applied = false;
     {
         FieldsGuard guard;
         const auto f = fields();
