@@ -15,6 +15,7 @@
 
 #include "core/hooks.h"
 #include "core/module1.h"
+#include "core/plottypes.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -75,7 +76,7 @@ void measure(const Case& c)
 void title(const QString& text)
 {
     resetmodel();
-    M.plottype = 1;
+    M.plottype = plottypes::DistributionKa;
     M.seriescount = 1;
     examples::writeseries(1, 1);
     M.plottitle(0) = text;
@@ -84,7 +85,7 @@ void title(const QString& text)
 void redoxspecies(const QString& text)
 {
     resetmodel();
-    M.plottype = 31;
+    M.plottype = plottypes::DistributionE;
     M.seriescount = 1;
     redoxexamples::writeredox(1, 1);
     M.speciesnames(1, 1) = text;
@@ -93,7 +94,7 @@ void redoxspecies(const QString& text)
 void pourbaix(const QString& text)
 {
     resetmodel();
-    M.plottype = 39;
+    M.plottype = plottypes::Pourbaix;
     M.seriescount = 1;
     redoxexamples::writeredoxseries(1, 1);
     M.speciesnames(1, 1) = text;

@@ -19,6 +19,7 @@
 
 #include "core/hooks.h"
 #include "core/module1.h"
+#include "core/plottypes.h"
 #include "render/output.h"
 
 #include <QBuffer>
@@ -58,7 +59,7 @@ void setupmodel(int savescale)
         w = 1024;
         h = 768;
     });
-    M.plottype = 39;
+    M.plottype = plottypes::Pourbaix;
     M.savescale = savescale;
     redoxexamples::writepourbaix(1, 2);
 }

@@ -24,6 +24,7 @@
 
 #include "core/hooks.h"
 #include "core/module1.h"
+#include "core/plottypes.h"
 #include "render/renderers.h"
 
 #include <QGuiApplication>
@@ -68,21 +69,24 @@ void writemodel(int type, int series, int resolution)
     resetmodel();
     M.plottype = type;
     M.resolution = resolution;
-    if (type == 36) {
+    const plottypes::PlotType& info = plottypes::info(type);
+    if (type == plottypes::CyclicVoltammetry) {
         // The four vanadium examples in turn. The simulation runs once per
         // series and input; repaints after the first draw only.
         cyclicexamples::writecyclicoverlay(series);
         M.cvplot = cyclicview;
         M.slidervalue = 200;
-    } else if (type >= 31) {
+    } else if (info.renderer == plottypes::Renderer::Redox) {
         // The heaviest worked example of each redox type: nitrogen's eight
         // species, vanadium's three titration steps, iron's Pourbaix diagram.
         M.xinml = 1;
-        const int example = type == 39 ? 2 : (type >= 33 && type <= 34) || type == 40 ? 3 : 4;
+        const int example = type == plottypes::Pourbaix ? 2
+            : info.serving == door::Window::R           ? 3
+                                                        : 4;
         redoxexamples::writeredoxoverlay(series, example);
     } else {
         examples::writeoverlay(series);
-        if (type >= 21 && type <= 28)
+        if (info.renderer == plottypes::Renderer::MasterIon)
             varymasterion(series);
     }
 }
@@ -113,7 +117,7 @@ bench::Spread paint(int type, int series, int resolution, int dpr)
     if (!savedir.empty()) {
         char name[96];
         std::snprintf(name, sizeof name, "/paint-type%02d-view%d-series%d-res%d-dpr%d.png", type,
-            type == 36 ? cyclicview : 0, series, resolution, dpr);
+            type == plottypes::CyclicVoltammetry ? cyclicview : 0, series, resolution, dpr);
         image.save(QString::fromStdString(savedir + name));
     }
     return bench::spread(times);
@@ -175,7 +179,7 @@ void line(int type, int series, int resolution, int dpr, int onestroke)
     const bench::Spread t = paint(type, series, resolution, dpr);
     const int n = strokes(type, series, resolution);
     char view[16] = "";
-    if (type == 36)
+    if (type == plottypes::CyclicVoltammetry)
         std::snprintf(view, sizeof view, " view=%d", cyclicview);
     char ratio[16] = "";
     if (dpr != 1)
@@ -215,8 +219,11 @@ int main(int argc, char** argv)
         runs = std::max(1, filters["runs"]);
     bench::header("bench_paint", bench::pinonecore());
 
-    const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
-        23, 24, 25, 26, 27, 28, 31, 32, 33, 34, 35, 37, 38, 39, 40 };
+    // Every plot a user can choose; the voltammogram after them, view by view.
+    std::vector<int> types;
+    for (int type : plottypes::plots())
+        if (type != plottypes::CyclicVoltammetry)
+            types.push_back(type);
     if (filters.count("raster")) {
         for (int type : types)
             for (int dpr : { 1, 2 })
@@ -227,12 +234,12 @@ int main(int argc, char** argv)
     for (int type : types)
         if (wanted("type", type))
             cases(type);
-    if (wanted("type", 36))
+    if (wanted("type", plottypes::CyclicVoltammetry))
         for (int view : { 0, 1, 2 }) {
             if (!wanted("view", view))
                 continue;
             cyclicview = view;
-            cases(36);
+            cases(plottypes::CyclicVoltammetry);
         }
     return 0;
 }

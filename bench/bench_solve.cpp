@@ -17,6 +17,7 @@
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "core/numtext.h"
+#include "core/plottypes.h"
 #include "core/solveligand.h"
 #include "core/solvemaster.h"
 #include "core/solveph.h"
@@ -36,7 +37,7 @@ constexpr int runs = 400;
 void phexample()
 {
     resetmodel();
-    M.plottype = 5;
+    M.plottype = plottypes::SolvePhDistribution;
     M.seriescount = 3;
     for (int s = 1; s <= 3; ++s)
         examples::writeacid(s, s, 0.1f);
@@ -45,7 +46,7 @@ void phexample()
 void ligandexample()
 {
     resetmodel();
-    M.plottype = 15;
+    M.plottype = plottypes::SolveLigandDistribution;
     M.seriescount = 1;
     examples::writeligand(1, 1);
 }
@@ -55,7 +56,7 @@ void ligandexample()
 void masterexample()
 {
     resetmodel();
-    M.plottype = 25;
+    M.plottype = plottypes::SolveMasterDistribution;
     M.seriescount = 1;
     M.editseries = 1;
     struct Row {

@@ -8,6 +8,7 @@
 #include "gallery_cases.h"
 
 #include "core/module1.h"
+#include "core/plottypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,27 +48,31 @@ inline GalleryCases gallerycases36()
 {
     GalleryCases cases;
     for (int example = 1; example <= 4; ++example) {
-        cases.push_back({ 36, QStringLiteral("example%1-iV").arg(example), [example] {
-                             writecyclic(1, example);
-                             M.cvplot = 0;
-                         } });
-        cases.push_back({ 36, QStringLiteral("example%1-Vt").arg(example), [example] {
-                             writecyclic(1, example);
-                             M.cvplot = 1;
-                         } });
-        cases.push_back({ 36, QStringLiteral("example%1-Cx").arg(example), [example] {
-                             writecyclic(1, example);
-                             M.cvplot = 2;
-                             M.cvspecies = 3;
-                             M.slidervalue = 120;
-                         } });
+        cases.push_back(
+            { plottypes::CyclicVoltammetry, QStringLiteral("example%1-iV").arg(example), [example] {
+                 writecyclic(1, example);
+                 M.cvplot = 0;
+             } });
+        cases.push_back(
+            { plottypes::CyclicVoltammetry, QStringLiteral("example%1-Vt").arg(example), [example] {
+                 writecyclic(1, example);
+                 M.cvplot = 1;
+             } });
+        cases.push_back(
+            { plottypes::CyclicVoltammetry, QStringLiteral("example%1-Cx").arg(example), [example] {
+                 writecyclic(1, example);
+                 M.cvplot = 2;
+                 M.cvspecies = 3;
+                 M.slidervalue = 120;
+             } });
     }
-    cases.push_back({ 36, QStringLiteral("overlay4-iV-polarographic"), [] {
-                         writecyclicoverlay(4);
-                         M.cvplot = 0;
-                         M.iupac = 0;
-                     } });
-    cases.push_back({ 36, QStringLiteral("example1-Cx-oxidized"), [] {
+    cases.push_back(
+        { plottypes::CyclicVoltammetry, QStringLiteral("overlay4-iV-polarographic"), [] {
+             writecyclicoverlay(4);
+             M.cvplot = 0;
+             M.iupac = 0;
+         } });
+    cases.push_back({ plottypes::CyclicVoltammetry, QStringLiteral("example1-Cx-oxidized"), [] {
                          writecyclic(1, 1);
                          M.cvplot = 2;
                          M.cvspecies = 2;

@@ -9,6 +9,7 @@
 #include "gallery_cases.h"
 
 #include "core/module1.h"
+#include "core/plottypes.h"
 #include "core/solveligand.h"
 #include "core/solveph.h"
 
@@ -60,8 +61,8 @@ inline void writeacid(int s, int example, float conc)
     M.hchosen(s) = 1e-6;
     M.volume0(s) = 50.0f;
     M.ionicstrength(s) = 0.1f;
-    const int t = M.plottype;
-    if (t == 3 || t == 4 || t == 9 || t == 10)
+    // The titrations take the example's titrant.
+    if (plottypes::info(M.plottype).indicator)
         M.titrantkind(s) = e.titrantkind;
     M.datanote(0) = QString::fromLatin1(e.name);
     M.plottitle(0) = M.datanote(0);
@@ -94,8 +95,7 @@ inline const LigandExample& ligandexample(int example, bool titration)
 
 inline void writeligand(int s, int example)
 {
-    const int t = M.plottype;
-    const LigandExample& e = ligandexample(example, t == 13 || t == 14 || t == 19);
+    const LigandExample& e = ligandexample(example, plottypes::info(M.plottype).indicator);
     for (int k = 1; k <= 6; ++k)
         M.kf(k, s) = 0.0;
     for (std::size_t k = 0; k < e.logkf.size(); ++k)
@@ -158,7 +158,7 @@ inline void writemasterion(int s)
 inline void writeprecipitation(int s)
 {
     M.volume0(s) = 50.0f;
-    if (M.plottype == 24) {
+    if (M.plottype == plottypes::StackedTitrationKs) {
         M.masternum(1, 1, s) = float(tenpow(-16.08));
         M.datanote(4) = QStringLiteral("Ag+ with I-");
     } else {
@@ -174,14 +174,16 @@ inline void writeprecipitation(int s)
 // Example data for series s of the current plot type (1-28).
 inline void writeseries(int s, int example)
 {
+    using namespace plottypes;
     const int t = M.plottype;
-    if (t >= 1 && t <= 10)
-        writeacid(s, example, t == 9 ? 3.16f : 0.1f);
-    else if (t >= 11 && t <= 19)
+    const PlotType& type = info(t);
+    if (type.renderer == Renderer::AcidBase)
+        writeacid(s, example, t == StackedTitrationPh ? 3.16f : 0.1f);
+    else if (type.renderer == Renderer::MetalLigand)
         writeligand(s, example);
-    else if (t == 23 || t == 24)
+    else if (type.serving == door::Window::Ks)
         writeprecipitation(s);
-    else if (t >= 21 && t <= 28)
+    else if (type.renderer == Renderer::MasterIon)
         writemasterion(s);
 }
 
@@ -191,31 +193,34 @@ inline void writeseries(int s, int example)
 // examples type them.
 inline void writeanswer(int example)
 {
+    using namespace plottypes;
     const int t = M.plottype;
-    if (example != 1 && (t == 5 || t == 6 || t == 15 || t == 16))
+    const bool phanswer = t == SolvePhDistribution || t == SolvePhLogConc;
+    const bool ligandanswer = t == SolveLigandDistribution || t == SolveLigandLogConc;
+    if (example != 1 && (phanswer || ligandanswer))
         return;
-    if (t == 5 || t == 6) {
+    if (phanswer) {
         solvehydrogen(1);
         return;
     }
-    if (t == 15 || t == 16) {
+    if (ligandanswer) {
         solveligand(1);
         return;
     }
     QString a;
     switch (t) {
-    case 7:
-    case 8:
+    case SolveAlphaDistribution:
+    case SolveAlphaLogConc:
         a = QStringLiteral("6");
         break;
-    case 17:
-    case 18:
+    case SolveDeltaDistribution:
+    case SolveDeltaLogConc:
         a = QStringLiteral("3");
         break;
-    case 25:
-    case 26:
-    case 27:
-    case 28:
+    case SolveMasterDistribution:
+    case SolveMasterLogConc:
+    case SolveSpeciesDistribution:
+    case SolveSpeciesLogConc:
         a = QStringLiteral("2");
         break;
     default:
@@ -234,10 +239,11 @@ inline void writeoverlay(int count)
         writeseries(s, (s - 1) % 3 + 1);
         const float dilution = float(std::pow(10.0, -0.25 * ((s - 1) / 3)));
         const int t = M.plottype;
-        if ((t >= 1 && t <= 10) || t == 23) {
+        const plottypes::Renderer renderer = plottypes::info(t).renderer;
+        if (renderer == plottypes::Renderer::AcidBase || t == plottypes::TitrateKs) {
             M.conc(s) *= dilution;
             M.titrantconc(s) *= dilution;
-        } else if (t >= 11 && t <= 19) {
+        } else if (renderer == plottypes::Renderer::MetalLigand) {
             M.metalconc(s) *= dilution;
             M.ligandconc(s) *= dilution;
         }
@@ -252,44 +258,49 @@ inline void writeoverlay(int count)
 inline GalleryCases gallerycases1to28()
 {
     using namespace examples;
+    using namespace plottypes;
     GalleryCases cases;
-    const int types[] = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22,
-        23, 24, 25, 26, 27, 28 };
     // Type 20 has no menu item and draws nothing, not even a frame: its
     // picture is blank by design.
-    cases.push_back({ 20, QStringLiteral("default"), [] {} });
-    for (int t : types) {
+    cases.push_back({ BlankMasterIon, QStringLiteral("default"), [] {} });
+    for (int t : plots()) {
+        const Renderer renderer = info(t).renderer;
+        if (renderer == Renderer::Redox)
+            continue;
         cases.push_back({ t, QStringLiteral("default"), [] {} });
-        const int count = (t >= 1 && t <= 19) ? 3 : 1;
+        // Three worked examples in the acid-base and metal-ligand dialogs.
+        const int count
+            = renderer == Renderer::AcidBase || renderer == Renderer::MetalLigand ? 3 : 1;
         for (int e = 1; e <= count; ++e)
             cases.push_back({ t, QStringLiteral("example%1").arg(e), [e] {
                                  writeseries(1, e);
                                  writeanswer(e);
                              } });
     }
-    for (int t : { 1, 2, 3, 11, 12, 13, 23 })
+    for (int t :
+        { DistributionKa, LogConcKa, TitrateAcid, DistributionKf, LogConcKf, TitrateKf, TitrateKs })
         cases.push_back({ t, QStringLiteral("overlay"), [] { writeoverlay(3); } });
-    cases.push_back({ 2, QStringLiteral("buffer"), [] {
+    cases.push_back({ LogConcKa, QStringLiteral("buffer"), [] {
                          writeseries(1, 2);
                          M.plotbuffer = 1;
                      } });
-    cases.push_back({ 1, QStringLiteral("toggle"), [] {
+    cases.push_back({ DistributionKa, QStringLiteral("toggle"), [] {
                          writeseries(1, 2);
                          M.plotbuffer = 1;
                          M.scaletoggle = 1;
                      } });
-    cases.push_back({ 3, QStringLiteral("mlbuffer"), [] {
+    cases.push_back({ TitrateAcid, QStringLiteral("mlbuffer"), [] {
                          writeseries(1, 1);
                          M.xinml = 1;
                          M.plotbuffer = 1;
                          M.showindicator = 1;
                          M.indicatorvalue(0) = 8.7f;
                      } });
-    cases.push_back({ 4, QStringLiteral("buffer"), [] {
+    cases.push_back({ TitrateDistributionAcid, QStringLiteral("buffer"), [] {
                          writeseries(1, 2);
                          M.plotbuffer = 1;
                      } });
-    cases.push_back({ 3, QStringLiteral("strongacid"), [] {
+    cases.push_back({ TitrateAcid, QStringLiteral("strongacid"), [] {
                          // 0.1 M HCl with 0.1 M NaOH, and 0.1 M HCl with 0.05 M HCl.
                          M.seriescount = 2;
                          for (int s = 1; s <= 2; ++s) {
@@ -304,29 +315,29 @@ inline GalleryCases gallerycases1to28()
                          M.titrantconc(2) = 0.05f;
                          M.titrantkind(2) = -1;
                      } });
-    cases.push_back({ 14, QStringLiteral("side"), [] {
+    cases.push_back({ TitrateDistributionLigand, QStringLiteral("side"), [] {
                          writeseries(1, 3);
                          M.sidefactor(1) = 100.0;
                      } });
-    cases.push_back({ 11, QStringLiteral("side"), [] {
+    cases.push_back({ DistributionKf, QStringLiteral("side"), [] {
                          writeseries(1, 1);
                          M.sidefactor(1) = 1000.0;
                      } });
-    cases.push_back({ 12, QStringLiteral("side"), [] {
+    cases.push_back({ LogConcKf, QStringLiteral("side"), [] {
                          writeseries(1, 1);
                          M.sidefactor(1) = 1000.0;
                      } });
-    cases.push_back({ 23, QStringLiteral("both"), [] {
+    cases.push_back({ TitrateKs, QStringLiteral("both"), [] {
                          writeseries(1, 1);
                          M.plottitrant = 1;
                          M.xinml = 1;
                      } });
-    cases.push_back({ 24, QStringLiteral("titrant"), [] {
+    cases.push_back({ StackedTitrationKs, QStringLiteral("titrant"), [] {
                          writeseries(1, 1);
                          M.plottitrant = 1;
                          M.plotanalyte = 0;
                      } });
-    cases.push_back({ 22, QStringLiteral("other"), [] {
+    cases.push_back({ LogConcMaster, QStringLiteral("other"), [] {
                          // Ag+ with NH3 at a fixed 0.1 M: the ammine complexes as
                          // rows with an exponent of the second component.
                          writeseries(1, 1);

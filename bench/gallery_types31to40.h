@@ -9,6 +9,7 @@
 #include "gallery_cases.h"
 
 #include "core/module1.h"
+#include "core/plottypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -111,11 +112,12 @@ inline void writetitration(int s, int example)
 {
     const TitrationExample& e = titrationexample(example);
     const int q = int(e.oxidantrows.size());
+    const bool distribution = M.plottype == plottypes::TitrateDistributionVolts;
     for (int i = 0; i < 4; ++i) {
         M.speciesnames(i, s) = e.reductant.value(i);
-        M.speciesnames(4 + i, s) = M.plottype == 34 ? e.oxidant.value(q - i) : e.oxidant.value(i);
+        M.speciesnames(4 + i, s) = distribution ? e.oxidant.value(q - i) : e.oxidant.value(i);
     }
-    if (M.plottype == 34) {
+    if (distribution) {
         M.speciesnames(8, s).clear();
         M.speciesnames(9, s).clear();
     }
@@ -188,22 +190,27 @@ inline void writepourbaix(int s, int example)
 inline void writeredoxseries(int s, int example)
 {
     const int t = M.plottype;
-    if (t == 33 || t == 34 || t == 40)
+    if (plottypes::info(t).serving == door::Window::R)
         writetitration(s, example);
-    else if (t == 39)
+    else if (t == plottypes::Pourbaix)
         writepourbaix(s, example);
     else
         writeredox(s, example);
 }
 
 // count series of example e, each half a pH unit above the one before
-// (titrations: a quarter), for overlays and the benchmarks.
+// (in every redox type but the species plots and Frost: a quarter), for
+// overlays and the benchmarks.
 inline void writeredoxoverlay(int count, int example)
 {
+    using namespace plottypes;
+    const int t = M.plottype;
+    const bool quarter
+        = info(t).renderer == Renderer::Redox && t != DistributionE && t != LogConcE && t != Frost;
     M.seriescount = count;
     for (int s = 1; s <= count; ++s) {
         writeredoxseries(s, example);
-        M.ph(s) = float(s - 1) * (M.plottype >= 33 && M.plottype != 35 ? 0.25f : 0.5f);
+        M.ph(s) = float(s - 1) * (quarter ? 0.25f : 0.5f);
     }
 }
 
@@ -214,36 +221,42 @@ inline void writeredoxoverlay(int count, int example)
 inline GalleryCases gallerycases31to40()
 {
     using namespace redoxexamples;
+    using namespace plottypes;
     GalleryCases cases;
-    for (int t : { 31, 32, 33, 34, 35, 37, 38, 39, 40 }) {
+    for (int t : plots()) {
+        if (info(t).renderer != Renderer::Redox || t == CyclicVoltammetry)
+            continue;
         cases.push_back({ t, QStringLiteral("default"), [] {} });
-        const int count = t == 39 ? 2 : (t >= 33 && t <= 34) || t == 40 ? 3 : 5;
+        // The Pourbaix dialog has two examples, the titration dialog three,
+        // the redox species dialog five.
+        const int count = t == Pourbaix ? 2 : info(t).serving == door::Window::R ? 3 : 5;
         for (int e = 1; e <= count; ++e)
-            cases.push_back({ t, QStringLiteral("example%1").arg(e), [e] {
-                                 M.xinml = 1;
-                                 writeredoxseries(1, e);
-                                 if (M.plottype == 37 || M.plottype == 38)
-                                     M.answerstatus = 1;
-                             } });
+            cases.push_back(
+                { t, QStringLiteral("example%1").arg(e), [e] {
+                     M.xinml = 1;
+                     writeredoxseries(1, e);
+                     if (M.plottype == SolveRedoxDistribution || M.plottype == SolveRedoxLogConc)
+                         M.answerstatus = 1;
+                 } });
     }
-    for (int t : { 31, 32, 35 })
+    for (int t : { DistributionE, LogConcE, Frost })
         cases.push_back({ t, QStringLiteral("overlay"), [] { writeredoxoverlay(3, 3); } });
-    cases.push_back({ 33, QStringLiteral("overlay"), [] {
+    cases.push_back({ TitrateE, QStringLiteral("overlay"), [] {
                          M.xinml = 1;
                          writeredoxoverlay(3, 3);
                      } });
-    cases.push_back({ 32, QStringLiteral("toggle"), [] {
+    cases.push_back({ LogConcE, QStringLiteral("toggle"), [] {
                          writeredox(1, 1);
                          M.scaletoggle = 1;
                      } });
-    cases.push_back({ 33, QStringLiteral("fraction"), [] { writetitration(1, 1); } });
-    cases.push_back({ 33, QStringLiteral("reference"), [] {
+    cases.push_back({ TitrateE, QStringLiteral("fraction"), [] { writetitration(1, 1); } });
+    cases.push_back({ TitrateE, QStringLiteral("reference"), [] {
                          // Against a reference electrode at 0.2 V.
                          M.xinml = 1;
                          writetitration(1, 1);
                          M.refvolts(1) = 0.2f;
                      } });
-    cases.push_back({ 33, QStringLiteral("titrant"), [] {
+    cases.push_back({ TitrateE, QStringLiteral("titrant"), [] {
                          // Fe3+ in the flask titrated with Sn2+, with the indicator band.
                          M.xinml = 1;
                          writetitration(1, 1);
@@ -253,7 +266,7 @@ inline GalleryCases gallerycases31to40()
                          M.showindicator = 1;
                          M.indicatorvalue(3) = 0.35f;
                      } });
-    cases.push_back({ 40, QStringLiteral("titrant"), [] {
+    cases.push_back({ StackedTitrationE, QStringLiteral("titrant"), [] {
                          M.xinml = 1;
                          writetitration(1, 3);
                          M.reductantrole(1) = 1;

@@ -1,7 +1,5 @@
 #include "core/plottypes.h"
 
-#include <array>
-
 namespace plottypes {
 
 namespace {
@@ -10,72 +8,72 @@ namespace {
     using R = Renderer;
 
     constexpr bool O = true; // overlay
+    constexpr bool A = true; // the new overlay series takes the edited series' activity
     constexpr bool I = true; // indicator
     constexpr bool S = true; // save
-    constexpr bool T = true; // stacked
     constexpr bool _ = false;
 
     // clang-format off
 const PlotType rows[] = {
-    //  code                       menu item                    renderer        serving          title note  ovl ind sav stk
-    { DistributionKa,            "DistributionKa",            R::AcidBase,    Window::Ka,          0,  0,  O,  _,  S,  _ },
-    { LogConcKa,                 "LogConcKa",                 R::AcidBase,    Window::Ka,          0,  0,  O,  _,  S,  _ },
-    { TitrateAcid,               "TitrateAcid",               R::AcidBase,    Window::Ka,          0,  0,  O,  I,  S,  _ },
-    { TitrateDistributionAcid,   "TitrateDistributionAcid",   R::AcidBase,    Window::Ka,          0,  0,  O,  I,  S,  _ },
-    { SolvePhDistribution,       "SolveHydrogen",             R::AcidBase,    Window::Ka,          0,  0,  _,  _,  S,  _ },
-    { SolvePhLogConc,            "SolveHydrogen",             R::AcidBase,    Window::Ka,          0,  0,  O,  _,  S,  _ },
-    { SolveAlphaDistribution,    "SolveAlpha",                R::AcidBase,    Window::Ka,          0,  0,  _,  _,  S,  _ },
-    { SolveAlphaLogConc,         "SolveAlpha",                R::AcidBase,    Window::Ka,          0,  0,  _,  _,  S,  _ },
-    { StackedTitrationPh,        "StackedTitrationpH",        R::AcidBase,    Window::Ka,          0,  0,  _,  I,  S,  T },
-    { TitrateLogConcAcid,        "TitrateLogCONCacid",        R::AcidBase,    Window::Ka,          0,  0,  _,  I,  S,  _ },
-    { DistributionKf,            "DistributionKf",            R::MetalLigand, Window::Kf,          1,  1,  O,  _,  S,  _ },
-    { LogConcKf,                 "LogConcKf",                 R::MetalLigand, Window::Kf,          1,  1,  O,  _,  S,  _ },
-    { TitrateKf,                 "TitrateKf",                 R::MetalLigand, Window::Kf,          1,  1,  O,  I,  S,  _ },
-    { TitrateDistributionLigand, "TitrateDistributionLigand", R::MetalLigand, Window::Kf,          1,  1,  O,  I,  S,  _ },
-    { SolveLigandDistribution,   "SolveLigand",               R::MetalLigand, Window::Kf,          1,  1,  _,  _,  S,  _ },
-    { SolveLigandLogConc,        "SolveLigand",               R::MetalLigand, Window::Kf,          1,  1,  _,  _,  S,  _ },
-    { SolveDeltaDistribution,    "SolveDelta",                R::MetalLigand, Window::Kf,          1,  1,  _,  _,  S,  _ },
-    { SolveDeltaLogConc,         "SolveDelta",                R::MetalLigand, Window::Kf,          1,  1,  _,  _,  S,  _ },
-    { StackedTitrationKf,        "StackedTitrateKf",          R::MetalLigand, Window::Kf,          1,  1,  _,  I,  S,  T },
-    { BlankMasterIon,            "",                          R::MasterIon,   std::nullopt,       -1, -1,  _,  _,  S,  _ },
-    { DistributionMaster,        "Distribution",              R::MasterIon,   Window::K,           2,  2,  O,  _,  S,  _ },
-    { LogConcMaster,             "LogConc",                   R::MasterIon,   Window::K,           2,  2,  O,  _,  S,  _ },
-    { TitrateKs,                 "TitrateKs",                 R::MasterIon,   Window::Ks,          4,  4,  O,  I,  S,  _ },
-    { StackedTitrationKs,        "StackedTitrateKs",          R::MasterIon,   Window::Ks,          4,  4,  _,  I,  S,  T },
-    { SolveMasterDistribution,   "SolveMaster",               R::MasterIon,   Window::K,           2,  2,  _,  _,  S,  _ },
-    { SolveMasterLogConc,        "SolveMaster",               R::MasterIon,   Window::K,           2,  2,  O,  _,  S,  _ },
-    { SolveSpeciesDistribution,  "SolveSpecies",              R::MasterIon,   Window::K,           2,  2,  _,  _,  S,  _ },
-    { SolveSpeciesLogConc,       "SolveSpecies",              R::MasterIon,   Window::K,           2,  2,  _,  _,  S,  _ },
-    { ActivityRecord,            "OptionDavies",              R::None,        std::nullopt,       -1, -1,  _,  _,  _,  _ },
-    { BaseSaturationRecord,      "OptionBaseSaturation",      R::None,        std::nullopt,       -1, -1,  _,  _,  _,  _ },
-    { DistributionE,             "DistributionE",             R::Redox,       Window::E,           3,  3,  O,  _,  S,  _ },
-    { LogConcE,                  "LogConcE",                  R::Redox,       Window::E,           3,  3,  O,  _,  S,  _ },
-    { TitrateE,                  "TitrateE",                  R::Redox,       Window::R,           5,  3,  O,  I,  S,  _ },
-    { TitrateDistributionVolts,  "TitrateDistributionVolts",  R::Redox,       Window::R,           5,  3,  O,  I,  S,  _ },
-    { Frost,                     "Frost",                     R::Redox,       Window::E,           3,  3,  O,  _,  S,  _ },
-    { CyclicVoltammetry,         "CyclicVoltammetry",         R::Redox,       Window::Cyclic,      6,  3,  O,  _,  S,  _ },
-    { SolveRedoxDistribution,    "SolveRho",                  R::Redox,       Window::E,           3,  3,  _,  _,  S,  _ },
-    { SolveRedoxLogConc,         "SolveRho",                  R::Redox,       Window::E,           3,  3,  _,  _,  S,  _ },
-    { Pourbaix,                  "Pourbaix",                  R::Redox,       Window::P,           7,  3,  _,  _,  S,  _ },
-    { StackedTitrationE,         "StackedTitrateE",           R::Redox,       Window::R,           5,  3,  _,  I,  S,  T },
-    { 41, "DefinitionLogC",           R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 42, "DefinitionAlpha",          R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 43, "DefinitionSolvepH",        R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 44, "DefinitionTitration",      R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 45, "DefinitionBuffer",         R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 46, "DefinitionDelta",          R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 47, "DefinitionRedox",          R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 48, "DefinitionEHpH",           R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 49, "DefinitionCyclic",         R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 50, "DefinitionBaseSaturation", R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 51, "DefinitionIonicStrength",  R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 52, "DefinitionFrost",          R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 53, "DefinitionChemDraw",       R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
-    { 54, "DefinitionKfTable",        R::Definitions, std::nullopt, -1, -1, _, _, _, _ },
+    //  code                       menu item                    renderer        serving          title note  ovl act ind sav stacked
+    { DistributionKa,            "DistributionKa",            R::AcidBase,    Window::Ka,          0,  0,  O,  _,  _,  S,   0 },
+    { LogConcKa,                 "LogConcKa",                 R::AcidBase,    Window::Ka,          0,  0,  O,  _,  _,  S,   0 },
+    { TitrateAcid,               "TitrateAcid",               R::AcidBase,    Window::Ka,          0,  0,  O,  _,  I,  S,   0 },
+    { TitrateDistributionAcid,   "TitrateDistributionAcid",   R::AcidBase,    Window::Ka,          0,  0,  O,  _,  I,  S,   0 },
+    { SolvePhDistribution,       "SolveHydrogen",             R::AcidBase,    Window::Ka,          0,  0,  _,  A,  _,  S,   0 },
+    { SolvePhLogConc,            "SolveHydrogen",             R::AcidBase,    Window::Ka,          0,  0,  O,  A,  _,  S,   0 },
+    { SolveAlphaDistribution,    "SolveAlpha",                R::AcidBase,    Window::Ka,          0,  0,  _,  _,  _,  S,   0 },
+    { SolveAlphaLogConc,         "SolveAlpha",                R::AcidBase,    Window::Ka,          0,  0,  _,  _,  _,  S,   0 },
+    { StackedTitrationPh,        "StackedTitrationpH",        R::AcidBase,    Window::Ka,          0,  0,  _,  _,  I,  S,  15 },
+    { TitrateLogConcAcid,        "TitrateLogCONCacid",        R::AcidBase,    Window::Ka,          0,  0,  _,  _,  I,  S,   0 },
+    { DistributionKf,            "DistributionKf",            R::MetalLigand, Window::Kf,          1,  1,  O,  _,  _,  S,   0 },
+    { LogConcKf,                 "LogConcKf",                 R::MetalLigand, Window::Kf,          1,  1,  O,  _,  _,  S,   0 },
+    { TitrateKf,                 "TitrateKf",                 R::MetalLigand, Window::Kf,          1,  1,  O,  _,  I,  S,   0 },
+    { TitrateDistributionLigand, "TitrateDistributionLigand", R::MetalLigand, Window::Kf,          1,  1,  O,  _,  I,  S,   0 },
+    { SolveLigandDistribution,   "SolveLigand",               R::MetalLigand, Window::Kf,          1,  1,  _,  A,  _,  S,   0 },
+    { SolveLigandLogConc,        "SolveLigand",               R::MetalLigand, Window::Kf,          1,  1,  _,  A,  _,  S,   0 },
+    { SolveDeltaDistribution,    "SolveDelta",                R::MetalLigand, Window::Kf,          1,  1,  _,  _,  _,  S,   0 },
+    { SolveDeltaLogConc,         "SolveDelta",                R::MetalLigand, Window::Kf,          1,  1,  _,  _,  _,  S,   0 },
+    { StackedTitrationKf,        "StackedTitrateKf",          R::MetalLigand, Window::Kf,          1,  1,  _,  _,  I,  S,  15 },
+    { BlankMasterIon,            "",                          R::MasterIon,   std::nullopt,       -1, -1,  _,  _,  _,  S,   0 },
+    { DistributionMaster,        "Distribution",              R::MasterIon,   Window::K,           2,  2,  O,  _,  _,  S,   0 },
+    { LogConcMaster,             "LogConc",                   R::MasterIon,   Window::K,           2,  2,  O,  _,  _,  S,   0 },
+    { TitrateKs,                 "TitrateKs",                 R::MasterIon,   Window::Ks,          4,  4,  O,  _,  I,  S,   0 },
+    { StackedTitrationKs,        "StackedTitrateKs",          R::MasterIon,   Window::Ks,          4,  4,  _,  _,  I,  S,  15 },
+    { SolveMasterDistribution,   "SolveMaster",               R::MasterIon,   Window::K,           2,  2,  _,  A,  _,  S,   0 },
+    { SolveMasterLogConc,        "SolveMaster",               R::MasterIon,   Window::K,           2,  2,  O,  A,  _,  S,   0 },
+    { SolveSpeciesDistribution,  "SolveSpecies",              R::MasterIon,   Window::K,           2,  2,  _,  _,  _,  S,   0 },
+    { SolveSpeciesLogConc,       "SolveSpecies",              R::MasterIon,   Window::K,           2,  2,  _,  _,  _,  S,   0 },
+    { ActivityRecord,            "OptionDavies",              R::None,        std::nullopt,       -1, -1,  _,  _,  _,  _,   0 },
+    { BaseSaturationRecord,      "OptionBaseSaturation",      R::None,        std::nullopt,       -1, -1,  _,  _,  _,  _,   0 },
+    { DistributionE,             "DistributionE",             R::Redox,       Window::E,           3,  3,  O,  _,  _,  S,   0 },
+    { LogConcE,                  "LogConcE",                  R::Redox,       Window::E,           3,  3,  O,  _,  _,  S,   0 },
+    { TitrateE,                  "TitrateE",                  R::Redox,       Window::R,           5,  3,  O,  _,  I,  S,   0 },
+    { TitrateDistributionVolts,  "TitrateDistributionVolts",  R::Redox,       Window::R,           5,  3,  O,  _,  I,  S,   0 },
+    { Frost,                     "Frost",                     R::Redox,       Window::E,           3,  3,  O,  _,  _,  S,   0 },
+    { CyclicVoltammetry,         "CyclicVoltammetry",         R::Redox,       Window::Cyclic,      6,  3,  O,  _,  _,  S,   0 },
+    { SolveRedoxDistribution,    "SolveRho",                  R::Redox,       Window::E,           3,  3,  _,  _,  _,  S,   0 },
+    { SolveRedoxLogConc,         "SolveRho",                  R::Redox,       Window::E,           3,  3,  _,  _,  _,  S,   0 },
+    { Pourbaix,                  "Pourbaix",                  R::Redox,       Window::P,           7,  3,  _,  _,  _,  S,   0 },
+    { StackedTitrationE,         "StackedTitrateE",           R::Redox,       Window::R,           5,  3,  _,  _,  I,  S,   9 },
+    { 41, "DefinitionLogC",           R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 42, "DefinitionAlpha",          R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 43, "DefinitionSolvepH",        R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 44, "DefinitionTitration",      R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 45, "DefinitionBuffer",         R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 46, "DefinitionDelta",          R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 47, "DefinitionRedox",          R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 48, "DefinitionEHpH",           R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 49, "DefinitionCyclic",         R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 50, "DefinitionBaseSaturation", R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 51, "DefinitionIonicStrength",  R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 52, "DefinitionFrost",          R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 53, "DefinitionChemDraw",       R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    { 54, "DefinitionKfTable",        R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
 };
     // clang-format on
 
-    const PlotType none { None, "", R::None, std::nullopt, -1, -1, false, false, false, false };
+    const PlotType none { None, "", R::None, std::nullopt, -1, -1, false, false, false, false, 0 };
 
 } // namespace
 
@@ -111,6 +109,26 @@ int variantcode(QStringView item)
         first = false;
     }
     return None;
+}
+
+int styled(int code, bool distribution)
+{
+    const QString item = QString::fromLatin1(info(code).menuitem);
+    const int logconc = variantcode(item);
+    if (logconc == None)
+        return code;
+    return distribution ? menucode(item) : logconc;
+}
+
+std::vector<int> plots()
+{
+    std::vector<int> codes;
+    for (const PlotType& row : rows) {
+        if (*row.menuitem && row.renderer != Renderer::None
+            && row.renderer != Renderer::Definitions)
+            codes.push_back(row.code);
+    }
+    return codes;
 }
 
 bool runenabled(int code)

@@ -5,6 +5,7 @@
 #include <QStringView>
 
 #include <optional>
+#include <vector>
 
 // The one table of facts about plot types: which renderer draws a type,
 // which dialog serves it, which title and note slot it uses and what the File
@@ -73,9 +74,15 @@ struct PlotType {
     int titleslot; // index of M.plottitle, -1 without a title
     int noteslot; // index of M.datanote naming files and records, -1 for the product name
     bool overlay; // File > Overlay adds a series
+    // Overlay gives the new series the activity corrections (the "f" box and
+    // the ionic strength) of the series on screen: the Solve types that
+    // compute with them.
+    bool overlayactivity;
     bool indicator; // Options > Show indicator range applies
     bool save; // a plot to save as PNG or PDF
-    bool stacked; // draws a fixed set of series of its own
+    // The number of series a stacked titration draws of its own, derived
+    // from series 1 (core/stacked.h); 0 for every other type.
+    int stacked;
 };
 
 // The row of code; a row of code None for any code without one.
@@ -92,6 +99,17 @@ int menucode(QStringView item);
 // The log-concentration variant of a two-variant Solve item (its second
 // row); None for an item with one row.
 int variantcode(QStringView item);
+
+// A two-variant Solve type drawn the other way when its dialog's "Plot
+// style" radio says so: the distribution or the log-concentration code of
+// its pair (SolveAlphaLogConc, true: SolveAlphaDistribution). Any other code
+// is returned as it is.
+int styled(int code, bool distribution);
+
+// The plots a user can choose, in code order: every type a Plot or Solve
+// command or a "Plot style" radio sets that a renderer draws (not the
+// records 29 and 30, not the Definitions pages).
+std::vector<int> plots();
 
 // The entry of M.indicatorvalue that holds the indicator band's centre for a
 // titration type: 0 pH (3, 4, 9, 10), 1 pM (13, 14, 19), 2 precipitation

@@ -23,18 +23,7 @@ float redoxph(int s)
 
 int seriescount(int plottype)
 {
-    switch (plottype) {
-    case plottypes::StackedTitrationPh:
-        return acidbasecount;
-    case plottypes::StackedTitrationKf:
-        return metalligandcount;
-    case plottypes::StackedTitrationKs:
-        return precipitationcount;
-    case plottypes::StackedTitrationE:
-        return redoxcount;
-    default:
-        return 0;
-    }
+    return plottypes::info(plottype).stacked;
 }
 
 Module1 derived(const Module1& m, int plottype)

@@ -9,25 +9,23 @@
 // are never stored over.
 namespace stacked {
 
+// How many series each type draws is the plot-type table's (stacked).
+
 // Acid-base (StackedTitrationPh): fifteen titrations of series 1's acid,
 // analyte and titrant alike at 10^((2 - s) / 2) mol/L, series 2 exactly 1:
 // 3.16, 1, 0.316, ... 3.16e-7.
-constexpr int acidbasecount = 15;
 float acidbaseconcentration(int s);
 
 // Metal-ligand (StackedTitrationKf) and precipitation (StackedTitrationKs):
 // fifteen titrations of series 1's system, analyte and titrant alike at
 // 10^((1 - s) / 2) mol/L, series 1 exactly 1: 1, 0.316, 0.1, ... 1e-7.
-constexpr int metalligandcount = 15;
-constexpr int precipitationcount = 15;
 float ladderconcentration(int s);
 
 // Redox (StackedTitrationE): nine titrations of series 1 at pH s - 1.
-constexpr int redoxcount = 9;
 float redoxph(int s);
 
-// The number of series the stacked type draws; 0 for a type that is not
-// stacked.
+// The number of series the stacked type draws (plottypes::info(code).stacked);
+// 0 for a type that is not stacked.
 int seriescount(int plottype);
 
 // The model as the stacked type draws it: m with seriescount set and its

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 // Every titration family keeps its indicator band centre in its own entry;
 // type 10 is a pH titration and shares the pH entry.
 TEST(PlotTypes, IndicatorEntryByTitrationFamily)
@@ -13,4 +15,55 @@ TEST(PlotTypes, IndicatorEntryByTitrationFamily)
         { 36, -1 }, { 39, -1 }, { 0, -1 }, { 29, -1 }, { 45, -1 }, { 99, -1 } };
     for (const auto& c : cases)
         EXPECT_EQ(plottypes::indicatorentry(c.type), c.entry) << "type " << c.type;
+}
+
+// The stacked titrations draw series of their own, derived from series 1:
+// fifteen concentrations for the acid-base, metal-ligand and precipitation
+// titrations, nine pH values (0 to 8) for the redox titration.
+TEST(PlotTypes, StackedTitrationsDrawTheirOwnNumberOfSeries)
+{
+    const struct {
+        int type, series;
+    } cases[] = { { 9, 15 }, { 19, 15 }, { 24, 15 }, { 40, 9 }, { 3, 0 }, { 13, 0 }, { 23, 0 },
+        { 33, 0 }, { 0, 0 }, { 54, 0 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(plottypes::info(c.type).stacked, c.series) << "type " << c.type;
+}
+
+// Overlay hands the activity corrections of the series on screen to the new
+// series in the Solve pH, Solve ligand and Solve master-ion types only.
+TEST(PlotTypes, OverlayCarriesActivityInTheSolveTypesThatComputeWithIt)
+{
+    for (int t = 0; t <= 60; ++t) {
+        const bool carries = t == 5 || t == 6 || t == 15 || t == 16 || t == 25 || t == 26;
+        EXPECT_EQ(plottypes::info(t).overlayactivity, carries) << "type " << t;
+    }
+}
+
+// A "Plot style" radio turns a Solve type into the other code of its pair;
+// every other type stays as it is.
+TEST(PlotTypes, StyleChoosesTheCodeOfASolvePair)
+{
+    const struct {
+        int type;
+        bool distribution;
+        int styled;
+    } cases[] = { { 6, true, 5 }, { 5, false, 6 }, { 5, true, 5 }, { 8, true, 7 }, { 7, false, 8 },
+        { 16, true, 15 }, { 17, false, 18 }, { 18, false, 18 }, { 26, true, 25 }, { 27, false, 28 },
+        { 38, true, 37 }, { 37, false, 38 }, { 2, true, 2 }, { 21, false, 21 }, { 35, true, 35 },
+        { 0, true, 0 }, { 29, false, 29 }, { 47, true, 47 } };
+    for (const auto& c : cases)
+        EXPECT_EQ(plottypes::styled(c.type, c.distribution), c.styled)
+            << "type " << c.type << (c.distribution ? " distribution" : " log conc");
+}
+
+// The plots a user can choose: 1-19, 21-28 and 31-40; not 20 (no item), the
+// records 29 and 30, or the Definitions pages.
+TEST(PlotTypes, PlotsAreTheTypesAUserCanChoose)
+{
+    std::vector<int> expected;
+    for (int t = 1; t <= 40; ++t)
+        if (t != 20 && t != 29 && t != 30)
+            expected.push_back(t);
+    EXPECT_EQ(plottypes::plots(), expected);
 }

@@ -67,10 +67,11 @@ void titration(QStringList& lines, int code)
 {
     const QString kind = QStringLiteral("Acid Base Titration");
     if (plottypes::info(code).stacked) {
-        keepstackedframe(lines, 0, kind, stacked::acidbasecount, note, [](QStringList& l, int n) {
-            const float c = stacked::acidbaseconcentration(n);
-            titrationbody(l, 1, c, c);
-        });
+        keepstackedframe(
+            lines, 0, kind, plottypes::info(code).stacked, note, [](QStringList& l, int n) {
+                const float c = stacked::acidbaseconcentration(n);
+                titrationbody(l, 1, c, c);
+            });
         return;
     }
     keepframe(lines, 0, kind, note,

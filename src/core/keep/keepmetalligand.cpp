@@ -108,7 +108,7 @@ void titration(QStringList& lines, int code)
     const QString kind = QStringLiteral("Metal Ligand Titration");
     if (plottypes::info(code).stacked) {
         keepstackedframe(
-            lines, 1, kind, stacked::metalligandcount, note,
+            lines, 1, kind, plottypes::info(code).stacked, note,
             [](QStringList& l, int n) {
                 const float c = stacked::ladderconcentration(n);
                 titrationbody(l, 1, c, c);

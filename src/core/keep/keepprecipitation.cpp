@@ -35,7 +35,7 @@ QStringList keepprecipitation(int code)
     QStringList lines;
     if (plottypes::info(code).stacked) {
         keepstackedframe(
-            lines, 4, kind, stacked::precipitationcount, note, [](QStringList& l, int n) {
+            lines, 4, kind, plottypes::info(code).stacked, note, [](QStringList& l, int n) {
                 const float c = stacked::ladderconcentration(n);
                 titration(l, 1, c, c, M.volume0(1));
             });

@@ -77,7 +77,7 @@ QStringList keepredoxtitration(int code)
     const auto note = [](int n) { return M.rtittext(0, 0, n); };
     QStringList lines;
     if (plottypes::info(code).stacked) {
-        keepstackedframe(lines, 5, kind, stacked::redoxcount, note,
+        keepstackedframe(lines, 5, kind, plottypes::info(code).stacked, note,
             [](QStringList& l, int n) { series(l, 1, stacked::redoxph(n)); });
         return lines;
     }

@@ -20,17 +20,10 @@
 #include <QScrollBar>
 #include <QSlider>
 
-#include <algorithm>
-
 using dialogs::Action;
 using dialogs::Window;
 
 namespace {
-
-bool oneof(int t, std::initializer_list<int> codes)
-{
-    return std::find(codes.begin(), codes.end(), t) != codes.end();
-}
 
 void setenabled(const char* name, bool enabled)
 {
@@ -237,10 +230,7 @@ bool Window1::_FileOverlay_Action()
     M.titrantkind(n) = M.titrantkind(n - 1);
     // The Solve types that compute with activity corrections carry the
     // corrections of the series on screen into the new one.
-    if (oneof(M.plottype,
-            { plottypes::SolvePhDistribution, plottypes::SolvePhLogConc,
-                plottypes::SolveLigandDistribution, plottypes::SolveLigandLogConc,
-                plottypes::SolveMasterDistribution, plottypes::SolveMasterLogConc })) {
+    if (plottypes::info(M.plottype).overlayactivity) {
         M.activity(n) = M.activity(M.editseries);
         M.ionicstrength(n) = M.ionicstrength(M.editseries);
     }

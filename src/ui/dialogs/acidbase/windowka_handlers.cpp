@@ -42,17 +42,17 @@ void WindowKa::RadioButton1_ValueChanged(QRadioButton* /*button*/)
         M.titrantkind(M.editseries) = choice;
     if (first) {
         if (M.plottype == plottypes::SolvePhLogConc) {
-            M.plottype = 5;
+            M.plottype = plottypes::SolvePhDistribution;
         } else if (M.plottype == plottypes::SolveAlphaLogConc) {
-            M.plottype = 7;
+            M.plottype = plottypes::SolveAlphaDistribution;
             StaticText1->hide();
             EditField1->hide();
         }
     } else {
         if (M.plottype == plottypes::SolvePhDistribution) {
-            M.plottype = 6;
+            M.plottype = plottypes::SolvePhLogConc;
         } else if (M.plottype == plottypes::SolveAlphaDistribution) {
-            M.plottype = 8;
+            M.plottype = plottypes::SolveAlphaLogConc;
             StaticText1->show();
             EditField1->show();
         }

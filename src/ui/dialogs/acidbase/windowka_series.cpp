@@ -234,7 +234,9 @@ void WindowKa::process()
         repaintdialog();
     if (DialogWindow* title = WindowTitle::ifopen())
         title->repaintdialog();
-    if (M.plottype <= plottypes::TitrateLogConcAcid)
+    // Beside the metal-ligand dialog (its ligand's acid) that dialog's Apply
+    // draws the plot; here only a plot this dialog serves.
+    if (plottypes::info(M.plottype).serving == door::Window::Ka)
         hooks::repaint();
 }
 

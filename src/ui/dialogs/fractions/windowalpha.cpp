@@ -2,6 +2,7 @@
 
 #include "core/acidspecies.h"
 #include "core/hooks.h"
+#include "core/plottypes.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
 #include "ui/common/pending.h"
@@ -28,11 +29,11 @@ WindowAlpha::WindowAlpha(QWidget* parent)
 WindowAlpha::Mode WindowAlpha::mode()
 {
     switch (M.plottype) {
-    case 7:
-    case 8:
+    case plottypes::SolveAlphaDistribution:
+    case plottypes::SolveAlphaLogConc:
         return Mode::Acid;
-    case 17:
-    case 18:
+    case plottypes::SolveDeltaDistribution:
+    case plottypes::SolveDeltaLogConc:
         return Mode::Metal;
     default:
         return Mode::None;

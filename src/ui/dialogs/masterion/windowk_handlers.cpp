@@ -66,15 +66,9 @@ void WindowK::RadioButton1_ValueChanged(QRadioButton* /*button*/)
     // The style belongs to the series on screen.
     const bool distribution = RadioButton1[0]->isChecked();
     M.plotstyle(M.editseries) = distribution ? -1 : 1;
-    // Each Solve type has its distribution variant on the odd code and its
-    // log-concentration variant on the next even one.
-    using namespace plottypes;
+    // A Solve type is drawn the chosen way: the other code of its pair.
     const int t = M.plottype;
-    int changed = t;
-    if (distribution && (t == SolveMasterLogConc || t == SolveSpeciesLogConc))
-        changed = t - 1;
-    else if (!distribution && (t == SolveMasterDistribution || t == SolveSpeciesDistribution))
-        changed = t + 1;
+    const int changed = plottypes::styled(t, distribution);
     if (changed != t) {
         M.plottype = changed;
         StaticText1->setVisible(distribution);

@@ -100,18 +100,18 @@ void WindowKf::RadioButton1_ValueChanged(QRadioButton* /*button*/)
     if (RadioButton1[0]->isChecked()) {
         M.plotstyle(M.editseries) = -1;
         if (M.plottype == plottypes::SolveLigandLogConc) {
-            M.plottype = 15;
+            M.plottype = plottypes::SolveLigandDistribution;
         } else if (M.plottype == plottypes::SolveDeltaLogConc) {
-            M.plottype = 17;
+            M.plottype = plottypes::SolveDeltaDistribution;
             StaticText1->hide();
             EditField1->hide();
         }
     } else {
         M.plotstyle(M.editseries) = 1;
         if (M.plottype == plottypes::SolveLigandDistribution) {
-            M.plottype = 16;
+            M.plottype = plottypes::SolveLigandLogConc;
         } else if (M.plottype == plottypes::SolveDeltaDistribution) {
-            M.plottype = 18;
+            M.plottype = plottypes::SolveDeltaLogConc;
             StaticText1->show();
             EditField1->show();
         }
