@@ -180,8 +180,8 @@ inline void writepourbaix(int s, int example)
     M.nsteps(s) = 5;
     M.speciesnames(8, s) = QStringLiteral("H+");
     M.speciesnames(9, s) = QStringLiteral("H2O");
-    M.ymax = 2.0f;
-    M.ymin = -2.0f;
+    M.pourbaixemax = 2.0f;
+    M.pourbaixemin = -2.0f;
     M.datanote(3) = first ? QStringLiteral("Sulfur") : QStringLiteral("Iron");
     M.plottitle(7) = M.datanote(3);
 }

@@ -60,8 +60,7 @@ struct Module1 {
     float yoffset = 0.0f; // device y offset added to every y
     // Axis limits of the current plot in the axis quantity: x in pH, pL, pX, volts, mL,
     // fraction titrated or oxidation state; y in fraction, log concentration, pH, pM or
-    // volts. The renderers set them; the Solve dialogs set xmax (their scan range) and the
-    // Pourbaix dialog ymin/ymax (its E min / E max, volts).
+    // volts. The renderers set them; the Solve dialogs set xmax (their scan range).
     float xmin = 0.0f;
     float xmax = 0.0f;
     float ymin = 0.0f;
@@ -262,6 +261,11 @@ struct Module1 {
     Table3<float> rtitnum { "rtitnum", 3, 6, maxseries };
     // (field 0..3, reaction row 1..7, series), Pourbaix: 0 E° V, 1 electrons, 2 H+, 3 H2O
     Table3<float> pourbaixnum { "pourbaixnum", 3, 7, maxseries };
+    // The Pourbaix diagram's potential range, volts, one for all series: the E max and
+    // E min the dialog last accepted (equal: the usual 1.5 to -1.5 V). Its own, not the
+    // shared axis limits, which every other plot type rewrites.
+    float pourbaixemax = 0.0f;
+    float pourbaixemin = 0.0f;
     // base-saturation constants 1..3 as K: 1 H/Al, 2 Al/Ca, 3 H/Ca
     Table1<float> basesatk { "basesatk", 3 };
     // base-saturation results: 0 base saturation (CaX2 fraction), 1 HX fraction, 2 AlX3

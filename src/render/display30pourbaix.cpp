@@ -23,6 +23,10 @@ constexpr float limitcap = 100.0f;
 void pourbaixDiagram(Surface& g)
 {
     M.margin = 5;
+    // The diagram's own range, as the Pourbaix dialog last accepted it: the
+    // shared axis limits hold whatever plot type was drawn before.
+    M.ymax = M.pourbaixemax;
+    M.ymin = M.pourbaixemin;
     // Equal limits (two empty fields) give the usual window; limits that are
     // not numbers are treated the same; limits typed the wrong way round are
     // put in order rather than drawn as a negative grid.

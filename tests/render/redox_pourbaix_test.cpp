@@ -37,8 +37,8 @@ protected:
         }
         M.nsteps(s) = 5;
         M.speciesnames(8, s) = QStringLiteral("H+");
-        M.ymax = 2.0f;
-        M.ymin = -2.0f;
+        M.pourbaixemax = 2.0f;
+        M.pourbaixemin = -2.0f;
     }
     QImage picture()
     {
@@ -137,8 +137,8 @@ TEST_F(PourbaixTest, LimitsOutOfOrderOrMissing)
     iron();
     const QImage ordered = picture();
     // Typed the wrong way round: the same diagram, limits in order.
-    M.ymax = -2.0f;
-    M.ymin = 2.0f;
+    M.pourbaixemax = -2.0f;
+    M.pourbaixemin = 2.0f;
     EXPECT_EQ(picture(), ordered);
     EXPECT_FLOAT_EQ(M.ymax, 2.0f);
     EXPECT_FLOAT_EQ(M.ymin, -2.0f);
@@ -147,22 +147,22 @@ TEST_F(PourbaixTest, LimitsOutOfOrderOrMissing)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float cases[][2] = { { 0, 0 }, { inf, -2 }, { 2, -inf }, { nan, 1 }, { 1, 1 } };
     for (const auto& c : cases) {
-        M.ymax = c[0];
-        M.ymin = c[1];
+        M.pourbaixemax = c[0];
+        M.pourbaixemin = c[1];
         picture();
         EXPECT_FLOAT_EQ(M.ymax, 1.5f);
         EXPECT_FLOAT_EQ(M.ymin, -1.5f);
     }
     // A range of one single-precision step: its rows lie beyond what a
     // single-precision counter can step through, and the grid still ends.
-    M.ymax = 1.0f;
-    M.ymin = std::nextafter(1.0f, 0.0f);
+    M.pourbaixemax = 1.0f;
+    M.pourbaixemin = std::nextafter(1.0f, 0.0f);
     picture();
     EXPECT_FLOAT_EQ(M.ymax, 1.0f);
 
     // Huge limits are capped; the grid then has no rows, the lines still draw.
-    M.ymax = 1e30f;
-    M.ymin = -1e30f;
+    M.pourbaixemax = 1e30f;
+    M.pourbaixemin = -1e30f;
     M.plottype = 39;
     RecordingSurface g;
     display30(g);
@@ -176,8 +176,8 @@ TEST_F(PourbaixTest, OnlyTheElementFillsThePlot)
 {
     M.speciesnames(0, 1) = QStringLiteral("X");
     M.nsteps(1) = 0;
-    M.ymax = 2.0f;
-    M.ymin = -2.0f;
+    M.pourbaixemax = 2.0f;
+    M.pourbaixemin = -2.0f;
     const QImage image = picture();
     for (double pH : { 0.5, 7.0, 13.5 })
         for (double E : { -1.9, 0.0, 1.9 })
@@ -217,8 +217,8 @@ protected:
         }
         M.nsteps(s) = 5;
         M.speciesnames(8, s) = QStringLiteral("H+");
-        M.ymax = 2.0f;
-        M.ymin = -2.0f;
+        M.pourbaixemax = 2.0f;
+        M.pourbaixemin = -2.0f;
     }
     // The grid's cell at the default resolution: 80 / 14 -> 5 columns per
     // pH unit, 80 / (2 - -2) = 20 rows per volt.
@@ -308,8 +308,8 @@ TEST_F(PourbaixBoundaryTest, WaterLinesStayInsideTheFrame)
         = { { 0.5f, -0.2f, 2 }, { 0.1f, -0.1f, 1 }, { 2.0f, 1.5f, 0 }, { 2.0f, -2.0f, 2 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.emax);
-        M.ymax = c.emax;
-        M.ymin = c.emin;
+        M.pourbaixemax = c.emax;
+        M.pourbaixemin = c.emin;
         M.plottype = 39;
         RecordingSurface g;
         display30(g);

@@ -7,7 +7,8 @@
 // master ion, other reactant and one balanced equation per row
 //   "S(s) + 4 H2O + -7 H+ + -6 e- = HSO4-, Reduction half reaction Eo = 0.333"
 // (every term written, with the sign its coefficient carries), then the
-// potential limits of the diagram, which all series share. With one series
+// potential limits of the diagram, which all series share (the limits the
+// dialog last accepted, whatever another plot type left on the axes). With one series
 // there is no series heading and no closing line; with several, each series
 // has the heading "EH vs pH (Pourbaix diagrams), series n" and a closing " ",
 // so a series the user overlaid is kept as well as the first.
@@ -44,7 +45,7 @@ QStringList keeppourbaix(int /*code*/)
         if (count >= 2)
             lines << QStringLiteral(" ");
     }
-    lines << QStringLiteral("Emax, V = ") + keepsingle(M.ymax);
-    lines << QStringLiteral("Emin, V = ") + keepsingle(M.ymin);
+    lines << QStringLiteral("Emax, V = ") + keepsingle(M.pourbaixemax);
+    lines << QStringLiteral("Emin, V = ") + keepsingle(M.pourbaixemin);
     return lines;
 }

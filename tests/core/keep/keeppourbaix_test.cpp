@@ -37,8 +37,8 @@ TEST_F(KeepPourbaix, OneSeriesAsTheDialogStoredIt)
 {
     M.plottitle(7) = QStringLiteral("Sulfur");
     put(1, "S(s)", { { "HSO4-", 4, -7, -6, 0.333f }, { "H2S", 0, 2, 2, 0.144f } }, "Sulfur");
-    M.ymax = 2.0f;
-    M.ymin = -2.0f;
+    M.pourbaixemax = 2.0f;
+    M.pourbaixemin = -2.0f;
     const QStringList expected {
         "Sulfur",
         "EH vs pH (Pourbaix diagrams)",
@@ -68,8 +68,8 @@ TEST_F(KeepPourbaix, EverySeriesIsWrittenNotOnlyTheFirst)
     put(2, "Fe(s)",
         { { "Fe+2", 0, 0, -2, -0.44f }, { "", 0, 0, 0, 0 }, { "Fe+3", 0, 0, -3, -0.0363f } },
         "Iron");
-    M.ymax = 1.5f;
-    M.ymin = -0.5f;
+    M.pourbaixemax = 1.5f;
+    M.pourbaixemin = -0.5f;
     const QStringList expected {
         "",
         "EH vs pH (Pourbaix diagrams), series 1",

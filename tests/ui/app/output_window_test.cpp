@@ -33,8 +33,8 @@ void ironPourbaix()
     }
     M.nsteps(1) = 5;
     M.speciesnames(8, 1) = QStringLiteral("H+");
-    M.ymax = 2.0f;
-    M.ymin = -2.0f;
+    M.pourbaixemax = 2.0f;
+    M.pourbaixemin = -2.0f;
     M.datanote(3) = QStringLiteral("Iron");
     M.plottitle(7) = M.datanote(3);
 }

@@ -141,8 +141,8 @@ TEST_F(PDialogTest, ExamplesFillTheRowsAndStoreTheEditedSeries)
         EXPECT_EQ(M.noteleft(3), c.noteleft);
 
         EXPECT_EQ(M.nsteps(1), 5);
-        EXPECT_FLOAT_EQ(M.ymax, 2.0f);
-        EXPECT_FLOAT_EQ(M.ymin, -2.0f);
+        EXPECT_FLOAT_EQ(M.pourbaixemax, 2.0f);
+        EXPECT_FLOAT_EQ(M.pourbaixemin, -2.0f);
         EXPECT_EQ(M.speciesnames(0, 1), QString::fromLatin1(c.element));
         EXPECT_EQ(M.speciesnames(8, 1), QStringLiteral("H+"));
         for (int j = 1; j <= 5; ++j) {
@@ -234,16 +234,19 @@ TEST_F(PDialogTest, LimitsWithoutARangeAreRefused)
         const char* emin;
         bool refused;
         float ymax, ymin; // the diagram's limits afterwards
+        const char* keptmax; // the series' limit texts afterwards
+        const char* keptmin;
     };
     const Case cases[] = {
-        { "1", "1", true, 2, -2 },
-        { "-1", "1", true, 2, -2 },
-        { "", "0.5", true, 2, -2 },
-        { "1e400", "0", true, 2, -2 },
-        { "abc", "-1", true, 2, -2 }, // not a number: marked, not read as 0
-        { "1.5", "-0.5", false, 1.5f, -0.5f },
-        { "", "", false, 0, 0 }, // no limits of one's own: the usual 1.5 to -1.5 V
-        { "2", "-2", false, 2, -2 },
+        { "1", "1", true, 2, -2, "2", "-2" },
+        { "-1", "1", true, 2, -2, "2", "-2" },
+        { "", "0.5", true, 2, -2, "2", "-2" },
+        { "1e400", "0", true, 2, -2, "2", "-2" },
+        { "abc", "-1", true, 2, -2, "2", "-2" }, // not a number: marked, not read as 0
+        { "1.5", "-0.5", false, 1.5f, -0.5f, "1.5", "-0.5" },
+        { "3", "3", true, 1.5f, -0.5f, "1.5", "-0.5" },
+        { "", "", false, 0, 0, "", "" }, // no limits of one's own: the usual 1.5 to -1.5 V
+        { "2", "-2", false, 2, -2, "2", "-2" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.emax) + " " + c.emin);
@@ -259,12 +262,14 @@ TEST_F(PDialogTest, LimitsWithoutARangeAreRefused)
                     || !w->isActiveWindow(),
                 true);
         }
-        EXPECT_FLOAT_EQ(M.ymax, c.ymax);
-        EXPECT_FLOAT_EQ(M.ymin, c.ymin);
+        EXPECT_FLOAT_EQ(M.pourbaixemax, c.ymax);
+        EXPECT_FLOAT_EQ(M.pourbaixemin, c.ymin);
         const bool notanumber = std::string(c.emax) == "abc" || std::string(c.emax) == "1e400";
         EXPECT_EQ(fieldmark(named<QLineEdit>(QStringLiteral("EditField7"))).isEmpty(), !notanumber);
-        // What was typed is kept with the series all the same.
-        EXPECT_EQ(M.pourbaixtext(0, 1, 1), QString::fromLatin1(c.emax));
+        // A refused pair is not stored: the series keeps the limits that
+        // were accepted, so showing it again shows the diagram's range.
+        EXPECT_EQ(M.pourbaixtext(0, 1, 1), QString::fromLatin1(c.keptmax));
+        EXPECT_EQ(M.pourbaixtext(0, 2, 1), QString::fromLatin1(c.keptmin));
     }
 }
 
@@ -374,7 +379,7 @@ TEST_F(PDialogTest, AnyTextInEveryFieldIsSafe)
         for (int f = 0; f <= 3; ++f)
             for (int j = 1; j <= 7; ++j)
                 ASSERT_TRUE(std::isfinite(M.pourbaixnum(f, j, 1))) << f << " " << j;
-        ASSERT_TRUE(std::isfinite(M.ymax) && std::isfinite(M.ymin));
+        ASSERT_TRUE(std::isfinite(M.pourbaixemax) && std::isfinite(M.pourbaixemin));
     }
     setgeometry();
 }

@@ -45,12 +45,12 @@ void WindowP::store(int series)
         M.pourbaixtext(4, j, s) = EditField5(j)->text();
         M.pourbaixtext(5, j, s) = EditField2(j)->text();
     }
-    M.pourbaixtext(0, 1, s) = EditField7->text();
-    M.pourbaixtext(0, 2, s) = EditField8->text();
 
     // The limits of the whole diagram, read strictly (a text that is not a
-    // number is marked). Limits that leave no range keep the diagram's, and
-    // process says so; two empty fields mean the diagram's usual range.
+    // number is marked). Limits that leave no range are refused, texts and
+    // values alike: the diagram and its keep record go on with the limits
+    // last accepted, and process says so. Two empty fields mean the
+    // diagram's usual range.
     double emax = 0.0;
     double emin = 0.0;
     const FieldRead rmax = readfield(EditField7, emax);
@@ -60,8 +60,10 @@ void WindowP::store(int series)
         || (!bothempty
             && (!std::isfinite(float(emax)) || !std::isfinite(float(emin)) || emax <= emin));
     if (!m_limitsrefused) {
-        M.ymax = float(emax);
-        M.ymin = float(emin);
+        M.pourbaixtext(0, 1, s) = EditField7->text();
+        M.pourbaixtext(0, 2, s) = EditField8->text();
+        M.pourbaixemax = float(emax);
+        M.pourbaixemin = float(emin);
     }
 
     // Rows up to the last named one; a row with an empty name below it is
