@@ -311,7 +311,7 @@ TEST_F(PDialogTest, PaintWritesTheRowsNamesAndHalfReactions)
     type(QStringLiteral("EditField2"), QStringLiteral("0.5"), 3); // ½ H2O in the H2S row
     RecordingSurface g;
     g.setTextSize(20);
-    w->drawrows(g);
+    w->drawlabels(g);
     // Text drawn on row i's line (baseline trunc(20 + 23) + 35 i), read left
     // to right from x on.
     auto line = [&](int i, double from, double to) {
@@ -371,7 +371,7 @@ TEST_F(PDialogTest, AnyTextInEveryFieldIsSafe)
         try {
             press(QStringLiteral("PushButton4"));
             RecordingSurface g;
-            w->drawrows(g);
+            w->drawlabels(g);
             renderedplot(QSize(400, 300));
         } catch (const std::exception& e) {
             ADD_FAILURE() << "round " << round << ": " << e.what();
@@ -403,6 +403,25 @@ TEST_F(PDialogTest, OpeningTracesRetrieveThenProcessThenStore)
     const QStringList expected { "Tracking on: WindowP.Opening", "Tracking on: WindowP.retrieve, 1",
         "Tracking on: WindowP.process", "Tracking on: WindowP.store, 1" };
     EXPECT_EQ(traced.mid(0, 4), expected);
+}
+
+TEST_F(PDialogTest, APaintTracesOnce)
+{
+    WindowP* w = openp();
+    press(QStringLiteral("BevelButtonExample1"));
+    M.tracking = true;
+    traced.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(tracehandler);
+    const QImage picture = w->grab().toImage();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(traced.join(QStringLiteral(" | ")).toStdString(), "Tracking on: WindowP.Paint");
+    // The rows' names are drawn all the same: ink left of the first "+"
+    // on row 1, where "S(s)" stands and no control does.
+    int ink = 0;
+    for (int y = 58; y < 80; ++y)
+        for (int x = 2; x < 46; ++x)
+            ink += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(ink, 10);
 }
 
 TEST_F(PDialogTest, HelpGoesThroughTheWindowDoor)

@@ -7,7 +7,6 @@
 #include "ui/dialogs/pourbaix/halfreaction.h"
 
 #include <QLabel>
-#include <QPainter>
 
 #include <cmath>
 
@@ -50,28 +49,14 @@ void WindowP::deactivated()
     LabelEnter->hide();
 }
 
-// ---------------------------------------------------------------- refresh and paint
+// ---------------------------------------------------------------- refresh and labels
 
 void WindowP::refresh()
 {
     overlay();
 }
 
-void WindowP::paintEvent(QPaintEvent* event)
-{
-    DialogWindow::paintEvent(event);
-    trace(QStringLiteral("WindowP.Paint"));
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    PainterSurface g(painter);
-    g.setTextFont(font().family());
-    g.setTextSize(QFontInfo(font()).pixelSize());
-    g.setColor(darkmode() ? QColor(255, 255, 255) : QColor(0, 0, 0));
-    drawrows(g);
-}
-
-void WindowP::drawrows(Surface& g) const
+void WindowP::drawlabels(Surface& g) const
 {
     const QString element = EditField1(0)->text();
     const QString master = EditField1(8)->text();

@@ -36,10 +36,10 @@ public:
     void refresh() override;
     void place() override;
 
-    // Everything the paint event draws that is not a control: the names
-    // that complete each equation row, the half reactions right of the
+    // Everything the paint draws that is not a control: the names that
+    // complete each equation row, the half reactions right of the
     // separator and the data note. Tests draw it on a recording surface.
-    void drawrows(Surface& g) const;
+    void drawlabels(Surface& g) const override;
 
     // ---- Control handlers ----
     void EditField1_TextChanged();
@@ -61,7 +61,6 @@ protected:
     void closing() override;
     void activated() override;
     void deactivated() override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // ---- Controls, by their names ----
