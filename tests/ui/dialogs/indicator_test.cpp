@@ -2,6 +2,7 @@
 // the menu mark.
 #include "acidbase_fixture.h"
 
+#include "ui/common/fieldnumbers.h"
 #include "ui/controls.h"
 #include "ui/dialogs/options/windowindicator.h"
 
@@ -52,6 +53,42 @@ TEST_F(IndicatorRoad, OpensForThePlotTypeAndDrawsTheBandLive)
     EXPECT_EQ(M.showindicator, 2);
     EXPECT_TRUE(menuitem("OptionIndicatorRange")->isChecked());
     EXPECT_FALSE(bandat(8.0f));
+}
+
+TEST_F(IndicatorRoad, TextThatIsNoNumberIsMarkedAndLeavesTheBand)
+{
+    choose("TitrateAcid");
+    press("BevelButtonExample1");
+    choose("OptionIndicatorRange");
+    WindowIndicator* w = WindowIndicator::ifopen();
+    ASSERT_NE(w, nullptr);
+    QLineEdit* field = control<QLineEdit>(w, "EditField1");
+    const struct {
+        const char* text;
+        bool marked;
+        float centre; // pH, the band's centre afterwards (typed over 8)
+    } cases[] = {
+        { "abc", true, 8.0f }, // once read as 0: the band jumped to pH -1..1
+        { "4,76", true, 8.0f },
+        { "1e400", true, 8.0f },
+        { "1e39", true, 8.0f }, // a number, but none in single precision
+        { "7.5", false, 7.5f },
+        { ".5", false, 0.5f },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        field->setText("8");
+        // Pasted over the whole text: one change.
+        field->selectAll();
+        field->insert(QString::fromLatin1(c.text));
+        EXPECT_EQ(!fieldmark(field).isEmpty(), c.marked);
+        EXPECT_FLOAT_EQ(M.indicatorvalue(0), c.centre);
+        EXPECT_EQ(M.showindicator, 1);
+        EXPECT_TRUE(bandat(c.centre)) << "the band is drawn about its centre";
+        if (c.marked) {
+            EXPECT_FALSE(bandat(0.0f)) << "and not about pH 0";
+        }
+    }
 }
 
 TEST_F(IndicatorRoad, TypeTenTakesThePhEntry)

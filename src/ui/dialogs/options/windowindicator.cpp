@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "core/plottypes.h"
 #include "ui/common/door.h"
+#include "ui/common/fieldnumbers.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -154,14 +155,18 @@ void WindowIndicator::PushButton1_Pressed()
 
 void WindowIndicator::EditField1_TextChanged()
 {
-    const QString text = EditField1->text();
-    if (text.trimmed().isEmpty()) {
+    // Read strictly: a text that is not a number (or not finite in single
+    // precision) is marked and leaves the band where it stands, rather than
+    // moving it to 0 while the user types.
+    float centre = 0.0f;
+    if (EditField1->text().trimmed().isEmpty()) {
+        markfield(EditField1, QString());
         M.showindicator = 0;
-    } else {
+    } else if (finitesingle(EditField1, centre)) {
         M.showindicator = 1;
         const int entry = plottypes::indicatorentry(M.plottype);
         if (entry >= 0)
-            M.indicatorvalue(entry) = float(numtext::val(text));
+            M.indicatorvalue(entry) = centre;
     }
     process();
 }
