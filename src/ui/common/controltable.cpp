@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cstdlib>
+
 QWidget* Controls::find(const QString& name, int index) const
 {
     return m_controls.value(key(name, index), nullptr);
@@ -23,6 +25,22 @@ QString shown(const QString& caption)
 }
 
 namespace {
+
+// The text colour of a dimmed label (a hint such as "Live Edit"): the
+// palette's own disabled text where it stands out less from the window than
+// the label's text does; a palette that gives every group one text colour
+// gets a colour halfway between that text and the window.
+QColor dimmed(const QPalette& p, const QColor& text)
+{
+    const QColor window = p.color(QPalette::Active, QPalette::Window);
+    const QColor own = p.color(QPalette::Disabled, QPalette::WindowText);
+    const auto contrast
+        = [&](const QColor& c) { return std::abs(c.lightness() - window.lightness()); };
+    if (4 * contrast(own) <= 3 * contrast(text))
+        return own;
+    return QColor((text.red() + window.red()) / 2, (text.green() + window.green()) / 2,
+        (text.blue() + window.blue()) / 2);
+}
 
 QWidget* create(const ControlSpec& row, QWidget* parent)
 {
@@ -40,11 +58,21 @@ QWidget* create(const ControlSpec& row, QWidget* parent)
         else
             a |= Qt::AlignLeft;
         w->setAlignment(a);
+        // The text colour is fixed for the active and inactive window only:
+        // the disabled group keeps a dimmed colour, so a dimmed label is
+        // drawn greyed and not in full black.
         QPalette p = w->palette();
+        QColor fixed;
         if (row.looks & look::Warning)
-            p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            fixed = QColor(255, 0, 0);
         else if (!darkmode())
-            p.setColor(QPalette::WindowText, QColor(0, 0, 0));
+            fixed = QColor(0, 0, 0);
+        if (fixed.isValid())
+            for (const auto group : { QPalette::Active, QPalette::Inactive })
+                p.setColor(group, QPalette::WindowText, fixed);
+        if (row.looks & look::Disabled)
+            p.setColor(QPalette::Disabled, QPalette::WindowText,
+                dimmed(p, p.color(QPalette::Active, QPalette::WindowText)));
         w->setPalette(p);
         return w;
     }
