@@ -43,10 +43,15 @@ bool ConstantsDialog::chargesfit(QCheckBox* box, std::initializer_list<Charge> c
     const long long top = M.gamma.upper();
     for (const Charge& c : charges) {
         if (std::llabs(c.value) > top) {
-            userio::showmessage(QString::fromLatin1(c.words) + c.field->text()
+            // The charge judged is the one stored: the field may hold a text
+            // that was refused (the stored charge then stays), or a fraction
+            // the store truncated.
+            userio::showmessage(QString::fromLatin1(c.words) + QString::number(c.value)
                 + QStringLiteral(" is too large for activity corrections!"));
             box->setChecked(false);
-            bringtofield(c.field, c.caption, QStringLiteral("too large"));
+            // A text that is no number keeps its own reason.
+            const QString mark = fieldmark(c.field);
+            bringtofield(c.field, c.caption, mark.isEmpty() ? QStringLiteral("too large") : mark);
             return false;
         }
     }

@@ -36,7 +36,8 @@ protected:
 
     // A charge typed into field (its caption beside it) whose size is
     // checked against the activity table; words start the message, the
-    // field's text and " is too large for activity corrections!" end it.
+    // charge (value, as stored) and " is too large for activity
+    // corrections!" end it.
     struct Charge {
         long long value;
         QLineEdit* field;

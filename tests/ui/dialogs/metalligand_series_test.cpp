@@ -113,6 +113,9 @@ TEST_F(KfSeries, ChargesAreCheckedAgainstTheActivityTable)
         { "10.9", "0", 1, nullptr }, // truncated to 10
         { "11", "0", 0, "A metal charge of 11 is too large for activity corrections!" },
         { "12", "15", 0, "A metal charge of 12 is too large for activity corrections!" },
+        // The message quotes the charge judged, as stored.
+        { "11.7", "0", 0, "A metal charge of 11 is too large for activity corrections!" },
+        { "+11", "0", 0, "A metal charge of 11 is too large for activity corrections!" },
         { "+2", "-11", 0, "A ligand charge of -11 is too large for activity corrections!" },
     };
     for (const Case& c : cases) {
@@ -140,6 +143,24 @@ TEST_F(KfSeries, ChargesAreCheckedAgainstTheActivityTable)
     }
     EXPECT_EQ(M.metalcharge(1), 2);
     EXPECT_EQ(M.ligandcharge(1), -11);
+}
+
+TEST_F(KfSeries, ARefusedChargeTextIsNotQuotedAsTheChargeJudged)
+{
+    M.activity(1) = 1;
+    WindowKf* w = openkf(12);
+    type("EditField14", "12");
+    press("PushButton4");
+    ASSERT_EQ(boxes.size(), 1);
+    ASSERT_EQ(M.metalcharge(1), 12);
+    // Not a number: the stored 12 stays, and it is 12 that is refused again.
+    type("EditField14", "e");
+    boxes.clear();
+    control<QCheckBox>(w, "Checkboxf")->click();
+    EXPECT_EQ(boxes, QStringList { "A metal charge of 12 is too large for activity corrections!" });
+    EXPECT_EQ(M.activity(1), 0);
+    EXPECT_EQ(fieldmark(named<QLineEdit>("EditField14")), QStringLiteral("not a number"))
+        << "the field says what is wrong with its own text";
 }
 
 TEST_F(KfSeries, ActivityBoxShowsTheChargesAndAppliesAtOnce)
