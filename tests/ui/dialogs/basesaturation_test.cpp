@@ -6,9 +6,11 @@
 #include "ui/common/fieldnumbers.h"
 #include "ui/controls.h"
 #include "ui/dialogs/options/windowbasesaturation.h"
+#include "ui/gtkfont.h"
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace {
 
@@ -59,6 +61,42 @@ TEST_F(BaseSaturationRoad, WorkedExampleInBothModes)
     EXPECT_NEAR(M.basesat(2), 0.080, 0.0006);
     EXPECT_TRUE(relation().contains("[Ca+2]=10+5.076[H+]2")) << relation().toStdString();
     EXPECT_EQ(M.plottype, 0) << "the calculator leaves the plot alone";
+}
+
+// The calcium relation, drawn larger and bold, ends before the example
+// button at its right, in the usual font and in the larger one a GTK theme
+// gives the window.
+TEST_F(BaseSaturationRoad, RelationEndsBeforeTheExampleButton)
+{
+    const QFont usual = QApplication::font();
+    const struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore { usual };
+    for (const QFont& font : { usual, gtkfont() }) {
+        SCOPED_TRACE(font.toString().toStdString());
+        QApplication::setFont(font);
+        WindowBaseSaturation* w = open();
+        ASSERT_NE(w, nullptr);
+        press("BevelButtonExample");
+        const QImage picture = w->grab().toImage();
+        const QRect button = control<QPushButton>(w, "BevelButtonExample")->geometry();
+        const int ground = qGray(w->palette().color(QPalette::Window).rgb());
+        // The relation's line, in the three columns before the button.
+        int ink = 0;
+        for (int y = button.top() - 4; y <= button.bottom(); ++y)
+            for (int x = button.left() - 3; x < button.left(); ++x)
+                ink += std::abs(qGray(picture.pixel(x, y)) - ground) > 60 ? 1 : 0;
+        EXPECT_EQ(ink, 0) << "the relation runs up to the button";
+        // And it is drawn: ink further left on the same line.
+        int drawn = 0;
+        for (int y = button.top() - 4; y <= button.bottom(); ++y)
+            for (int x = 10; x < 60; ++x)
+                drawn += std::abs(qGray(picture.pixel(x, y)) - ground) > 60 ? 1 : 0;
+        EXPECT_GT(drawn, 30);
+        choose("OptionBaseSaturation"); // closes it
+        ASSERT_EQ(WindowBaseSaturation::ifopen(), nullptr);
+    }
 }
 
 // Where the calcium relation has no meaning the window says why instead of

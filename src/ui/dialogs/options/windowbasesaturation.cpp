@@ -316,11 +316,19 @@ void WindowBaseSaturation::drawlabels(Surface& g) const
         ? QStringLiteral("[Ca+2] = 10") + exponent + QStringLiteral(" [H+]2")
         : QStringLiteral("[Ca+2]: ") + exponent;
     // The line ends before the example button: a smaller size where the
-    // larger one would run under it.
+    // larger one would run under it. Its width is measured as it is drawn
+    // below: " [H+]2" starts one blank after the exponent and brings a
+    // blank of its own.
+    const auto drawnwidth = [&] {
+        return e == basesaturation::Exponent::Value
+            ? g.textWidth(QStringLiteral("[Ca+2] = 10") + exponent + QStringLiteral(" "))
+                + chemwidth(g, QStringLiteral(" [H+]2"))
+            : chemwidth(g, line);
+    };
     g.setBold(true);
     double bigger = size + 2;
     g.setTextSize(bigger);
-    while (bigger > std::max(1.0, size - 4) && chemwidth(g, line) > RelationWidth) {
+    while (bigger > std::max(1.0, size - 4) && drawnwidth() > RelationWidth) {
         bigger -= 1;
         g.setTextSize(bigger);
     }
