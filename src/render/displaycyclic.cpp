@@ -285,7 +285,7 @@ void offsetframe(Surface& g)
     g.drawLine(xscreen(0), yscreen(0), xscreen(0), yscreen(1));
     const double th = g.textHeight();
     g.drawText(QStringLiteral("Distance from electrode"), xscreen(0.33f), M.plotheight - th);
-    g.drawText(QStringLiteral(" mmol/L"), M.xoffset, yscreen(0.45f) + 0.25 * th);
+    sideTitle(g, QStringLiteral("mmol/L"), yscreen(0.45f) + 0.25 * th);
     const double c = 1000 * double(float(numtext::val(M.cvparams(5, editseries()))));
     for (int k = 0; k <= 10; ++k) {
         const float f = float(k / 10.0);

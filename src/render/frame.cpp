@@ -285,6 +285,23 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
     axes2(g, title, ytitle, lo, hi, lowery, uppery, secondtitle);
 }
 
+void sideTitle(Surface& g, const QString& title, double y)
+{
+    const double gap = std::max(2.0, 3.0 * double(M.scale));
+    const double frameLeft = xscreen(0);
+    const QString spaced = u' ' + title;
+    if (M.xoffset + g.textWidth(spaced) <= frameLeft - gap) {
+        g.drawText(spaced, M.xoffset, y);
+        return;
+    }
+    const double size = g.textSize();
+    const double room = frameLeft - M.xoffset - 2 * gap;
+    for (double s = size; s > 1 && g.textWidth(title) > room; --s)
+        g.setTextSize(s - 1);
+    g.drawText(title, M.xoffset + gap, y);
+    g.setTextSize(size);
+}
+
 void axes4(Surface& g, const QString& title, const QString& label, float side)
 {
     trace(QStringLiteral("Module1.axes4, ") + title + QStringLiteral(", ") + label

@@ -9,6 +9,12 @@ class Surface;
 void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
     float lowery, float uppery, const QString& secondtitle);
 
+// A y title written across, left of the frame at baseline y: after a blank
+// from the plot's left edge while it ends a gap short of the frame, else as
+// much smaller as it must be to keep that gap on both sides. A long title
+// ("mmol/L") would otherwise run into the frame line.
+void sideTitle(Surface& g, const QString& title, double y);
+
 // The right-hand axis of the buffer-capacity curve: title written letter by
 // letter down the right edge, "0.00" at the bottom and label at the top.
 // side 1 outside the plot area, -1 inside.

@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "core/plottypes.h"
 #include "render/chemtext.h"
+#include "render/frame.h"
 #include "render/framedetail.h"
 #include "render/geometry.h"
 #include "render/palette.h"
@@ -106,7 +107,7 @@ void potentialAxis(
                                            : QStringLiteral("Oxidation Current, µA");
         rotatedTitle(g, title, M.xoffset + g.textAscent(), frameColor());
     } else {
-        g.drawText(u' ' + ytitle, M.xoffset, yscreen(0.45f) + th * 0.25);
+        sideTitle(g, ytitle, yscreen(0.45f) + th * 0.25);
     }
 
     // Labels upper y - i R / n to the nearest thousandth, the upper limit at

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QSize>
 
 #include <cmath>
 
@@ -268,6 +269,53 @@ TEST_F(CyclicTest, GalleryPicturesOfTheThreeViews)
             }
         if (v.plot == 2) {
             EXPECT_GT(coloured, 200) << v.name;
+        }
+    }
+}
+
+// A surface whose letters are half as wide again as the recording surface's,
+// as a bold or large desktop font measures them.
+class WideSurface : public RecordingSurface {
+public:
+    double textWidth(const QString& text) const override { return 0.75 * textSize() * text.size(); }
+};
+
+TEST_F(CyclicTest, ConcentrationTitleKeepsClearOfTheFrame)
+{
+    M.cvplot = 2;
+    struct Metric {
+        double perchar; // character width / text size
+        bool wide;
+    };
+    for (const QSize size : { QSize(966, 743), QSize(800, 600), QSize(1366, 705) }) {
+        for (const Metric metric : { Metric { 0.5, false }, Metric { 0.75, true } }) {
+            for (const int species : { 0, 3 }) {
+                SCOPED_TRACE(QStringLiteral("%1x%2 %3 species %4")
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(metric.perchar)
+                                 .arg(species)
+                                 .toStdString());
+                M.cvspecies = species;
+                M.scale = 1.0f;
+                setgeometry(size.width(), size.height());
+                RecordingSurface fixed;
+                WideSurface wide;
+                RecordingSurface& g = metric.wide ? wide : fixed;
+                drawplot(g);
+                int titles = 0;
+                for (const auto& op : g.ofKind(Kind::Text)) {
+                    if (!op.text.contains(QStringLiteral("mmol/L")))
+                        continue;
+                    ++titles;
+                    const double end = op.x1 + metric.perchar * op.textSize * op.text.size();
+                    EXPECT_GE(op.x1, M.xoffset);
+                    // The gap between a title and the frame is at least 2 px.
+                    EXPECT_LE(end, xscreen(0) - 2.0) << op.text.toStdString();
+                    EXPECT_GE(op.textSize, 1.0);
+                }
+                EXPECT_EQ(titles, 1);
+            }
         }
     }
 }
