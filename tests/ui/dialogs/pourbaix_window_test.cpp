@@ -10,6 +10,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include <cmath>
 #include <random>
@@ -45,6 +47,28 @@ TEST_F(PDialogTest, ControlsStandWhereTheTableSays)
              "PushButton2", "PushButton3" })
         EXPECT_FALSE(shownnow(QString::fromLatin1(hidden))) << hidden;
     EXPECT_TRUE(named<QPushButton>(QStringLiteral("PushButton4"))->isDefault());
+}
+
+// The name fields show the worked examples' names whole: a name wider than
+// its field is shown scrolled, "Fe(OH)2(s)" as "e(OH)2(s)".
+TEST_F(PDialogTest, NameFieldsShowTheExamplesNamesWhole)
+{
+    openp();
+    for (const char* example : { "BevelButtonExample1", "BevelButtonExample2" }) {
+        press(QString::fromLatin1(example));
+        for (int i = 0; i <= 9; ++i) {
+            QLineEdit* f = named<QLineEdit>(QStringLiteral("EditField1"), i);
+            // The style's contents less the line edit's margins and the cursor.
+            QStyleOptionFrame o;
+            o.initFrom(f);
+            o.rect = f->rect();
+            o.lineWidth = f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, f);
+            const int room
+                = f->style()->subElementRect(QStyle::SE_LineEditContents, &o, f).width() - 5;
+            EXPECT_LE(f->fontMetrics().horizontalAdvance(f->text()), room)
+                << example << " " << f->text().toStdString();
+        }
+    }
 }
 
 TEST_F(PDialogTest, TabWalksNamesThenEachRowThenTheLimits)

@@ -26,14 +26,16 @@ const ControlSpec rows[] = {
     { "GroupBox2", -1, K::GroupBox, 445, 334, 141, 31, "", false },
     // Activity: kept hidden, never stored
     { "EditField6", -1, K::TextField, 499, 303, 60, 22, "", false },
-    { "EditField1", 0, K::TextField, 6, 16, 60, 22, "", true }, // The element's name and charge
-    // EditField1 1..7: the species containing the element, names and charges
-    { "EditField1", 1, K::TextField, 117, 16, 60, 22, "", true },
-    { "EditField1", 2, K::TextField, 180, 16, 60, 22, "", true },
-    { "EditField1", 3, K::TextField, 243, 16, 60, 22, "", true },
-    { "EditField1", 4, K::TextField, 306, 16, 60, 22, "", true },
-    { "EditField1", 5, K::TextField, 369, 16, 60, 22, "", true },
-    { "EditField1", 6, K::TextField, 432, 16, 60, 22, "", true },
+    { "EditField1", 0, K::TextField, 6, 16, 54, 22, "", true }, // The element's name and charge
+    // EditField1 1..7: the species containing the element, names and charges.
+    // The name fields are wide enough to show the worked examples' names
+    // whole ("Fe(OH)2(s)" the longest); the element's names are short.
+    { "EditField1", 1, K::TextField, 63, 16, 73, 22, "", true },
+    { "EditField1", 2, K::TextField, 138, 16, 73, 22, "", true },
+    { "EditField1", 3, K::TextField, 213, 16, 73, 22, "", true },
+    { "EditField1", 4, K::TextField, 288, 16, 73, 22, "", true },
+    { "EditField1", 5, K::TextField, 363, 16, 73, 22, "", true },
+    { "EditField1", 6, K::TextField, 438, 16, 73, 22, "", true },
     // How species names are formatted
     { "StaticText48", -1, K::Label, 10, 308, 220, 77,
         "Name is used for plot legend.\r\nNumbers will be subscripted\r\nexcept those after + or "
@@ -126,17 +128,17 @@ const ControlSpec rows[] = {
     { "StaticText76", -1, K::Label, 642, 268, 30, 20, "E° =", true },
     { "EditField4", 7, K::TextField, 220, 268, 30, 22, "", true },
     { "StaticText29", -1, K::Label, 203, 268, 10, 20, "+", true },
-    { "EditField1", 7, K::TextField, 495, 16, 60, 22, "", true }, // The seventh species
+    { "EditField1", 7, K::TextField, 513, 16, 73, 22, "", true }, // The seventh species
     // Caption of the species
-    { "StaticText79", -1, K::Label, 117, 2, 350, 13, "Other species containing that element", true,
+    { "StaticText79", -1, K::Label, 63, 2, 350, 13, "Other species containing that element", true,
         Multiline, 11 },
-    { "EditField1", 8, K::TextField, 605, 16, 60, 22, "H+", true }, // The master ion (b), start H+
+    { "EditField1", 8, K::TextField, 588, 16, 73, 22, "H+", true }, // The master ion (b), start H+
     // Caption of the master ion
-    { "StaticText80", -1, K::Label, 607, 2, 65, 13, "Master ion\r\n", true, Multiline, 11 },
+    { "StaticText80", -1, K::Label, 590, 2, 65, 13, "Master ion\r\n", true, Multiline, 11 },
     // The other reactant (a), start H2O
-    { "EditField1", 9, K::TextField, 677, 16, 60, 22, "H2O", true },
+    { "EditField1", 9, K::TextField, 663, 16, 73, 22, "H2O", true },
     // Caption of the other reactant
-    { "StaticText81", -1, K::Label, 679, 2, 54, 13, "Other", true, Multiline, 11 },
+    { "StaticText81", -1, K::Label, 665, 2, 54, 13, "Other", true, Multiline, 11 },
     // Fills in the second example
     { "BevelButtonExample2", -1, K::PushButton, 525, 375, 80, 20, "example 2", true },
     // Opens the help window
