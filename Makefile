@@ -51,17 +51,19 @@ sanitize: deps
 	  UBSAN_OPTIONS=print_stacktrace=1 ctest -j $(JOBS) --output-on-failure
 
 # The libFuzzer targets of the number text, the formula text, the plots of
-# extreme model states and the raster devices' strokes and fills (clang, with
+# extreme model states, the raster devices' strokes and fills and the
+# voltammetry simulation from typed parameter texts (clang, with
 # AddressSanitizer, UndefinedBehaviorSanitizer and float-cast-overflow), each
-# run for FUZZ_SECONDS from the seed corpus in fuzz/corpus; a finding fails.
+# run for FUZZ_SECONDS from the seed corpus in fuzz/corpus; a finding fails,
+# and so does one input running for a minute (a hang).
 FUZZ_SECONDS ?= 60
 fuzz: deps-fuzz
 	cmake -S fuzz -B $(BUILD)-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD)-fuzz -j $(JOBS)
-	@for f in numtext chemname plot raster; do \
+	@for f in numtext chemname plot raster voltammetry; do \
 	  mkdir -p $(BUILD)-fuzz/corpus-$$f && cp fuzz/corpus/$$f/* $(BUILD)-fuzz/corpus-$$f/ && \
 	  echo "== fuzz_$$f for $(FUZZ_SECONDS) s" && \
-	  ./$(BUILD)-fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -max_len=600 \
+	  ./$(BUILD)-fuzz/fuzz_$$f -max_total_time=$(FUZZ_SECONDS) -max_len=600 -timeout=60 \
 	    -artifact_prefix=$(BUILD)-fuzz/ $(BUILD)-fuzz/corpus-$$f || exit 1; \
 	done
 

@@ -191,7 +191,10 @@ std::shared_ptr<const Run> simulate(const Params& p)
     const double substeps = std::abs(double(estep)) / maxsubstep;
     const int sub = substeps > 1 ? int(std::min(std::ceil(substeps), double(maxsubsteps))) : 1;
     const double tau = dt / sub; // s, one substep
-    if (!finite({ sweeptime * 100000.0, dt }) || !(dt > 0) || !storable(sweeptime))
+    // A sweep so fast that its time is 0 in single precision (a scan rate
+    // near the single limit) is as far out of reach as a huge one.
+    if (!finite({ sweeptime * 100000.0, dt }) || !(dt > 0) || !storable(sweeptime)
+        || !(float(sweeptime) > 0))
         return refuse(Refusal::NotFinite);
     r.sweeptime = float(sweeptime);
 
@@ -232,8 +235,10 @@ std::shared_ptr<const Run> simulate(const Params& p)
     if (!finite({ depth, h0 }) || !(h0 > 0))
         return refuse(Refusal::NotFinite);
     const std::vector<double> x = makegrid(depth, h0);
+    // The distances are stored in single precision: they must still rise
+    // there (a grid of a sweep of 1e-60 s would collapse to 0).
     for (size_t i = 1; i < x.size(); ++i)
-        if (!(x[i] > x[i - 1]))
+        if (!(float(x[i]) > float(x[i - 1])))
             return refuse(Refusal::NotFinite);
     const int last = int(x.size()) - 1; // the point that holds the bulk value
     const int P = last + 1;

@@ -311,6 +311,13 @@ TEST_F(VoltammetryTest, InputsTheSchemeCannotTakeAreRefused)
     EXPECT_NEAR(
         peak(*r, +1, 1, r->stepcount / 2).current / 1e27, randlessevcik, 0.01 * randlessevcik);
 
+    // A sweep of 7e-69 s: its time and its grid are 0 in single precision.
+    Fields fastest = single("1");
+    fastest[12] = QStringLiteral("3e38");
+    fastest[13] = fastest[15] = QStringLiteral("0");
+    fastest[14] = QStringLiteral("1e-30");
+    EXPECT_EQ(simulated(fastest)->refusal, Refusal::NotFinite);
+
     // Both limits empty: the potential could not move.
     Fields f = single("1");
     f[14] = f[15] = QString();
@@ -319,6 +326,38 @@ TEST_F(VoltammetryTest, InputsTheSchemeCannotTakeAreRefused)
     f = single("1");
     f[13] = QStringLiteral("0.50005");
     EXPECT_TRUE(simulated(f)->simulated());
+}
+
+TEST_F(VoltammetryTest, EverySimulatedValueCanBeStoredAndDrawn)
+{
+    // Concentrations up to the single limit on electrodes small enough to
+    // keep the current low: a run is either refused or holds nothing beyond
+    // voltammetry::largest, the profiles included.
+    struct Case {
+        const char* conc;
+        const char* area;
+        bool simulated;
+    };
+    const Case cases[] = {
+        { "3.3e38", "1e-30", false },
+        { "1e31", "1e-30", false },
+        { "2e30", "1e-25", false },
+        { "1e29", "1e-25", true },
+        { "1e-30", "1e30", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.conc) + " mol/L on " + c.area + " cm2");
+        Fields f = single("1");
+        f[5] = QString::fromLatin1(c.conc);
+        f[6] = QString::fromLatin1(c.area);
+        const auto r = simulated(f);
+        EXPECT_EQ(r->simulated(), c.simulated);
+        const auto storable = [](float v) { return std::abs(v) <= largest; };
+        for (const auto* values : { &r->time, &r->volts, &r->current, &r->profiles[0],
+                 &r->profiles[1], &r->profiles[2], &r->profiles[3] })
+            for (float v : *values)
+                ASSERT_TRUE(storable(v)) << v;
+    }
 }
 
 TEST_F(VoltammetryTest, PotentialProgrammeOfTheExamples)
