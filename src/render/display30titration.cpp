@@ -29,11 +29,13 @@ constexpr double refcap = 1.0e6;
 // Steps of a titration curve whose chemistry is worked out in one go.
 constexpr int stepsahead = 32;
 
+using Fractions = std::array<double, 8>;
+
 struct Step {
     double x; // the volume
     double x2, y2; // the curve's point, device units
-    std::array<double, 8> f; // the fractions, as volume gives them
-    std::array<double, 8> s2; // their device heights
+    Fractions f; // the fractions, as volume gives them
+    Fractions s2; // their device heights
 };
 
 // The label of one stacked series, right-aligned at the end of the axis:
@@ -50,6 +52,268 @@ void stackLabel(Surface& g, int s)
     g.drawText(text, x, y);
 }
 
+// The axes every series shares: volumes from 0 to the largest series' end,
+// potentials over all of them (M.xmax, M.ymin, M.ymax). Gives each series'
+// equivalence volume.
+std::array<double, maxseries + 1> titrationAxes(int count)
+{
+    std::array<double, maxseries + 1> veq {};
+    double xmax = 0.0;
+    for (int s = 1; s <= count; ++s) {
+        veq[s] = redox::equivalenceVolume(s);
+        xmax = std::max(xmax, redox::titrationXmax(s));
+    }
+    M.xmax = float(xmax);
+    const redox::Range range = redox::titrationRange();
+    M.ymin = float(range.lo);
+    M.ymax = float(range.hi);
+    return veq;
+}
+
+// The plot's mappings to device units read from the model once: xscreen
+// and yscreen do the same arithmetic, reading it at every point.
+struct TitrationMapping {
+    XMapping xmap = xmapping();
+    YMapping ymap = ymapping();
+    double xmax = M.xmax;
+    double ymin = M.ymin;
+    double yspan = double(M.ymax) - ymin;
+
+    double x(double volume) const { return double(xmap(float(volume / xmax))); }
+    // A potential relative to the reference.
+    double y(double e) const { return double(ymap(float(1.0 - (e - ymin) / yspan))); }
+    // A fraction's device row. States far from their couple's potential
+    // (below 1e-8, where 1 - f rounds to 1 in single precision, or 1)
+    // land on the edges by the same arithmetic, without a branch.
+    double fraction(double f) const { return double(ymap(float(1.0 - f))); }
+    // Every slot, states beyond the chains too (0, never drawn): a loop of
+    // fixed length, without the chains' bounds.
+    void fractions(const double* f, Fractions& y) const
+    {
+        for (int i = 0; i < 8; ++i)
+            y[i] = fraction(f[i]);
+    }
+};
+
+// One series' titration curve, and in the distribution its species'
+// curves, worked out step by step across the potential axis (absolute
+// volts; the plot shows E - Eref), the volume following from the electron
+// balance. A step is drawn as a segment from the point before, cut at the
+// ends of the volume axis.
+class TitrationTrace {
+public:
+    TitrationTrace(const TitrationMapping& map, int s, const QColor& colour, bool withspecies)
+        : m_map(map)
+        , m_chains(s)
+        , m_ref(M.refvolts(s))
+        , m_withspecies(withspecies)
+        , m_first(colour)
+        , m_curve(withspecies ? nearblack : colour)
+    {
+        // The curve in the series colour; in the distribution only its first
+        // drawn segment, the rest near-black. Species curves of the
+        // distribution: reductant states in the colours of their species,
+        // then the oxidant's from its most reduced state up.
+        const int fs = std::clamp(M.firstsolid(s), 0, 1);
+        m_reductantlast = redox::reductantSteps(s) - fs;
+        m_oxidantlast = redox::oxidantSteps(s);
+        if (withspecies) {
+            for (int i = 0; i <= m_reductantlast; ++i)
+                m_species[i].setColor(palettecolor(fs + i));
+            for (int i = 0; i <= m_oxidantlast; ++i)
+                m_species[4 + i].setColor(palettecolor(redox::reductantSteps(s) + 1 + i));
+        }
+    }
+
+    // Every step from the axis' lowest potential to its highest, density a
+    // volt, with veq the series' equivalence volume.
+    void trace(int density, double veq)
+    {
+        m_density = density;
+        const long long kfirst = (long long)std::trunc((m_ref + m_map.ymin) * density);
+        const double kend = (m_ref + double(M.ymax)) * density;
+        // A volume that only grows stays beyond the axis once past it (well
+        // past, not by a rounding): steps past that are not worked out.
+        m_stops = m_chains.growing();
+        m_beyond = m_map.xmax * (1.0 + 1e-9);
+        for (long long k0 = kfirst; double(k0) <= kend;) {
+            const int ahead = workAhead(k0, kend, veq);
+            for (int j = 0; j < ahead; ++j)
+                if (!take(k0 + j, m_steps[j]))
+                    return;
+            // The next run's chemistry overwrites the steps.
+            if (m_prevf != m_previous.data()) {
+                std::copy_n(m_prevf, m_previous.size(), m_previous.data());
+                m_prevf = m_previous.data();
+            }
+            k0 += ahead;
+        }
+    }
+
+    void draw(Surface& g)
+    {
+        m_first.draw(g);
+        m_curve.draw(g);
+        for (CurveLine& c : m_species)
+            c.draw(g);
+    }
+
+private:
+    // The chemistry of a run of steps from k0 is worked out ahead of the
+    // curves that take them in order: no step's balance depends on the one
+    // before, so the processor overlaps them, where each one's branches
+    // through the curves would otherwise hold up the next. Gives the number
+    // of steps worked out.
+    int workAhead(long long k0, double kend, double veq)
+    {
+        int ahead = 0;
+        while (ahead < stepsahead && double(k0 + ahead) <= kend) {
+            Step& st = m_steps[ahead];
+            const double E = double(k0 + ahead) / m_density;
+            st.x = m_chains.volume(float(E), veq, st.f.data());
+            st.x2 = m_map.x(st.x);
+            st.y2 = m_map.y(E - m_ref);
+            if (m_withspecies)
+                m_map.fractions(st.f.data(), st.s2);
+            ++ahead;
+            if (m_stops && st.x > m_beyond)
+                break;
+        }
+        return ahead;
+    }
+
+    // Step k: the segment from the point before to it, cut to the volume
+    // axis. False once a growing volume has left the axis.
+    bool take(long long k, const Step& st)
+    {
+        const double xmax = m_map.xmax;
+        double E = double(k) / m_density;
+        double x = st.x;
+        const double* fr = st.f.data();
+        bool drawn = false;
+        bool cut = false;
+        // Whether x, E and the fractions are still the step's own.
+        bool own = true;
+        if (m_started && ((0.0 < m_xp && m_xp < xmax) || (0.0 < x && x < xmax))) {
+            // Cut the segment at 0 and xmax by linear interpolation of E.
+            if (m_xp < 0.0 || m_xp > xmax) {
+                const double edge = m_xp < 0.0 ? 0.0 : xmax;
+                m_ep = m_ep + (E - m_ep) * (edge - m_xp) / (x - m_xp);
+                m_xp = edge;
+                m_chains.fractions(float(m_ep), m_previous.data());
+                m_prevf = m_previous.data();
+                m_chains.fractions(float(E), m_cutf.data());
+                fr = m_cutf.data();
+                m_known = false;
+                own = false;
+            }
+            if (x < 0.0 || x > xmax) {
+                const double edge = x < 0.0 ? 0.0 : xmax;
+                E = m_ep + (E - m_ep) * (edge - m_xp) / (x - m_xp);
+                x = edge;
+                m_chains.fractions(float(E), m_cutf.data());
+                fr = m_cutf.data();
+                cut = true;
+                own = false;
+            }
+            if (m_ep - m_ref > m_map.ymin) {
+                segment(own ? st.x2 : m_map.x(x), own ? st.y2 : m_map.y(E - m_ref), st, fr, own);
+                drawn = true;
+            }
+        }
+        if (m_stops && st.x > m_beyond)
+            return false;
+        // The next step starts at this point's potential uncut.
+        m_known = drawn && !cut;
+        m_started = true;
+        m_ep = double(k) / m_density;
+        m_xp = x;
+        if (own) {
+            m_prevf = st.f.data();
+        } else {
+            m_previous = m_cutf;
+            m_prevf = m_previous.data();
+        }
+        return true;
+    }
+
+    // The segment from the point before to (x2, y2), and in the distribution
+    // each species' segment to its fraction fr (the step's own heights where
+    // own). A step that starts where the one before ended (m_known)
+    // continues each curve from its last point, as segment would find; one
+    // that does not works out its start's rows again.
+    void segment(double x2, double y2, const Step& st, const double* fr, bool own)
+    {
+        if (!m_known) {
+            m_x1 = m_map.x(m_xp);
+            m_y1 = m_map.y(m_ep - m_ref);
+            if (m_withspecies)
+                m_map.fractions(m_prevf, m_s1);
+        }
+        if (m_withspecies && !m_firstdrawn)
+            m_first.segment(m_x1, m_y1, x2, y2);
+        else
+            m_curve.segment(m_x1, m_y1, x2, y2);
+        m_firstdrawn = true;
+        if (m_withspecies) {
+            // Fractions of every state along the same step, 1 at the top.
+            const double* sy = st.s2.data();
+            if (!own) {
+                m_map.fractions(fr, m_s2);
+                sy = m_s2.data();
+            }
+            // The states of both chains: the reductant's in rows 0.., the
+            // oxidant's in rows 4...
+            for (int i = 0; i < 8; ++i) {
+                if ((i > m_reductantlast && i < 4) || i > 4 + m_oxidantlast)
+                    continue;
+                if (m_known)
+                    m_species[i].lineTo(x2, sy[i]);
+                else
+                    m_species[i].segment(m_x1, m_s1[i], x2, sy[i]);
+            }
+        }
+        m_x1 = x2;
+        m_y1 = y2;
+    }
+
+    const TitrationMapping& m_map;
+    // The series' chains and balance, read once for the whole curve.
+    const redox::TitrationSeries m_chains;
+    const double m_ref; // the reference electrode, volts
+    const bool m_withspecies;
+    int m_reductantlast = 0;
+    int m_oxidantlast = 0;
+    int m_density = 1;
+    bool m_stops = false;
+    double m_beyond = 0.0;
+
+    CurveLine m_first;
+    CurveLine m_curve;
+    std::array<CurveLine, 8> m_species;
+    bool m_firstdrawn = false;
+
+    std::array<Step, stepsahead> m_steps {};
+    // The curve starts at its first computed point: there is no previous
+    // point before the first step, so nothing is drawn to it.
+    bool m_started = false;
+    double m_xp = 0.0;
+    double m_ep = 0.0;
+    // The fractions at a cut end of a step, and at the point before where
+    // they are not a step's own (a cut start, or a step of an earlier run);
+    // states beyond the chains stay 0.
+    Fractions m_cutf {};
+    Fractions m_previous {};
+    const double* m_prevf = m_previous.data();
+    // Device coordinates of a step's start are those of the step before's
+    // end unless a cut moved either (known).
+    bool m_known = false;
+    double m_x1 = 0.0;
+    double m_y1 = 0.0;
+    Fractions m_s1 {};
+    Fractions m_s2 {};
+};
+
 } // namespace
 
 void redoxTitrationPlot(Surface& g)
@@ -65,230 +329,24 @@ void redoxTitrationPlot(Surface& g)
     std::optional<StackedSeries> stacked;
     if (type == plottypes::StackedTitrationE)
         stacked.emplace();
-
     const int count = std::clamp(M.seriescount, 0, maxseries);
-    std::array<double, maxseries + 1> veq {};
-    double xmax = 0.0;
-    for (int s = 1; s <= count; ++s) {
-        veq[s] = redox::equivalenceVolume(s);
-        xmax = std::max(xmax, redox::titrationXmax(s));
-    }
-    M.xmax = float(xmax);
-    const redox::Range range = redox::titrationRange();
-    M.ymin = float(range.lo);
-    M.ymax = float(range.hi);
+    const std::array<double, maxseries + 1> veq = titrationAxes(count);
     const int density = redox::titrationDensity();
-
     if (M.showindicator >= 1)
         indicator(g);
 
-    const double ymin = M.ymin;
-    const double yspan = double(M.ymax) - ymin;
-    xmax = M.xmax;
-    // The plot's mappings to device units read from the model once: xscreen
-    // and yscreen do the same arithmetic, reading it at every point.
-    const XMapping xmap = xmapping();
-    const YMapping ymap = ymapping();
-    auto xdevice = [&](double x) { return double(xmap(float(x / xmax))); };
-    auto ydevice = [&](double e) { return double(ymap(float(1.0 - (e - ymin) / yspan))); };
-
+    const TitrationMapping map;
     g.setTextSize(M.fontsize - 3.0 * M.scale);
     for (int s = 1; s <= count; ++s) {
-        const QColor seriescolour = count == 1 ? nearblack : palettecolor(s - 1);
-        g.setColor(seriescolour);
+        const QColor colour = count == 1 ? nearblack : palettecolor(s - 1);
+        g.setColor(colour);
         if (type == plottypes::StackedTitrationE)
             stackLabel(g, s);
-
-        const double ref = M.refvolts(s);
-        if (!redox::titrationUsable(s) || !(std::abs(ref) <= refcap) || !(xmax > 0.0))
+        if (!redox::titrationUsable(s) || !(std::abs(M.refvolts(s)) <= refcap) || !(map.xmax > 0.0))
             continue;
-        // The series' chains and balance, read once for the whole curve.
-        const redox::TitrationSeries chains(s);
-        const int fs = std::clamp(M.firstsolid(s), 0, 1);
-        const int reductantlast = redox::reductantSteps(s) - fs;
-        const int oxidantlast = redox::oxidantSteps(s);
-
-        // The curve in the series colour; in the distribution only its first
-        // drawn segment, the rest near-black. Species curves of the
-        // distribution: reductant states in the colours of their species,
-        // then the oxidant's from its most reduced state up.
-        CurveLine first(seriescolour);
-        CurveLine curve(type == plottypes::TitrateDistributionVolts ? nearblack : seriescolour);
-        bool firstdrawn = false;
-        std::array<CurveLine, 8> species;
-        if (type == plottypes::TitrateDistributionVolts) {
-            for (int i = 0; i <= reductantlast; ++i)
-                species[i].setColor(palettecolor(fs + i));
-            for (int i = 0; i <= oxidantlast; ++i)
-                species[4 + i].setColor(palettecolor(redox::reductantSteps(s) + 1 + i));
-        }
-
-        // The potential is stepped across the axis (absolute volts, the plot
-        // shows E - Eref); the volume follows from the electron balance.
-        const long long kfirst = (long long)std::trunc((ref + ymin) * density);
-        const double kend = (ref + double(M.ymax)) * density;
-
-        // The curve starts at its first computed point: there is no previous
-        // point before the first step, so nothing is drawn to it.
-        bool started = false;
-        double xp = 0.0;
-        double ep = 0.0;
-        // The fractions at a cut end of a step, and at the point before
-        // where they are not a step's own (a cut start, or a step of an
-        // earlier run); states beyond the chains stay 0.
-        std::array<double, 8> cutf {};
-        std::array<double, 8> previous {};
-        const double* prevf = previous.data();
-        const bool withspecies = type == plottypes::TitrateDistributionVolts;
-        // Device coordinates of a step's start are those of the step before's
-        // end unless a cut moved either (known).
-        bool known = false;
-        double x1 = 0.0;
-        double y1 = 0.0;
-        std::array<double, 8> s1 {};
-        std::array<double, 8> s2 {};
-        // Each step's volume, fractions and, as drawn when no cut moves
-        // them, device coordinates; states beyond the chains stay 0.
-        std::array<Step, stepsahead> steps {};
-        // A fraction's device row. States far from their couple's potential
-        // (below 1e-8, where 1 - f rounds to 1 in single precision, or 1)
-        // land on the edges by the same arithmetic, without a branch.
-        auto fractiony = [&](double f) { return double(ymap(float(1.0 - f))); };
-        // The states of both chains: the reductant's in rows 0.., the
-        // oxidant's in rows 4...
-        auto eachstate = [&](auto&& step) {
-            for (int i = 0; i <= reductantlast; ++i)
-                step(i);
-            for (int i = 4; i <= 4 + oxidantlast; ++i)
-                step(i);
-        };
-        // Every slot, states beyond the chains too (0, never drawn): a loop
-        // of fixed length, without the chains' bounds.
-        auto speciesy = [&](const double* f, std::array<double, 8>& y) {
-            for (int i = 0; i < 8; ++i)
-                y[i] = fractiony(f[i]);
-        };
-        // The chemistry of a run of steps is worked out ahead of the curves
-        // that take them in order: no step's balance depends on the one
-        // before, so the processor overlaps them, where each one's branches
-        // through the curves would otherwise hold up the next. Steps past
-        // where a growing volume leaves the axis are not worked out.
-        const bool stops = chains.growing();
-        const double beyond = xmax * (1.0 + 1e-9);
-        bool done = false;
-        for (long long k0 = kfirst; !done && double(k0) <= kend;) {
-            int ahead = 0;
-            while (ahead < stepsahead && double(k0 + ahead) <= kend) {
-                Step& st = steps[ahead];
-                const double E = double(k0 + ahead) / density;
-                st.x = chains.volume(float(E), veq[s], st.f.data());
-                st.x2 = xdevice(st.x);
-                st.y2 = ydevice(E - ref);
-                if (withspecies)
-                    speciesy(st.f.data(), st.s2);
-                ++ahead;
-                if (stops && st.x > beyond)
-                    break;
-            }
-            for (int j = 0; j < ahead; ++j) {
-                const long long k = k0 + j;
-                const Step& st = steps[j];
-                double E = double(k) / density;
-                double x = st.x;
-                const double* fr = st.f.data();
-                const double reached = x;
-                bool drawn = false;
-                bool cut = false;
-                // Whether x, E and the fractions are still the step's own.
-                bool own = true;
-                if (started && ((0.0 < xp && xp < xmax) || (0.0 < x && x < xmax))) {
-                    // Cut the segment at 0 and xmax by linear interpolation of E.
-                    if (xp < 0.0 || xp > xmax) {
-                        const double edge = xp < 0.0 ? 0.0 : xmax;
-                        ep = ep + (E - ep) * (edge - xp) / (x - xp);
-                        xp = edge;
-                        chains.fractions(float(ep), previous.data());
-                        prevf = previous.data();
-                        chains.fractions(float(E), cutf.data());
-                        fr = cutf.data();
-                        known = false;
-                        own = false;
-                    }
-                    if (x < 0.0 || x > xmax) {
-                        const double edge = x < 0.0 ? 0.0 : xmax;
-                        E = ep + (E - ep) * (edge - xp) / (x - xp);
-                        x = edge;
-                        chains.fractions(float(E), cutf.data());
-                        fr = cutf.data();
-                        cut = true;
-                        own = false;
-                    }
-                    if (ep - ref > ymin) {
-                        if (!known) {
-                            x1 = xdevice(xp);
-                            y1 = ydevice(ep - ref);
-                            if (withspecies)
-                                speciesy(prevf, s1);
-                        }
-                        const double x2 = own ? st.x2 : xdevice(x);
-                        const double y2 = own ? st.y2 : ydevice(E - ref);
-                        if (withspecies && !firstdrawn)
-                            first.segment(x1, y1, x2, y2);
-                        else
-                            curve.segment(x1, y1, x2, y2);
-                        firstdrawn = true;
-                        if (withspecies) {
-                            // Fractions of every state along the same step, 1
-                            // at the top. A step that starts where the one
-                            // before ended (known) continues each species'
-                            // curve from its last point, as segment would find.
-                            const double* sy = st.s2.data();
-                            if (!own) {
-                                speciesy(fr, s2);
-                                sy = s2.data();
-                            }
-                            if (known)
-                                eachstate([&](int i) { species[i].lineTo(x2, sy[i]); });
-                            else
-                                eachstate([&](int i) { species[i].segment(x1, s1[i], x2, sy[i]); });
-                        }
-                        // A step that does not continue from this one works
-                        // out its start's rows again (known false), so s1 is
-                        // not carried over.
-                        x1 = x2;
-                        y1 = y2;
-                        drawn = true;
-                    }
-                }
-                // A volume that only grows stays beyond the axis once past it
-                // (well past, not by a rounding).
-                if (stops && reached > beyond) {
-                    done = true;
-                    break;
-                }
-                // The next step starts at this point's potential uncut.
-                known = drawn && !cut;
-                started = true;
-                ep = double(k) / density;
-                xp = x;
-                if (own) {
-                    prevf = st.f.data();
-                } else {
-                    previous = cutf;
-                    prevf = previous.data();
-                }
-            }
-            // The next run's chemistry overwrites the steps.
-            if (prevf != previous.data()) {
-                std::copy_n(prevf, previous.size(), previous.data());
-                prevf = previous.data();
-            }
-            k0 += ahead;
-        }
-        first.draw(g);
-        curve.draw(g);
-        for (CurveLine& c : species)
-            c.draw(g);
+        TitrationTrace trace(map, s, colour, type == plottypes::TitrateDistributionVolts);
+        trace.trace(density, veq[s]);
+        trace.draw(g);
         g.setColor(nearblack);
     }
     g.setTextSize(M.fontsize);
