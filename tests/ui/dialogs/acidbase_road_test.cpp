@@ -12,17 +12,14 @@
 
 class KaRoad : public RoadFixture<KaDialogTest> { };
 
-TEST_F(KaRoad, MenuOpensTheDialogBesideTheMainWindow)
+// The menu opens the dialog beside the main window: a test over every
+// window (everywindow_test.cpp). Choosing another type closes the dialog and
+// opens it again for that type.
+TEST_F(KaRoad, AnotherTypeReopensTheDialogForIt)
 {
     choose("LogConcKa");
-    WindowKa* w = WindowKa::ifopen();
-    ASSERT_NE(w, nullptr);
+    ASSERT_NE(WindowKa::ifopen(), nullptr);
     EXPECT_EQ(M.plottype, 2);
-    const QRect r = main->geometry();
-    EXPECT_EQ(w->geometry().left(), besidemainleft(r.x(), r.width(), firstdisplaywidth(), 370));
-    EXPECT_EQ(w->geometry().top(), r.y());
-
-    // Choosing another type closes the dialog and opens it again for that type.
     choose("TitrateAcid");
     ASSERT_NE(WindowKa::ifopen(), nullptr);
     EXPECT_EQ(M.plottype, 3);

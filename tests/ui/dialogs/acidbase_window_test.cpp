@@ -1,5 +1,5 @@
-// The acid-base dialog as a window: one instance, its controls as the table
-// gives them, placement, layout by plot type, and a paint that only paints.
+// The acid-base dialog as a window: its creation states, placement, layout
+// by plot type, the navigation on repaint and what its paint draws.
 #include "acidbase_fixture.h"
 
 #include "ui/common/fieldsguard.h"
@@ -12,36 +12,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <set>
-
 class KaWindow : public KaDialogTest { };
 
-TEST_F(KaWindow, AccessorOpensOneWindowAndReopensFresh)
+// The generic checks of the window (its controls as its table gives them,
+// the accessor, Tab, a paint that only paints) are tests over every window
+// (everywindow_test.cpp); what only this dialog shows stays here.
+
+// A window opened again is a new one, in the creation states before its
+// opening runs.
+TEST_F(KaWindow, ReopensWithTheCreationStates)
 {
-    EXPECT_EQ(WindowKa::ifopen(), nullptr);
-    WindowKa* w = openfor(2);
-    EXPECT_TRUE(M.windowkaopen);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Acid Dissociation Constants");
-    EXPECT_EQ(w->size(), QSize(370, 510));
-    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
-    const Qt::WindowFlags f = w->windowFlags();
-    EXPECT_TRUE(f.testFlag(Qt::Tool));
-    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(WindowKa::instance(), w) << "asking again returns the same window";
-
-    // Escape is no cancel button; Close is.
-    QTest::keyClick(w, Qt::Key_Escape);
-    EXPECT_TRUE(M.windowkaopen);
+    openfor(2);
     press("PushButton1");
-    EXPECT_FALSE(M.windowkaopen);
-    EXPECT_EQ(WindowKa::ifopen(), nullptr);
-    WindowKa::closeifopen(); // closing a closed dialog creates nothing
-    EXPECT_EQ(WindowKa::ifopen(), nullptr);
-
-    // A new window starts from the creation states before its opening runs.
+    ASSERT_EQ(WindowKa::ifopen(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     M.plottype = 1;
     WindowKa* again = WindowKa::instance();
@@ -51,28 +34,10 @@ TEST_F(KaWindow, AccessorOpensOneWindowAndReopensFresh)
     EXPECT_EQ(control<QLineEdit>(again, "EditField9")->text(), "0");
 }
 
-TEST_F(KaWindow, ControlsFollowTheTable)
+TEST_F(KaWindow, CreationStates)
 {
     // A window built but not opened shows the creation states.
     WindowKa w;
-    int shown = 0;
-    std::set<QString> names;
-    for (const ControlSpec& row : WindowKa::controltable()) {
-        const QString name = QString::fromLatin1(row.name);
-        SCOPED_TRACE(name.toStdString() + " " + std::to_string(row.index));
-        QWidget* c = findcontrol(&w, name, row.index);
-        ASSERT_NE(c, nullptr);
-        const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
-        EXPECT_EQ(at, QRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(!c->isHidden(), row.visible);
-        shown += row.visible;
-        names.insert(name);
-        const bool field = qobject_cast<QLineEdit*>(c) != nullptr;
-        EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, field) << "only text fields take the focus";
-    }
-    EXPECT_EQ(shown, 20);
-    EXPECT_EQ(names.size(), 54u + 1u) << "the 54 named controls and our pH warning";
-
     // Members are the controls of the same name.
     EXPECT_EQ(control<QLineEdit>(&w, "EditField2", 3)->objectName(), "EditField2");
     EXPECT_EQ(control<QLineEdit>(&w, "EditField2", 3)->property("index").toInt(), 3);
@@ -102,24 +67,6 @@ TEST_F(KaWindow, ControlsFollowTheTable)
         control<QLabel>(&w, "Label4")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(control<QLineEdit>(&w, "EditField1")->palette().color(QPalette::Base),
         QColor(255, 255, 255));
-    EXPECT_FALSE(M.windowkaopen) << "building alone opens nothing";
-}
-
-TEST_F(KaWindow, TabVisitsTheTextFieldsInOrder)
-{
-    WindowKa* w = openfor(3); // shows EditField1, EditField8, the charges
-    const QStringList expected
-        = { "EditField1", "EditField8", "EditField2", "EditField2", "EditField2", "EditField2",
-              "EditField2", "EditField2", "EditFieldKw", "EditField9", "EditField10" };
-    QWidget* at = control<QLineEdit>(w, "EditField1");
-    QStringList seen { at->objectName() };
-    for (int i = 1; i < expected.size(); ++i) {
-        at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisibleTo(w))
-            at = at->nextInFocusChain();
-        seen << at->objectName();
-    }
-    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(KaWindow, PlacementRules)
@@ -205,22 +152,14 @@ TEST_F(KaWindow, CaptionsOfTheSolveAndStackedTypes)
     EXPECT_EQ(M.plottype, 6);
 }
 
-TEST_F(KaWindow, PaintOnlyPaints)
+// The series navigation follows the model when the dialog is asked to
+// repaint (a paint alone changes nothing: everywindow_test.cpp).
+TEST_F(KaWindow, RepaintShowsTheNavigation)
 {
     WindowKa* w = openfor(2);
     ASSERT_FALSE(shownnow("LabelOverlay"));
-    // The model now asks for the series navigation, but nothing has asked the
-    // dialog to refresh: a paint must not change any control or the guard.
     M.overlaymode = 1;
     M.seriescount = 3;
-    M.fieldsready = false;
-    QImage image(w->size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    w->render(&image);
-    EXPECT_FALSE(shownnow("LabelOverlay"));
-    EXPECT_FALSE(M.fieldsready);
-    M.fieldsready = true;
-
     w->repaintdialog();
     EXPECT_TRUE(shownnow("LabelOverlay"));
     EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Equilibrium series 1 of 3");

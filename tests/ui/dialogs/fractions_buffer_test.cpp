@@ -14,7 +14,6 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <set>
 
 class BufferDialog : public FractionsTest {
 protected:
@@ -47,25 +46,11 @@ protected:
     }
 };
 
-TEST_F(BufferDialog, ControlsFollowTheTable)
+// Its controls as its table gives them: a test over every window
+// (everywindow_test.cpp).
+TEST_F(BufferDialog, CreationStatesAndTabOrder)
 {
     WindowBufferKf w;
-    std::set<QString> names;
-    int shown = 0;
-    for (const ControlSpec& row : WindowBufferKf::controltable()) {
-        const QString name = QString::fromLatin1(row.name);
-        SCOPED_TRACE(name.toStdString());
-        QWidget* c = findcontrol(&w, name);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()),
-            QRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(!c->isHidden(), row.visible);
-        EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, qobject_cast<QLineEdit*>(c) != nullptr);
-        shown += row.visible;
-        names.insert(name);
-    }
-    EXPECT_EQ(names.size(), 38u + 1u) << "38 controls and our pH warning";
-    EXPECT_EQ(shown, 23);
     EXPECT_EQ(w.windowTitle(), "Other Metal Formation Constants");
     EXPECT_EQ(w.size(), QSize(370, 405));
     for (QLineEdit* f : { control<QLineEdit>(&w, "EditField10"),

@@ -1,7 +1,7 @@
-// The fraction table as a window: its controls, where it opens, the
+// The fraction table as a window: its creation states, where it opens, the
 // fractions it computes at a chosen pH or pL (against hand-worked values),
-// the inputs it keeps in step with the acid-base dialog, and a paint that
-// only paints.
+// the inputs it keeps in step with the acid-base dialog, and what its paint
+// draws.
 #include "fractions_fixture.h"
 
 #include "render/surface.h"
@@ -12,7 +12,6 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <set>
 
 class AlphaTable : public FractionsTest {
 protected:
@@ -31,26 +30,13 @@ protected:
     }
 };
 
-TEST_F(AlphaTable, ControlsFollowTheTable)
+// The generic checks of the window (its controls as its table gives them,
+// a paint that only paints) are tests over every window
+// (everywindow_test.cpp); what only this table shows stays here.
+
+TEST_F(AlphaTable, CreationStates)
 {
     WindowAlpha w; // built, not opened: the creation states
-    std::set<QString> names;
-    int shown = 0;
-    for (const ControlSpec& row : WindowAlpha::controltable()) {
-        const QString name = QString::fromLatin1(row.name);
-        SCOPED_TRACE(name.toStdString() + " " + std::to_string(row.index));
-        QWidget* c = findcontrol(&w, name, row.index);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()),
-            QRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(!c->isHidden(), row.visible);
-        EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, qobject_cast<QLineEdit*>(c) != nullptr);
-        shown += row.visible;
-        names.insert(name);
-    }
-    EXPECT_EQ(WindowAlpha::controltable().size(), 53u + 1u) << "53 controls and our warning";
-    EXPECT_EQ(names.size(), 27u + 1u);
-    EXPECT_EQ(shown, 29) << "the table, four captions, three marks and buttons, five fields";
     EXPECT_EQ(findcontrol(&w, "StaticText2", 0), nullptr) << "the set has no member 0";
     EXPECT_EQ(control<QLabel>(&w, "StaticText2", 7)->text(), "0");
     EXPECT_EQ(control<QLabel>(&w, "StaticText2", 7)->y(), 79);
@@ -394,22 +380,4 @@ TEST_F(AlphaTable, MetalLabelsWithTheBufferRow)
         }
     EXPECT_EQ(g.texts().front().x1, 190) << "rows first";
     EXPECT_EQ(drawnat(g, 27, 50, 97 + 120), M.deltalabel);
-}
-
-TEST_F(AlphaTable, PaintOnlyPaints)
-{
-    WindowAlpha* t = metaltable();
-    t->setWindowTitle(QStringLiteral("as it was"));
-    M.plottype = 7; // the model moved on, nothing asked the table to refresh
-    M.nsteps(1) = 1;
-    M.acidspecies(0, 1) = QStringLiteral("kept");
-    M.fieldsready = false;
-    QImage image(t->size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    t->render(&image);
-    EXPECT_FALSE(M.fieldsready) << "paint never touches the guard";
-    EXPECT_EQ(M.acidspecies(0, 1), "kept");
-    EXPECT_EQ(t->windowTitle(), "as it was");
-    EXPECT_EQ(control<QLabel>(t, "StaticText3")->text(), "Chosen pL");
-    M.fieldsready = true;
 }

@@ -1,7 +1,5 @@
-// The master-ion dialog as a window: its controls as the table gives them,
-// Tab order, layout by plot type, the width with and without a second
-// component, the chosen-pX caption and the rows laid out by text widths.
-#include "../activate.h"
+// The master-ion dialog as a window: its creation states, Tab order, layout by plot type, the width
+// with and without a second component, the chosen-pX caption and the rows laid out by text widths.
 #include "masterion_fixture.h"
 #include "ui/controls.h"
 
@@ -12,37 +10,27 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <set>
-
 class KWindow : public KDialogTest { };
 
-TEST_F(KWindow, ControlsFollowTheTable)
+// The generic checks of the window (its controls as its table gives them,
+// the Enter hint) are tests over every window (everywindow_test.cpp); what
+// only this dialog shows stays here.
+
+TEST_F(KWindow, CreationStates)
 {
     // A window built but not opened shows the creation states.
     WindowK w;
-    std::set<QString> names;
     QStringList visibles;
-    int rows = 0;
     for (const ControlSpec& row : WindowK::controltable()) {
         const QString name = QString::fromLatin1(row.name);
         SCOPED_TRACE(name.toStdString() + " " + std::to_string(row.index));
-        QWidget* c = findcontrol(&w, name, row.index);
-        ASSERT_NE(c, nullptr);
-        const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
-        EXPECT_EQ(at, QRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(!c->isHidden(), row.visible);
         if (row.visible && row.index < 0)
             visibles << name;
-        names.insert(name);
-        ++rows;
-        const bool field = qobject_cast<QLineEdit*>(c) != nullptr;
-        EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, field) << "only text fields take the focus";
+        auto* field = qobject_cast<QLineEdit*>(findcontrol(&w, name, row.index));
         if (field && name != "Editfield9" && name != "EditField10") {
-            EXPECT_TRUE(static_cast<QLineEdit*>(c)->text().isEmpty());
+            EXPECT_TRUE(field->text().isEmpty());
         }
     }
-    EXPECT_EQ(rows, 86);
-    EXPECT_EQ(names.size(), 40u) << "34 single controls and six sets";
     visibles.sort();
     QStringList expected = { "EditField5", "EditField6", "StaticText21", "StaticText22",
         "StaticText49", "StaticText51", "StaticText53", "StaticText52", "StaticText1",
@@ -75,7 +63,6 @@ TEST_F(KWindow, ControlsFollowTheTable)
         "Numbers in names will be subscripted \nexcept those after + or - which will be \n"
         "superscripted and used for ion charges.");
     EXPECT_EQ(control<QLineEdit>(&w, "EditField4", 1)->property("index").toInt(), 1);
-    EXPECT_FALSE(M.windowkopen) << "building alone opens nothing";
 }
 
 TEST_F(KWindow, TabVisitsTheShownFieldsInReadingOrder)
@@ -254,19 +241,6 @@ TEST_F(KWindow, OverlayNavigationNamesTheSeries)
     M.overlaymode = 0;
     w->repaintdialog();
     EXPECT_FALSE(shownnow("GroupBox2"));
-}
-
-TEST_F(KWindow, ActivationShowsTheEnterHint)
-{
-    WindowK* w = openk(21);
-    QWidget other;
-    other.show();
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(activate(w));
-        EXPECT_TRUE(shownnow("LabelEnter"));
-        ASSERT_TRUE(activate(&other));
-        EXPECT_FALSE(shownnow("LabelEnter"));
-    }
 }
 
 TEST_F(KWindow, PaintOnlyPaintsAndDrawsTheRowsAndTheNote)

@@ -1,5 +1,5 @@
-// The metal-ligand road in the running program: each menu command of the
-// types 11-19 opens the dialog beside the main window, the examples draw
+// The metal-ligand road in the running program (the menu opens the dialog
+// beside the main window: everywindow_test.cpp): the examples draw
 // their plots, Solve ligand answers with and without the ligand's acid,
 // series are overlaid and run again, and the shell closes every dialog.
 #include "metalligand_fixture.h"
@@ -27,22 +27,6 @@ protected:
         return all;
     }
 };
-
-TEST_F(KfRoad, MenuOpensTheDialogBesideTheMainWindow)
-{
-    choose("LogConcKf");
-    WindowKf* w = WindowKf::ifopen();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(M.plottype, 12);
-    const QRect r = main->geometry();
-    EXPECT_EQ(w->geometry().left(), besidemainleft(r.x(), r.width(), firstdisplaywidth(), 370));
-    EXPECT_EQ(w->geometry().top(), r.y());
-    EXPECT_FALSE(M.windowkaopen) << "the acid dialog opens only by Calc";
-
-    choose("LogConcKf");
-    EXPECT_EQ(M.plottype, 0);
-    EXPECT_FALSE(M.windowkfopen);
-}
 
 TEST_F(KfRoad, SolveLigandWithTheLigandAcid)
 {

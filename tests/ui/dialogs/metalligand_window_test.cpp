@@ -1,7 +1,6 @@
-// The metal-ligand dialog as a window: one instance, its controls as the
-// table gives them, placement, layout by plot type, opening, and a paint
-// that only paints.
-#include "../activate.h"
+// The metal-ligand dialog as a window: its creation states, placement,
+// layout by plot type, opening, the navigation on repaint and what its paint
+// draws.
 #include "metalligand_fixture.h"
 #include "ui/controls.h"
 
@@ -13,56 +12,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <set>
-
 class KfWindow : public KfDialogTest { };
 
-TEST_F(KfWindow, AccessorOpensOneWindowAndReopensFresh)
-{
-    EXPECT_EQ(WindowKf::ifopen(), nullptr);
-    WindowKf* w = openkf(12);
-    EXPECT_TRUE(M.windowkfopen);
-    EXPECT_TRUE(w->isVisible());
-    EXPECT_EQ(w->windowTitle(), "Metal Ligand Formation Constants");
-    EXPECT_EQ(w->size(), QSize(370, 530));
-    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
-    const Qt::WindowFlags f = w->windowFlags();
-    EXPECT_TRUE(f.testFlag(Qt::Tool));
-    EXPECT_TRUE(f.testFlag(Qt::WindowCloseButtonHint));
-    EXPECT_FALSE(f.testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_FALSE(f.testFlag(Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(WindowKf::instance(), w) << "asking again returns the same window";
+// The generic checks of the window (its controls as its table gives them,
+// the accessor, Tab, the Enter hint, a paint that only paints) are tests
+// over every window (everywindow_test.cpp); what only this dialog shows
+// stays here.
 
-    QTest::keyClick(w, Qt::Key_Escape);
-    EXPECT_TRUE(M.windowkfopen) << "Escape presses no button";
-    press("PushButton1");
-    EXPECT_FALSE(M.windowkfopen);
-    EXPECT_EQ(WindowKf::ifopen(), nullptr);
-    WindowKf::closeifopen(); // closing a closed dialog creates nothing
-    EXPECT_EQ(WindowKf::ifopen(), nullptr);
-}
-
-TEST_F(KfWindow, ControlsFollowTheTable)
+TEST_F(KfWindow, CreationStates)
 {
     // A window built but not opened shows the creation states.
     WindowKf w;
-    std::set<QString> names;
     QStringList visibles;
-    for (const ControlSpec& row : WindowKf::controltable()) {
-        const QString name = QString::fromLatin1(row.name);
-        SCOPED_TRACE(name.toStdString() + " " + std::to_string(row.index));
-        QWidget* c = findcontrol(&w, name, row.index);
-        ASSERT_NE(c, nullptr);
-        const QRect at(c->mapTo(&w, QPoint(0, 0)), c->size());
-        EXPECT_EQ(at, QRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(!c->isHidden(), row.visible);
+    for (const ControlSpec& row : WindowKf::controltable())
         if (row.visible)
-            visibles << name;
-        names.insert(name);
-        const bool field = qobject_cast<QLineEdit*>(c) != nullptr;
-        EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, field) << "only text fields take the focus";
-    }
-    EXPECT_EQ(names.size(), 51u) << "52 controls, two of them sets";
+            visibles << QString::fromLatin1(row.name);
     visibles.sort();
     QStringList expected = { "StaticText8", "EditField2", "EditField2", "EditField2", "EditField2",
         "EditField2", "EditField2", "EditField10", "CheckboxLogK", "StaticText11", "Checkboxf",
@@ -108,25 +72,6 @@ TEST_F(KfWindow, ControlsFollowTheTable)
         QColor(255, 255, 255));
     EXPECT_EQ(
         control<QLineEdit>(&w, "EditField2", 0)->palette().color(QPalette::Text), QColor(0, 0, 0));
-    EXPECT_FALSE(M.windowkfopen) << "building alone opens nothing";
-}
-
-TEST_F(KfWindow, TabVisitsTheTextFieldsInOrder)
-{
-    M.activity(1) = 1; // shows the charge and ionic-strength fields
-    WindowKf* w = openkf(13);
-    const QStringList expected = { "EditField1", "EditField8", "EditField2", "EditField2",
-        "EditField2", "EditField2", "EditField2", "EditField2", "EditField9", "EditField10",
-        "EditField14", "EditField15", "EditField16", "EditField1" };
-    QWidget* at = control<QLineEdit>(w, "EditField1");
-    QStringList seen { at->objectName() };
-    for (int i = 1; i < expected.size(); ++i) {
-        at = at->nextInFocusChain();
-        while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisibleTo(w))
-            at = at->nextInFocusChain();
-        seen << at->objectName();
-    }
-    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(KfWindow, EnterAppliesFromAField)
@@ -311,36 +256,17 @@ TEST_F(KfWindow, ChosenLigandCaptionFollowsTheSeries)
     }
 }
 
-TEST_F(KfWindow, ActivationShowsTheEnterHint)
-{
-    WindowKf* w = openkf(11);
-    QWidget other;
-    other.show();
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_TRUE(activate(w));
-        EXPECT_TRUE(shownnow("LabelEnter"));
-        ASSERT_TRUE(activate(&other));
-        ASSERT_FALSE(w->isActiveWindow());
-        EXPECT_FALSE(shownnow("LabelEnter"));
-    }
-}
-
-TEST_F(KfWindow, PaintOnlyPaints)
+// The series navigation and the chosen value's caption follow the model
+// when the dialog is asked to repaint (a paint alone changes nothing:
+// everywindow_test.cpp).
+TEST_F(KfWindow, RepaintShowsTheNavigationAndTheChosenValue)
 {
     WindowKf* w = openkf(12);
     ASSERT_FALSE(shownnow("LabelOverlay"));
+    EXPECT_EQ(control<QLabel>(w, "StaticText14")->text(), "Chosen pL");
     M.overlaymode = 1;
     M.seriescount = 3;
     M.plentry(1) = 0;
-    M.fieldsready = false;
-    QImage image(w->size(), QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    w->render(&image);
-    EXPECT_FALSE(shownnow("LabelOverlay"));
-    EXPECT_EQ(control<QLabel>(w, "StaticText14")->text(), "Chosen pL");
-    EXPECT_FALSE(M.fieldsready);
-    M.fieldsready = true;
-
     w->repaintdialog();
     EXPECT_TRUE(shownnow("LabelOverlay"));
     EXPECT_EQ(control<QLabel>(w, "LabelOverlay")->text(), "Equilibrium series 1 of 3");

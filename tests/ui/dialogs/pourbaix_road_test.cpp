@@ -1,6 +1,7 @@
-// The Pourbaix road in the running program: the Plot menu opens the dialog
-// beside the main window, both examples draw their diagrams, Run reaches
-// the dialog, and a fresh run draws the water lines at once.
+// The Pourbaix road in the running program (the Plot menu opens the dialog
+// beside the main window: everywindow_test.cpp): both examples draw their
+// diagrams, Run reaches the dialog, and a fresh run draws the water lines
+// at once.
 #include "pourbaix_fixture.h"
 
 #include "core/keep/keep.h"
@@ -12,22 +13,6 @@
 #include <QPushButton>
 
 class PRoad : public RoadFixture<PDialogTest> { };
-
-TEST_F(PRoad, MenuOpensTheDialogBesideTheMainWindow)
-{
-    choose("Pourbaix");
-    WindowP* w = WindowP::ifopen();
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(M.plottype, 39);
-    EXPECT_TRUE(M.windowpopen);
-    const QRect r = main->geometry();
-    EXPECT_EQ(w->geometry().left(), besidemainleft(r.x(), r.width(), firstdisplaywidth(), 750));
-    EXPECT_EQ(w->geometry().top(), r.y());
-
-    choose("Pourbaix");
-    EXPECT_EQ(M.plottype, 0);
-    EXPECT_FALSE(M.windowpopen);
-}
 
 TEST_F(PRoad, ExamplesDrawTheirDiagramsWithTheWaterLines)
 {

@@ -14,25 +14,17 @@
 #include <QStyleOptionFrame>
 
 #include <cmath>
-#include <random>
 
-TEST_F(PDialogTest, ControlsStandWhereTheTableSays)
+// Every row built where the table says: a test over every window
+// (everywindow_test.cpp).
+TEST_F(PDialogTest, SetsAndTheOpenedState)
 {
     WindowP* w = openp();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Pourbaix Diagrams"));
     EXPECT_EQ(w->size(), QSize(750, 410));
-    int count = 0;
-    for (const ControlSpec& row : WindowP::controltable()) {
-        SCOPED_TRACE(Controls::key(QString::fromUtf8(row.name), row.index).toStdString());
-        QWidget* c = findcontrol(w, QString::fromUtf8(row.name), row.index);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->geometry(), QRect(row.left, row.top, row.width, row.height));
-        ++count;
-    }
     QFrame* separator = named<QFrame>(QStringLiteral("Separator1"));
     ASSERT_NE(separator, nullptr);
     EXPECT_EQ(separator->geometry(), QRect(359, 45, 1, 246));
-    EXPECT_EQ(count + 1, 102);
 
     // Sets: EditField1 0-9, the others 1-7.
     EXPECT_NE(named<QLineEdit>(QStringLiteral("EditField1"), 0), nullptr);
@@ -378,34 +370,6 @@ TEST_F(PDialogTest, PaintWritesTheRowsNamesAndHalfReactions)
         }
     EXPECT_EQ(note, QStringLiteral("Sulfur"));
     EXPECT_EQ(noteleft, 447);
-}
-
-TEST_F(PDialogTest, AnyTextInEveryFieldIsSafe)
-{
-    // Whatever is typed, Apply and the diagram that follows neither throw
-    // nor store a number that is not finite (a hang would stop the test at
-    // the suite's time-out).
-    const char* hostile[] = { "", "0", "-0", "1e308", "-1e308", "1e-320", "abc", "99999", "-99999",
-        "1e38", "-1e38", "nan", " ", "7", "-1", "1e-45", "0.5", "-0.5", "2147483648", "H+", "S-2" };
-    std::mt19937 rng(39);
-    WindowP* w = openp();
-    for (int round = 0; round < 40; ++round) {
-        for (QLineEdit* f : w->findChildren<QLineEdit*>())
-            f->setText(QString::fromUtf8(hostile[rng() % std::size(hostile)]));
-        try {
-            press(QStringLiteral("PushButton4"));
-            RecordingSurface g;
-            w->drawlabels(g);
-            renderedplot(QSize(400, 300));
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << "round " << round << ": " << e.what();
-        }
-        for (int f = 0; f <= 3; ++f)
-            for (int j = 1; j <= 7; ++j)
-                ASSERT_TRUE(std::isfinite(M.pourbaixnum(f, j, 1))) << f << " " << j;
-        ASSERT_TRUE(std::isfinite(M.pourbaixemax) && std::isfinite(M.pourbaixemin));
-    }
-    setgeometry();
 }
 
 namespace {

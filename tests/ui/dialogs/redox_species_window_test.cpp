@@ -1,5 +1,5 @@
-// The redox species dialog as built: every control of its table where the
-// table puts it, the created state, and the keyboard order.
+// The redox species dialog as built: its table by kind of control, the
+// created state, and the keyboard order.
 #include "redox_species_fixture.h"
 #include "ui/controls.h"
 
@@ -10,27 +10,18 @@
 
 class EWindow : public EDialogTest { };
 
-TEST_F(EWindow, EveryRowOfTheTableIsBuiltWhereItSays)
+// Every row built where the table says: a test over every window
+// (everywindow_test.cpp). The table holds the controls of the Parts by kind.
+TEST_F(EWindow, TheTableHoldsItsControlsByKind)
 {
-    const auto rows = WindowE::controltable();
     std::map<ControlKind, int> kinds;
-    for (const ControlSpec& r : rows)
+    for (const ControlSpec& r : WindowE::controltable())
         ++kinds[r.kind];
-    EXPECT_EQ(rows.size(), 128u);
     EXPECT_EQ(kinds[ControlKind::TextField], 60);
     EXPECT_EQ(kinds[ControlKind::Label], 42);
     EXPECT_EQ(kinds[ControlKind::PushButton], 13);
     EXPECT_EQ(kinds[ControlKind::RadioButton], 11);
     EXPECT_EQ(kinds[ControlKind::GroupBox], 2);
-
-    WindowE w;
-    for (const ControlSpec& r : rows) {
-        SCOPED_TRACE(std::string(r.name) + "(" + std::to_string(r.index) + ")");
-        QWidget* c = findcontrol(&w, QString::fromLatin1(r.name), r.index);
-        ASSERT_NE(c, nullptr);
-        const QPoint at = c->mapTo(&w, QPoint(0, 0));
-        EXPECT_EQ(QRect(at, c->size()), QRect(r.left, r.top, r.width, r.height));
-    }
 }
 
 TEST_F(EWindow, CreatedStateBeforeTheOpening)

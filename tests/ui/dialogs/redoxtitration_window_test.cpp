@@ -1,34 +1,22 @@
-// The redox titration dialog as built: its controls against the one table,
-// the sets and their indexes, what starts hidden, the tab order, and the
-// half reactions its paint draws beside the rows.
+// The redox titration dialog as built: the sets and their indexes, what starts hidden, the tab
+// order, and the half reactions its paint draws beside the rows.
 #include "redoxtitration_fixture.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSet>
 
 class RWindow : public RDialogTest { };
 
-TEST_F(RWindow, ControlsStandWhereTheTablePutsThem)
+// Every row built where the table says: a test over every window
+// (everywindow_test.cpp).
+TEST_F(RWindow, SetsMenusAndTheOpenedState)
 {
     WindowR* w = openr(33);
     EXPECT_EQ(w->windowTitle(), "Redox titration");
     EXPECT_EQ(w->size(), QSize(460, 505));
     EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "not resizable";
 
-    QSet<QString> names;
-    int count = 0;
-    for (const ControlSpec& row : WindowR::controltable()) {
-        SCOPED_TRACE(std::string(row.name) + "(" + std::to_string(row.index) + ")");
-        QWidget* c = findcontrol(w, QString::fromLatin1(row.name), row.index);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->geometry(), QRect(row.left, row.top, row.width, row.height));
-        names.insert(QString::fromLatin1(row.name));
-        ++count;
-    }
-    EXPECT_EQ(count, 93);
-    EXPECT_EQ(names.size(), 66);
     // The sets start at 1: species 1-8, the row fields 1-6.
     for (const char* set :
         { "EditField1", "EditField2", "EditField3", "EditField4", "EditField10" }) {

@@ -55,19 +55,11 @@ protected:
     QString rowtext(int i) { return named<QLineEdit>("EditField2", i)->text(); }
 };
 
-TEST_F(FractionTable, ControlsFollowTheTable)
+// Its controls as its table gives them: a test over every window
+// (everywindow_test.cpp).
+TEST_F(FractionTable, CreationStatesAndTabOrder)
 {
     WindowFraction w; // built, not opened
-    for (const ControlSpec& r : WindowFraction::controltable()) {
-        const QString name = QString::fromLatin1(r.name);
-        SCOPED_TRACE(name.toStdString() + " " + std::to_string(r.index));
-        QWidget* c = findcontrol(&w, name, r.index);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(
-            QRect(c->mapTo(&w, QPoint(0, 0)), c->size()), QRect(r.left, r.top, r.width, r.height));
-        EXPECT_EQ(!c->isHidden(), r.visible);
-    }
-    EXPECT_EQ(WindowFraction::controltable().size(), 19u);
     EXPECT_EQ(w.windowTitle(), "Species Concentrations");
     EXPECT_EQ(w.size(), QSize(250, 450));
     EXPECT_EQ(control<QLineEdit>(&w, "EditField2", 10)->geometry().bottom() + 1, 396)

@@ -12,7 +12,6 @@
 #include <QPushButton>
 
 #include <cmath>
-#include <set>
 
 namespace {
 
@@ -40,29 +39,17 @@ double ptat(double x, int s = 1)
 
 class KsWindow : public KsDialogTest { };
 
-TEST_F(KsWindow, ControlsFollowTheTable)
+// Its controls as its table gives them: a test over every window
+// (everywindow_test.cpp).
+TEST_F(KsWindow, CreationStatesAndTabOrder)
 {
     WindowKs w; // built, not opened: the creation states
-    std::set<QString> names;
-    for (const ControlSpec& row : WindowKs::controltable()) {
-        const QString name = QString::fromLatin1(row.name);
-        SCOPED_TRACE(name.toStdString());
-        QWidget* c = findcontrol(&w, name, row.index);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(QRect(c->mapTo(&w, QPoint(0, 0)), c->size()),
-            QRect(row.left, row.top, row.width, row.height));
-        EXPECT_EQ(!c->isHidden(), row.visible);
-        EXPECT_EQ(c->focusPolicy() != Qt::NoFocus, qobject_cast<QLineEdit*>(c) != nullptr);
-        names.insert(name);
-    }
-    EXPECT_EQ(names.size(), 27u + 1u) << "27 controls and our warning";
     EXPECT_EQ(w.windowTitle(), "Solubility Constant");
     EXPECT_EQ(w.size(), QSize(370, 275));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_TRUE(control<QPushButton>(&w, "PushButton4")->isDefault());
     EXPECT_EQ(control<QPushButton>(&w, "PushButton2")->parentWidget(),
         control<QGroupBox>(&w, "GroupBox2"));
-    EXPECT_FALSE(M.windowksopen);
 
     // Tab: constant, analyte, titrant; the volume only while it is shown.
     QStringList seen;

@@ -121,20 +121,15 @@ TEST_F(TitleRoad, OpeningKeepsTheStoredMark)
     EXPECT_EQ(M.datanote(0), "abc");
 }
 
-// Painting never touches the fields: text typed but not applied stays
-// through any number of paints; a dialog's new note reaches the field when
-// that dialog asks the title window to repaint.
-TEST_F(TitleRoad, PaintOnlyPaints)
+// A dialog's new note reaches the field when that dialog asks the title
+// window to repaint, over text typed but not applied (which paints alone
+// never touch: everywindow_test.cpp).
+TEST_F(TitleRoad, ANewNoteReachesTheFieldWhenItsDialogAsks)
 {
     choose("LogConcKa");
     WindowTitle* w = open();
     ASSERT_NE(w, nullptr);
     type("EditField1", "typing");
-    QImage image(w->size(), QImage::Format_ARGB32);
-    for (int i = 0; i < 3; ++i)
-        w->render(&image);
-    EXPECT_EQ(control<QLineEdit>(w, "EditField1")->text(), "typing");
-    EXPECT_TRUE(M.fieldsready);
 
     use(WindowKa::ifopen());
     press("BevelButtonExample1");
