@@ -203,12 +203,27 @@ double readableStep(Surface& g, double d, float n, float e, float lo, float hi, 
     const auto spacing = [&](double step) { return xscreen(float(step / n)) - xscreen(0.0f); };
     if (spacing(d) >= widest / 2 + room)
         return d;
-    for (double unit = 0.1; unit <= 1e6; unit *= 10) {
+    // Each pair of neighbours of a wider step measured as drawn: on a huge
+    // range the texts between the ends can be the longer ones
+    // ("2.0000002e36" between "-1e37" and "1e37").
+    const auto apart = [&](double step) {
+        double before = 0.0;
+        for (int i = 0; i * step <= n; ++i) {
+            const double w = g.textWidth(text(lo + float(i * step)));
+            if (i > 0 && spacing(step) < (before + w) / 2 + room)
+                return false;
+            before = w;
+        }
+        return true;
+    };
+    // Up to any finite range: a huge titration volume needs steps of
+    // billions of millilitres and more.
+    for (double unit = 0.1; std::isfinite(unit * 5 * e); unit *= 10) {
         for (const double nice : { 1.0, 2.0, 5.0 }) {
             const double step = nice * unit * e;
             if (step <= d || std::fabs(step - std::round(step)) > 1e-6)
                 continue;
-            if (spacing(step) >= widest / 2 + room || step >= n)
+            if ((spacing(step) >= widest / 2 + room && apart(step)) || step >= n)
                 return step;
         }
     }

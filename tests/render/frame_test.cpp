@@ -760,6 +760,43 @@ TEST_F(FrameTest, HugeRangesAreLabelledInFewSteps)
     }
 }
 
+TEST_F(FrameTest, XLabelsOfHugeRangesNeverRunIntoEachOther)
+{
+    // Titrations that run to millions of litres or more: however wide the
+    // range and however narrow the plot, each x label ends before the next
+    // one begins.
+    const struct {
+        int width;
+        float lower, upper;
+    } cases[] = {
+        { 1024, 0, 2.5e7f },
+        { 1024, 0, 3e9f },
+        { 1024, 0, 7.3e12f },
+        { 1024, -4e20f, 9e20f },
+        { 1024, 0, 3e38f },
+        { 400, 0, 1.2e7f },
+        { 400, 0, 5e15f },
+        { 400, -1e37f, 1e37f },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " " + std::to_string(c.upper));
+        resetmodel();
+        setgeometry(c.width, c.width * 3 / 4);
+        M.plottype = 3;
+        g.clear();
+        g.setTextSize(M.fontsize);
+        draw("mL", "pH", c.lower, c.upper, 0, 14);
+        std::vector<Op> labels;
+        for (const Op& op : g.texts())
+            if (std::abs(op.y1 - (yscreen(1) + g.textHeight())) < 1e-3)
+                labels.push_back(op);
+        ASSERT_GE(labels.size(), 2u);
+        for (std::size_t i = 1; i < labels.size(); ++i)
+            EXPECT_LT(textEnd(labels[i - 1]), labels[i].x1)
+                << labels[i - 1].text.toStdString() << " | " << labels[i].text.toStdString();
+    }
+}
+
 TEST_F(FrameTest, RedoxLabelsReadAsTyped)
 {
     M.plottype = 33;
