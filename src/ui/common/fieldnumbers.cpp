@@ -297,3 +297,35 @@ bool storeionicstrength(QLineEdit* field, float& target)
         userio::showmessage(ionicstrengthoutside());
     return true;
 }
+
+ChosenP readchosenp(QLineEdit* field, double& out)
+{
+    double p = 0.0;
+    const numtext::NumberRead read = leniently(field->text(), p);
+    if (read == numtext::NumberRead::NotNumber) {
+        markfield(field, numtext::refusal(read));
+        return ChosenP::NotNumber;
+    }
+    const double c = read == numtext::NumberRead::Empty ? 1.0 : std::pow(10.0, -p);
+    const float single = float(c);
+    if (read == numtext::NumberRead::TooLarge || !(single > 0.0f) || !std::isfinite(single)) {
+        markfield(field, QStringLiteral("out of range"));
+        return ChosenP::OutOfRange;
+    }
+    markfield(field, QString());
+    out = c;
+    return ChosenP::Usable;
+}
+
+QString chosenpwarning(const QString& p, ChosenP read)
+{
+    switch (read) {
+    case ChosenP::NotNumber:
+        return p + QStringLiteral(" is not a number");
+    case ChosenP::OutOfRange:
+        return p + QStringLiteral(" out of range");
+    case ChosenP::Usable:
+        break;
+    }
+    return QString();
+}

@@ -87,3 +87,15 @@ bool storeionicstrength(QLineEdit* field, float& target);
 // The texts of those messages.
 QString ionicstrengthrefused();
 QString ionicstrengthoutside();
+
+// The one rule for a chosen pH or pL, wherever it is typed: the
+// concentration 10^-p in mol/L (an empty field is p = 0, 1 mol/L), usable
+// when the calculators, which take it in single precision, hold it as a
+// number above 0. Otherwise out is left alone and the field is marked: a
+// text that is not a number as readfield() marks it, a number whose
+// concentration a single cannot hold (pH 50, pH -45, 1e400) "out of range".
+enum class ChosenP { Usable, NotNumber, OutOfRange };
+ChosenP readchosenp(QLineEdit* field, double& out);
+// The warning a dialog shows beside it: "pH is not a number",
+// "pL out of range"; empty for a usable value.
+QString chosenpwarning(const QString& p, ChosenP read);

@@ -6,6 +6,7 @@
 
 #include "render/surface.h"
 #include "ui/common/door.h"
+#include "ui/common/fieldnumbers.h"
 #include "ui/controls.h"
 
 #include <QImage>
@@ -272,7 +273,9 @@ TEST_F(AlphaTable, ChosenValueThatUnderflowsIsRefused)
         EXPECT_DOUBLE_EQ(M.hchosen(1), before) << "the series keeps its [H+]";
         EXPECT_TRUE(shownin(t, "LabelpH"));
         EXPECT_EQ(control<QLabel>(t, "LabelpH")->text(), "pH out of range");
-        EXPECT_NEAR(number(t, "EditField1", 1), 0.499996, 1e-5) << "the table still shows pH 7.2";
+        EXPECT_FALSE(fieldmark(control<QLineEdit>(t, "EditField3")).isEmpty());
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(textof(t, "EditField1", i).isEmpty()) << "no numbers of another pH";
     }
     typein(t, "EditField3", "7");
     EXPECT_FALSE(shownin(t, "LabelpH"));
@@ -288,9 +291,143 @@ TEST_F(AlphaTable, ChosenValueThatUnderflowsIsRefused)
     control<QLineEdit>(t, "EditField3")->setText(QStringLiteral("50"));
     EXPECT_EQ(M.lchosen(1), lbefore);
     EXPECT_EQ(control<QLabel>(t, "LabelpH")->text(), "pL out of range");
+    EXPECT_TRUE(textof(t, "EditField1", 0).isEmpty());
     EXPECT_TRUE(shownin(t, "LabelpH"));
     typein(t, "EditField3", "40");
     EXPECT_FALSE(shownin(t, "LabelpH")) << "1e-40 is still a single (denormal)";
+}
+
+TEST_F(AlphaTable, RefusedChosenPhEmptiesTheTableAndSaysWhy)
+{
+    // Acetic acid, Ka = 10^-4.76, 0.1 mol/L, at pH 6; then each text typed
+    // key by key into the cleared field, as a user does. Usable prefixes
+    // ("1", "-4") are computed on the way; the text finally typed is
+    // refused, and the table then shows no numbers of an earlier keystroke,
+    // only the reason, and the plot marks no answer.
+    WindowKa* ka = openfor(8);
+    press("BevelButtonExample1");
+    press("PushButton6");
+    WindowAlpha* t = WindowAlpha::ifopen();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(textof(t, "EditField3"), "6");
+    const struct {
+        const char* typed;
+        const char* warning;
+    } cases[] = {
+        { "1e400", "pH out of range" },
+        { "-400", "pH out of range" },
+        { "abc", "pH is not a number" },
+        { "1e", "pH is not a number" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        typein(t, "EditField3", QString::fromLatin1(c.typed));
+        ASSERT_TRUE(shownin(t, "LabelpH"));
+        EXPECT_EQ(textof(t, "LabelpH"), QString::fromLatin1(c.warning));
+        EXPECT_FALSE(fieldmark(control<QLineEdit>(t, "EditField3")).isEmpty());
+        EXPECT_EQ(textof(t, "EditField3"), QString::fromLatin1(c.typed)) << "the text is kept";
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_TRUE(textof(t, "EditField1", i).isEmpty()) << i;
+            EXPECT_TRUE(textof(t, "EditField2", i).isEmpty()) << i;
+        }
+        EXPECT_TRUE(textof(t, "EditField5").isEmpty());
+        EXPECT_TRUE(textof(t, "EditField6").isEmpty());
+        EXPECT_EQ(M.answerstatus, 0);
+        // The dialog's field mirrors what is typed; its Apply judges it.
+        EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), QString::fromLatin1(c.typed));
+    }
+    // The acid-base dialog's Apply refuses the last text for the same reason.
+    press("PushButton4");
+    EXPECT_EQ(textof(ka, "LabelpH"), "pH is not a number");
+    EXPECT_TRUE(shownnow("LabelpH"));
+    EXPECT_EQ(M.answerstatus, 0);
+
+    // A usable pH fills the table again: at pH = pKa alpha0 = alpha1 = 1/2,
+    // 0.05 mol/L each, Do = 1 + Ka/[H+] = 2, half a proton lost.
+    typein(t, "EditField3", "4.76");
+    EXPECT_FALSE(shownin(t, "LabelpH"));
+    EXPECT_TRUE(fieldmark(control<QLineEdit>(t, "EditField3")).isEmpty());
+    EXPECT_NEAR(number(t, "EditField1", 0), 0.5, 1e-6);
+    EXPECT_NEAR(number(t, "EditField1", 1), 0.5, 1e-6);
+    EXPECT_NEAR(number(t, "EditField2", 1), 0.05, 1e-7);
+    EXPECT_NEAR(number(t, "EditField5"), 2.0, 1e-5);
+    EXPECT_NEAR(number(t, "EditField6"), 0.5, 1e-6);
+    EXPECT_EQ(M.answerstatus, 1);
+}
+
+TEST_F(AlphaTable, BothDialogsJudgeAChosenPhByOneRule)
+{
+    // Acetic acid again. A pH whose [H+] a single holds is usable in both
+    // dialogs (pH 20: alpha0 = [H+] / ([H+] + Ka) = 1e-20 / 1.7378e-5 =
+    // 5.7544e-16); one whose [H+] it does not hold is refused by both.
+    WindowKa* ka = openfor(8);
+    press("BevelButtonExample1");
+    press("PushButton6");
+    WindowAlpha* t = WindowAlpha::ifopen();
+    ASSERT_NE(t, nullptr);
+    const struct {
+        const char* ph;
+        bool usable;
+    } cases[] = { { "20", true }, { "-30", true }, { "1e400", false }, { "50", false },
+        { "-45", false }, { "14", true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ph);
+        const QString text = QString::fromLatin1(c.ph);
+        // Typed into the table: the table's own judgement.
+        control<QLineEdit>(t, "EditField3")->setText(text);
+        EXPECT_EQ(shownin(t, "LabelpH"), !c.usable);
+        EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), text);
+        // Applied in the acid-base dialog: the same judgement, the same
+        // words, both fields marked alike.
+        press("PushButton4");
+        EXPECT_EQ(shownnow("LabelpH"), !c.usable);
+        if (!c.usable) {
+            EXPECT_EQ(textof(ka, "LabelpH"), "pH out of range");
+            EXPECT_EQ(textof(t, "LabelpH"), "pH out of range");
+        }
+        EXPECT_EQ(M.answerstatus, c.usable ? 1 : 0);
+        EXPECT_EQ(fieldmark(control<QLineEdit>(ka, "EditField11")).isEmpty(), c.usable);
+        EXPECT_EQ(fieldmark(control<QLineEdit>(t, "EditField3")).isEmpty(), c.usable);
+        if (c.usable) {
+            const double h = std::pow(10.0, -numtext::val(text));
+            const double ka1 = std::pow(10.0, -4.76);
+            EXPECT_NEAR(number(t, "EditField1", 0), h / (h + ka1), h / (h + ka1) * 1e-5);
+        }
+    }
+}
+
+TEST_F(AlphaTable, RefusedChosenValueWithNothingToShowLeavesTheTableEmpty)
+{
+    // A series whose chosen value was never usable: the table shows no
+    // numbers at all, the summary included, only the reason.
+    for (int plottype : { 7, 17 }) {
+        SCOPED_TRACE(plottype);
+        resetmodel();
+        M.fieldsready = true;
+        M.plottype = plottype;
+        M.seriescount = 2;
+        M.editseries = 2;
+        M.nsteps(2) = 1;
+        M.ka(1, 2) = 1e-5f;
+        M.kf(1, 2) = 1e4f;
+        M.conc(2) = 0.1f;
+        M.metalconc(2) = 0.1f;
+        M.hchosen(2) = 0.0;
+        M.lchosen(2) = 0.0f;
+        M.answer = QStringLiteral("abc");
+        WindowAlpha* t = WindowAlpha::instance();
+        const QString p = plottype == 7 ? QStringLiteral("pH") : QStringLiteral("pL");
+        EXPECT_EQ(textof(t, "LabelpH"), p + " is not a number");
+        for (int i = 0; i < 8; ++i)
+            EXPECT_TRUE(textof(t, "EditField1", i).isEmpty()) << i;
+        EXPECT_TRUE(textof(t, "EditField5").isEmpty());
+        EXPECT_TRUE(textof(t, "EditField6").isEmpty());
+        // A usable value fills it: pH = pKa 5, or pL = log K1 4.
+        typein(t, "EditField3", plottype == 7 ? "5" : "4");
+        EXPECT_FALSE(shownin(t, "LabelpH"));
+        EXPECT_NEAR(number(t, "EditField1", 0), 0.5, 1e-5);
+        WindowAlpha::closeifopen();
+    }
 }
 
 namespace {

@@ -23,24 +23,6 @@
 
 #include <cmath>
 
-namespace {
-
-// [H+] in mol/L of a typed pH, 10^-pH (an empty field is pH 0 where
-// empty is allowed); 0 when the calculators could not use it: the text is
-// not a number (the field is marked), or [H+] underflows to 0 or overflows
-// in single precision.
-double hydrogenof(QLineEdit* field)
-{
-    double ph = 0.0;
-    if (readfield(field, ph) == FieldRead::Refused)
-        return 0.0;
-    const double h = std::pow(10.0, -ph);
-    const float hs = float(h);
-    return (hs > 0.0f && std::isfinite(hs)) ? h : 0.0;
-}
-
-} // namespace
-
 void WindowKa::store(int series)
 {
     const int s = series;
@@ -189,17 +171,21 @@ void WindowKa::process()
     if (t == plottypes::SolvePhDistribution || t == plottypes::SolvePhLogConc) {
         solvehydrogen(s);
     } else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc) {
-        if (hydrogenof(EditField11) > 0.0) {
+        double h = 0.0;
+        const ChosenP read = readchosenp(EditField11, h);
+        if (read == ChosenP::Usable) {
             M.answerstatus = 1;
             M.answer = EditField11->text();
         } else {
             // A chosen pH without a usable [H+] draws no answer mark.
             M.answerstatus = 0;
+            LabelpH->setText(chosenpwarning(QStringLiteral("pH"), read));
             LabelpH->show();
         }
     } else if (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf) {
-        const double h = hydrogenof(EditField11);
-        if (h > 0.0) {
+        double h = 0.0;
+        const ChosenP read = readchosenp(EditField11, h);
+        if (read == ChosenP::Usable) {
             M.hchosen(s) = h;
             dissociation(float(h), s);
             const double fraction = M.alpha(M.nsteps(s));
@@ -220,6 +206,7 @@ void WindowKa::process()
                 kf->wDavies(s);
             }
         } else {
+            LabelpH->setText(chosenpwarning(QStringLiteral("pH"), read));
             LabelpH->show();
         }
     }

@@ -84,6 +84,9 @@ private:
 
     void createcontrols();
     void bindhandlers();
+    // The concentration of the chosen pH or pL; false, with the table's
+    // summary emptied and the reason shown, when it is refused.
+    bool usablechosen(const QString& p, double& concentration);
     void fillacid(int s);
     void fillmetal(int s);
     // The series' metal is also held by a second ligand or buffer.

@@ -17,29 +17,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// The concentration of the typed pH or pL, 10^-p mol/L; an empty field
-// means p = 0 (1 mol/L). False when the calculators could not use it: the
-// text is not a number (the field is marked), or the concentration
-// underflows to 0 or overflows in single precision, the precision they
-// take it in.
-bool concentrationof(QLineEdit* field, double& out)
-{
-    double p = 0.0;
-    const FieldRead r = readfield(field, p);
-    if (r == FieldRead::Refused)
-        return false;
-    const double c = r == FieldRead::Empty ? 1.0 : std::pow(10.0, -p);
-    const float single = float(c);
-    if (!(single > 0.0f) || !std::isfinite(single))
-        return false;
-    out = c;
-    return true;
-}
-
-} // namespace
-
 bool WindowAlpha::sidereaction(int series)
 {
     // A second ligand or buffer binds part of the metal: its formation
@@ -75,15 +52,34 @@ void WindowAlpha::process()
     hooks::repaint();
 }
 
+bool WindowAlpha::usablechosen(const QString& p, double& concentration)
+{
+    // The same rule as the constants dialogs' chosen pH or pL. A refused
+    // value leaves the table empty, rather than showing the numbers of the
+    // last usable keystroke beside a text that does not name them; the
+    // series keeps its concentration, and the plot marks no answer.
+    const ChosenP read = readchosenp(EditField3, concentration);
+    if (read == ChosenP::Usable) {
+        M.answerstatus = 1;
+        return true;
+    }
+    M.answerstatus = 0;
+    for (QLineEdit* f : { EditField5, EditField6, EditField7, EditField8, EditField9 })
+        f->clear();
+    StaticText11->hide();
+    LabelpH->setText(chosenpwarning(p, read));
+    LabelpH->show();
+    return false;
+}
+
 void WindowAlpha::fillacid(int s)
 {
     double h = 1.0;
-    if (concentrationof(EditField3, h))
-        M.hchosen(s) = h;
-    else { // Refused: the series keeps its [H+] and the table shows it.
-        LabelpH->setText(QStringLiteral("pH out of range"));
-        LabelpH->show();
+    if (!usablechosen(QStringLiteral("pH"), h)) {
+        nameacidspecies(s);
+        return;
     }
+    M.hchosen(s) = h;
     dissociation(float(M.hchosen(s)), s);
     // alpha_i of the species that has lost i protons; [species] = alpha_i C_A.
     const int n = std::clamp(M.nsteps(s), 0, 6);
@@ -105,12 +101,9 @@ void WindowAlpha::fillacid(int s)
 void WindowAlpha::fillmetal(int s)
 {
     double l = 1.0;
-    if (concentrationof(EditField3, l))
-        M.lchosen(s) = float(l);
-    else {
-        LabelpH->setText(QStringLiteral("pL out of range"));
-        LabelpH->show();
-    }
+    if (!usablechosen(QStringLiteral("pL"), l))
+        return;
+    M.lchosen(s) = float(l);
     complexation(M.lchosen(s), s);
     // delta_i of the complex MLi; [MLi] = delta_i C_M.
     const int n = std::clamp(M.nsteps(s), 0, 6);
