@@ -2,16 +2,25 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontInfo>
 
-// The font a GTK platform theme hands Qt's widgets on a Debian GNOME
-// desktop, dark theme or light: its interface font, Cantarell at 11 points.
-// Where Cantarell is not installed the desktop falls back to DejaVu Sans,
-// which is wider still, so text is checked in whichever of the two this
-// machine has; no GTK is needed for it.
+// The font Qt's GTK 3 platform theme hands the widgets, dark theme or
+// light, where the desktop names no other: GTK's own interface font,
+// "Sans 10", which fontconfig gives as DejaVu Sans on Debian; at 96 dots
+// per inch 13 pixels against the usual 12, as wide as a GNOME desktop's
+// Cantarell 11 within a pixel or two on a caption. No GTK is needed for it,
+// and no font beyond the one the set-up installs for the plots.
 inline QFont gtkfont()
 {
     QFont f = QApplication::font();
-    f.setFamilies({ QStringLiteral("Cantarell"), QStringLiteral("DejaVu Sans") });
-    f.setPointSize(11);
+    f.setFamilies({ QStringLiteral("DejaVu Sans") });
+    f.setPointSize(10);
     return f;
+}
+
+// Whether the machine has that font: without it a test in its metric
+// would measure a stand-in.
+inline bool hasgtkfont()
+{
+    return QFontInfo(gtkfont()).family() == QLatin1String("DejaVu Sans");
 }

@@ -1,29 +1,38 @@
 // Every dialog the tour opens, walked as a test: each tour row is a family's
 // description of how a user reaches one plot type or window (menu item,
 // example, Apply). The row must be doable, must leave its plot on the
-// canvas, every open window must be laid out so that a user can read it,
-// and "Close dialog windows" must close what it promises to close.
+// canvas with every text of the plot inside the picture, every open window
+// must be laid out so that a user can read it (in the usual font and in the
+// larger one a GTK theme gives), and "Close dialog windows" must close what
+// it promises to close.
 #include "tour.h"
+#include "ui/gtkfont.h"
 
 #include "core/module1.h"
 #include "core/plottypes.h"
 #include "core/windows.h"
+#include "render/renderers.h"
+#include "render/surface.h"
 #include "ui/app/window1.h"
 #include "ui/app/windowintro.h"
 #include "ui/canvas.h"
+#include "ui/common/dialogwindow.h"
 #include "ui/common/userio.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 
 #include <gtest/gtest.h>
 
@@ -166,7 +175,190 @@ QString unreadable(QWidget* window, QWidget* c)
         if (widest(fm, group->title()) > group->width())
             return QStringLiteral("title \"%1\" is wider than its box").arg(group->title());
     }
+    if (auto* field = qobject_cast<QLineEdit*>(c)) {
+        // A line edit scrolls a text whose width and the cursor's pixel
+        // exceed its contents less two pixels a side: one end is cut off.
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.rect = field->contentsRect();
+        option.lineWidth = field->hasFrame()
+            ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field)
+            : 0;
+        const QRect contents
+            = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        const int room = contents.marginsRemoved(field->textMargins()).width() - 2 * 2;
+        const int needed
+            = qRound(QFontMetricsF(field->font()).horizontalAdvance(field->displayText())) + 1;
+        if (needed > room)
+            return QStringLiteral("text \"%1\" needs %2 px in %3")
+                .arg(field->displayText())
+                .arg(needed)
+                .arg(room);
+    }
     return {};
+}
+
+// What a visible control shows, in its window's coordinates: text (a
+// label's lines, a check box's or radio button's caption) or a solid face
+// (a field, a push button, a list); none for the rest (group boxes hold
+// others, separators and canvases show nothing to read, a bare mark is
+// placed beside what it marks).
+struct Ink {
+    QRect box;
+    bool text = false;
+};
+
+Ink ink(QWidget* window, QWidget* c)
+{
+    const QPoint origin = c->mapTo(window, QPoint(0, 0));
+    if (auto* label = qobject_cast<QLabel*>(c)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            return {};
+        const QString text = captionlines(label->text()).join(QLatin1Char('\n'));
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return { label->fontMetrics()
+                     .boundingRect(label->contentsRect(), flags, text)
+                     .translated(origin),
+            true };
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(c); box || qobject_cast<QRadioButton*>(c)) {
+        auto* button = static_cast<QAbstractButton*>(c);
+        if (button->text().isEmpty())
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QStyle::PixelMetric metric
+            = box ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth;
+        const int left = button->style()->pixelMetric(metric, &option, button)
+            + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button);
+        const QFontMetrics fm = button->fontMetrics();
+        const int lines = int(captionlines(button->text()).size());
+        const int height = std::min(button->height(), fm.height() * lines);
+        const QRect caption(left, (button->height() - height) / 2,
+            std::min(widest(fm, button->text()), button->width() - left), height);
+        return { caption.translated(origin), true };
+    }
+    if (qobject_cast<QLineEdit*>(c) || qobject_cast<QPushButton*>(c) || qobject_cast<QComboBox*>(c))
+        return { QRect(origin, c->size()), false };
+    return {};
+}
+
+// A surface that paints as a dialog's paint prologue does and keeps where
+// each piece of text went.
+class MeasuringSurface : public PainterSurface {
+public:
+    using PainterSurface::PainterSurface;
+    struct Piece {
+        QString text;
+        QRect box;
+    };
+    std::vector<Piece> pieces;
+
+protected:
+    void doText(const QString& text, double x, double y) override
+    {
+        // The glyphs' own outline: the line's leading touches nothing.
+        const QRectF box = QFontMetricsF(currentFont()).tightBoundingRect(text).translated(x, y);
+        pieces.push_back({ text, box.toAlignedRect() });
+        PainterSurface::doText(text, x, y);
+    }
+};
+
+// The texts a dialog draws itself, each placed as its paint places it.
+std::vector<MeasuringSurface::Piece> drawntexts(QWidget* w)
+{
+    auto* dialog = qobject_cast<DialogWindow*>(w);
+    if (!dialog)
+        return {};
+    QImage image(w->size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    MeasuringSurface g(painter);
+    g.setTextFont(w->font().family());
+    g.setTextSize(QFontInfo(w->font()).pixelSize());
+    dialog->drawlabels(g);
+    return g.pieces;
+}
+
+// A box as the messages give it: its first and last pixel each way.
+std::string where(const QRect& r)
+{
+    return QStringLiteral("(%1, %2)-(%3, %4)")
+        .arg(r.left())
+        .arg(r.top())
+        .arg(r.right())
+        .arg(r.bottom())
+        .toStdString();
+}
+
+// Every visible named control of the open windows can be read whole, and
+// nothing a window shows runs into anything else it shows.
+void expectreadable(const std::vector<QWidget*>& windows)
+{
+    for (QWidget* w : windows) {
+        SCOPED_TRACE(w->metaObject()->className());
+        std::vector<std::pair<QWidget*, Ink>> shown;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->width() <= 0)
+                continue;
+            const QString why = unreadable(w, c);
+            EXPECT_TRUE(why.isEmpty()) << c->objectName().toStdString() << " " << why.toStdString();
+            if (const Ink i = ink(w, c); !i.box.isEmpty())
+                shown.emplace_back(c, i);
+        }
+        const auto name = [](QWidget* c) {
+            const QVariant index = c->property("index");
+            return c->objectName().toStdString()
+                + (index.isValid() ? "(" + std::to_string(index.toInt()) + ")" : "");
+        };
+        // Faces may touch each other as the layout places them; a text may
+        // touch nothing.
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t k = i + 1; k < shown.size(); ++k) {
+                const auto& [a, ai] = shown[i];
+                const auto& [b, bi] = shown[k];
+                // A label laid exactly over its twin draws the same pixels.
+                const auto* la = qobject_cast<QLabel*>(a);
+                const auto* lb = qobject_cast<QLabel*>(b);
+                const bool twins = la && lb && la->text() == lb->text() && ai.box == bi.box;
+                if ((ai.text || bi.text) && !twins) {
+                    EXPECT_FALSE(ai.box.intersects(bi.box))
+                        << name(a) << " " << where(ai.box) << " runs into " << name(b) << " "
+                        << where(bi.box);
+                }
+            }
+        }
+        for (const MeasuringSurface::Piece& piece : drawntexts(w)) {
+            if (piece.box.isEmpty())
+                continue;
+            EXPECT_TRUE(w->rect().contains(piece.box))
+                << "drawn \"" << piece.text.toStdString() << "\" reaches outside its window";
+            // Glyphs drawn right up to a caption read as one word with it.
+            const QRect near = piece.box.adjusted(-2, 0, 2, 0);
+            for (const auto& [c, i] : shown) {
+                EXPECT_FALSE((i.text ? near : piece.box).intersects(i.box))
+                    << "drawn \"" << piece.text.toStdString() << "\" " << where(piece.box)
+                    << " runs into " << name(c) << " " << where(i.box);
+            }
+        }
+    }
+}
+
+// Every text the plot on the canvas draws upright, its legends among them,
+// lies whole inside the picture.
+void expectplottextsinside()
+{
+    const plottypes::Renderer renderer = plottypes::info(M.plottype).renderer;
+    if (renderer == plottypes::Renderer::None || renderer == plottypes::Renderer::Definitions)
+        return;
+    QImage image(M.plotwidth, M.plotheight, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    MeasuringSurface g(painter);
+    paintplot(g);
+    for (const MeasuringSurface::Piece& piece : g.pieces) {
+        EXPECT_TRUE(piece.box.isEmpty() || image.rect().contains(piece.box))
+            << "the plot's \"" << piece.text.toStdString() << "\" " << where(piece.box)
+            << " leaves its " << image.width() << " x " << image.height() << " picture";
+    }
 }
 
 class EveryDialog : public testing::TestWithParam<tour::Row> {
@@ -188,7 +380,17 @@ protected:
     void TearDown() override
     {
         tour::freshrun(main);
+        QApplication::setFont(m_font);
         userio::setAnswerer(m_answerer);
+    }
+
+    void runsteps(const tour::Row& row)
+    {
+        for (const tour::Step& step : row.steps) {
+            const QString why = step.run();
+            tour::settle();
+            ASSERT_TRUE(why.isEmpty()) << step.what.toStdString() << ": " << why.toStdString();
+        }
     }
 
     Window1* main = nullptr;
@@ -196,16 +398,15 @@ protected:
 
 private:
     userio::Answerer m_answerer;
+    QFont m_font = QApplication::font();
 };
 
 TEST_P(EveryDialog, IsReachedDrawsReadsWholeAndCloses)
 {
     const tour::Row& row = GetParam();
-    for (const tour::Step& step : row.steps) {
-        const QString why = step.run();
-        tour::settle();
-        ASSERT_TRUE(why.isEmpty()) << step.what.toStdString() << ": " << why.toStdString();
-    }
+    runsteps(row);
+    if (HasFatalFailure())
+        return;
 
     // A plot type's row leaves that type on the canvas, drawn.
     const int code = rowcode(row.picture);
@@ -224,13 +425,9 @@ TEST_P(EveryDialog, IsReachedDrawsReadsWholeAndCloses)
         if (const door::WindowInfo* info = tablerow(w); info && info->openflag) {
             EXPECT_TRUE(M.*(info->openflag)) << "its open flag is set";
         }
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->width() <= 0)
-                continue;
-            const QString why = unreadable(w, c);
-            EXPECT_TRUE(why.isEmpty()) << c->objectName().toStdString() << " " << why.toStdString();
-        }
     }
+    expectreadable(windows);
+    expectplottextsinside();
 
     // "Close dialog windows" closes every window it is meant to close, and
     // the open flags follow.
@@ -246,6 +443,21 @@ TEST_P(EveryDialog, IsReachedDrawsReadsWholeAndCloses)
             EXPECT_FALSE(M.*(info.openflag)) << info.classname << " still counts as open";
         }
     }
+}
+
+// The same walk where a GTK theme gives the widgets its larger font from
+// the start, as the program meets it: every caption and field text still
+// shows whole.
+TEST_P(EveryDialog, ReadsWholeInTheGtkThemesFont)
+{
+    ASSERT_TRUE(hasgtkfont())
+        << "DejaVu Sans is not installed (scripts/install-deps.sh installs it)";
+    QApplication::setFont(gtkfont());
+    runsteps(GetParam());
+    if (HasFatalFailure())
+        return;
+    expectreadable(openwindows(main));
+    expectplottextsinside();
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, EveryDialog, testing::ValuesIn(tour::allrows()), testname);

@@ -33,13 +33,13 @@ TEST_F(EPicture, HalfReactionsAreDrawnBetweenTheFields)
     const QImage img = w->grab().toImage();
     img.save(testOutputDir() + QStringLiteral("/redox_species_dialog_vanadium.png"));
 
-    // The half-arrows start at 194 + the width of "H+ " in the dialog's font.
+    // The half-arrows start at "H+" + the width of "H+ " in the dialog's font.
     QImage probe(10, 10, QImage::Format_ARGB32);
     QPainter painter(&probe);
     PainterSurface g(painter);
     g.setTextFont(w->font().family());
     g.setTextSize(QFontInfo(w->font()).pixelSize());
-    const int x0 = int(std::trunc(194.0 + g.textWidth(QStringLiteral("H+ "))));
+    const int x0 = int(std::trunc(WindowE::hydrogenx + g.textWidth(QStringLiteral("H+ "))));
     for (int i = 1; i <= 8; ++i) {
         SCOPED_TRACE(i);
         const int t = 35 * i + 44;
@@ -51,9 +51,9 @@ TEST_F(EPicture, HalfReactionsAreDrawnBetweenTheFields)
         EXPECT_FALSE(dark(img, x0 + 6, t)) << "a gap between the shafts";
         // Species names between the a field and the first "+": rows 1-4 only.
         const int top = 35 * i + 34;
-        EXPECT_EQ(ink(img, QRect(33, top, 50, 22)) > 10, i <= 4);
+        EXPECT_EQ(ink(img, QRect(WindowE::upperx + 1, top, 50, 22)) > 10, i <= 4);
         // "e-" after the electron field on every row.
-        EXPECT_GT(ink(img, QRect(131, top, 18, 22)), 5);
+        EXPECT_GT(ink(img, QRect(WindowE::electronx, top, 18, 22)), 5);
     }
     // The note "Vanadium" at the example's button, near the bottom.
     EXPECT_GT(ink(img, QRect(88, 474, 60, 16)), 20);
@@ -72,13 +72,13 @@ TEST_F(EPicture, NamesFollowTheSpeciesFieldsRowByRow)
     g.setTextSize(12);
     w->drawlabels(g);
     const double base = std::trunc(g.textHeight() + 34.0);
-    // The texts drawn at x 32 (upper name) and 259 (lower), by row.
+    // The texts drawn at the upper and the lower name's x, by row.
     std::map<int, QString> upper, lower;
     for (const auto& op : g.texts()) {
         const int row = int(std::lround((op.y1 - base) / 35.0));
-        if (op.x1 == 32)
+        if (op.x1 == WindowE::upperx)
             upper[row] += op.text;
-        if (op.x1 == 259)
+        if (op.x1 == WindowE::lowerx)
             lower[row] += op.text;
     }
     EXPECT_EQ(upper, (std::map<int, QString> { { 1, "B" }, { 2, "C" }, { 4, "E" } }));

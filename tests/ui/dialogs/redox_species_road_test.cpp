@@ -24,7 +24,8 @@ TEST_F(ERoad, EveryTypeOpensBesideThePlotAndEveryExampleDraws)
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(M.plottype, r.type);
         const QRect m = main->geometry();
-        EXPECT_EQ(w->geometry().left(), besidemainleft(m.x(), m.width(), firstdisplaywidth(), 550));
+        EXPECT_EQ(w->geometry().left(),
+            besidemainleft(m.x(), m.width(), firstdisplaywidth(), w->width()));
         EXPECT_EQ(w->geometry().top(), m.y());
         for (int e = 1; e <= 5; ++e) {
             SCOPED_TRACE(e);

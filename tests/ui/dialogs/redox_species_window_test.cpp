@@ -43,7 +43,7 @@ TEST_F(EWindow, CreatedStateBeforeTheOpening)
     EXPECT_FALSE(control<QRadioButton>(&w, "RadioButton2", 8)->isChecked());
     EXPECT_EQ(control<QLineEdit>(&w, "EditField5")->text(), "0");
     EXPECT_EQ(w.windowTitle(), "Reduction equilibria");
-    EXPECT_EQ(w.size(), QSize(550, 490));
+    EXPECT_EQ(w.size(), QSize(604, 490));
     EXPECT_TRUE(control<QPushButton>(&w, "PushButton4")->isDefault());
     // The captions read example 1..5 from left to right; the names do not.
     const std::pair<QPushButton*, const char*> buttons[]

@@ -84,10 +84,12 @@ std::vector<ControlSpec> buildtable()
             { "RadioButton1", 1, K::RadioButton, 120, 518, 82, 19, "log conc", false, Plain, 0,
                 "GroupBox1" },
             // Captions of the name fields; "=" and "value" go with EditField7.
-            { "StaticText21", -1, K::Label, 5, 3, 109, 17, "Master ion name", true, Multiline },
+            // Their two lines stay whole and apart also in the larger font a
+            // GTK theme gives ("name" would wrap away in 109 pixels).
+            { "StaticText21", -1, K::Label, 5, 1, 112, 17, "Master ion name", true, Multiline },
             { "StaticText49", -1, K::Label, 80, 33, 114, 14, "Examples H+ OH- Cl-", true, Multiline,
                 10 },
-            { "StaticText51", -1, K::Label, 197, 3, 100, 17, "Constant name", true, Multiline },
+            { "StaticText51", -1, K::Label, 197, 1, 100, 17, "Constant name", true, Multiline },
             { "StaticText52", -1, K::Label, 287, 32, 86, 14, "Example CO2(g)", true, Multiline,
                 10 },
             { "StaticText37", -1, K::Label, 371, 4, 14, 26, "=", false, Centred },
@@ -95,7 +97,7 @@ std::vector<ControlSpec> buildtable()
             // Empties every species row; fills the form with the example species.
             { "BevelButtonClear", -1, K::PushButton, 271, 553, 48, 20, "clear", true },
             { "BevelButtonExample", -1, K::PushButton, 206, 553, 65, 20, "example", true },
-            { "StaticText22", -1, K::Label, 5, 17, 109, 17, "and charge", true, Multiline },
+            { "StaticText22", -1, K::Label, 5, 17, 112, 17, "and charge", true, Multiline },
             { "StaticText53", -1, K::Label, 197, 17, 100, 17, "and charge", true, Multiline },
         });
     row(0, full);

@@ -56,8 +56,8 @@ const ControlSpec rows[] = {
     { "StaticText1", 4, K::Label, 19, 272, 30, 20, "f4", false },
     // The ionic strength applies as typed
     { "StaticText8", -1, K::Label, 178, 23, 36, 36, "Live\r\nEdit", true, Multiline | Disabled },
-    // Heading of the coefficients
-    { "StaticText9", -1, K::Label, 19, 56, 195, 19, "Davies Activity Coefficients", true, Bold },
+    // Heading of the coefficients, whole also in a GTK theme's larger font
+    { "StaticText9", -1, K::Label, 19, 56, 205, 19, "Davies Activity Coefficients", true, Bold },
     { "ImageWell1", -1, K::Label, 14, 75, 222, 70, "", true }, // The picture of the Davies equation
     { "StaticText1", 5, K::Label, 20, 302, 30, 20, "f5", false },
     { "EditField1", 5, K::TextField, 51, 300, 120, 22, "", true }, // f5, shown only

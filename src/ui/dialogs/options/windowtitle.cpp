@@ -21,20 +21,21 @@ using namespace look;
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels
 const ControlSpec rows[] = {
-    // How the text is formatted
-    { "StaticText1", -1, K::Label, 10, 32, 332, 39,
+    // How the text is formatted: two lines, also in a GTK theme's larger font
+    // (Close and Apply stand right of them)
+    { "StaticText1", -1, K::Label, 10, 32, 350, 39,
         "Text will be treated as a chemical formula with + or -\r\nsuperscripted and "
         "non-decimal numbers subscripted.",
         true, Multiline },
     // The text: the family's title and the dialogs' notes
     { "EditField1", -1, K::TextField, 9, 5, 485, 22, "", true },
-    { "PushButton1", -1, K::PushButton, 356, 32, 80, 20, "Close", true }, // Closes the window
+    { "PushButton1", -1, K::PushButton, 362, 32, 80, 20, "Close", true }, // Closes the window
     // Applies as title and/or note (Enter)
-    { "PushButton4", -1, K::PushButton, 354, 64, 80, 20, "Apply to", true, Default },
+    { "PushButton4", -1, K::PushButton, 360, 64, 80, 20, "Apply to", true, Default },
     // Shown while the window is active
-    { "LabelEnter", -1, K::Label, 343, 84, 109, 15, "(keyboard = enter)", false, Centred, 10 },
+    { "LabelEnter", -1, K::Label, 349, 84, 109, 15, "(keyboard = enter)", false, Centred, 10 },
     // Stores the text plain (with the leading ":"), no chemical formatting
-    { "CheckBoxOff", -1, K::CheckBox, 10, 71, 310, 20,
+    { "CheckBoxOff", -1, K::CheckBox, 10, 71, 325, 20,
         "Turn off all formatting (or use \\ before a word) ", true },
     // Metal-ligand types: the note of the buffer or second-ligand dialog
     { "EditField2", -1, K::TextField, 115, 98, 380, 22, "", true },

@@ -15,8 +15,8 @@ using namespace look;
 
 // name, index, kind, left, top, width, height, caption, visible, look, pixels.
 // Equation row i lies at top 58 + 35 (i - 1); its columns stand at the same
-// x in every row: "+" 48, a 64, "+" 126, b 143, "+" 203, c 220, "=" 273,
-// "E° =" 642, E° 676.
+// x in every row: "+" 48, a 64, "+" 128, b 143, "+" 203, c 220, "=" 273,
+// "E° =" 644, E° 676.
 const ControlSpec rows[] = {
     // Each equation row i 1..7 reads
     //   element + a [other] + b [master ion] + c e- = species i,   E° in volts
@@ -29,13 +29,14 @@ const ControlSpec rows[] = {
     { "EditField1", 0, K::TextField, 6, 16, 54, 22, "", true }, // The element's name and charge
     // EditField1 1..7: the species containing the element, names and charges.
     // The name fields are wide enough to show the worked examples' names
-    // whole ("Fe(OH)2(s)" the longest); the element's names are short.
-    { "EditField1", 1, K::TextField, 63, 16, 73, 22, "", true },
-    { "EditField1", 2, K::TextField, 138, 16, 73, 22, "", true },
-    { "EditField1", 3, K::TextField, 213, 16, 73, 22, "", true },
-    { "EditField1", 4, K::TextField, 288, 16, 73, 22, "", true },
-    { "EditField1", 5, K::TextField, 363, 16, 73, 22, "", true },
-    { "EditField1", 6, K::TextField, 438, 16, 73, 22, "", true },
+    // whole ("Fe(OH)2(s)" the longest) also in the larger font a GTK theme
+    // gives; the element's names and the two reactants' are short.
+    { "EditField1", 1, K::TextField, 62, 16, 77, 22, "", true },
+    { "EditField1", 2, K::TextField, 140, 16, 77, 22, "", true },
+    { "EditField1", 3, K::TextField, 218, 16, 77, 22, "", true },
+    { "EditField1", 4, K::TextField, 296, 16, 77, 22, "", true },
+    { "EditField1", 5, K::TextField, 374, 16, 77, 22, "", true },
+    { "EditField1", 6, K::TextField, 452, 16, 77, 22, "", true },
     // How species names are formatted
     { "StaticText48", -1, K::Label, 10, 308, 220, 77,
         "Name is used for plot legend.\r\nNumbers will be subscripted\r\nexcept those after + or "
@@ -80,12 +81,12 @@ const ControlSpec rows[] = {
     { "EditField3", 6, K::TextField, 143, 233, 30, 22, "", true },
     { "EditField5", 6, K::TextField, 676, 233, 60, 22, "", true },
     // The fixed "+", "=" and "E° =" between the fields of each row
-    { "StaticText2", -1, K::Label, 126, 58, 10, 20, "+", true },
-    { "StaticText3", -1, K::Label, 126, 93, 10, 20, "+", true },
-    { "StaticText4", -1, K::Label, 126, 128, 10, 20, "+", true },
-    { "StaticText5", -1, K::Label, 126, 163, 10, 20, "+", true },
-    { "StaticText6", -1, K::Label, 126, 198, 10, 20, "+", true },
-    { "StaticText7", -1, K::Label, 126, 233, 10, 20, "+", true },
+    { "StaticText2", -1, K::Label, 128, 58, 10, 20, "+", true },
+    { "StaticText3", -1, K::Label, 128, 93, 10, 20, "+", true },
+    { "StaticText4", -1, K::Label, 128, 128, 10, 20, "+", true },
+    { "StaticText5", -1, K::Label, 128, 163, 10, 20, "+", true },
+    { "StaticText6", -1, K::Label, 128, 198, 10, 20, "+", true },
+    { "StaticText7", -1, K::Label, 128, 233, 10, 20, "+", true },
     { "StaticText14", -1, K::Label, 273, 58, 10, 20, "=", true },
     { "StaticText16", -1, K::Label, 273, 93, 10, 20, "=", true },
     { "StaticText18", -1, K::Label, 273, 128, 10, 20, "=", true },
@@ -98,13 +99,13 @@ const ControlSpec rows[] = {
     { "StaticText41", -1, K::Label, 48, 163, 10, 20, "+", true },
     { "StaticText42", -1, K::Label, 48, 198, 10, 20, "+", true },
     { "StaticText43", -1, K::Label, 48, 233, 10, 20, "+", true },
-    { "StaticText21", -1, K::Label, 642, 58, 30, 20, "E° =", true },
-    { "StaticText50", -1, K::Label, 642, 93, 30, 20, "E° =", true },
-    { "StaticText51", -1, K::Label, 642, 128, 30, 20, "E° =", true },
-    { "StaticText52", -1, K::Label, 642, 163, 30, 20, "E° =", true },
-    { "StaticText53", -1, K::Label, 642, 198, 30, 20, "E° =", true },
+    { "StaticText21", -1, K::Label, 644, 58, 30, 20, "E° =", true },
+    { "StaticText50", -1, K::Label, 644, 93, 30, 20, "E° =", true },
+    { "StaticText51", -1, K::Label, 644, 128, 30, 20, "E° =", true },
+    { "StaticText52", -1, K::Label, 644, 163, 30, 20, "E° =", true },
+    { "StaticText53", -1, K::Label, 644, 198, 30, 20, "E° =", true },
     // third part
-    { "StaticText54", -1, K::Label, 642, 233, 30, 20, "E° =", true },
+    { "StaticText54", -1, K::Label, 644, 233, 30, 20, "E° =", true },
     // EditField4 1..7: c, the electrons of each row, with its "+"
     { "EditField4", 1, K::TextField, 220, 58, 30, 22, "", true },
     { "EditField4", 2, K::TextField, 220, 93, 30, 22, "", true },
@@ -122,23 +123,23 @@ const ControlSpec rows[] = {
     { "EditField2", 7, K::TextField, 64, 268, 30, 22, "", true },
     { "EditField3", 7, K::TextField, 143, 268, 30, 22, "", true },
     { "EditField5", 7, K::TextField, 676, 268, 60, 22, "", true },
-    { "StaticText73", -1, K::Label, 126, 268, 10, 20, "+", true },
+    { "StaticText73", -1, K::Label, 128, 268, 10, 20, "+", true },
     { "StaticText74", -1, K::Label, 273, 268, 10, 20, "=", true },
     { "StaticText75", -1, K::Label, 48, 268, 10, 20, "+", true },
-    { "StaticText76", -1, K::Label, 642, 268, 30, 20, "E° =", true },
+    { "StaticText76", -1, K::Label, 644, 268, 30, 20, "E° =", true },
     { "EditField4", 7, K::TextField, 220, 268, 30, 22, "", true },
     { "StaticText29", -1, K::Label, 203, 268, 10, 20, "+", true },
-    { "EditField1", 7, K::TextField, 513, 16, 73, 22, "", true }, // The seventh species
+    { "EditField1", 7, K::TextField, 530, 16, 77, 22, "", true }, // The seventh species
     // Caption of the species
     { "StaticText79", -1, K::Label, 63, 2, 350, 13, "Other species containing that element", true,
         Multiline, 11 },
-    { "EditField1", 8, K::TextField, 588, 16, 73, 22, "H+", true }, // The master ion (b), start H+
+    { "EditField1", 8, K::TextField, 614, 16, 60, 22, "H+", true }, // The master ion (b), start H+
     // Caption of the master ion
-    { "StaticText80", -1, K::Label, 590, 2, 65, 13, "Master ion\r\n", true, Multiline, 11 },
+    { "StaticText80", -1, K::Label, 616, 2, 65, 13, "Master ion\r\n", true, Multiline, 11 },
     // The other reactant (a), start H2O
-    { "EditField1", 9, K::TextField, 663, 16, 73, 22, "H2O", true },
+    { "EditField1", 9, K::TextField, 676, 16, 60, 22, "H2O", true },
     // Caption of the other reactant
-    { "StaticText81", -1, K::Label, 665, 2, 54, 13, "Other", true, Multiline, 11 },
+    { "StaticText81", -1, K::Label, 678, 2, 54, 13, "Other", true, Multiline, 11 },
     // Fills in the second example
     { "BevelButtonExample2", -1, K::PushButton, 525, 375, 80, 20, "example 2", true },
     // Opens the help window
@@ -166,7 +167,7 @@ const ControlSpec rows[] = {
     { "Label02", -1, K::Label, 10, 395, 253, 13, "Use Options/Preferences to increase resolution.",
         true, Plain, 10 },
     // Hint above the master ion: with H+ the diagram draws the water stability lines
-    { "Label03", -1, K::Label, 583, 38, 110, 13, "H+ for water stability", true, Plain, 10 },
+    { "Label03", -1, K::Label, 609, 38, 110, 13, "H+ for water stability", true, Plain, 10 },
 };
 
 } // namespace

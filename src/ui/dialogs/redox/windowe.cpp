@@ -24,7 +24,7 @@ WindowE::WindowE(QWidget* parent)
     : DialogWindow(door::Window::E, parent)
 {
     setWindowTitle(QStringLiteral("Reduction equilibria"));
-    setFixedSize(550, 490);
+    setFixedSize(604, 490);
     createcontrols();
     bindhandlers();
 }
@@ -136,15 +136,15 @@ void WindowE::drawlabels(Surface& g) const
     const double base = std::trunc(g.textHeight() + 34.0);
     for (int i = 1; i <= 8; ++i) {
         const double y = base + 35.0 * i;
-        drawchem(g, QStringLiteral("e-"), 131, y);
-        drawchem(g, QStringLiteral("H+"), 194, y);
-        drawchem(g, QStringLiteral("H2O"), 353, y);
+        drawchem(g, QStringLiteral("e-"), electronx, y);
+        drawchem(g, QStringLiteral("H+"), hydrogenx, y);
+        drawchem(g, QStringLiteral("H2O"), waterx, y);
         if (i == 1 || !EditField1[i + 1]->text().isEmpty()) {
-            drawchem(g, EditField1[i + 1]->text(), 32, y);
-            drawchem(g, EditField1[i]->text(), 259, y);
+            drawchem(g, EditField1[i + 1]->text(), upperx, y);
+            drawchem(g, EditField1[i]->text(), lowerx, y);
         }
     }
-    const double x0 = std::trunc(194.0 + g.textWidth(QStringLiteral("H+ ")));
+    const double x0 = std::trunc(hydrogenx + g.textWidth(QStringLiteral("H+ ")));
     for (int i = 1; i <= 8; ++i)
         drawequilibriumarrows(g, x0, 35.0 * i + 44.0);
 

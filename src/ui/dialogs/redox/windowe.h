@@ -26,6 +26,13 @@ public:
     // The control rows, in creation order (later rows lie above earlier ones).
     static std::span<const ControlSpec> controltable();
 
+    // Where a half-reaction row's painted terms start, x in pixels: the
+    // oxidised species after its coefficient, "e-", "H+" (the half-arrows
+    // follow it), the reduced species and "H2O". Each clears the field
+    // before it and ends before the "+" or "E° =" after it, also in the
+    // larger font a GTK theme gives and with names such as "NH3OH+".
+    static constexpr int upperx = 35, electronx = 139, hydrogenx = 202, lowerx = 272, waterx = 376;
+
     void process() override;
     void retrieve(int series) override;
     void overlay() override;

@@ -18,7 +18,7 @@ using namespace look;
 // Tops of the half-reaction rows 1..8: 35 pixels apart, the last two 34.
 constexpr int rowtop[9] = { 0, 69, 104, 139, 174, 209, 244, 278, 312 };
 // Lefts of the element marks under the nine species fields.
-constexpr int radioleft[9] = { 29, 87, 147, 207, 267, 329, 387, 446, 506 };
+constexpr int radioleft[9] = { 32, 96, 162, 228, 294, 362, 426, 491, 557 };
 
 const char* const statictext[4][8] = {
     { "StaticText30", "StaticText31", "StaticText32", "StaticText33", "StaticText34",
@@ -32,10 +32,11 @@ const char* const statictext[4][8] = {
 };
 
 // EditField1 1..9: the species names and charges, lowest oxidation state first
-// ("(s)" marks a solid); names the legend and the half reactions.
+// ("(s)" marks a solid); names the legend and the half reactions. Wide enough
+// for the examples' names ("NH3OH+") in the larger font a GTK theme gives.
 ControlSpec species(int i)
 {
-    return { "EditField1", i, K::TextField, 5 + 60 * (i - 1), 16, 60, 22, "", true };
+    return { "EditField1", i, K::TextField, 5 + 66 * (i - 1), 16, 66, 22, "", true };
 }
 // RadioButton2 0..8: the species (k + 1) taken as the element, the (0, 0) point
 // of the Frost diagram; shown in that diagram only.
@@ -48,40 +49,43 @@ ControlSpec element(int k)
 //   a [species r + 1] + n e- + m H+ = b [species r] + w H2O    E° = ... volts
 // (numbers, an empty field stores 0; rows 1..7 enter the calculations, row 8 is kept
 // as typed).
+// The coefficient fields show a half ("0.5", "1.5") whole, also in the
+// larger font a GTK theme gives.
+constexpr int coefficientwidth = 28;
 // EditField9: a, the coefficient of the oxidised species.
 ControlSpec oxidised(int r)
 {
-    return { "EditField9", r, K::TextField, 5, rowtop[r], 25, 22, "", true };
+    return { "EditField9", r, K::TextField, 5, rowtop[r], coefficientwidth, 22, "", true };
 }
 // EditField2: n, the electrons gained.
 ControlSpec electrons(int r)
 {
-    return { "EditField2", r, K::TextField, 102, rowtop[r], 25, 22, "", true };
+    return { "EditField2", r, K::TextField, 108, rowtop[r], coefficientwidth, 22, "", true };
 }
 // EditField3: m, the H+ coefficient.
 ControlSpec hydrogen(int r)
 {
-    return { "EditField3", r, K::TextField, 166, rowtop[r], 25, 22, "", true };
+    return { "EditField3", r, K::TextField, 171, rowtop[r], coefficientwidth, 22, "", true };
 }
 // EditField10: b, the coefficient of the reduced species.
 ControlSpec reduced(int r)
 {
-    return { "EditField10", r, K::TextField, 231, rowtop[r], 25, 22, "", true };
+    return { "EditField10", r, K::TextField, 241, rowtop[r], coefficientwidth, 22, "", true };
 }
 // EditField8: w, the H2O coefficient.
 ControlSpec water(int r)
 {
-    return { "EditField8", r, K::TextField, 326, rowtop[r], 25, 22, "", true };
+    return { "EditField8", r, K::TextField, 345, rowtop[r], coefficientwidth, 22, "", true };
 }
 // EditField4: E°, the standard reduction potential in volts.
 ControlSpec potential(int r)
 {
-    return { "EditField4", r, K::TextField, 431, rowtop[r], 60, 22, "", true };
+    return { "EditField4", r, K::TextField, 442, rowtop[r], 60, 22, "", true };
 }
-// Grid labels of row r: column 0 "+" at 89, 1 "+" at 152, 2 "+" at 311, 3 "E° =" at 400.
+// Grid labels of row r: column 0 "+" at 95, 1 "+" at 158, 2 "+" at 332, 3 "E° =" at 410.
 ControlSpec sign(int column, int r)
 {
-    static constexpr int left[4] = { 89, 152, 311, 400 };
+    static constexpr int left[4] = { 95, 158, 332, 410 };
     return { statictext[column][r - 1], -1, K::Label, left[column], rowtop[r],
         column == 3 ? 30 : 10, 20, column == 3 ? "E\u00b0 =" : "+", true };
 }

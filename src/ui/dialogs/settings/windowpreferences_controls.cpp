@@ -46,8 +46,8 @@ const ControlSpec rows[] = {
     // Printed and saved plots carry the date stamp (timestamp 0/1)
     { "CheckBoxTimestamp", -1, K::CheckBox, 9, 336, 163, 20, "Time stamp printing", true,
         Selected },
-    // Changes apply at once
-    { "StaticText8", -1, K::Label, 172, 311, 36, 36, "Live\r\nEdit", true, Multiline | Disabled },
+    // Changes apply at once (its second line clear of LabelEnter's)
+    { "StaticText8", -1, K::Label, 172, 309, 36, 36, "Live\r\nEdit", true, Multiline | Disabled },
     // Tracking: traced routines write to the debug log
     { "CheckBoxTrack", -1, K::CheckBox, 210, 351, 65, 20, "Track", false },
     // Presets of the main window's plot size in pixels; the last row stands for
@@ -57,8 +57,8 @@ const ControlSpec rows[] = {
         "1440x900 (16:10)\r\n1280x720 (16:9)\r\n1920x1080 (16:9)\r\n1200x600 (16:8)\r\n"
         "non-standard",
         true },
-    // Caption of the window size
-    { "Label2", -1, K::Label, 20, 215, 88, 20, "Window size", true, Bold | Multiline | Disabled },
+    // Caption of the window size, one line in a GTK theme's larger font
+    { "Label2", -1, K::Label, 18, 215, 92, 20, "Window size", true, Bold | Multiline | Disabled },
     // Beep: a sound after each repaint
     { "CheckBoxSilent", -1, K::CheckBox, 80, 363, 65, 20, "Beep", true, Selected },
     // Opens the colour dialog

@@ -27,7 +27,9 @@ const ControlSpec rows[] = {
     { "EditField2", -1, K::TextField, 145, 35, 80, 22, "", true },
     // Caption of EditField1. Three lines tall, so that it can stand alone in the
     // stacked type; the titrant label lies over its empty lower part otherwise.
-    { "StaticText1", -1, K::Label, 5, 67, 130, 60, "Total analyte, mol/L", true,
+    // Wide enough that "will have same mol/L" keeps to one line in a GTK
+    // theme's larger font.
+    { "StaticText1", -1, K::Label, 3, 67, 139, 60, "Total analyte, mol/L", true,
         Right | Multiline },
     // Constant typed as log K (klog 1), else as K
     { "CheckboxLogK", -1, K::CheckBox, 15, 163, 80, 20, "Log K", true },

@@ -116,8 +116,10 @@ const ControlSpec rows[] = {
         "Set initial potential to a voltage where the distribution diagram shows the initial "
         "chemical species to be the main species. Set upper and lower to scan through the E°.",
         true, Multiline },
-    // Opens the data window (hidden in the C(x) view)
-    { "PushButton7", -1, K::PushButton, 30, 442, 310, 20,
+    // Opens the data window (hidden in the C(x) view); below the fourth line
+    // of the advice and wide enough for its bold caption in the larger font a
+    // GTK theme gives.
+    { "PushButton7", -1, K::PushButton, 25, 448, 320, 20,
         "Show plotted Time, Volts, and Current data", true, Bold },
     // Over the electrode and rate constants below
     { "Label9", -1, K::Label, 7, 204, 176, 15, "Normally unchanged (clear resets)", true, Plain,
