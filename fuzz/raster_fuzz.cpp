@@ -1,10 +1,12 @@
 // Strokes, rectangles and pixel-wide lines of any coordinates, widths and
 // clips written straight into a picture's pixels: no crash, no undefined
 // behaviour, no read or write outside the picture (the address sanitizer
-// watches its ends), no pixel outside the clip changed, and the 256-bit and
-// the narrower steps giving the same pixels.
+// watches its ends), no pixel outside the clip changed, and a stroke of
+// ordinary numbers covering each pixel of the clip by its exact share.
 #include "render/rectfill.h"
 #include "render/strokeraster.h"
+
+#include "../tests/render/coveredarea.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -85,13 +87,11 @@ struct Fill {
     QRgb colour;
 };
 
-// The picture after the strokes and fills, with the 256-bit steps allowed
-// or not, from the same ground.
+// The picture after the strokes and fills, from the ground.
 QImage draw(const QImage& ground, const std::vector<QRect>& clip,
-    const std::vector<Stroke>& strokes, const std::vector<Fill>& fills, bool wide)
+    const std::vector<Stroke>& strokes, const std::vector<Fill>& fills)
 {
     QImage picture = ground.copy();
-    StrokeRaster::allowWideSteps(wide);
     StrokeRaster raster(picture, clip);
     for (const Stroke& s : strokes) {
         raster.setColor(s.colour);
@@ -105,6 +105,40 @@ QImage draw(const QImage& ground, const std::vector<QRect>& clip,
             fill.fill(f.t, QRectF(f.a, f.b), f.colour);
     }
     return picture;
+}
+
+// Whether a stroke's numbers are ordinary enough for its exact shares to be
+// worked out to far below a level: nothing a picture's stroke could not be.
+bool ordinary(const Stroke& s)
+{
+    for (double v : { s.a.x(), s.a.y(), s.b.x(), s.b.y() })
+        if (!(std::abs(v) <= 1e5))
+            return false;
+    return s.width >= 1e-3 && s.width <= 1e5 && s.a != s.b;
+}
+
+// The stroke alone on white, clipped to one rectangle: each pixel of the
+// clip covered by its exact share, to the nearest level or the next; the
+// others white.
+void checkShares(const Stroke& s, const QRect& clip, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    StrokeRaster raster(picture, { clip });
+    raster.setColor(qRgb(0, 0, 0));
+    raster.stroke(s.a, s.b, s.width);
+    const QRect shown = clip & picture.rect();
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int expected = shown.contains(x, y)
+                ? 255 - int(std::lround(255 * coveredShare(s.a, s.b, s.width, x, y)))
+                : 255;
+            if (std::abs(qRed(picture.pixel(x, y)) - expected) > 1) {
+                std::fprintf(stderr, "pixel %d,%d: %d, exactly %d\n", x, y,
+                    qRed(picture.pixel(x, y)), expected);
+                check(false, "a stroke's pixel is not its exact share");
+            }
+        }
 }
 
 } // namespace
@@ -162,26 +196,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fills.push_back(f);
     }
 
-    const QImage wide = draw(ground, clip, strokes, fills, true);
-    const QImage narrow = draw(ground, clip, strokes, fills, false);
+    const QImage drawn = draw(ground, clip, strokes, fills);
     // Every pixel outside the clip as it was.
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             bool inside = false;
             for (const QRect& r : clip)
                 inside = inside || r.contains(x, y);
-            if (!inside) {
-                check(wide.pixel(x, y) == ground.pixel(x, y), "a pixel outside the clip changed");
-                check(narrow.pixel(x, y) == ground.pixel(x, y),
-                    "a pixel outside the clip changed (narrow steps)");
-            }
+            if (!inside)
+                check(drawn.pixel(x, y) == ground.pixel(x, y), "a pixel outside the clip changed");
         }
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (wide.pixel(x, y) != narrow.pixel(x, y)) {
-                std::fprintf(stderr, "pixel %d,%d: %08x wide, %08x narrow\n", x, y,
-                    wide.pixel(x, y), narrow.pixel(x, y));
-                check(false, "the 256-bit and the narrower steps differ");
-            }
+    if (StrokeRaster::available() && ordinary(strokes.front()))
+        checkShares(strokes.front(), clip.front(), ground.size());
     return 0;
 }

@@ -8,26 +8,35 @@
 #include <vector>
 
 // Antialiased straight strokes with flat ends, drawn straight into the pixels
-// of a 32-bit picture: the main window's canvas, a saved PNG.
+// of a 32-bit picture (the main window's canvas, a saved PNG) in 256-bit
+// steps.
 //
-// Qt's raster engine intersects every edge pixel of a wide antialiased line
-// exactly and blends it as a span of its own, some 500 instructions per pixel
-// of length; twenty overlaid curves across a plot made that most of a paint.
-// This computes the same coverage (the share of each pixel that lies inside
-// the stroke's rectangle) straight from where the rectangle's sides cross
-// each pixel row, four or eight pixels at a time, with no branch that
-// depends on where they fall, and blends source-over to the nearest 1/255,
-// several times faster. Pixels
-// differ from Qt's by a few levels where its corners snap to 1/64 pixel.
+// Why: Qt's raster engine intersects every edge pixel of a wide antialiased
+// line exactly and blends it as a span of its own, some 500 instructions per
+// pixel of length; twenty overlaid curves across a plot made that most of a
+// paint. This takes each pixel's covered share (the share of it inside the
+// stroke's rectangle) straight from where the rectangle's sides cross its
+// row, eight pixels at a time, with no branch that depends on where they
+// fall, and blends source over to the nearest 1/255. Measured gain (the
+// whole paint with the raster off over on, paired runs of bench_paint, 20
+// series): 1.64 over all cases, 2.9-3.4 on the species and titration plots
+// of the redox types. Without the 256-bit steps it is no faster than Qt's
+// own strokes, so there the painter draws them (available() is false).
+//
+// The shares are exact to the level (tests/render/strokeraster_test.cpp
+// checks them against the covered area worked out on its own); Qt's pixels
+// differ by a few levels where its corners snap to 1/64 pixel, and by far
+// more along some nearly upright strokes.
 class StrokeRaster {
 public:
     // Formats whose pixels are 0xAARRGGBB words, alpha premultiplied or none.
     static bool handles(QImage::Format format);
 
-    // Whether the 256-bit steps may be taken where the processor has them
-    // (they are chosen at run time); the narrower steps compute the same
-    // shares. Returns the setting before. For tests, which run both ways
-    // whatever machine they run on.
+    // Whether strokes are drawn here: where the processor has the 256-bit
+    // steps (chosen at run time) and they are allowed.
+    static bool available();
+    // Allows the 256-bit steps or not; returns the setting before. For tests
+    // and benchmarks, which run both ways whatever machine they run on.
     static bool allowWideSteps(bool allowed);
 
     // Draws into picture (of a format it handles) inside the clip rectangles
@@ -38,9 +47,10 @@ public:
     void setColor(QRgb color) { m_color = color; }
 
     // The rectangle of the given width along a..b, flat at both ends (device
-    // pixels). Only the pixels, rows and cells of the clip are walked,
-    // however far the stroke reaches beyond it. An end or a width that is not
-    // finite draws nothing; a width beyond maxwidth is taken as maxwidth.
+    // pixels), where available(). Only the pixels, rows and cells of the clip
+    // are walked, however far the stroke reaches beyond it. An end or a width
+    // that is not finite draws nothing; a width beyond maxwidth is taken as
+    // maxwidth.
     void stroke(QPointF a, QPointF b, double width);
     static constexpr double maxwidth = 1e7;
 
@@ -48,7 +58,6 @@ private:
     // The stroke along p..q, half its width either side, where the part of
     // it that can reach the clip runs from p to q.
     void strokeWithin(QPointF p, QPointF q, double half, const QRect& clip);
-    void fill(const QPointF* corners, const QRect& clip);
 
     QImage& m_picture;
     std::vector<QRect> m_clip;

@@ -415,7 +415,9 @@ StrokeRaster* PainterSurface::directStrokes(const QTransform** transform)
         m_rasterSought = true;
         std::vector<QRect> clip;
         QImage* picture = rasterPicture(m_painter, clip);
-        if (picture && StrokeRaster::handles(picture->format()))
+        // Without the raster's 256-bit steps the painter's own strokes are
+        // as fast.
+        if (picture && StrokeRaster::handles(picture->format()) && StrokeRaster::available())
             m_raster = std::make_unique<StrokeRaster>(*picture, std::move(clip));
     }
     if (!m_raster)

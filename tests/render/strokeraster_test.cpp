@@ -1,4 +1,5 @@
 #include "common/testsupport.h"
+#include "coveredarea.h"
 #include "guardedpicture.h"
 
 #include "render/strokeraster.h"
@@ -15,6 +16,17 @@
 #include <functional>
 
 namespace {
+
+// The raster draws only where the processor has its 256-bit steps; elsewhere
+// the painter draws the strokes (StrokeRasterFallback below).
+class StrokeRasterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!StrokeRaster::available())
+            GTEST_SKIP() << "no 256-bit steps on this processor: the painter draws the strokes";
+    }
+};
 
 // A picture's darkness: the sum over its pixels of 255 - grey.
 double ink(const QImage& image)
@@ -70,7 +82,7 @@ QImage paint(const Drawing& draw, QImage::Format format, double ratio, bool byPa
 // Strokes drawn straight into the pixels look like the painter's own: the
 // same ink, nothing moved, a few levels apart where the painter's corners
 // snap to 1/64 pixel or segments overlap at a joint.
-TEST(StrokeRasterTest, StrokesLookLikeThePaintersLines)
+TEST_F(StrokeRasterTest, StrokesLookLikeThePaintersLines)
 {
     const std::vector<std::pair<const char*, Drawing>> drawings = {
         { "star of lines",
@@ -147,7 +159,7 @@ TEST(StrokeRasterTest, StrokesLookLikeThePaintersLines)
 // The strokes go into the pixels only where the painter would do nothing
 // else with them: a plain raster picture, no clip, transform, opacity or
 // composition of the painter's own, a colour without transparency.
-TEST(StrokeRasterTest, OnlyPlainPaintsAreTakenOver)
+TEST_F(StrokeRasterTest, OnlyPlainPaintsAreTakenOver)
 {
     QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
@@ -194,7 +206,7 @@ TEST(StrokeRasterTest, OnlyPlainPaintsAreTakenOver)
 // and the surface's colour at each line, as the painter's lines would: a pen
 // of 3 at scale 2 covers 6 device rows about each line's centre wholly, and
 // its square ends reach 3 device pixels beyond each end.
-TEST(StrokeRasterTest, StrokesFollowThePaintersPlaceAndTheColourOfEachLine)
+TEST_F(StrokeRasterTest, StrokesFollowThePaintersPlaceAndTheColourOfEachLine)
 {
     QImage image(100, 60, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -240,7 +252,7 @@ TEST(StrokeRasterTest, StrokesFollowThePaintersPlaceAndTheColourOfEachLine)
 
 // The strokes themselves against the painter's flat-ended lines, across
 // directions, lengths and widths.
-TEST(StrokeRasterTest, CoversPixelsAsThePainterDoes)
+TEST_F(StrokeRasterTest, CoversPixelsAsThePainterDoes)
 {
     for (double width : { 1.5, 2.0, 2.7, 5.0 }) {
         QImage mine(300, 300, QImage::Format_RGB32);
@@ -273,7 +285,7 @@ TEST(StrokeRasterTest, CoversPixelsAsThePainterDoes)
 }
 
 // Whatever the coordinates, a stroke only ever touches the clip's pixels.
-TEST(StrokeRasterTest, DrawsOnlyInsideTheClip)
+TEST_F(StrokeRasterTest, DrawsOnlyInsideTheClip)
 {
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -299,52 +311,10 @@ TEST(StrokeRasterTest, DrawsOnlyInsideTheClip)
     EXPECT_EQ(image.pixel(40, 22), qRgb(255, 255, 255));
 }
 
-// The share of pixel (px, py) that the stroke's rectangle covers, worked out
-// on its own: the rectangle cut to the pixel's square (one half-plane at a
-// time), then the cut polygon's area.
-double covered(const QPointF& a, const QPointF& b, double width, int px, int py)
-{
-    using P = std::pair<long double, long double>;
-    const long double dx = b.x() - a.x(), dy = b.y() - a.y();
-    const long double length = std::sqrt(dx * dx + dy * dy);
-    const long double nx = -dy / length * width / 2, ny = dx / length * width / 2;
-    std::vector<P> poly { { a.x() + nx, a.y() + ny }, { b.x() + nx, b.y() + ny },
-        { b.x() - nx, b.y() - ny }, { a.x() - nx, a.y() - ny } };
-    // Keeps the part where s * (coordinate k) <= limit.
-    auto cut = [&](int k, long double s, long double limit) {
-        std::vector<P> out;
-        for (std::size_t i = 0; i < poly.size(); ++i) {
-            const P& p = poly[i];
-            const P& q = poly[(i + 1) % poly.size()];
-            const long double vp = s * (k == 0 ? p.first : p.second) - limit;
-            const long double vq = s * (k == 0 ? q.first : q.second) - limit;
-            if (vp <= 0)
-                out.push_back(p);
-            if ((vp < 0 && vq > 0) || (vp > 0 && vq < 0)) {
-                const long double t = vp / (vp - vq);
-                out.push_back(
-                    { p.first + t * (q.first - p.first), p.second + t * (q.second - p.second) });
-            }
-        }
-        poly = out;
-    };
-    cut(0, -1, -px);
-    cut(0, 1, px + 1);
-    cut(1, -1, -py);
-    cut(1, 1, py + 1);
-    long double area = 0;
-    for (std::size_t i = 0; i < poly.size(); ++i) {
-        const P& p = poly[i];
-        const P& q = poly[(i + 1) % poly.size()];
-        area += p.first * q.second - q.first * p.second;
-    }
-    return double(std::fabs(area) / 2);
-}
-
 // A stroke that reaches far beyond the picture, by its length or its width,
 // covers every pixel by the share of it that lies inside the stroke: the
 // raster takes only the part inside, and the cut is exact.
-TEST(StrokeRasterTest, StrokesReachingFarBeyondCoverTheExactShares)
+TEST_F(StrokeRasterTest, StrokesReachingFarBeyondCoverTheExactShares)
 {
     struct Case {
         QPointF a, b;
@@ -368,7 +338,8 @@ TEST(StrokeRasterTest, StrokesReachingFarBeyondCoverTheExactShares)
         int worst = 0;
         for (int y = 0; y < 30; ++y)
             for (int x = 0; x < 40; ++x) {
-                const int expected = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
+                const int expected
+                    = 255 - int(std::lround(255 * coveredShare(c.a, c.b, c.width, x, y)));
                 worst = std::max(worst, std::abs(qRed(image.pixel(x, y)) - expected));
             }
         EXPECT_LE(worst, 1);
@@ -382,16 +353,6 @@ struct ShareCase {
     double width;
 };
 
-// Sets whether the 256-bit steps may be taken, and puts the setting back.
-struct StepWidth {
-    explicit StepWidth(bool wide)
-        : before(StrokeRaster::allowWideSteps(wide))
-    {
-    }
-    ~StepWidth() { StrokeRaster::allowWideSteps(before); }
-    bool before;
-};
-
 // The stroke of c drawn on image (white) covers each pixel by its exact
 // share, to the nearest level or the next.
 void strokeExactly(QImage& image, const ShareCase& c)
@@ -402,32 +363,26 @@ void strokeExactly(QImage& image, const ShareCase& c)
     raster.stroke(c.a, c.b, c.width);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const int expected = 255 - int(std::lround(255 * covered(c.a, c.b, c.width, x, y)));
+            const int expected
+                = 255 - int(std::lround(255 * coveredShare(c.a, c.b, c.width, x, y)));
             ASSERT_LE(std::abs(qRed(image.pixel(x, y)) - expected), 1) << x << "," << y;
         }
 }
 
 // The stroke of c on a white picture of the size given covers each pixel by
-// its exact share, with the 256-bit steps (where this processor has them)
-// and with the narrower ones alike, and both give the same pixels.
+// its exact share.
 void expectExactShares(const ShareCase& c, QSize size)
 {
     SCOPED_TRACE(c.what);
-    QImage drawn[2];
-    for (int narrow = 0; narrow < 2; ++narrow) {
-        SCOPED_TRACE(narrow ? "narrow steps" : "wide steps");
-        StepWidth steps(narrow == 0);
-        drawn[narrow] = QImage(size, QImage::Format_RGB32);
-        strokeExactly(drawn[narrow], c);
-    }
-    EXPECT_EQ(drawn[0], drawn[1]);
+    QImage drawn(size, QImage::Format_RGB32);
+    strokeExactly(drawn, c);
 }
 
 // Strokes inside the picture, in every direction from upright to level, pens
 // from just over a pixel to several, cover each pixel by its exact share:
 // along their length, where the rows hold only the two long sides, and at
 // their ends, and where they reach the picture's first or last column.
-TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
+TEST_F(StrokeRasterTest, StrokesInsideCoverTheExactShares)
 {
     const ShareCase cases[] = {
         { "upright", { 12.3, 2.4 }, { 12.3, 27.7 }, 2 },
@@ -458,8 +413,8 @@ TEST(StrokeRasterTest, StrokesInsideCoverTheExactShares)
 
 // Long strokes lying nearly level, as the flat stretches of a curve are drawn
 // once merged, cross hundreds of pixels of a row with one side: each pixel
-// still takes its exact share, the same with either width of steps.
-TEST(StrokeRasterTest, LongNearlyLevelStrokesCoverTheExactShares)
+// still takes its exact share.
+TEST_F(StrokeRasterTest, LongNearlyLevelStrokesCoverTheExactShares)
 {
     const ShareCase cases[] = {
         { "falling", { 3.3, 7.21 }, { 236.6, 8.05 }, 2 },
@@ -475,8 +430,8 @@ TEST(StrokeRasterTest, LongNearlyLevelStrokesCoverTheExactShares)
 // Strokes where a share lies within a millionth of a level of a rounding
 // point, near upright strokes far from what the painter's own lines give
 // (4 pixels more than 40 levels off, one 201; 8 pixels, one 159): each
-// pixel takes its exact share, and both widths of steps the same.
-TEST(StrokeRasterTest, StrokesFoundByFuzzingCoverTheExactShares)
+// pixel takes its exact share.
+TEST_F(StrokeRasterTest, StrokesFoundByFuzzingCoverTheExactShares)
 {
     const struct {
         ShareCase stroke;
@@ -499,8 +454,8 @@ TEST(StrokeRasterTest, StrokesFoundByFuzzingCoverTheExactShares)
 // rounds to a hair left of a corner lying on the first column, nothing
 // before the first pixel or past the last is read or written (the picture
 // lies between pages that allow neither), and each pixel takes its exact
-// share with either width of steps.
-TEST(StrokeRasterTest, StrokesAtThePicturesCornersStayInsideIt)
+// share.
+TEST_F(StrokeRasterTest, StrokesAtThePicturesCornersStayInsideIt)
 {
     const ShareCase cases[] = {
         { "level", { 0.0058266522375509666, 1.3648739308054973 },
@@ -521,16 +476,13 @@ TEST(StrokeRasterTest, StrokesAtThePicturesCornersStayInsideIt)
         for (const ShareCase& stroke : { c, turned }) {
             SCOPED_TRACE(testing::Message()
                 << stroke.what << " from " << stroke.a.x() << "," << stroke.a.y());
-            for (bool wide : { true, false }) {
-                StepWidth steps(wide);
-                GuardedPicture picture(32, 32, QImage::Format_RGB32);
-                strokeExactly(picture.image(), stroke);
-            }
+            GuardedPicture picture(32, 32, QImage::Format_RGB32);
+            strokeExactly(picture.image(), stroke);
         }
     }
 }
 
-TEST(StrokeRasterTest, WidthsWithoutEnd)
+TEST_F(StrokeRasterTest, WidthsWithoutEnd)
 {
     for (double width : { double(INFINITY), double(NAN), -3.0, 0.0 }) {
         QImage image(40, 30, QImage::Format_RGB32);
@@ -555,7 +507,7 @@ TEST(StrokeRasterTest, WidthsWithoutEnd)
 // apart make an end of the stroke level to within them, which runs across
 // more pixels a row than a double holds (it once gave a pixel at x NaN):
 // each pixel still takes its exact share.
-TEST(StrokeRasterTest, EndsNotFiniteOrNearTheSmallestDoubles)
+TEST_F(StrokeRasterTest, EndsNotFiniteOrNearTheSmallestDoubles)
 {
     const double inf = INFINITY;
     const double nan = NAN;
@@ -566,17 +518,14 @@ TEST(StrokeRasterTest, EndsNotFiniteOrNearTheSmallestDoubles)
         { { 20.5, -inf }, { 20.5, 5 } },
         { { inf, inf }, { inf, inf } },
     };
-    for (bool wide : { true, false }) {
-        StepWidth steps(wide);
-        for (const auto& ends : notFinite) {
-            QImage image(40, 30, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            StrokeRaster raster(image, { image.rect() });
-            raster.setColor(qRgb(0, 0, 0));
-            raster.stroke(ends[0], ends[1], 3);
-            EXPECT_EQ(ink(image), 0)
-                << ends[0].x() << "," << ends[0].y() << " " << ends[1].x() << "," << ends[1].y();
-        }
+    for (const auto& ends : notFinite) {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        StrokeRaster raster(image, { image.rect() });
+        raster.setColor(qRgb(0, 0, 0));
+        raster.stroke(ends[0], ends[1], 3);
+        EXPECT_EQ(ink(image), 0) << ends[0].x() << "," << ends[0].y() << " " << ends[1].x() << ","
+                                 << ends[1].y();
     }
     const ShareCase tiny[] = {
         { "an end level to 1e-308, above the picture", { -0.0, 1e-300 }, { 6.68e-308, -81 }, 2 },
@@ -589,3 +538,33 @@ TEST(StrokeRasterTest, EndsNotFiniteOrNearTheSmallestDoubles)
 }
 
 } // namespace
+
+// Without the raster's 256-bit steps (a processor without them, or turned
+// off here) the painter surface leaves every stroke to the painter, whose
+// own strokes are as fast there: the picture is the painter's to the bit.
+TEST(StrokeRasterFallback, WithoutTheWideStepsThePainterDrawsTheStrokes)
+{
+    const bool before = StrokeRaster::allowWideSteps(false);
+    EXPECT_FALSE(StrokeRaster::available());
+    const Drawing curve = [](Surface& g) {
+        std::vector<QPointF> p;
+        for (int i = 0; i <= 200; ++i)
+            p.emplace_back(20 + i * 1.7, 150 + 100 * std::sin(i * 0.05));
+        g.setColor(QColor(0, 120, 0));
+        g.setPenSize(2.5);
+        g.drawPolyline(p);
+        g.drawLine(30.5, 20.25, 370.75, 280.5);
+    };
+    const QImage drawn = paint(curve, QImage::Format_ARGB32_Premultiplied, 1.0, true);
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterSurface g(painter);
+        EXPECT_FALSE(g.strokesDirectly());
+        curve(g);
+    }
+    StrokeRaster::allowWideSteps(before);
+    EXPECT_EQ(image, drawn);
+    EXPECT_GT(ink(image), 0);
+}
