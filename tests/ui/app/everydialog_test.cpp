@@ -257,7 +257,8 @@ public:
 protected:
     void doText(const QString& text, double x, double y) override
     {
-        // The glyphs' own outline: the line's leading touches nothing.
+        // The glyphs' own outline, to the pixels they cover at least half:
+        // the line's leading touches nothing, nor does an antialiased fringe.
         const QRectF box = QFontMetricsF(currentFont()).tightBoundingRect(text).translated(x, y);
         pieces.push_back({ text, box.toAlignedRect() });
         PainterSurface::doText(text, x, y);
@@ -361,6 +362,39 @@ void expectplottextsinside()
     }
 }
 
+// Each worked example of the open windows, pressed in turn, leaves every
+// caption and field text of every window whole (the tour itself shows only
+// some of the examples' names and numbers).
+void expectexamplesreadable(QWidget* main)
+{
+    std::vector<std::pair<QString, QString>> buttons; // window class, button name
+    for (QWidget* w : openwindows(main)) {
+        for (QPushButton* b : w->findChildren<QPushButton*>()) {
+            if (b->objectName().startsWith(QStringLiteral("BevelButtonExample"))
+                && b->isVisibleTo(w))
+                buttons.emplace_back(
+                    QString::fromLatin1(w->metaObject()->className()), b->objectName());
+        }
+    }
+    for (const auto& [window, button] : buttons) {
+        SCOPED_TRACE((window + QLatin1Char('.') + button).toStdString());
+        const QString why = tour::press(window, button).run();
+        tour::settle();
+        if (!why.isEmpty())
+            continue; // an earlier example closed or hid it
+        for (QWidget* w : openwindows(main)) {
+            SCOPED_TRACE(w->metaObject()->className());
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->width() <= 0)
+                    continue;
+                const QString why = unreadable(w, c);
+                EXPECT_TRUE(why.isEmpty())
+                    << c->objectName().toStdString() << " " << why.toStdString();
+            }
+        }
+    }
+}
+
 class EveryDialog : public testing::TestWithParam<tour::Row> {
 protected:
     void SetUp() override
@@ -458,6 +492,7 @@ TEST_P(EveryDialog, ReadsWholeInTheGtkThemesFont)
         return;
     expectreadable(openwindows(main));
     expectplottextsinside();
+    expectexamplesreadable(main);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, EveryDialog, testing::ValuesIn(tour::allrows()), testname);
