@@ -12,7 +12,11 @@
 // within tolerance device units of the chord drawn in its place, and the
 // chords follow the curve in order (a curve that turns back on itself keeps
 // its turning point). A point that is not finite stays where it is, with
-// its neighbours, so the curve breaks there as before.
+// its neighbours, so the curve breaks there as before. Measured (the whole
+// paint without over with, paired runs of bench_paint, 20 series): 1.50
+// over all cases, 3-5 at the highest resolution. The chords' tests
+// (tests/render/chords_test.cpp) pin every point left out to within the
+// tolerance.
 std::vector<QPointF> chordpoints(const std::vector<QPointF>& points, double tolerance = 0.25);
 
 // What a chord from a start A may still be: the cone of directions from A
