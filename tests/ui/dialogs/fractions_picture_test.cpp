@@ -2,8 +2,13 @@
 // a user sees them, rendered offscreen to PNGs for a person to look at.
 #include "fractions_fixture.h"
 #include "ui/controls.h"
+#include "ui/gtkfont.h"
 
+#include "render/surface.h"
+
+#include <QFontInfo>
 #include <QImage>
+#include <QPainter>
 
 class FractionsPicture : public FractionsTest {
 protected:
@@ -65,4 +70,56 @@ TEST_F(FractionsPicture, BufferDialogBesideTheAcidBaseDialog)
     pressin(w, "PushButton4");
     ASSERT_TRUE(control<QLabel>(w, "LabelpH")->isVisible());
     ASSERT_TRUE(w->grab().save(testOutputDir() + "/fractions_buffer_warning.png"));
+}
+
+// The species names of the table stand between its two columns of fields,
+// in the usual font and in the larger one a GTK theme gives: the charged
+// names of example 3 (ethylenediammonium) are the widest.
+TEST_F(FractionsPicture, SpeciesNamesStayBetweenTheColumns)
+{
+    // Where each piece of text goes, in the real font's widths.
+    class Placing : public PainterSurface {
+    public:
+        using PainterSurface::PainterSurface;
+        std::vector<std::pair<double, double>> spans; // left, right
+    protected:
+        void doText(const QString& text, double x, double y) override
+        {
+            spans.emplace_back(x, x + QFontMetricsF(currentFont()).horizontalAdvance(text));
+            PainterSurface::doText(text, x, y);
+        }
+    };
+    const QFont usual = QApplication::font();
+    const struct Restore {
+        QFont font;
+        ~Restore() { QApplication::setFont(font); }
+    } restore { usual };
+    for (const QFont& font : { usual, gtkfont() }) {
+        SCOPED_TRACE(font.toString().toStdString());
+        QApplication::setFont(font);
+        openfor(8);
+        press("BevelButtonExample3");
+        press("PushButton6");
+        WindowAlpha* t = WindowAlpha::ifopen();
+        ASSERT_NE(t, nullptr);
+        const int from = in(t, "EditField1", 0)->geometry().right() + 1;
+        const int to = in(t, "EditField2", 0)->geometry().left();
+        QImage image(t->size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        Placing g(painter);
+        g.setTextFont(t->font().family());
+        g.setTextSize(QFontInfo(t->font()).pixelSize());
+        t->drawlabels(g);
+        int names = 0;
+        for (const auto& [left, right] : g.spans) {
+            if (left < from - 20)
+                continue; // the alpha labels at the left
+            ++names;
+            EXPECT_GE(left, from);
+            EXPECT_LE(right, to);
+        }
+        EXPECT_GT(names, 10) << "three names are drawn";
+        WindowAlpha::closeifopen();
+        WindowKa::closeifopen();
+    }
 }

@@ -479,7 +479,8 @@ TEST_F(AlphaTable, SpeciesNamesFromTheSeriesOwnData)
         g.setTextSize(20); // base = trunc(20 + 77) = 97
         t->drawlabels(g);
         for (int i = 0; i <= c.nsteps; ++i) {
-            EXPECT_EQ(drawnat(g, 178, 370, 97 + 30 * i), c.rows[i]) << i;
+            // Between the two columns of fields; a wide name starts left of 178.
+            EXPECT_EQ(drawnat(g, 171, 370, 97 + 30 * i), c.rows[i]) << i;
             EXPECT_EQ(drawnat(g, 27, 50, 97 + 30 * i), M.alphalabel + QString::number(i)) << i;
         }
         EXPECT_TRUE(drawnat(g, 0, 400, 97 + 30 * (c.nsteps + 1)).isEmpty());

@@ -128,10 +128,19 @@ void WindowAlpha::drawlabels(Surface& g) const
     case Mode::Acid: {
         // Row i is the species that has lost i protons; row 0 the fully
         // protonated acid.
+        // Between the two fields (171 to 224) a name too wide for its place
+        // starts further left, and is drawn smaller where even that room is
+        // too narrow for it (a larger desktop font), as "[MBuffer]" is.
         const long long z0 = M.protonatedcharge(s);
-        for (int i = 0; i <= n; ++i)
-            drawchem(g, QStringLiteral("[") + acidspeciesname(n - i, z0 - i) + QStringLiteral("]"),
-                178, row(i));
+        const double size = g.textSize();
+        for (int i = 0; i <= n; ++i) {
+            const QString name
+                = QStringLiteral("[") + acidspeciesname(n - i, z0 - i) + QStringLiteral("]");
+            for (double t = size; t > 6 && chemwidth(g, name) > 224.0 - 171.0; --t)
+                g.setTextSize(t - 1);
+            drawchem(g, name, float(std::min(178.0, 224.0 - chemwidth(g, name))), row(i));
+            g.setTextSize(size);
+        }
         for (int j = 0; j <= n; ++j)
             drawchem(g, M.alphalabel + QString::number(j), 27, row(j));
         break;
