@@ -700,8 +700,62 @@ WIDE void paintEndRows(const Target& t, const Sides4& sides, int from, int to, b
 
 // ------------------------------------------------------------ a stroke
 
+// A height taken to within a few rows of the clip's, so that no coordinate
+// far outside it turns into an int: only the clip's rows are walked.
+double nearRows(double y, const QRect& clip)
+{
+    return std::clamp(y, clip.top() - 4.0, clip.bottom() + 4.0);
+}
+
+// The rows of the stroke of corners 0-1-2-3 that only its two long sides
+// (0-1 and 2-3) cross, each over its full height, between its ends (1-2 and
+// 3-0): first .. last, none where last < first (an end spans the other's
+// rows).
+struct Rows {
+    int first, last;
+};
+
+Rows middleRows(const QPointF* corners, const QRect& clip)
+{
+    const double p0 = nearRows(std::min(corners[3].y(), corners[0].y()), clip);
+    const double p1 = nearRows(std::max(corners[3].y(), corners[0].y()), clip);
+    const double q0 = nearRows(std::min(corners[1].y(), corners[2].y()), clip);
+    const double q1 = nearRows(std::max(corners[1].y(), corners[2].y()), clip);
+    if (p1 <= q0)
+        return { iceil(p1), ifloor(q0) - 1 };
+    if (q1 <= p0)
+        return { iceil(q1), ifloor(p0) - 1 };
+    return { 0, -1 };
+}
+
+// The band of the stroke of corners 0-1-2-3, whose long sides run slope
+// pixels across per row down.
+Band bandOf(const QPointF* corners, double slope, const Target& t)
+{
+    // A point on each long side, the left one first.
+    QPointF leftStart = corners[0];
+    QPointF rightStart = corners[3];
+    if (corners[3].x() - corners[3].y() * slope < corners[0].x() - corners[0].y() * slope)
+        std::swap(leftStart, rightStart);
+    Band band;
+    band.run = float(std::abs(slope));
+    band.upright = band.run < 1.0f / 256.0f;
+    band.perpixel = band.upright ? 0.0f : 1.0f / band.run;
+    band.leftX = leftStart.x();
+    band.leftY = leftStart.y();
+    band.rightX = rightStart.x();
+    band.rightY = rightStart.y();
+    band.slope = slope;
+    band.back = std::min(0.0, slope);
+    band.first = t.left;
+    band.limit = t.right;
+    return band;
+}
+
 // The stroke whose outline runs through corners 0-1-2-3 (0-1 and 2-3 its
-// long sides), inside the clip.
+// long sides), inside the clip: the rows along it as a band where it lies
+// inside the clip's columns, the rows at its ends (and every row of a stroke
+// reaching out of the clip's columns) side by side.
 WIDE void fillStroke(const QPointF* corners, const QRect& clip, const Target& t)
 {
     Sides4 sides;
@@ -715,64 +769,26 @@ WIDE void fillStroke(const QPointF* corners, const QRect& clip, const Target& t)
         if (p.y() != corners[(e + 1) % 4].y())
             sides.add(p, corners[(e + 1) % 4]);
     }
-    // Only the rows and columns of the clip are walked; the bounds are taken
-    // to it first, so that no coordinate far outside turns into an int.
-    const int rowLo = clip.top();
-    const int rowHi = clip.bottom();
-    auto near = [&](double v) { return std::clamp(v, rowLo - 4.0, rowHi + 4.0); };
-    const int firstRow = std::max(ifloor(near(top)), rowLo);
-    const int lastRow = std::min(iceil(near(bottom)) - 1, rowHi);
+    const int firstRow = std::max(ifloor(nearRows(top, clip)), clip.top());
+    const int lastRow = std::min(iceil(nearRows(bottom, clip)) - 1, clip.bottom());
     if (firstRow > lastRow)
         return;
-    const bool inside = left >= t.left && right < t.right + 1;
 
-    // Rows that only the two long sides cross, each over its full height,
-    // between the ends (1-2 and 3-0), take the band's way where the stroke
-    // lies inside the clip across.
     const double slope = (corners[1].x() - corners[0].x()) / (corners[1].y() - corners[0].y());
-    int middleFirst = 0;
-    int middleLast = -1;
-    if (inside && std::isfinite(slope)) {
-        const double capP0 = near(std::min(corners[3].y(), corners[0].y()));
-        const double capP1 = near(std::max(corners[3].y(), corners[0].y()));
-        const double capQ0 = near(std::min(corners[1].y(), corners[2].y()));
-        const double capQ1 = near(std::max(corners[1].y(), corners[2].y()));
-        if (capP1 <= capQ0) {
-            middleFirst = iceil(capP1);
-            middleLast = ifloor(capQ0) - 1;
-        } else if (capQ1 <= capP0) {
-            middleFirst = iceil(capQ1);
-            middleLast = ifloor(capP0) - 1;
-        }
-    }
-    const int midFrom = std::max(middleFirst, firstRow);
-    const int midTo = std::min(middleLast, lastRow);
-    if (midFrom <= midTo) {
-        // The long sides' x at height y, the left one first.
-        QPointF leftStart = corners[0];
-        QPointF rightStart = corners[3];
-        if (corners[3].x() - corners[3].y() * slope < corners[0].x() - corners[0].y() * slope)
-            std::swap(leftStart, rightStart);
-        Band band;
-        band.run = float(std::abs(slope));
-        band.upright = band.run < 1.0f / 256.0f;
-        band.perpixel = band.upright ? 0.0f : 1.0f / band.run;
-        band.leftX = leftStart.x();
-        band.leftY = leftStart.y();
-        band.rightX = rightStart.x();
-        band.rightY = rightStart.y();
-        band.slope = slope;
-        band.back = std::min(0.0, slope);
-        band.first = t.left;
-        band.limit = t.right;
-        paintBand(t, band, midFrom, midTo);
-    }
-    // The rows at the ends; a stroke wholly inside the clip's columns has no
-    // part of a side to cut away in any row.
+    Rows middle { 0, -1 };
+    if (left >= t.left && right < t.right + 1 && std::isfinite(slope))
+        middle = middleRows(corners, clip);
+    middle.first = std::max(middle.first, firstRow);
+    middle.last = std::min(middle.last, lastRow);
+    if (middle.first <= middle.last)
+        paintBand(t, bandOf(corners, slope, t), middle.first, middle.last);
+
+    // A stroke wholly inside the clip's columns has no part of a side to cut
+    // away in any row.
     const bool within = left > t.left && right < t.right + 1;
-    if (midFrom <= midTo) {
-        paintEndRows(t, sides, firstRow, midFrom - 1, within);
-        paintEndRows(t, sides, midTo + 1, lastRow, within);
+    if (middle.first <= middle.last) {
+        paintEndRows(t, sides, firstRow, middle.first - 1, within);
+        paintEndRows(t, sides, middle.last + 1, lastRow, within);
     } else {
         paintEndRows(t, sides, firstRow, lastRow, within);
     }
