@@ -81,6 +81,15 @@ QSize mainwindowsize(int displaywidth, QSize designsize)
     return { width, height };
 }
 
+QSize fitmainheight(QSize size, int room)
+{
+    if (size.height() <= room)
+        return size;
+    // The widest plot whose three quarters fit, never below the minimum.
+    const int width = std::max(64, std::min(size.width(), room * 4 / 3));
+    return { width, std::max(64, int(width * 12 * 0.0625)) };
+}
+
 void openingevent()
 {
     startvalues(M);
@@ -88,8 +97,18 @@ void openingevent()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect display = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const QRect avail = screen ? screen->availableGeometry() : display;
-    const QSize size = mainwindowsize(display.width(), QSize(1024, 768));
+    QSize size = mainwindowsize(display.width(), QSize(1024, 768));
     main->setContentSize(size.width(), size.height());
+    // A display wide enough for that width can still be too low for its
+    // height (1366 x 768 less a panel): the whole window, title bar
+    // included, has to fit.
+    const QMargins outer = framemargins(main);
+    const int room
+        = avail.height() - (main->height() - size.height()) - outer.top() - outer.bottom();
+    if (const QSize fitted = fitmainheight(size, room); fitted != size) {
+        size = fitted;
+        main->setContentSize(size.width(), size.height());
+    }
     // The toolkit's default place, centred, then 5 pixels up, but never with
     // the title bar above the top of the screen.
     const QSize frame = main->size();
@@ -98,6 +117,7 @@ void openingevent()
     const int left = avail.x() + std::max(0, (avail.width() - frame.width() - 374) / 2);
     const int top = std::max(avail.y(), avail.y() + (avail.height() - frame.height()) / 2 - 5);
     main->move(left, top);
+    keeponscreen(main);
     setgeometry();
     main->hide();
     main->Event_MenuBarSelected();
@@ -195,7 +215,13 @@ void installshellservices()
                 beep->play();
         },
         [] { return Window1::instance()->contentGeometry(); },
-        [](int width, int height) { Window1::instance()->setContentSize(width, height); },
+        [](int width, int height) {
+            Window1* main = Window1::instance();
+            main->setContentSize(width, height);
+            // A larger size chosen in the settings grows the window past the
+            // screen's edge; its title bar at least stays in reach.
+            keeponscreen(main);
+        },
         [](const QString& item, bool checked) { setmenuchecked(item, checked); },
     });
     shell::installpictures([](const QString& name) {

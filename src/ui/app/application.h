@@ -44,6 +44,11 @@ void openingevent();
 // of the width. Never smaller than the window's minimum of 64 x 64.
 QSize mainwindowsize(int displaywidth, QSize designsize);
 
+// That plot size narrowed further, at the same proportions, when the window
+// it makes would be higher than room: the pixels of available screen height
+// left for the plot after the window's frame and menu bar.
+QSize fitmainheight(QSize size, int room);
+
 // Fills the introduction window, sets the version text and update address,
 // and shows the window (at start and as the about box).
 void introtext();

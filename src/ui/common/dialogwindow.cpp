@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 #include <cstring>
@@ -274,6 +275,86 @@ void placebesidemainbottom(QWidget* window)
     const int left = besidemainleft(m.x(), m.width(), display.width(), w);
     const int top = std::min(m.y() + m.height() - h, display.height() - h);
     window->setGeometry(left, top, w, h);
+}
+
+QPoint onscreen(const QRect& client, const QMargins& frame, const QRect& available)
+{
+    const QRect outer = client.marginsAdded(frame);
+    // Past the right or bottom edge: back by the overlap; then past the
+    // left or top edge (a window larger than the area): forward, so that
+    // the title bar and its close button stay within reach.
+    const auto shift = [](int low, int high, int from, int to) {
+        int d = 0;
+        if (high + 1 > to)
+            d = to - (high + 1);
+        if (low + d < from)
+            d = from - low;
+        return d;
+    };
+    const int dx = shift(outer.left(), outer.right(), available.left(), available.right() + 1);
+    const int dy = shift(outer.top(), outer.bottom(), available.top(), available.bottom() + 1);
+    return client.topLeft() + QPoint(dx, dy);
+}
+
+namespace {
+
+QMargins knownframe(const QWidget* w)
+{
+    const QRect f = w->frameGeometry();
+    const QRect c = w->geometry();
+    return { c.left() - f.left(), c.top() - f.top(), f.right() - c.right(),
+        f.bottom() - c.bottom() };
+}
+
+bool framed(const QWidget* w)
+{
+    const Qt::WindowType type = w->windowType();
+    return (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool)
+        && !w->windowFlags().testFlag(Qt::FramelessWindowHint);
+}
+
+} // namespace
+
+QMargins framemargins(const QWidget* window)
+{
+    if (window->isVisible()) {
+        const QMargins own = knownframe(window);
+        if (own.top() > 0)
+            return own;
+    }
+    // A window not yet shown has no frame the toolkit knows of; the desktop
+    // gives it the one it gave the windows already shown.
+    const auto windows = QApplication::topLevelWidgets();
+    for (const QWidget* w : windows) {
+        if (w == window || !w->isVisible() || !framed(w))
+            continue;
+        const QMargins other = knownframe(w);
+        if (other.top() > 0)
+            return other;
+    }
+    const QStyle* style = window->style();
+    const int border = std::max(1, style->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    const int title = style->pixelMetric(QStyle::PM_TitleBarHeight);
+    return { border, title + border, border, border };
+}
+
+QPoint fittedplace(const QWidget* window, QPoint wanted)
+{
+    const QRect client(wanted, window->size());
+    const QScreen* screen = QGuiApplication::screenAt(client.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return wanted;
+    return onscreen(client, framemargins(window), screen->availableGeometry());
+}
+
+void keeponscreen(QWidget* window)
+{
+    const QRect client = window->geometry();
+    const QPoint at = fittedplace(window, client.topLeft());
+    if (at != client.topLeft())
+        window->setGeometry(QRect(at, client.size()));
 }
 
 bool darkmode()

@@ -4,7 +4,10 @@
 #include "core/windows.h"
 
 #include <QDialog>
+#include <QMargins>
+#include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include <initializer_list>
@@ -113,6 +116,24 @@ private:
 // dialogs' parent and the window they are placed beside.
 QWidget* dialogparent();
 
+// Moves a top-level window as little as it takes for its whole frame, title
+// bar included, to lie on the available geometry of its screen (the one
+// under its centre, else the primary screen). A window larger than that area
+// keeps its title bar and left edge in view.
+void keeponscreen(QWidget* window);
+// Where keeponscreen() puts the client area of a window that its placement
+// rule puts at wanted.
+QPoint fittedplace(const QWidget* window, QPoint wanted);
+
+// The same rule on given geometries: where the client area goes, given its
+// rectangle, the frame around it and the available area.
+QPoint onscreen(const QRect& client, const QMargins& frame, const QRect& available);
+
+// The frame a window's client area gets from the desktop: the window's own
+// once it is known, else that of another framed window already shown, else
+// the style's title bar with a narrow border.
+QMargins framemargins(const QWidget* window);
+
 // One instance per window class, built on first use. instance() returns the
 // open window, or builds one, shows it and runs its opening (so asking for
 // a closed dialog opens it); ifopen() never builds one. Derive the window
@@ -126,8 +147,11 @@ public:
         W* w = new W(dialogparent());
         s_window = w;
         w->place();
+        keeponscreen(w);
         w->show();
         w->runopening();
+        // The opening may have resized it (a layout by plot type).
+        keeponscreen(w);
         return w;
     }
     static W* ifopen()

@@ -270,6 +270,26 @@ TEST_F(MainWindow, WindowSizeFollowsTheDisplayWidth)
     }
 }
 
+TEST_F(MainWindow, WindowSizeFitsALowDisplay)
+{
+    // 1366 x 768 gives a 966 x 724 plot; with a panel, the menu bar and the
+    // title bar only 680 pixels are left for it: the widest plot whose three
+    // quarters fit is 906 x 679 (680 * 4 / 3 = 906, 906 * 3 / 4 = 679.5).
+    const struct {
+        QSize size;
+        int room;
+        QSize fitted;
+    } cases[] = {
+        { { 966, 724 }, 680, { 906, 679 } },
+        { { 966, 724 }, 724, { 966, 724 } },
+        { { 1024, 768 }, 900, { 1024, 768 } },
+        { { 624, 468 }, 400, { 533, 399 } },
+        { { 624, 468 }, 20, { 64, 64 } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fitmainheight(c.size, c.room), c.fitted) << c.room;
+}
+
 TEST_F(MainWindow, ShortcutsRunOnlyEnabledCommands)
 {
     Window1* w = window();

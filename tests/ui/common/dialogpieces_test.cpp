@@ -69,6 +69,34 @@ private:
     userio::Answerer m_previous;
 };
 
+TEST_F(DialogPieces, PlacesKeepTheWholeFrameOnTheAvailableArea)
+{
+    // A frame of 4 pixels with a 30-pixel title bar; the client area's
+    // place asked for and the place given, worked by hand.
+    const QMargins frame(4, 30, 4, 4);
+    const QRect laptop(0, 0, 1366, 728); // 1366 x 768 less a 40-pixel panel
+    const struct {
+        const char* what;
+        QRect client;
+        QRect available;
+        QPoint given;
+    } cases[] = {
+        { "inside: kept", QRect(600, 100, 370, 510), laptop, { 600, 100 } },
+        { "past the bottom: up by 56", QRect(966, 250, 370, 530), laptop, { 966, 194 } },
+        { "frame past the right edge", QRect(996, 40, 370, 510), laptop, { 992, 40 } },
+        { "title bar above the top", QRect(300, 0, 370, 510), laptop, { 300, 30 } },
+        { "border left of the left edge", QRect(0, 60, 370, 510), laptop, { 4, 60 } },
+        { "higher than the area: the title bar stays in view", QRect(0, 100, 475, 700),
+            QRect(0, 0, 800, 600), { 4, 30 } },
+        { "a dock on the left, a bar on top", QRect(0, 0, 370, 510), QRect(70, 27, 1296, 741),
+            { 74, 57 } },
+        { "a second screen to the right", QRect(1900, 700, 460, 505), QRect(1366, 0, 1920, 1040),
+            { 1900, 531 } },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(onscreen(c.client, frame, c.available), c.given) << c.what;
+}
+
 TEST_F(DialogPieces, NumbersWrittenIntoFieldsFitWithTheirExponent)
 {
     struct Case {

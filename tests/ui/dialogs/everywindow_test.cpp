@@ -573,7 +573,9 @@ TEST_P(MenuOpensTheDialog, BesideTheMainWindow)
     EXPECT_EQ(M.plottype, c.code);
     EXPECT_TRUE(door::isopen(GetParam()));
     const QRect r = main->geometry();
-    EXPECT_EQ(w->geometry().left(), besidemainleft(r.x(), r.width(), firstdisplaywidth(), c.width));
+    EXPECT_EQ(w->geometry().left(),
+        fittedplace(w, { besidemainleft(r.x(), r.width(), firstdisplaywidth(), c.width), r.y() })
+            .x());
     EXPECT_EQ(w->geometry().top(), r.y());
     // No other dialog comes with it (the acid of a ligand opens only by Calc).
     for (const door::WindowInfo& row : door::windowtable()) {

@@ -93,7 +93,7 @@ TEST_F(BufferDialog, OpensLeftOfTheAcidBaseDialogAndLabelsIt)
 
     ka->move(200, 80);
     w = WindowBufferKf::instance();
-    EXPECT_EQ(w->geometry().left(), 0);
+    EXPECT_EQ(w->geometry().left(), fittedplace(w, { 0, ka->geometry().top() }).x());
 }
 
 TEST_F(BufferDialog, CaptionsByMode)

@@ -90,11 +90,13 @@ TEST_F(AlphaTable, OpensBesideTheAcidBaseDialog)
     dialogs::act(dialogs::Window::Alpha, dialogs::Action::Close);
     EXPECT_FALSE(M.windowalphaopen);
 
-    // A parent nearer the left edge than its width puts the table at 0.
+    // A parent nearer the left edge than its width puts the table at 0, or
+    // as near as its frame allows.
     ka->move(100, 50);
     press("PushButton6");
     ASSERT_NE(WindowAlpha::ifopen(), nullptr);
-    EXPECT_EQ(WindowAlpha::ifopen()->geometry().left(), 0);
+    EXPECT_EQ(WindowAlpha::ifopen()->geometry().left(),
+        fittedplace(WindowAlpha::ifopen(), { 0, ka->geometry().top() }).x());
     EXPECT_EQ(WindowAlpha::ifopen()->geometry().top(), ka->geometry().top());
 
     // The acid-base keep button in types 7 and 8 shows the table first.

@@ -82,7 +82,10 @@ TEST_F(HelpWindow, HelpButtonOpensItBesideTheMainWindowsRightEdge)
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(help->size(), QSize(475, 700));
     const QRect m = main->contentGeometry();
-    EXPECT_EQ(help->geometry().x(), std::max(0, m.x() + m.width() - 475 - M.sidegap));
+    EXPECT_EQ(help->geometry().x(),
+        fittedplace(
+            help, { std::max(0, m.x() + m.width() - 475 - M.sidegap), help->geometry().top() })
+            .x());
     // Pressing again brings the same window to the front without moving it.
     help->move(help->x() + 30, help->y());
     const QPoint at = help->pos();

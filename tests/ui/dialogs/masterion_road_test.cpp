@@ -57,7 +57,10 @@ TEST_F(KRoad, EveryTypeOpensTheDialogAndDrawsTheExample)
         EXPECT_EQ(M.plottype, r.type);
         const QRect m = main->geometry();
         EXPECT_EQ(w->geometry().left(),
-            besidemainleft(m.x(), m.width(), firstdisplaywidth(), WindowK::narrowwidth));
+            fittedplace(w,
+                { besidemainleft(m.x(), m.width(), firstdisplaywidth(), WindowK::narrowwidth),
+                    m.y() })
+                .x());
         EXPECT_EQ(w->geometry().top(), m.y());
         EXPECT_EQ(w->width(), WindowK::narrowwidth);
 

@@ -39,7 +39,10 @@ TEST_F(KfCompanion, CalcOpensTheLigandAcidBesideTheDialog)
     WindowKa* ka = WindowKa::ifopen();
     ASSERT_NE(ka, nullptr);
     EXPECT_EQ(ka->windowTitle(), "Ligand Acid Dissociation Constants");
-    EXPECT_EQ(ka->geometry().left(), besidedialogleft(kf->geometry().left(), 370, M.sidegap));
+    EXPECT_EQ(ka->geometry().left(),
+        fittedplace(
+            ka, { besidedialogleft(kf->geometry().left(), 370, M.sidegap), kf->geometry().top() })
+            .x());
     EXPECT_EQ(ka->geometry().top(), kf->geometry().top());
     EXPECT_EQ(control<QLineEdit>(ka, "EditField11")->text(), "14.000")
         << "the ligand's pH of the series";

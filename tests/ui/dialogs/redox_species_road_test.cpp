@@ -25,7 +25,9 @@ TEST_F(ERoad, EveryTypeOpensBesideThePlotAndEveryExampleDraws)
         EXPECT_EQ(M.plottype, r.type);
         const QRect m = main->geometry();
         EXPECT_EQ(w->geometry().left(),
-            besidemainleft(m.x(), m.width(), firstdisplaywidth(), w->width()));
+            fittedplace(
+                w, { besidemainleft(m.x(), m.width(), firstdisplaywidth(), w->width()), m.y() })
+                .x());
         EXPECT_EQ(w->geometry().top(), m.y());
         for (int e = 1; e <= 5; ++e) {
             SCOPED_TRACE(e);

@@ -33,7 +33,10 @@ TEST_F(ETable, TheTableShowsTheFractionsAtTheChosenPotential)
     press("PushButton6");
     WindowFraction* t = WindowFraction::ifopen();
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->geometry().left(), besidedialogleft(w->geometry().left(), t->width(), M.sidegap))
+    EXPECT_EQ(t->geometry().left(),
+        fittedplace(t,
+            { besidedialogleft(w->geometry().left(), t->width(), M.sidegap), w->geometry().top() })
+            .x())
         << "left of the dialog";
     EXPECT_EQ(t->geometry().top(), w->geometry().top());
     // Row 0 is the solid V(s); rows 1..4 V+2, V+3, VO+2, VO2+ (hand-worked).

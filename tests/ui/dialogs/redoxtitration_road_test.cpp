@@ -34,7 +34,9 @@ TEST_F(RRoad, EveryTypeOpensTheDialogAndEveryPresetDraws)
         EXPECT_EQ(M.plottype, r.type);
         EXPECT_TRUE(M.windowropen);
         const QRect m = main->geometry();
-        EXPECT_EQ(w->geometry().left(), besidemainleft(m.x(), m.width(), firstdisplaywidth(), 460));
+        EXPECT_EQ(w->geometry().left(),
+            fittedplace(w, { besidemainleft(m.x(), m.width(), firstdisplaywidth(), 460), m.y() })
+                .x());
         EXPECT_EQ(w->geometry().top(), m.y());
         EXPECT_EQ(w->windowTitle(), "Redox titration");
         // The stacked titration sets its own pH values.

@@ -16,8 +16,11 @@ TEST_F(KsRoad, PrecipitationTitrationFromTheMenu)
     WindowKs* w = WindowKs::ifopen();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->geometry().left(),
-        besidemainleft(
-            main->geometry().left(), main->geometry().width(), firstdisplaywidth(), 370));
+        fittedplace(w,
+            { besidemainleft(
+                  main->geometry().left(), main->geometry().width(), firstdisplaywidth(), 370),
+                main->geometry().top() })
+            .x());
     EXPECT_EQ(w->geometry().top(), main->geometry().top());
     const int empty = plotink();
 
