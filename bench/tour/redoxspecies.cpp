@@ -21,6 +21,9 @@ Step example(int caption)
 
 const Rows rows {
     { "type-31", { choose("DistributionE"), example(1) } },
+    // A fresh run before any example: no total concentration yet, so the
+    // warning under its field shows.
+    { "redox-fresh", { choose("LogConcE") } },
     { "type-32", { choose("LogConcE"), example(1) } },
     { "type-35", { choose("Frost"), example(1) } },
     { "type-37", { plotstyle(-1), choose("SolveRho"), example(1), press(e, "PushButton6") } },

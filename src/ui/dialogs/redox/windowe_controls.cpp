@@ -202,8 +202,9 @@ std::vector<ControlSpec> makerows()
         t.push_back(reduced(r));
     t.push_back({ "BevelButtonExample5", -1, K::PushButton, 326, 451, 80, 20, "example 5", true });
     t.push_back(sign(0, 8));
-    // Warns while the log-concentration plot has no total concentration.
-    t.push_back({ "Label7", -1, K::Label, 245, 430, 107, 21, "mol/L required", false,
+    // Warns while the log-concentration plot has no total concentration; wide
+    // enough for its bold text on one line in a GTK theme's larger font.
+    t.push_back({ "Label7", -1, K::Label, 245, 430, 125, 21, "mol/L required", false,
         Bold | Multiline | Warning });
     // Solve types: applies and opens the species-concentration table.
     t.push_back({ "PushButton6", -1, K::PushButton, 376, 418, 100, 20, "Show Table", false, Bold });
