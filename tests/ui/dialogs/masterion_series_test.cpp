@@ -268,3 +268,44 @@ TEST_F(KSeries, TextThatIsNoNumberIsMarkedAndRefused)
     EXPECT_TRUE(boxes.contains(ionicstrengthrefused()));
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
 }
+
+TEST_F(KSeries, ExponentsBeyondAHundredAreRefused)
+{
+    // An exponent counts the ions a species holds; 1e9 of them is no
+    // species. Refused like a constant too large: marked, the row keeps
+    // the exponent it had. A hundred, or a negative one (a hydroxo species
+    // written with H+ as the master ion), is stored.
+    WindowK* w = openk(22);
+    press("BevelButtonExample");
+    const struct {
+        const char* field;
+        const char* typed;
+        bool refused;
+        float stored; // when not refused
+    } cases[] = {
+        { "EditField4", "1e9", true, 0 },
+        { "EditField4", "-1e9", true, 0 },
+        { "EditField4", "-150", true, 0 },
+        { "EditField4", "100", false, 100 },
+        { "EditField4", "-3", false, -3 },
+        { "EditField8", "1e9", true, 0 },
+        { "EditField8", "-100", false, -100 },
+        { "EditField8", "2", false, 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        const int cell = QLatin1String(c.field) == QLatin1String("EditField4") ? 2 : 3;
+        const float before = M.masternum(cell, 0, 1);
+        type(QString::fromLatin1(c.field), QString::fromLatin1(c.typed), 0);
+        press("PushButton4");
+        QLineEdit* f = control<QLineEdit>(w, c.field, 0);
+        EXPECT_EQ(f->text(), QString::fromLatin1(c.typed)) << "the text is kept";
+        if (c.refused) {
+            EXPECT_EQ(fieldmark(f), "too large");
+            EXPECT_FLOAT_EQ(M.masternum(cell, 0, 1), before);
+        } else {
+            EXPECT_TRUE(fieldmark(f).isEmpty());
+            EXPECT_FLOAT_EQ(M.masternum(cell, 0, 1), c.stored);
+        }
+    }
+}

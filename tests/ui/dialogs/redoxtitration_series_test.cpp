@@ -155,6 +155,66 @@ TEST_F(RSeries, TextThatIsNoNumberIsMarkedAndTheSeriesKeepsItsValue)
     EXPECT_TRUE(fieldmark(named<QLineEdit>("EditField4", 1)).isEmpty());
 }
 
+TEST_F(RSeries, HalfReactionsOutsideChemistryAreRefused)
+{
+    // Example 1: Sn+4 + 2 e- = Sn+2 at 0.139 V (row 1), Fe+3 + 1 e- = Fe+2
+    // at 0.732 V (row 4). A row in use needs electrons (none would leave the
+    // ratio of its species independent of the potential), at most a hundred,
+    // and an E° within 100 V. A value outside is refused: the field marked,
+    // the text kept, the series keeping its number, and the reason said.
+    openr(33);
+    const struct {
+        const char* field;
+        int row;
+        const char* typed;
+        const char* mark;
+        const char* warning;
+        int cell; // rtitnum(cell, row): 0 E°, 1 electrons
+        float kept;
+    } cases[] = {
+        { "EditField2", 1, "0", "not above 0", "n must be above 0", 1, 2 },
+        { "EditField2", 1, "", "not above 0", "n must be above 0", 1, 2 },
+        { "EditField2", 4, "-1", "not above 0", "n must be above 0", 1, 1 },
+        { "EditField2", 1, "1000", "too large", "n must be 100 or less", 1, 2 },
+        { "EditField4", 4, "1e30", "too large", "E\u00b0 outside \u00b1100 V", 0, 0.732f },
+        { "EditField4", 1, "-150", "too large", "E\u00b0 outside \u00b1100 V", 0, 0.139f },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.row) + " " + c.typed);
+        press("BevelButtonExample1");
+        EXPECT_FALSE(shownnow("Label3"));
+        type(QString::fromLatin1(c.field), QString::fromLatin1(c.typed), c.row);
+        press("PushButton4");
+        QLineEdit* f = named<QLineEdit>(QString::fromLatin1(c.field), c.row);
+        EXPECT_EQ(f->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(fieldmark(f), QString::fromLatin1(c.mark));
+        EXPECT_FLOAT_EQ(M.rtitnum(c.cell, c.row, 1), c.kept);
+        EXPECT_TRUE(shownnow("Label3"));
+        QLabel* warning = named<QLabel>("Label3");
+        EXPECT_EQ(warning->text(), QString::fromUtf8(c.warning));
+        EXPECT_LE(warning->fontMetrics().horizontalAdvance(warning->text()), warning->width())
+            << "read on one line";
+    }
+    // The bounds themselves are chemistry enough; a row not in use is not
+    // judged.
+    press("BevelButtonExample1");
+    type("EditField2", "100", 1);
+    type("EditField4", "-100", 4);
+    type("EditField2", "0", 2);
+    press("PushButton4");
+    EXPECT_FLOAT_EQ(M.rtitnum(1, 1, 1), 100.0f);
+    EXPECT_FLOAT_EQ(M.rtitnum(0, 4, 1), -100.0f);
+    for (const auto& [name, row] : { std::pair { "EditField2", 1 }, std::pair { "EditField4", 4 },
+             std::pair { "EditField2", 2 } })
+        EXPECT_TRUE(fieldmark(named<QLineEdit>(QString::fromLatin1(name), row)).isEmpty());
+    EXPECT_FALSE(shownnow("Label3"));
+    // With the axis in mL and no volume the warning is the volume's again.
+    press("CheckboxmL");
+    type("EditField9", "");
+    press("PushButton4");
+    EXPECT_EQ(named<QLabel>("Label3")->text(), "Initial volume required");
+}
+
 TEST_F(RSeries, RoleMenusExchangeTheirRowOnceAndWordTheTitleOnce)
 {
     openr(33);

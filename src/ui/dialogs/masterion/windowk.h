@@ -51,6 +51,9 @@ public:
     static constexpr int narrowwidth = 370;
     static constexpr int formheight = 590;
     static constexpr int rowcount = 10;
+    // The largest magnitude an exponent of the master ion or the second
+    // component may have.
+    static constexpr float maxexponent = 100.0f;
 
     // ---- Control handlers ----
     void PushButton2_Pressed();
@@ -90,6 +93,9 @@ protected:
     void deactivated() override;
 
 private:
+    // Stores an exponent field, refusing a magnitude above maxexponent.
+    void storeexponent(QLineEdit* field, float& target);
+
     // ---- Controls, by their names ----
     QGroupBox* GroupBox2 = nullptr;
     QPushButton* PushButton2 = nullptr;

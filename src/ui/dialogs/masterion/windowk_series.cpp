@@ -107,12 +107,28 @@ void WindowK::store(int series)
         storesingle(EditField1[j], M.masternum(0, j, s));
         if (distributiontype(M.plottype) && M.masternum(0, j, s) == 0.0f)
             M.speciesnames(j, s).clear();
-        storesingle(EditField4[j], M.masternum(2, j, s));
+        storeexponent(EditField4[j], M.masternum(2, j, s));
         if (EditField8[j]->text().isEmpty())
             M.masternum(3, j, s) = 0.0f;
         else
-            storesingle(EditField8[j], M.masternum(3, j, s));
+            storeexponent(EditField8[j], M.masternum(3, j, s));
     }
+}
+
+void WindowK::storeexponent(QLineEdit* field, float& target)
+{
+    // An exponent in a mass-action expression counts the ions a species
+    // holds: beyond a hundred it is no species, and its power of a
+    // concentration leaves every number of the plot. Refused like a
+    // constant too large: the field is marked and the row keeps its value.
+    float v = 0.0f;
+    if (!finitesingle(field, v))
+        return;
+    if (std::fabs(v) > maxexponent) {
+        markfield(field, QStringLiteral("too large"));
+        return;
+    }
+    target = v;
 }
 
 void WindowK::retrieve(int series)

@@ -105,4 +105,8 @@ private:
     void createcontrols();
     void bindhandlers();
     void example(int number, const QPushButton* button);
+
+    // Why the last store refused a half reaction's electrons or E°, for the
+    // warning; empty when it refused none.
+    QString m_refusal;
 };

@@ -14,6 +14,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// The largest E° magnitude in volts and the most electrons a half reaction
+// may have; the Pourbaix and Frost plots cap their axes at the same 100.
+constexpr float maxvolts = 100.0f;
+constexpr float maxelectrons = 100.0f;
+
+} // namespace
+
 void WindowR::store(int series)
 {
     const int s = series;
@@ -52,10 +61,46 @@ void WindowR::store(int series)
             M.noxidant(s) = i;
     }
 
-    // Every row is stored, in use or not: E° (V), electrons, H+, H2O.
+    // Every row is stored, in use or not: E° (V), electrons, H+, H2O. A row
+    // in use must be a reduction the titration can follow: some electrons
+    // (with none the ratio of its species would not depend on the potential
+    // at all), no more than a chemical half reaction takes, and an E° of at
+    // most 100 V either way. A number outside is refused like
+    // one that is no number: the field is marked and the series keeps the
+    // value it had.
+    m_refusal.clear();
+    const auto within = [this](QLineEdit* field, float& target, float low, bool lowopen, float high,
+                            const char* below, const char* above) {
+        float v = 0.0f;
+        if (!finitesingle(field, v)) {
+            // Text that is no number is marked as in every field; a number
+            // beyond a single is too large.
+            if (m_refusal.isEmpty() && !field->text().isEmpty()
+                && fieldmark(field) == numtext::refusal(numtext::NumberRead::TooLarge))
+                m_refusal = QString::fromUtf8(above);
+            return;
+        }
+        const bool under = lowopen ? !(v > low) : v < low;
+        if (under || v > high) {
+            markfield(field,
+                under && lowopen ? QStringLiteral("not above 0") : QStringLiteral("too large"));
+            if (m_refusal.isEmpty())
+                m_refusal = QString::fromUtf8(under ? below : above);
+            return;
+        }
+        target = v;
+    };
     for (int j = 1; j <= 6; ++j) {
-        storesingle(EditField4[j], M.rtitnum(0, j, s));
-        storesingle(EditField2[j], M.rtitnum(1, j, s));
+        const bool inuse = j <= 3 ? j <= M.nsteps(s) : j - 3 <= M.noxidant(s);
+        if (inuse) {
+            within(EditField4[j], M.rtitnum(0, j, s), -maxvolts, false, maxvolts,
+                "E\u00b0 outside \u00b1100 V", "E\u00b0 outside \u00b1100 V");
+            within(EditField2[j], M.rtitnum(1, j, s), 0.0f, true, maxelectrons, "n must be above 0",
+                "n must be 100 or less");
+        } else {
+            storesingle(EditField4[j], M.rtitnum(0, j, s));
+            storesingle(EditField2[j], M.rtitnum(1, j, s));
+        }
         storesingle(EditField3[j], M.rtitnum(2, j, s));
         storesingle(EditField10[j], M.rtitnum(3, j, s));
     }
@@ -109,8 +154,16 @@ void WindowR::process()
     trace(QStringLiteral("WindowR.process"));
     const int s = M.editseries;
     store(s);
-    // A volume refused as no number is as missing as none.
-    Label3->setVisible(M.xinml == 1 && (M.volume0(s) == 0.0f || !fieldmark(EditField9).isEmpty()));
+    // A refused half reaction is said first; then a volume refused as no
+    // number, which is as missing as none.
+    if (!m_refusal.isEmpty()) {
+        Label3->setText(m_refusal);
+        Label3->show();
+    } else {
+        Label3->setText(QStringLiteral("Initial volume required"));
+        Label3->setVisible(
+            M.xinml == 1 && (M.volume0(s) == 0.0f || !fieldmark(EditField9).isEmpty()));
+    }
     if (M.fieldsready)
         repaintdialog();
     if (M.windowtitleopen)
