@@ -55,10 +55,6 @@ double statuskb(const char* key)
 void setupmodel(int savescale)
 {
     resetmodel();
-    hooks::setCanvasSize([](int& w, int& h) {
-        w = 1024;
-        h = 768;
-    });
     M.plottype = plottypes::Pourbaix;
     M.savescale = savescale;
     redoxexamples::writepourbaix(1, 2);
@@ -67,9 +63,11 @@ void setupmodel(int savescale)
 bool exportonce(bool pdf, const QString& path)
 {
     QString error;
-    const bool ok = pdf
-        ? output::writeDocument(output::renderDocument(QDateTime::currentDateTime()), path, &error)
-        : output::writePicture(output::renderPicture(QDateTime::currentDateTime()), path, &error);
+    const PlotInput in = output::savedInput(M, 1024, 768);
+    const bool ok = pdf ? output::writeDocument(
+                        output::renderDocument(in, QDateTime::currentDateTime()), path, &error)
+                        : output::writePicture(
+                            output::renderPicture(in, QDateTime::currentDateTime()), path, &error);
     if (!ok)
         std::fprintf(stderr, "export failed: %s\n", qPrintable(error));
     return ok;
@@ -104,7 +102,8 @@ int child(bool pdf, int savescale, const QString& folder)
 void levels()
 {
     setupmodel(5);
-    const QImage picture = output::renderPicture(QDateTime::currentDateTime());
+    const QImage picture
+        = output::renderPicture(output::savedInput(M, 1024, 768), QDateTime::currentDateTime());
     for (int level : { 1, 2, 3, 4, 6, 9 }) {
         std::vector<double> times;
         qint64 size = 0;

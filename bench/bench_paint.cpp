@@ -94,10 +94,8 @@ void writemodel(int type, int series, int resolution)
 int strokes(int type, int series, int resolution)
 {
     writemodel(type, series, resolution);
-    M.scale = 1.0f;
-    setgeometry(1024, 768);
     RecordingSurface g;
-    drawplot(g);
+    drawplot(g, PlotInput { M, 1024, 768, 1.0f });
     return int(g.ofKind(RecordingSurface::Kind::Line).size());
 }
 
@@ -130,10 +128,8 @@ bench::Spread paint(int type, int series, int resolution, int dpr)
 void rasteronly(int type, int dpr)
 {
     writemodel(type, 20, 1);
-    M.scale = 1.0f;
-    setgeometry(1024, 768);
     RecordingSurface recorded;
-    drawplot(recorded);
+    drawplot(recorded, PlotInput { M, 1024, 768, 1.0f });
     const std::vector<RecordingSurface::Op> lines = recorded.ofKind(RecordingSurface::Kind::Line);
     QImage image(1024 * dpr, 768 * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);

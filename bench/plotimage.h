@@ -7,19 +7,16 @@
 // gallery and the paint benchmark.
 
 #include "core/module1.h"
-#include "render/geometry.h"
 #include "render/renderers.h"
 #include "render/surface.h"
 
 #include <QImage>
 #include <QPainter>
 
-inline void paintplot(QImage& image)
+inline PlotLayout paintplot(QImage& image)
 {
-    M.scale = 1.0f;
     const QSizeF size = image.deviceIndependentSize();
-    setgeometry(int(size.width()), int(size.height()));
     QPainter painter(&image);
     PainterSurface g(painter);
-    paintplot(g);
+    return paintplot(g, PlotInput { M, int(size.width()), int(size.height()), 1.0f });
 }

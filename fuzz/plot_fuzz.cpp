@@ -154,10 +154,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     M.resolution = in.byte() % 5;
     const int width = 64 + in.byte() * 8;
     const int height = 64 + in.byte() * 6;
-    M.scale = 1.0f;
-    setgeometry(width, height);
+    const PlotInput plot { M, width, height, 1.0f };
     FiniteSurface g;
-    g.setTextSize(M.fontsize);
-    drawplot(g);
+    paintground(g, plot);
+    const Module1 before = M;
+    drawplot(g, plot);
+    // A paint reads the model and never writes it.
+    check(M == before);
     return 0;
 }

@@ -236,8 +236,7 @@ QImage bufferpage()
     M.ka(1, 1) = 1.75e-5f;
     M.conc(1) = 0.1f;
     M.activity(1) = 0;
-    davies(1);
-    const double beta = buffercapacity(double(M.ka(1, 1)), 1);
+    const double beta = buffercapacity(M, daviesgamma(M, 1), double(M.ka(1, 1)), 1);
     p.bullet(QStringLiteral("β is largest near pH = pKa, where the acid term reaches 2.303 C/4 = "
                             "0.576 C: %1 mol/L per pH unit for 0.1 mol/L acetic acid at pH 4.76.")
                  .arg(QString::number(beta, 'f', 3)));

@@ -14,73 +14,57 @@ namespace {
 constexpr double notanumber = std::numeric_limits<double>::quiet_NaN();
 
 // Species counts as the work tables can hold them: alpha and delta run 0..6.
-int acidsteps(int s)
+int acidsteps(const Module1& m, int s)
 {
-    return std::clamp(M.nsteps(s), 0, 6);
+    return std::clamp(m.nsteps(s), 0, 6);
 }
 
 } // namespace
 
-int pointsperunit(int base)
+int pointsperunit(const Module1& m, int base)
 {
-    return 4 * std::clamp(M.resolution, 0, 4) + base;
+    return 4 * std::clamp(m.resolution, 0, 4) + base;
 }
 
-int drawnseries()
+int drawnseries(const Module1& m)
 {
-    return std::clamp(M.seriescount, 0, maxseries);
+    return std::clamp(m.seriescount, 0, maxseries);
 }
 
 // ------------------------------------------------------------- acid-base
 
-double acidbaserange(int s)
+double acidbaserange(const Module1& m, int s)
 {
-    const int steps = M.nsteps(s);
+    const int steps = m.nsteps(s);
     if (steps > 0)
         return double(steps) + 1.0;
-    return std::abs(double(M.spectatorcharge(s))) + 1.0;
+    return std::abs(double(m.spectatorcharge(s))) + 1.0;
 }
 
-namespace {
-
-// fractiontitrated once the fractions at h are in the tables.
-double titratedafter(double h, int s)
-{
-    const double C = M.conc(s);
-    const double Ct = M.titrantconc(s);
-    const double D = h - M.kw(s) / h; // [H+] - [OH-], mol/L, without activity corrections
-    return (double(M.protonslost(s)) - D / C) / (D / Ct + double(M.titrantkind(s)));
-}
-
-} // namespace
-
-double fractiontitrated(double h, int s)
-{
-    dissociation(float(h), s);
-    return titratedafter(h, s);
-}
-
-double fractiontitrated(double h, int s, const SeriesDissociation& fractions)
+double fractiontitrated(const Module1& m, double h, int s, const SeriesDissociation& fractions)
 {
     fractions.at(float(h));
-    return titratedafter(h, s);
+    const double C = m.conc(s);
+    const double Ct = m.titrantconc(s);
+    const double D = h - m.kw(s) / h; // [H+] - [OH-], mol/L, without activity corrections
+    return (double(fractions.protonslost()) - D / C) / (D / Ct + double(m.titrantkind(s)));
 }
 
-bool likewithlike(int s)
+bool likewithlike(const Module1& m, int s)
 {
-    if (M.nsteps(s) != 0)
+    if (m.nsteps(s) != 0)
         return false;
-    return (M.titrantkind(s) == 1 && M.spectatorcharge(s) >= 1)
-        || (M.titrantkind(s) == -1 && M.spectatorcharge(s) <= -1);
+    return (m.titrantkind(s) == 1 && m.spectatorcharge(s) >= 1)
+        || (m.titrantkind(s) == -1 && m.spectatorcharge(s) <= -1);
 }
 
-LinePH likewithlikeph(int s, double xend, bool inml)
+LinePH likewithlikeph(const Module1& m, int s, double xend, bool inml)
 {
-    const double C = M.conc(s);
-    const double Ct = M.titrantconc(s);
-    const double V0 = M.volume0(s);
-    const double q = std::abs(double(M.spectatorcharge(s)));
-    const double Kw = M.kw(s);
+    const double C = m.conc(s);
+    const double Ct = m.titrantconc(s);
+    const double V0 = m.volume0(s);
+    const double q = std::abs(double(m.spectatorcharge(s)));
+    const double Kw = m.kw(s);
 
     // r = V / V0, the titrant volume at the right end per volume of analyte.
     double r;
@@ -92,26 +76,26 @@ LinePH likewithlikeph(int s, double xend, bool inml)
     const double ion = std::isinf(r) ? Ct : (q * C + Ct * r) / (1.0 + r);
     const double ion0 = q * C;
 
-    if (M.titrantkind(s) == 1) // [OH-] from both; pH = -log(Kw / [OH-])
+    if (m.titrantkind(s) == 1) // [OH-] from both; pH = -log(Kw / [OH-])
         return { -double(safelog10(Kw / ion0)), -double(safelog10(Kw / ion)) };
     return { -double(safelog10(ion0)), -double(safelog10(ion)) };
 }
 
-double buffercapacity(double h, int s, double dilution)
+double buffercapacity(const Module1& m, const Gamma& gamma, double h, int s, double dilution)
 {
-    const double g1 = M.gamma(1);
-    const double C = M.conc(s);
-    const long long z0 = M.protonatedcharge(s);
-    double B = M.kw(s) / g1 / g1 / h + h;
-    for (int i = 1; i <= acidsteps(s); ++i) {
-        double K = double(M.ka(i, s)) / g1;
-        if (M.activity(s) == 1) {
+    const double g1 = gamma[1];
+    const double C = m.conc(s);
+    const long long z0 = m.protonatedcharge(s);
+    double B = m.kw(s) / g1 / g1 / h + h;
+    for (int i = 1; i <= acidsteps(m, s); ++i) {
+        double K = double(m.ka(i, s)) / g1;
+        if (m.activity(s) == 1) {
             const long long up = std::abs(z0 - i + 1);
             const long long down = std::abs(z0 - i);
             // Charges beyond the coefficient table stay uncorrected, as in
             // dissociation (which also reports them).
             if (up <= 10 && down <= 10)
-                K = K * double(M.gamma(up)) / double(M.gamma(down));
+                K = K * double(gamma[std::size_t(up)]) / double(gamma[std::size_t(down)]);
         }
         B += dilution * C * K * h / ((K + h) * (K + h));
     }
@@ -128,11 +112,11 @@ double dilution(double v0, double v)
 
 // ---------------------------------------------------------- metal-ligand
 
-float plrange(float base)
+float plrange(const Module1& m, float base)
 {
     float xmax = base;
-    for (int s = 1; s <= drawnseries(); ++s) {
-        const double logk = safelog10(M.kf(1, s));
+    for (int s = 1; s <= drawnseries(m); ++s) {
+        const double logk = safelog10(m.kf(1, s));
         if (!std::isfinite(logk))
             continue;
         const double widened = 5.0 * std::round((logk + 4.0) / 5.0);
@@ -141,17 +125,16 @@ float plrange(float base)
     return xmax;
 }
 
-LigandPoint ligandtitrationpoint(double L, int s)
+LigandPoint ligandtitrationpoint(const Module1& m, const Gamma& gamma, double L, int s)
 {
-    return LigandTitration(s).at(L);
+    return LigandTitration(m, s, gamma).at(L);
 }
 
-LigandTitration::LigandTitration(int s)
-    : m_series(s)
-    , m_complexation(s)
-    , m_alphan(M.alphan(s))
-    , m_CM(M.metalconc(s))
-    , m_CL(M.ligandconc(s))
+LigandTitration::LigandTitration(const Module1& m, int s, const Gamma& gamma)
+    : m_complexation(m, s, gamma)
+    , m_alphan(m.alphan(s))
+    , m_CM(m.metalconc(s))
+    , m_CL(m.ligandconc(s))
 {
     if (m_CM > 0.0 && m_CL > 0.0) {
         m_logCM = std::log10(m_CM);
@@ -161,19 +144,18 @@ LigandTitration::LigandTitration(int s)
 
 LigandPoint LigandTitration::at(double L) const
 {
-    const int s = m_series;
     m_complexation.at(float(L));
     const double a = m_alphan;
     const double CM = m_CM;
     const double CL = m_CL;
     const double Lp = L / a; // free ligand in all its protonation forms, mol/L
-    const double bound = M.ligandsgained(s);
+    const double bound = m_complexation.ligandsgained();
     const double x = (Lp / CM + bound) / (1.0 - Lp / CL);
 
     // [M] = delta0 CM V0 / (V0 + V), V / V0 = CM x / CL. Summed in logarithms
     // so that a free metal too small for a double lies far above the axis
     // instead of dropping to pM 0.
-    const double d0 = M.delta(0);
+    const double d0 = m_complexation.delta(0);
     const double volume = CL + CM * x;
     double pM;
     if (d0 > 0.0 && CM > 0.0 && CL > 0.0 && volume > 0.0)
@@ -183,26 +165,25 @@ LigandPoint LigandTitration::at(double L) const
     return { x, pM };
 }
 
-double pmestimate(int s, double xmax)
+double pmestimate(const Module1& m, int s, double xmax)
 {
-    const double CM = M.metalconc(s);
-    const double CL = M.ligandconc(s);
-    const double a = M.alphan(s);
+    const double CM = m.metalconc(s);
+    const double CL = m.ligandconc(s);
+    const double a = m.alphan(s);
     if (!(CM > 0.0) || !(CL > 0.0) || !(a > 0.0))
         return notanumber;
-    davies(s);
     // Free ligand at xmax ligands per metal if every metal carries nsteps:
     // [L] = a (xmax - n) / (xmax / CL + 1 / CM), excess ligand over total volume.
-    const double n = acidsteps(s);
+    const double n = acidsteps(m, s);
     const double Le = a * (xmax - n) / (xmax / CL + 1.0 / CM);
-    return ligandtitrationpoint(Le, s).pM;
+    return ligandtitrationpoint(m, daviesgamma(m, s), Le, s).pM;
 }
 
-float pmrange(float start, double xmax)
+float pmrange(const Module1& m, float start, double xmax)
 {
     float ymax = start;
-    for (int s = 1; s <= drawnseries(); ++s) {
-        const double pe = pmestimate(s, xmax);
+    for (int s = 1; s <= drawnseries(m); ++s) {
+        const double pe = pmestimate(m, s, xmax);
         if (!(pe > 0.0) || !std::isfinite(pe))
             continue;
         const double widened = 5.0 * std::round((pe + 2.0) / 5.0);
@@ -213,10 +194,10 @@ float pmrange(float start, double xmax)
 
 // --------------------------------------------------------- precipitation
 
-Precipitation::Precipitation(int s)
-    : CA(M.conc(s))
-    , CT(M.titrantconc(s))
-    , Ks(M.masternum(1, 1, s))
+Precipitation::Precipitation(const Module1& m, int s)
+    : CA(m.conc(s))
+    , CT(m.titrantconc(s))
+    , Ks(m.masternum(1, 1, s))
 {
 }
 
@@ -232,17 +213,17 @@ double Precipitation::logA(double T) const
     return double(safelog10(Ks / T));
 }
 
-PrecipitationPoint precipitationpoint(double T, int s)
+PrecipitationPoint precipitationpoint(const Module1& m, double T, int s)
 {
-    const Precipitation p(s);
+    const Precipitation p(m, s);
     return { p.x(T), p.logA(T) };
 }
 
-float precipitationprange()
+float precipitationprange(const Module1& m)
 {
     double p = 0.0;
-    for (int s = 1; s <= drawnseries(); ++s) {
-        const double Ks = M.masternum(1, 1, s);
+    for (int s = 1; s <= drawnseries(m); ++s) {
+        const double Ks = m.masternum(1, 1, s);
         if (Ks > 0.0)
             p = std::max(p, -double(safelog10(Ks)));
     }
@@ -252,31 +233,31 @@ float precipitationprange()
 
 // ------------------------------------------------------------ master ion
 
-RowWeight rowweight(int s, int i)
+RowWeight rowweight(const Module1& m, int s, int i)
 {
-    const double n = M.masternum(0, i, s);
-    const double K = M.masternum(1, i, s);
-    const double b = M.masternum(3, i, s);
+    const double n = m.masternum(0, i, s);
+    const double K = m.masternum(1, i, s);
+    const double b = m.masternum(3, i, s);
     double w = n * K;
     if (b != 0.0)
-        w *= std::pow(double(M.otherconc(s)), b);
-    return { w, M.masternum(2, i, s) };
+        w *= std::pow(double(m.otherconc(s)), b);
+    return { w, m.masternum(2, i, s) };
 }
 
-double speciesweight(int s, int i, double px)
+double speciesweight(const Module1& m, int s, int i, double px)
 {
-    const RowWeight r = rowweight(s, i);
+    const RowWeight r = rowweight(m, s, i);
     double w = r.base;
     if (r.a * px != 0.0)
         w /= std::pow(10.0, r.a * px);
     return w;
 }
 
-double specieslog(int s, int i)
+double specieslog(const Module1& m, int s, int i)
 {
-    const double K = M.masternum(1, i, s);
-    const double b = M.masternum(3, i, s);
-    const double Y = M.otherconc(s);
+    const double K = m.masternum(1, i, s);
+    const double b = m.masternum(3, i, s);
+    const double Y = m.otherconc(s);
     // In logarithms, so that a small K [Y]^b does not underflow to 0 and
     // appear at log C = 0.
     if (K > 0.0 && (b == 0.0 || Y > 0.0))
@@ -285,10 +266,10 @@ double specieslog(int s, int i)
     return safelog10(K * (b != 0.0 ? std::pow(Y, b) : 1.0));
 }
 
-QString mastershortname()
+QString mastershortname(const Module1& m)
 {
-    const int ed = std::clamp(M.editseries, 0, maxseries);
-    const QString name = M.mastername(ed) + QLatin1Char(' ');
+    const int ed = std::clamp(m.editseries, 0, maxseries);
+    const QString name = m.mastername(ed) + QLatin1Char(' ');
     const int p = findany(name, QStringLiteral("+- "), 1);
     const QString shortname = name.left(std::max(0, p - 1));
     return shortname.isEmpty() ? QStringLiteral("X") : shortname;

@@ -141,50 +141,82 @@ void complexationBeyondTable(float L, int series, double side)
 
 } // namespace
 
+namespace {
+
+// The coefficients the shared model's table holds (davies' last call).
+Gamma tablegamma()
+{
+    Gamma gamma;
+    for (std::size_t z = 0; z < gamma.size(); ++z)
+        gamma[z] = M.gamma(static_cast<long long>(z));
+    return gamma;
+}
+
+} // namespace
+
 void dissociation(float h, int series)
 {
-    SeriesDissociation(series).at(h);
+    const SeriesDissociation fractions(M, series, tablegamma());
+    if (!fractions.notice().isEmpty()) {
+        dissociationBeyondTable(h, series);
+        return;
+    }
+    fractions.at(h);
+    M.dissociationsum = fractions.sum();
+    for (int i = 0; i <= fractions.count(); ++i)
+        M.alpha(i) = fractions.alpha(i);
+    M.protonslost(series) = fractions.protonslost();
 }
 
 void complexation(float L, int series)
 {
-    SeriesComplexation(series).at(L);
+    const SeriesComplexation fractions(M, series, tablegamma());
+    if (!fractions.notice().isEmpty()) {
+        double side = M.sidefactor(series);
+        if (!(side > 0.0) || !std::isfinite(side))
+            side = 1.0;
+        complexationBeyondTable(L, series, side);
+        return;
+    }
+    fractions.at(L);
+    M.formationsum = fractions.sum();
+    for (int i = 0; i <= fractions.count(); ++i)
+        M.delta(i) = fractions.delta(i);
+    M.ligandsgained(series) = fractions.ligandsgained();
 }
 
-SeriesDissociation::SeriesDissociation(int series)
-    : m_series(series)
-    , m_n(clampcount(M.nsteps(series), 6))
-    , m_z0(M.protonatedcharge(series))
-    , m_spectator(M.spectatorcharge(series))
+SeriesDissociation::SeriesDissociation(const Module1& m, int series, const Gamma& gamma)
+    : m_n(clampcount(m.nsteps(series), 6))
+    , m_z0(m.protonatedcharge(series))
+    , m_spectator(m.spectatorcharge(series))
 {
-    m_corrected = M.activity(series) == 1;
-    m_g1 = double(M.gamma(1));
+    m_corrected = m.activity(series) == 1;
+    m_g1 = double(gamma[1]);
     for (int i = 1; i <= m_n; ++i) {
-        m_ka[i] = double(M.ka(i, series));
+        m_ka[i] = double(m.ka(i, series));
         if (!m_corrected)
             continue;
         if (chargeOutside(m_z0 - (long long)i) || chargeOutside(m_z0 - (long long)i + 1)) {
-            m_bycall = true;
+            m_notice = QStringLiteral("Ion charges are too large for activity corrections!");
             continue;
         }
-        m_gup[i] = double(M.gamma(std::abs(m_z0 - i + 1)));
-        m_gdown[i] = double(M.gamma(std::abs(m_z0 - i)));
+        m_gup[i] = double(gamma[std::size_t(std::abs(m_z0 - i + 1))]);
+        m_gdown[i] = double(gamma[std::size_t(std::abs(m_z0 - i))]);
     }
+    if (!m_notice.isEmpty())
+        m_corrected = false;
 }
 
 void SeriesDissociation::at(float h) const
 {
-    if (m_bycall) {
-        dissociationBeyondTable(h, m_series);
-        return;
-    }
     // alpha_i = (K'1 ... K'i / h^i) / (1 + sum_j K'1 ... K'j / h^j), h = [H+]
     // mol/L, K'j = Kaj gamma(|z0-j+1|) / (gamma(1) gamma(|z0-j|)) with
     // corrections on; each term carried from the one before. [H+] must be
     // positive and finite; without it the fractions are undefined, and the
     // answer is the fully protonated acid (alpha_0 = 1), the limit h ->
     // infinity, so the tables stay numbers.
-    double alpha[7] = { 1.0 };
+    double* alpha = m_alpha;
+    alpha[0] = 1.0;
     double sum = 1.0;
     const bool hvalid = h > 0.0f && std::isfinite(h);
     double carried = 1.0;
@@ -199,47 +231,56 @@ void SeriesDissociation::at(float h) const
         alpha[i] = boundedvalue(term);
         sum = boundedvalue(sum + alpha[i]);
     }
-    storealphas(alpha, m_n, sum, m_z0, m_spectator, m_series);
+    // The mean protons lost per formula unit, less the spectator ions' charge.
+    float lost = float(-double(m_spectator));
+    for (int i = 0; i <= m_n; ++i) {
+        alpha[i] = alpha[i] / sum;
+        lost = float(double(lost) + alpha[i] * (double(i) - double(m_z0)));
+    }
+    m_sum = sum;
+    m_lost = lost;
 }
 
-SeriesComplexation::SeriesComplexation(int series)
-    : m_series(series)
-    , m_n(clampcount(M.nsteps(series), 6))
+SeriesComplexation::SeriesComplexation(const Module1& m, int series, const Gamma& gamma)
+    : m_n(clampcount(m.nsteps(series), 6))
 {
-    const long long zM = M.metalcharge(series);
-    const long long zL = M.ligandcharge(series);
+    const long long zM = m.metalcharge(series);
+    const long long zL = m.ligandcharge(series);
     // The side-reaction factor stands in for the free metal's own term 1; a
     // factor that is not a positive number would make every fraction NaN or
     // negative, so such a data set computes as "no side reaction".
-    m_side = M.sidefactor(series);
+    m_side = m.sidefactor(series);
     if (!(m_side > 0.0) || !std::isfinite(m_side))
         m_side = 1.0;
-    m_corrected = M.activity(series) == 1;
+    m_corrected = m.activity(series) == 1;
     for (int i = 1; i <= m_n; ++i) {
-        m_kf[i] = M.kf(i, series);
+        m_kf[i] = m.kf(i, series);
         const long long zc = zM + i * zL;
         if (!m_corrected)
             continue;
         if (chargeOutside(zc) || chargeOutside(zM) || chargeOutside(zL)) {
-            m_bycall = true;
+            // The first complex beyond the table names the charge.
+            if (m_notice.isEmpty())
+                m_notice = QStringLiteral("ML") + QString::number(i)
+                    + QStringLiteral(" complex charge of ") + QString::number(zc)
+                    + QStringLiteral(" is too large for activity corrections!");
             continue;
         }
-        m_gl[i] = std::pow(double(M.gamma(int(std::abs(zL)))), i);
-        m_gm = double(M.gamma(int(std::abs(zM))));
-        m_gc[i] = double(M.gamma(int(std::abs(zc))));
+        m_gl[i] = std::pow(double(gamma[std::size_t(std::abs(zL))]), i);
+        m_gm = double(gamma[std::size_t(std::abs(zM))]);
+        m_gc[i] = double(gamma[std::size_t(std::abs(zc))]);
     }
+    if (!m_notice.isEmpty())
+        m_corrected = false;
 }
 
 void SeriesComplexation::at(float L) const
 {
-    if (m_bycall) {
-        complexationBeyondTable(L, m_series, m_side);
-        return;
-    }
     // delta_i = beta_i [L]^i (gamma_M gamma_L^i / gamma_MLi) / (side + sum_j
     // beta_j [L]^j ...), beta_i = K1 ... Ki carried from one complex to the
     // next; a free ligand concentration that is not a number means no ligand.
-    double delta[7] = { 1.0 };
+    double* delta = m_delta;
+    delta[0] = 1.0;
     double sum = m_side;
     const double Ld = (std::isfinite(L) && L >= 0.0f) ? double(L) : 0.0;
     double product = 1.0;
@@ -251,7 +292,13 @@ void SeriesComplexation::at(float L) const
         delta[i] = boundedvalue(term);
         sum = boundedvalue(sum + delta[i]);
     }
-    storedeltas(delta, m_n, sum, m_series);
+    float gained = 0.0f;
+    for (int i = 0; i <= m_n; ++i) {
+        delta[i] = delta[i] / sum;
+        gained = float(double(gained) + delta[i] * i);
+    }
+    m_sum = sum;
+    m_gained = gained;
 }
 
 namespace {

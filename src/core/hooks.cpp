@@ -45,6 +45,22 @@ void messagelater(const QString& text)
         });
 }
 
+void correctionsoff(int series, const QString& text)
+{
+    static QList<int> waiting;
+    if (waiting.contains(series))
+        return;
+    waiting << series;
+    messagelater(text);
+    if (waiting.size() == 1)
+        QTimer::singleShot(0, [] {
+            for (const int s : std::exchange(waiting, {}))
+                if (s >= 0 && s <= maxseries)
+                    M.activity(s) = 0;
+            repaint();
+        });
+}
+
 HeldMessages::HeldMessages()
 {
     ++held;

@@ -32,6 +32,13 @@ public:
     HeldMessages& operator=(const HeldMessages&) = delete;
 };
 
+// What a paint found and could not act on, as it reads the model only: the
+// series asked for activity corrections with a charge beyond the table. Once
+// the paint is over the message is shown and the series' corrections are
+// switched off (as the calculators do outside a paint), then the plot is
+// drawn again. Asked again for the same series before then, it does nothing.
+void correctionsoff(int series, const QString& text);
+
 // The size of the main window's plot canvas, for setgeometry(). Installed by
 // the shell; without it the last known size is kept.
 using CanvasSize = std::function<void(int& width, int& height)>;

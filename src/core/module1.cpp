@@ -5,10 +5,15 @@
 
 Module1 M;
 
+Rgb palettergb(const Module1& m, int k)
+{
+    const int n = static_cast<int>(m.palette.upper()) + 1;
+    return m.palette(((k % n) + n) % n);
+}
+
 Rgb palettergb(int k)
 {
-    const int n = static_cast<int>(M.palette.upper()) + 1;
-    return M.palette(((k % n) + n) % n);
+    return palettergb(M, k);
 }
 
 void copyseries(Module1& m, int from, int to)

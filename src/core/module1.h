@@ -295,10 +295,17 @@ struct Module1 {
     // centre of the indicator band by plottype / 10: 0 pH, 1 pM, 2 pX, 3-4 E volts
     Table1<float> indicatorvalue { "indicatorvalue", 4 };
     Table1<Rgb> palette { "palette", 15 }; // series/species colours, 0xAARRGGBB (QRgb)
+
+    // Every member equal (the tables to the bit): what a paint must leave.
+    bool operator==(const Module1&) const = default;
 };
 
-// The one shared instance.
+#ifndef VEMRA_READ_ONLY_MODEL
+// The one shared instance. The render layer is built without it (it defines
+// VEMRA_READ_ONLY_MODEL): a paint reads the model it is handed, as a const
+// reference, and never writes it.
 extern Module1 M;
+#endif
 
 // Calls f(p) with the member pointer p of every per-series table: the tables
 // whose last index is the series (0..maxseries), so that one series, or every
@@ -326,10 +333,13 @@ template <typename F> void eachseriestable(F&& f)
 // Makes series to of m a copy of series from, in every per-series table.
 void copyseries(Module1& m, int from, int to);
 
-// Colour of species or series index k as 0xAARRGGBB. The palette holds 16
-// colours while a plot may hold 20 series; every caller goes through here so
-// that the index wraps instead of leaving the table.
-Rgb palettergb(int k);
+// Colour of species or series index k of model m's palette as 0xAARRGGBB.
+// The palette holds 16 colours while a plot may hold 20 series; every caller
+// goes through here so that the index wraps instead of leaving the table.
+Rgb palettergb(const Module1& m, int k);
+#ifndef VEMRA_READ_ONLY_MODEL
+Rgb palettergb(int k); // of the shared model
+#endif
 
 // The start values of the whole model, as the program opens with them
 // (everything but the main window's size, which the shell sets).

@@ -146,6 +146,78 @@ bool printenabled(int code)
 
 namespace plottypes {
 
+namespace {
+
+    struct Drawn {
+        int code;
+        Drawing drawing;
+        int margin;
+    };
+
+    using D = Drawing;
+
+    // clang-format off
+const Drawn drawn[] = {
+    { DistributionKa,            D::AcidDistribution,       3 },
+    { LogConcKa,                 D::AcidLogConc,            3 },
+    { TitrateAcid,               D::AcidTitration,          3 },
+    { TitrateDistributionAcid,   D::AcidTitration,          4 },
+    { SolvePhDistribution,       D::AcidDistribution,       3 },
+    { SolvePhLogConc,            D::AcidLogConc,            3 },
+    { SolveAlphaDistribution,    D::AcidDistribution,       3 },
+    { SolveAlphaLogConc,         D::AcidLogConc,            3 },
+    { StackedTitrationPh,        D::AcidTitration,          3 },
+    { TitrateLogConcAcid,        D::AcidTitration,          3 },
+    { DistributionKf,            D::LigandDistribution,     3 },
+    { LogConcKf,                 D::LigandLogConc,          3 },
+    { TitrateKf,                 D::LigandTitration,        3 },
+    { TitrateDistributionLigand, D::LigandTitration,        4 },
+    { SolveLigandDistribution,   D::LigandDistribution,     3 },
+    { SolveLigandLogConc,        D::LigandLogConc,          3 },
+    { SolveDeltaDistribution,    D::LigandDistribution,     3 },
+    { SolveDeltaLogConc,         D::LigandLogConc,          3 },
+    { StackedTitrationKf,        D::LigandTitration,        3 },
+    { DistributionMaster,        D::MasterDistribution,     5 },
+    { LogConcMaster,             D::MasterLogConc,          5 },
+    { TitrateKs,                 D::PrecipitationTitration, 3 },
+    { StackedTitrationKs,        D::PrecipitationTitration, 3 },
+    { SolveMasterDistribution,   D::MasterDistribution,     5 },
+    { SolveMasterLogConc,        D::MasterLogConc,          5 },
+    { SolveSpeciesDistribution,  D::MasterDistribution,     5 },
+    { SolveSpeciesLogConc,       D::MasterLogConc,          5 },
+    { DistributionE,             D::RedoxDistribution,      4 },
+    { LogConcE,                  D::RedoxLogConc,           4 },
+    { TitrateE,                  D::RedoxTitration,         3 },
+    { TitrateDistributionVolts,  D::RedoxTitration,         5 },
+    { Frost,                     D::Frost,                  5 },
+    { CyclicVoltammetry,         D::Voltammetry,            3 },
+    { SolveRedoxDistribution,    D::RedoxDistribution,      4 },
+    { SolveRedoxLogConc,         D::RedoxLogConc,           4 },
+    { Pourbaix,                  D::Pourbaix,               5 },
+    { StackedTitrationE,         D::RedoxTitration,         3 },
+};
+    // clang-format on
+
+} // namespace
+
+Drawing drawing(int code)
+{
+    if (isdefinition(code))
+        return Drawing::Definitions;
+    for (const Drawn& d : drawn)
+        if (d.code == code)
+            return d.drawing;
+    return Drawing::None;
+}
+
+int margin(int code)
+{
+    for (const Drawn& d : drawn)
+        if (d.code == code)
+            return d.margin;
+    return 3;
+}
+
 int indicatorentry(int code)
 {
     const PlotType& t = info(code);

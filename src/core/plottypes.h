@@ -111,6 +111,33 @@ int styled(int code, bool distribution);
 // records 29 and 30, not the Definitions pages).
 std::vector<int> plots();
 
+// What draws a plotted type: one renderer per plot family (render/renderers.h).
+enum class Drawing {
+    None,
+    AcidDistribution,
+    AcidLogConc,
+    AcidTitration,
+    LigandDistribution,
+    LigandLogConc,
+    LigandTitration,
+    MasterDistribution,
+    MasterLogConc,
+    PrecipitationTitration,
+    RedoxDistribution,
+    RedoxLogConc,
+    RedoxTitration,
+    Frost,
+    Pourbaix,
+    Voltammetry,
+    Definitions,
+};
+
+// The drawing of a type, and the margin its frame leaves right of the plot
+// area, in drawing units: 3 for the axis labels alone, 4 or 5 where the
+// species legend and a fraction scale stand there.
+Drawing drawing(int code);
+int margin(int code);
+
 // The entry of M.indicatorvalue that holds the indicator band's centre for a
 // titration type: 0 pH (3, 4, 9, 10), 1 pM (13, 14, 19), 2 precipitation
 // (23, 24), 3 potential (33, 34), 4 stacked potential (40); -1 for a type

@@ -14,9 +14,9 @@ namespace redox {
 namespace {
 
     // Series 1..seriescount, never outside the tables.
-    int seriesCount()
+    int seriesCount(const Module1& m)
     {
-        return std::clamp(M.seriescount, 0, maxseries);
+        return std::clamp(m.seriescount, 0, maxseries);
     }
 
     bool finite(double v)
@@ -98,23 +98,24 @@ double Chain::roundingSlack(double emax) const
 namespace {
 
     // Row r of a table (redoxnum or rtitnum) as the chain's row i.
-    template <typename TableT> void takerow(Chain& c, int i, const TableT& table, int row, int s)
+    template <typename TableT>
+    void takerow(const Module1& m, Chain& c, int i, const TableT& table, int row, int s)
     {
         c.e0[i] = table(0, row, s);
         c.n[i] = table(1, row, s);
-        c.pm[i] = double(float(M.ph(s) * table(2, row, s)));
+        c.pm[i] = double(float(m.ph(s) * table(2, row, s)));
     }
 
 } // namespace
 
-Chain speciesChain(int s)
+Chain speciesChain(const Module1& m, int s)
 {
     Chain c;
-    const int solid = std::clamp(M.firstsolid(s), 0, 1);
+    const int solid = std::clamp(m.firstsolid(s), 0, 1);
     c.last = std::clamp(
-        std::clamp(M.nsteps(s), 0, 9) - solid, 0, std::min(7, int(M.redoxnum.upper(1)) - solid));
+        std::clamp(m.nsteps(s), 0, 9) - solid, 0, std::min(7, int(m.redoxnum.upper(1)) - solid));
     for (int i = 1; i <= c.last; ++i)
-        takerow(c, i, M.redoxnum, solid + i, s);
+        takerow(m, c, i, m.redoxnum, solid + i, s);
     return c;
 }
 
@@ -177,36 +178,36 @@ void chainFractions(const double* t, int last, double* f, double negligible)
     fractionsUnder(t, last, f, top, negligible);
 }
 
-TitrationSeries::TitrationSeries(int s)
+TitrationSeries::TitrationSeries(const Module1& m, int s)
 {
-    const int solid = std::clamp(M.firstsolid(s), 0, 1);
+    const int solid = std::clamp(m.firstsolid(s), 0, 1);
     // The reductant's rows 1..3 above a solid, its states in 0..3.
-    m_reductant.last = std::clamp(std::clamp(M.nsteps(s), 0, 9) - solid, 0, 3 - solid);
+    m_reductant.last = std::clamp(std::clamp(m.nsteps(s), 0, 9) - solid, 0, 3 - solid);
     for (int i = 1; i <= m_reductant.last; ++i)
-        takerow(m_reductant, i, M.rtitnum, solid + i, s);
+        takerow(m, m_reductant, i, m.rtitnum, solid + i, s);
     // The oxidant's rows 4..6, its states in 4..7; none without rows.
-    const int nox = std::clamp(M.noxidant(s), 0, 3);
+    const int nox = std::clamp(m.noxidant(s), 0, 3);
     m_oxidant.last = nox >= 1 ? nox : -1;
     for (int i = 1; i <= nox; ++i)
-        takerow(m_oxidant, i, M.rtitnum, 3 + i, s);
+        takerow(m, m_oxidant, i, m.rtitnum, 3 + i, s);
 
     // The weights of reductantElectrons and oxidantElectrons, summed in
     // their order.
-    m_n1 = M.rtitnum(1, 1, s);
-    m_given = std::clamp(M.nsteps(s) - solid, 0, 3 - solid);
+    m_n1 = m.rtitnum(1, 1, s);
+    m_given = std::clamp(m.nsteps(s) - solid, 0, 3 - solid);
     double given = 0.0;
     for (int i = 1; i <= m_given; ++i) {
-        given += M.rtitnum(1, solid + i, s);
+        given += m.rtitnum(1, solid + i, s);
         m_givenby[i] = given;
     }
-    m_n4 = M.rtitnum(1, 4, s);
-    m_taken = oxidantSteps(s);
+    m_n4 = m.rtitnum(1, 4, s);
+    m_taken = oxidantSteps(m, s);
     double taken = 0.0;
     for (int j = m_taken - 1; j >= 0; --j) {
-        taken += M.rtitnum(1, 4 + j, s);
+        taken += m.rtitnum(1, 4 + j, s);
         m_takenby[j] = taken;
     }
-    m_titrant = M.reductantrole(s) == 1;
+    m_titrant = m.reductantrole(s) == 1;
     auto positive = [](const Chain& c) {
         for (int i = 1; i <= c.last; ++i)
             if (!(c.n[i] > 0.0f && std::isfinite(c.n[i])))
@@ -306,24 +307,24 @@ double TitrationSeries::volume(float E, double veq, double* f) const
 
 // ---------------------------------------------------------------- species plots
 
-int speciesSteps(int s)
+int speciesSteps(const Module1& m, int s)
 {
-    return std::clamp(M.nsteps(s), 0, 7);
+    return std::clamp(m.nsteps(s), 0, 7);
 }
 
-int speciesDensity()
+int speciesDensity(const Module1& m)
 {
-    return 100 * std::clamp(M.resolution, 0, 4) + 100;
+    return 100 * std::clamp(m.resolution, 0, 4) + 100;
 }
 
-Range speciesRange()
+Range speciesRange(const Module1& m)
 {
     // Only the first and the last half reaction as entered set the range,
     // not the smallest and largest E°.
     Range r;
-    for (int s = 1; s <= seriesCount(); ++s) {
-        const double top = M.redoxnum(0, speciesSteps(s), s);
-        const double bottom = M.redoxnum(0, 1, s);
+    for (int s = 1; s <= seriesCount(m); ++s) {
+        const double top = m.redoxnum(0, speciesSteps(m, s), s);
+        const double bottom = m.redoxnum(0, 1, s);
         if (finite(top))
             r.hi = std::max(r.hi, std::ceil(top + 0.5));
         if (finite(bottom))
@@ -334,102 +335,102 @@ Range speciesRange()
     return r;
 }
 
-bool solidBoundary(int s, double& eb)
+bool solidBoundary(const Module1& m, int s, double& eb)
 {
-    if (M.firstsolid(s) != 1)
+    if (m.firstsolid(s) != 1)
         return false;
-    const double e0 = M.redoxnum(0, 1, s);
-    const double n = M.redoxnum(1, 1, s);
-    const double m = M.redoxnum(2, 1, s);
+    const double e0 = m.redoxnum(0, 1, s);
+    const double n = m.redoxnum(1, 1, s);
+    const double mh = m.redoxnum(2, 1, s);
     if (!electronCount(n))
         return false;
     // Eb = E°1 + (0.05916 / n1) (log C - m1 pH), C total concentration mol/L
-    const double logc = safelog10(M.conc(s));
-    eb = e0 + (nernstslope / n) * (logc - m * double(M.ph(s)));
+    const double logc = safelog10(m.conc(s));
+    eb = e0 + (nernstslope / n) * (logc - mh * double(m.ph(s)));
     return finite(eb);
 }
 
-double solidLogConc(double E, int s)
+double solidLogConc(const Module1& m, double E, int s)
 {
-    const double e0 = M.redoxnum(0, 1, s);
-    const double n = M.redoxnum(1, 1, s);
-    const double m = M.redoxnum(2, 1, s);
+    const double e0 = m.redoxnum(0, 1, s);
+    const double n = m.redoxnum(1, 1, s);
+    const double mh = m.redoxnum(2, 1, s);
     // Ox + m H+ + n e- = M(s): log[Ox] = m pH + n (E - E°) / 0.05916
-    return m * double(M.ph(s)) + n * (E - e0) / nernstslope;
+    return mh * double(m.ph(s)) + n * (E - e0) / nernstslope;
 }
 
 // ---------------------------------------------------------------- titrations
 
-int reductantSteps(int s)
+int reductantSteps(const Module1& m, int s)
 {
-    return std::clamp(M.nsteps(s), 0, 3);
+    return std::clamp(m.nsteps(s), 0, 3);
 }
-int oxidantSteps(int s)
+int oxidantSteps(const Module1& m, int s)
 {
-    return std::clamp(M.noxidant(s), 0, 3);
-}
-
-bool titrationUsable(int s)
-{
-    return reductantSteps(s) >= 1 && oxidantSteps(s) >= 1 && electronCount(M.rtitnum(1, 1, s))
-        && electronCount(M.rtitnum(1, 4, s));
+    return std::clamp(m.noxidant(s), 0, 3);
 }
 
-double equivalenceVolume(int s)
+bool titrationUsable(const Module1& m, int s)
 {
-    if (M.xinml != 1)
+    return reductantSteps(m, s) >= 1 && oxidantSteps(m, s) >= 1 && electronCount(m.rtitnum(1, 1, s))
+        && electronCount(m.rtitnum(1, 4, s));
+}
+
+double equivalenceVolume(const Module1& m, int s)
+{
+    if (m.xinml != 1)
         return 1.0;
-    const double cred = M.conc(s);
-    const double cox = M.titrantconc(s);
-    const double n1 = M.rtitnum(1, 1, s);
-    const double n4 = M.rtitnum(1, 4, s);
+    const double cred = m.conc(s);
+    const double cox = m.titrantconc(s);
+    const double n1 = m.rtitnum(1, 1, s);
+    const double n4 = m.rtitnum(1, 4, s);
     if (!(cox > 0.0 && cred > 0.0) || !electronCount(n1) || !electronCount(n4))
         return 0.0;
-    const double v0 = M.volume0(s);
+    const double v0 = m.volume0(s);
     // Electrons balance at the first equivalence: C_red V_red n1 = C_ox V_ox n4 (mL).
     const double v
-        = M.reductantrole(s) == 1 ? v0 * n4 * cox / cred / n1 : v0 * n1 * cred / cox / n4;
+        = m.reductantrole(s) == 1 ? v0 * n4 * cox / cred / n1 : v0 * n1 * cred / cox / n4;
     return finite(v) ? v : 0.0;
 }
 
-double reductantTotal(int s)
+double reductantTotal(const Module1& m, int s)
 {
-    const double n1 = M.rtitnum(1, 1, s);
+    const double n1 = m.rtitnum(1, 1, s);
     double t = 0.0;
-    for (int i = 1; i <= reductantSteps(s); ++i)
-        t += M.rtitnum(1, i, s) / n1;
+    for (int i = 1; i <= reductantSteps(m, s); ++i)
+        t += m.rtitnum(1, i, s) / n1;
     return t;
 }
 
-double oxidantTotal(int s)
+double oxidantTotal(const Module1& m, int s)
 {
-    const double n4 = M.rtitnum(1, 4, s);
+    const double n4 = m.rtitnum(1, 4, s);
     double t = 0.0;
-    for (int i = 1; i <= oxidantSteps(s); ++i)
-        t += M.rtitnum(1, i + 3, s) / n4;
+    for (int i = 1; i <= oxidantSteps(m, s); ++i)
+        t += m.rtitnum(1, i + 3, s) / n4;
     return t;
 }
 
-double titrationXmax(int s)
+double titrationXmax(const Module1& m, int s)
 {
-    if (!electronCount(M.rtitnum(1, 1, s)) || !electronCount(M.rtitnum(1, 4, s)))
+    if (!electronCount(m.rtitnum(1, 1, s)) || !electronCount(m.rtitnum(1, 4, s)))
         return 0.0;
-    const double veq = equivalenceVolume(s);
-    const double total = M.reductantrole(s) == 1 ? oxidantTotal(s) : reductantTotal(s);
+    const double veq = equivalenceVolume(m, s);
+    const double total = m.reductantrole(s) == 1 ? oxidantTotal(m, s) : reductantTotal(m, s);
     const double x = (total + 1.0) * veq;
     return finite(x) && x > 0.0 ? x : 0.0;
 }
 
-double formalPotential(int row, int s)
+double formalPotential(const Module1& m, int row, int s)
 {
     // E' = E° - Eref - pH 0.06 m / n: the axis uses a round 0.06 V per pH unit.
-    const double e0 = M.rtitnum(0, row, s);
-    const double n = M.rtitnum(1, row, s);
-    const double m = M.rtitnum(2, row, s);
-    return (e0 - double(M.refvolts(s))) - double(M.ph(s)) * (0.06 * m / n);
+    const double e0 = m.rtitnum(0, row, s);
+    const double n = m.rtitnum(1, row, s);
+    const double mh = m.rtitnum(2, row, s);
+    return (e0 - double(m.refvolts(s))) - double(m.ph(s)) * (0.06 * mh / n);
 }
 
-Range titrationRange()
+Range titrationRange(const Module1& m)
 {
     Range r;
     auto take = [&r](double e) {
@@ -438,11 +439,11 @@ Range titrationRange()
         r.hi = std::max(r.hi, std::ceil(10.0 * e + 1.0) / 10.0);
         r.lo = std::min(r.lo, std::floor(10.0 * e - 1.0) / 10.0);
     };
-    for (int s = 1; s <= seriesCount(); ++s) {
-        for (int i = 1; i <= reductantSteps(s); ++i)
-            take(formalPotential(i, s));
-        for (int i = 4; i <= 3 + oxidantSteps(s); ++i)
-            take(formalPotential(i, s));
+    for (int s = 1; s <= seriesCount(m); ++s) {
+        for (int i = 1; i <= reductantSteps(m, s); ++i)
+            take(formalPotential(m, i, s));
+        for (int i = 4; i <= 3 + oxidantSteps(m, s); ++i)
+            take(formalPotential(m, i, s));
     }
     r.hi = std::min(std::ceil(2.0 * r.hi) * 0.5, rangecap);
     r.lo = std::max(std::floor(2.0 * r.lo) * 0.5, -rangecap);
@@ -453,9 +454,9 @@ Range titrationRange()
     return r;
 }
 
-int titrationDensity()
+int titrationDensity(const Module1& m)
 {
-    return 100 * std::clamp(M.resolution, 0, 4) + 200;
+    return 100 * std::clamp(m.resolution, 0, 4) + 200;
 }
 
 double reductantElectrons(int s)
@@ -480,7 +481,7 @@ double oxidantElectrons(int s)
     // highest; redoxfrac(4) is the most reduced state. The titrant or analyte
     // starts fully oxidised (state 4 + q), so the state 4 + j has taken up
     // the electrons of rows 4 + j .. 3 + q.
-    const int q = oxidantSteps(s);
+    const int q = oxidantSteps(M, s);
     const double n4 = M.rtitnum(1, 4, s);
     double taken = 0.0;
     double total = 0.0;
@@ -505,19 +506,19 @@ double titrationVolume(float E, int s, double veq)
 
 // ---------------------------------------------------------------- Pourbaix
 
-int pourbaixSpecies(float pH, float E, int s)
+int pourbaixSpecies(const Module1& m, float pH, float E, int s)
 {
     // Single precision throughout, as the grid counters are.
-    const int n = std::clamp(M.nsteps(s), 0, 7);
+    const int n = std::clamp(m.nsteps(s), 0, 7);
     const float slope = float(nernstslope);
     // A diagram asks for every cell of its grid: the series' rows are
     // reached by their steps through the tables, found once per call rather
     // than by a checked look-up of every number.
-    const QString* names = &M.speciesnames(0, s);
-    const std::ptrdiff_t namestep = &M.speciesnames(1, s) - names;
-    const float* e0s = &M.pourbaixnum(0, 0, s);
-    const std::ptrdiff_t rowstep = &M.pourbaixnum(0, 1, s) - e0s;
-    const std::ptrdiff_t column = &M.pourbaixnum(1, 0, s) - e0s;
+    const QString* names = &m.speciesnames(0, s);
+    const std::ptrdiff_t namestep = &m.speciesnames(1, s) - names;
+    const float* e0s = &m.pourbaixnum(0, 0, s);
+    const std::ptrdiff_t rowstep = &m.pourbaixnum(0, 1, s) - e0s;
+    const std::ptrdiff_t column = &m.pourbaixnum(1, 0, s) - e0s;
     float best = 0.0f;
     int species = 0;
     for (int k = 0; k <= n; ++k) {
@@ -557,21 +558,21 @@ QString pourbaixXTitle(const QString& masterion)
 
 // ---------------------------------------------------------------- Frost
 
-FrostSeries frostSeries(int s)
+FrostSeries frostSeries(const Module1& m, int s)
 {
     FrostSeries f;
-    const int n = std::clamp(M.nsteps(s), 0, 7);
+    const int n = std::clamp(m.nsteps(s), 0, 7);
     f.count = n + 1;
-    const double pH = M.ph(s);
+    const double pH = m.ph(s);
     for (int k = 1; k <= n; ++k) {
-        const double e0 = M.redoxnum(0, k, s);
-        const double ne = M.redoxnum(1, k, s);
-        const double m = M.redoxnum(2, k, s);
+        const double e0 = m.redoxnum(0, k, s);
+        const double ne = m.redoxnum(1, k, s);
+        const double mh = m.redoxnum(2, k, s);
         f.C[k] = f.C[k - 1] + ne;
         // nE(k) = nE(k-1) + n E° - 0.05916 m pH (volts)
-        f.N[k] = f.N[k - 1] + ne * e0 - nernstslope * m * pH;
+        f.N[k] = f.N[k - 1] + ne * e0 - nernstslope * mh * pH;
     }
-    const int e = M.elementspecies(s);
+    const int e = m.elementspecies(s);
     f.element = (e >= 0 && e <= n) ? e : 0;
     return f;
 }

@@ -4,9 +4,11 @@
 
 #include <array>
 
+struct Module1;
+
 // Per-point chemistry of the redox plots (types 31-40 but 36), shared by the
-// renderer and its tests. Each function reads the series tables of M; the
-// ones that evaluate fractions leave M.redoxfrac as their last call left it.
+// renderer and its tests. Each function reads the series tables of the model
+// it is given and writes nothing.
 
 namespace redox {
 
@@ -45,7 +47,7 @@ struct Chain {
 };
 
 // The chain redoxfractions(E, s) evaluates (above a solid lowest state).
-Chain speciesChain(int s);
+Chain speciesChain(const Module1& m, int s);
 
 // Fractions f[0..last] from the log terms t[0..last], the same numbers as
 // the fraction routines give. A state more than `negligible` decades below
@@ -65,7 +67,7 @@ void chainFractions(const double* t, int last, double* f, double negligible);
 // moves the volume by less than its last bit.
 class TitrationSeries {
 public:
-    explicit TitrationSeries(int s);
+    TitrationSeries(const Module1& m, int s);
     void fractions(float E, double* f) const;
     double volume(float E, double veq, double* f) const;
     // Whether the volume only grows as E rises: the mean electron count of
@@ -99,61 +101,62 @@ struct Range {
     double lo = 0.0;
     double hi = 0.0;
 };
-Range speciesRange();
+Range speciesRange(const Module1& m);
 
 // Grid points per volt of the species plots: 100 x resolution + 100.
-int speciesDensity();
+int speciesDensity(const Module1& m);
 
 // Half reactions of a species series that the fraction routine can use (0-7).
-int speciesSteps(int s);
+int speciesSteps(const Module1& m, int s);
 
 // Whether series s starts with a solid that a log plot draws at unit
 // activity, and the potential where the first dissolved species reaches the
 // total concentration C:
 // Eb = E°1 + (0.05916 / n1) (log C - m1 pH); false when n1 is 0 (no boundary).
-bool solidBoundary(int s, double& eb);
+bool solidBoundary(const Module1& m, int s, double& eb);
 
 // log10 of the first dissolved species in equilibrium with the solid below
 // Eb: log c = m1 pH + n1 (E - E°1) / 0.05916.
-double solidLogConc(double E, int s);
+double solidLogConc(const Module1& m, double E, int s);
 
 // ---- Redox titrations (33, 34, 40) ----
 
 // Reductant rows in use (0-3) and oxidant rows in use (0-3) of series s.
-int reductantSteps(int s);
-int oxidantSteps(int s);
+int reductantSteps(const Module1& m, int s);
+int oxidantSteps(const Module1& m, int s);
 
 // Electron counts of row 1 (reductant) and row 4 (oxidant) are the units of
 // the balance; a series with either zero (or not finite) draws no curve.
-bool titrationUsable(int s);
+bool titrationUsable(const Module1& m, int s);
 
 // Equivalence volume of the first step: 1 in fraction mode; in mL
 // V_eq = V0 n1 C_red / (C_ox n4) with the reductant in the flask,
 // V_eq = V0 n4 C_ox / (C_red n1) with the reductant in the buret;
 // 0 when a concentration is not positive.
-double equivalenceVolume(int s);
+double equivalenceVolume(const Module1& m, int s);
 
 // Electrons of all reductant rows in units of n1, and of all oxidant rows in
 // units of n4 (R_tot and O_tot).
-double reductantTotal(int s);
-double oxidantTotal(int s);
+double reductantTotal(const Module1& m, int s);
+double oxidantTotal(const Module1& m, int s);
 
 // Horizontal end of the axis for series s: one first-step equivalence beyond
 // the analyte's last, (R_tot + 1) V_eq or (O_tot + 1) V_eq; 0 when the series
 // draws nothing or the value is not finite.
-double titrationXmax(int s);
+double titrationXmax(const Module1& m, int s);
 
 // Formal potential of row r against the reference electrode:
 // E' = E°r - Eref - pH 0.06 mr / nr (volts).
-double formalPotential(int row, int s);
+double formalPotential(const Module1& m, int row, int s);
 
 // Vertical axis over series 1..seriescount in half volts (-1.5..1.5 V when
 // no row is in use).
-Range titrationRange();
+Range titrationRange(const Module1& m);
 
 // Steps per volt of the titration curves: 100 x resolution + 200.
-int titrationDensity();
+int titrationDensity(const Module1& m);
 
+#ifndef VEMRA_READ_ONLY_MODEL
 // Electrons the reductant has given off per molecule, in units of n1, from
 // the fractions in M.redoxfrac(0..3): the state i has given the electrons of
 // rows firstsolid+1 .. firstsolid+i.
@@ -169,6 +172,7 @@ double oxidantElectrons(int s);
 // titrationfractions(E, s), then x = V_eq R / O (reductant in the flask) or
 // V_eq O / R (reductant in the buret). Not finite when undefined.
 double titrationVolume(float E, int s, double veq);
+#endif
 
 // ---- Pourbaix diagram (39) ----
 
@@ -176,7 +180,7 @@ double titrationVolume(float E, int s, double veq);
 // species k scores L = c (E° - E) / 0.05916 - b pH, log10 of [species k] /
 // [element] at unit activities; the element scores 0, ties go to the later.
 // Rows without a species name take no part.
-int pourbaixSpecies(float pH, float E, int s);
+int pourbaixSpecies(const Module1& m, float pH, float E, int s);
 
 // The water lines: hydrogen E = -0.05916 pH, oxygen E = 1.229 - 0.05916 pH.
 double waterLine(double pH, bool oxygen);
@@ -197,6 +201,6 @@ struct FrostSeries {
 // Cumulative electrons C(k) = n1 + ... + nk and volt-equivalents
 // N(k) = N(k-1) + nk E°k - 0.05916 mk pH of series s. The reference species
 // is elementspecies(s) when that species is in use, else species 0.
-FrostSeries frostSeries(int s);
+FrostSeries frostSeries(const Module1& m, int s);
 
 } // namespace redox

@@ -5,7 +5,9 @@
 #include <array>
 #include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 // The shared tables are addressed with inclusive bounds from 0, as the
@@ -74,7 +76,19 @@ public:
     const char* name() const { return m_name; }
     void fill(const T& v) { std::fill(m_data.begin(), m_data.end(), v); }
 
-    bool operator==(const Table& o) const { return m_upper == o.m_upper && m_data == o.m_data; }
+    // The same bounds and the same elements; numbers the same to the bit (a NaN
+    // equals a NaN of the same bits, -0 differs from 0), so a copy compares
+    // equal to what it was copied from and any write of another value shows.
+    bool operator==(const Table& o) const
+    {
+        if (m_upper != o.m_upper)
+            return false;
+        if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+            return m_data.empty()
+                || std::memcmp(m_data.data(), o.m_data.data(), m_data.size() * sizeof(T)) == 0;
+        else
+            return m_data == o.m_data;
+    }
 
 private:
     std::size_t offset(const std::array<long long, Rank>& idx) const

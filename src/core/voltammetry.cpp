@@ -417,19 +417,24 @@ namespace {
 
 } // namespace
 
-std::shared_ptr<const Run> series(int s)
+std::shared_ptr<const Run> series(const Module1& m, int s)
 {
     s = std::clamp(s, 1, maxseries);
     std::array<QString, 17> texts;
     for (int i = 1; i <= 16; ++i)
-        texts[size_t(i)] = M.cvparams(i, s);
+        texts[size_t(i)] = m.cvparams(i, s);
     CacheEntry& e = cache[size_t(s)];
-    if (!e.run || e.resolution != M.resolution || e.texts != texts) {
+    if (!e.run || e.resolution != m.resolution || e.texts != texts) {
         e.texts = texts;
-        e.resolution = M.resolution;
-        e.run = simulate(readparams(texts, M.resolution));
+        e.resolution = m.resolution;
+        e.run = simulate(readparams(texts, m.resolution));
     }
     return e.run;
+}
+
+std::shared_ptr<const Run> series(int s)
+{
+    return series(M, s);
 }
 
 } // namespace voltammetry

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+struct Module1;
+
 // The cyclic-voltammetry simulation: a planar electrode in a still solution,
 // the chain O -n1 e-> I -n2 e-> R with Butler-Volmer kinetics (transfer
 // coefficient 0.5) and a first-order decay of the species made at the
@@ -121,8 +123,11 @@ std::shared_ptr<const Run> simulate(const Params& p);
 // The run of series s (1..20) for its stored texts and the current plotting
 // resolution. A series is simulated again only when its texts or the
 // resolution changed since its last run, so a repaint or a slider move costs
-// drawing only.
-std::shared_ptr<const Run> series(int s);
+// drawing only. The cache holds runs, never anything of the model.
+std::shared_ptr<const Run> series(const Module1& m, int s);
+#ifndef VEMRA_READ_ONLY_MODEL
+std::shared_ptr<const Run> series(int s); // of the shared model
+#endif
 
 } // namespace voltammetry
 

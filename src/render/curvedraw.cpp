@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "core/module1.h"
 #include "render/chords.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <algorithm>
@@ -16,44 +17,27 @@ void setfontsize(Surface& g, double pixels)
     g.setTextSize(std::max(1.0, pixels));
 }
 
-void curvepen(Surface& g)
+void curvepen(Surface& g, const Plot& p)
 {
-    g.setPenSize(double(M.penwidth) * double(M.scale));
+    g.setPenSize(double(p.m.penwidth) * double(p.scale));
 }
 
-void bufferpen(Surface& g)
+void bufferpen(Surface& g, const Plot& p)
 {
-    if (M.penwidth >= 2)
-        g.setPenSize(double(M.penwidth - 1) * double(M.scale));
+    if (p.m.penwidth >= 2)
+        g.setPenSize(double(p.m.penwidth - 1) * double(p.scale));
     else
-        curvepen(g);
+        curvepen(g, p);
 }
 
-void beginplot(Surface& g, const char* routine)
+Gamma beginplot(Surface& g, Plot& p, const char* routine)
 {
     trace(QStringLiteral("Module1.") + QLatin1String(routine));
-    curvepen(g);
-    setfontsize(g, M.fontsize);
-    M.ymax = 0.0f;
-    M.xmin = 0.0f;
-    davies(drawnseries());
-}
-
-RendererScope::RendererScope()
-    : m_width(M.plotwidth)
-    , m_height(M.plotheight)
-    , m_xoffset(M.xoffset)
-    , m_yoffset(M.yoffset)
-{
-}
-
-RendererScope::~RendererScope()
-{
-    M.plotwidth = m_width;
-    M.plotheight = m_height;
-    M.xoffset = m_xoffset;
-    M.yoffset = m_yoffset;
-    M.margin = 3;
+    curvepen(g, p);
+    setfontsize(g, p.fontsize);
+    p.ymax = 0.0f;
+    p.xmin = 0.0f;
+    return daviesgamma(p.m, drawnseries(p.m));
 }
 
 bool titrationstepshows(const TitrationStep& st, double xmax)

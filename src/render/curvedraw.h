@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/activity.h"
+
 #include <QColor>
 
 #include <vector>
 
 class Surface;
+struct Plot;
 
 // Drawing pieces shared by the renderers of types 1-28.
 
@@ -19,32 +22,16 @@ inline QColor nearblack()
 void setfontsize(Surface& g, double pixels);
 
 // The pen of the curves: penwidth * scale.
-void curvepen(Surface& g);
+void curvepen(Surface& g, const Plot& p);
 
 // The thinner pen of the buffer-capacity curve: (penwidth - 1) * scale from
 // a penwidth of 2 up, else penwidth * scale.
-void bufferpen(Surface& g);
+void bufferpen(Surface& g, const Plot& p);
 
 // What every renderer of types 1-28 does first: its trace line, the curve
-// pen and plot font, xmin and ymax at 0, and the activity coefficients of
-// the last series.
-void beginplot(Surface& g, const char* routine);
-
-// Puts margin back to 3 and the plot geometry back to what it was at entry
-// when a renderer leaves, by any path.
-class RendererScope {
-public:
-    RendererScope();
-    ~RendererScope();
-    RendererScope(const RendererScope&) = delete;
-    RendererScope& operator=(const RendererScope&) = delete;
-
-private:
-    int m_width;
-    int m_height;
-    float m_xoffset;
-    float m_yoffset;
-};
+// pen and plot font, xmin and ymax at 0. Gives the activity coefficients of
+// the last series, which the Solve types share among all their series.
+Gamma beginplot(Surface& g, Plot& p, const char* routine);
 
 // One step of a titration curve from (xp, yp) to (x, y), with up to two
 // curves sharing the x values (pTitrant and log[A] of the precipitation).

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "render/geometry.h"
+
 #include <QRectF>
 
 #include <optional>
+
+class Surface;
+struct PlotInput;
 
 // Where a Definitions picture (w x h pixels) goes on a surface of W x H
 // device units: on screen across the width, scrolled by a value 0..100 of
@@ -19,5 +24,12 @@ std::optional<QRectF> screenplace(int W, int H, int w, int h, int value);
 // the picture is taller for its width than the page, each dimension less 20,
 // at 10, 10. Nothing for an empty picture or page.
 std::optional<QRectF> printplace(int W, int H, int w, int h);
+
+// The page of code (41-54; nothing for the codes between 55 and 59) on a
+// surface of the layout's size: its picture, which in.picture loads by file
+// name ("LogConcPNG"), across the screen scrolled to in.scroll, or fitted
+// into a printed page (in.printed), the Kf table (54) then in its two halves
+// on two pages. A picture that cannot be loaded is named on the page.
+void drawpage(Surface& g, int code, const PlotLayout& layout, const PlotInput& in);
 
 } // namespace definitions

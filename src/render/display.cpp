@@ -4,7 +4,6 @@
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
 #include "render/speciescurves.h"
-#include "render/stackedseries.h"
 
 #include "core/activity.h"
 #include "core/fractions.h"
@@ -14,12 +13,12 @@
 #include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 // The acid-base plots, types 1-10: species fractions and log concentrations
@@ -30,9 +29,9 @@ namespace {
 
 constexpr int maxspecies = 6; // alpha(0..6)
 
-int speciescount(int s)
+int speciescount(const Plot& p, int s)
 {
-    return std::clamp(M.nsteps(s), 0, maxspecies);
+    return std::clamp(p.m.nsteps(s), 0, maxspecies);
 }
 
 // Segments of each species of one series in plot fractions (u across,
@@ -42,103 +41,74 @@ using SpeciesSegments = std::array<std::vector<Segment>, maxspecies + 1>;
 // The log-concentration curves of series s, pH 0 to xmax, on a log C axis
 // ymax deep, cut where they leave through the bottom; nothing cuts them at
 // the top (an acid above 1 mol/L runs above the frame).
-void logconcsegments(const StepPowers& powers, int s, int n, SpeciesSegments& out)
+void logconcsegments(
+    const Plot& p, const Gamma& gamma, const StepPowers& powers, int s, int n, SpeciesSegments& out)
 {
-    const int species = speciescount(s);
-    const SeriesDissociation acid(s);
+    const int species = speciescount(p, s);
+    const SeriesDissociation acid(p.m, s, gamma);
+    p.notice(s, acid.notice());
     logconcsegments(
-        powers, n, M.xmax, M.ymax, M.conc(s), species + 1, species + 1,
+        powers, n, p.xmax, p.ymax, p.m.conc(s), species + 1, species + 1,
         [&](double h, double* f) {
             acid.at(float(h));
             for (int i = 0; i <= species; ++i)
-                f[i] = M.alpha(i);
+                f[i] = acid.alpha(i);
         },
         out.data());
 }
 
 // ---------------------------------------------------------- buffer curve
 
-float largestconc()
+float largestconc(const Plot& p)
 {
-    float c = M.conc(1);
-    for (int s = 1; s <= drawnseries(); ++s)
-        c = std::max(c, M.conc(s));
+    float c = p.m.conc(1);
+    for (int s = 1; s <= drawnseries(p.m); ++s)
+        c = std::max(c, p.m.conc(s));
     return c;
 }
 
 // The buffer capacity of every series against pH 0-14 on a right-hand axis
 // from 0 to the largest concentration; u = (pH - lo) / span across.
-void buffercurve(Surface& g, int n, double lo, double span)
+void buffercurve(Surface& g, const Plot& p, int n, double lo, double span)
 {
-    const float c = largestconc();
+    const float c = largestconc(p);
     g.setColor(nearblack());
     Lines lines;
-    for (int s = 1; s <= drawnseries(); ++s) {
-        davies(s);
+    for (int s = 1; s <= drawnseries(p.m); ++s) {
+        const Gamma gamma = daviesgamma(p.m, s);
         double xprev = 0.0;
-        double bprev = buffercapacity(1.0, s);
-        for (int k = 1; k <= laststep(M.xmax, n); ++k) {
+        double bprev = buffercapacity(p.m, gamma, 1.0, s);
+        for (int k = 1; k <= laststep(p.xmax, n); ++k) {
             const double x = double(k) / n;
-            const double b = buffercapacity(tenpower(k, n), s);
+            const double b = buffercapacity(p.m, gamma, tenpower(k, n), s);
             // Where beta reaches the top of the axis the curve is left out.
             if (c > b && c > bprev)
                 lines.push_back(
-                    { xscreen(float((xprev - lo) / span)), yscreen(float(1.0 - bprev / c)),
-                        xscreen(float((x - lo) / span)), yscreen(float(1.0 - b / c)) });
+                    { p.xscreen(float((xprev - lo) / span)), p.yscreen(float(1.0 - bprev / c)),
+                        p.xscreen(float((x - lo) / span)), p.yscreen(float(1.0 - b / c)) });
             xprev = x;
             bprev = b;
         }
     }
-    bufferpen(g);
+    bufferpen(g, p);
     drawlines(g, lines);
-    curvepen(g);
-    axes4(g, QStringLiteral("Buffer capacity"), numtext::str(c), 1.0f);
-}
-
-// --------------------------------------------------------- species plots
-
-void distributionplot(Surface& g, int n)
-{
-    M.xmax = 14.0f;
-    M.xmin = M.scaletoggle >= 1 ? -1.0f : 0.0f;
-    const double lo = M.xmin;
-    const double span = double(M.xmax) - lo;
-
-    const StepPowers powers(n, firststep(lo, n), laststep(M.xmax, n));
-    std::vector<QColor> colours;
-    for (int s = 1; s <= drawnseries(); ++s) {
-        // Solve pH treats all series as one solution: the coefficients of
-        // the last series, computed at entry, serve every series.
-        if (M.plottype != plottypes::SolvePhDistribution)
-            davies(s);
-        const int species = speciescount(s);
-        colours.clear();
-        for (int i = 0; i <= species; ++i)
-            colours.push_back(palettecolor(i));
-        const SeriesDissociation acid(s);
-        fractioncurves(g, powers, n, lo, M.xmax, colours, [&](double h, double* f) {
-            acid.at(float(h));
-            for (int i = 0; i <= species; ++i)
-                f[i] = M.alpha(i);
-        });
-    }
-    axes(g, QStringLiteral("pH"), alphaletter(g), M.xmin, M.xmax, 0.0f, 0.0f, QString());
-    if (M.plotbuffer == 1)
-        buffercurve(g, n, lo, span);
+    curvepen(g, p);
+    axes4(g, p, QStringLiteral("Buffer capacity"), numtext::str(c), 1.0f);
 }
 
 // The water lines of series s on the log C axis: log[H+] = -pH and
-// log[OH-] = pH - pKw, pKw with the coefficients in gamma. Overlaid series
+// log[OH-] = pH - pKw, pKw with the coefficients gamma. Overlaid series
 // with the same pKw share their lines: drawn once, not once per series.
-void waterlines(Surface& g, int s, std::vector<double>& drawn)
+void waterlines(Surface& g, const Plot& p, const Gamma& gamma, int s, std::vector<double>& drawn)
 {
-    const double xmax = M.xmax;
-    const double ymax = M.ymax;
+    const double xmax = p.xmax;
+    const double ymax = p.ymax;
     auto line = [&](double u1, double d1, double u2, double d2) {
-        g.drawLine(xscreen(float(u1)), yscreen(float(d1)), xscreen(float(u2)), yscreen(float(d2)));
+        g.drawLine(
+            p.xscreen(float(u1)), p.yscreen(float(d1)), p.xscreen(float(u2)), p.yscreen(float(d2)));
     };
-    const double g1 = M.gamma(1);
-    const double pkw = -double(safelog10(M.kw(s) / g1 / g1));
+    const double g1 = gamma[1];
+    const double pkw = -double(safelog10(p.m.kw(s) / g1 / g1));
     if (std::find(drawn.begin(), drawn.end(), pkw) != drawn.end())
         return;
     drawn.push_back(pkw);
@@ -156,53 +126,28 @@ void waterlines(Surface& g, int s, std::vector<double>& drawn)
     }
 }
 
-void logconcplot(Surface& g, int n)
-{
-    M.xmax = 14.0f;
-    M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
-    const bool water = M.plottype == plottypes::SolvePhLogConc
-        || M.plottype == plottypes::SolveAlphaLogConc || M.plotkw == 1;
-
-    const StepPowers powers(n, 0, laststep(M.xmax, n));
-    SpeciesSegments segments;
-    std::vector<double> waterdrawn;
-    for (int s = 1; s <= drawnseries(); ++s) {
-        if (M.plottype != plottypes::SolvePhLogConc)
-            davies(s);
-        logconcsegments(powers, s, n, segments);
-        for (int i = 0; i <= speciescount(s); ++i) {
-            drawsegments(g, segments[i], palettecolor(i));
-        }
-        if (water)
-            waterlines(g, s, waterdrawn);
-    }
-    axes(g, QStringLiteral("pH"), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f, M.ymax, QString());
-    if (M.plotbuffer == 1)
-        buffercurve(g, n, 0.0, M.xmax);
-}
-
 // ------------------------------------------------------------ titrations
 
 // Equivalents (or mL) up to one beyond the last equivalence point of any
 // series. In mL a series without both concentrations has no volume and is
 // left out; when none has one the axis keeps the equivalents.
-float titrationxmax()
+float titrationxmax(const Plot& p)
 {
     double equivalents = 0.0;
     double millilitres = 0.0;
-    for (int s = 1; s <= drawnseries(); ++s) {
-        const double E = acidbaserange(s);
+    for (int s = 1; s <= drawnseries(p.m); ++s) {
+        const double E = acidbaserange(p.m, s);
         equivalents = std::max(equivalents, E);
-        const double C = M.conc(s);
-        const double Ct = M.titrantconc(s);
+        const double C = p.m.conc(s);
+        const double Ct = p.m.titrantconc(s);
         if (C > 0.0 && Ct > 0.0) {
-            const double v = double(M.volume0(s)) * C * E / Ct;
+            const double v = double(p.m.volume0(s)) * C * E / Ct;
             if (std::isfinite(v))
                 millilitres = std::max(millilitres, v);
         }
     }
     const float fallback = titrationrange(equivalents, 2.0f);
-    return M.xinml == 1 ? titrationrange(millilitres, fallback) : fallback;
+    return p.m.xinml == 1 ? titrationrange(millilitres, fallback) : fallback;
 }
 
 // Cuts one titration step to 0..xmax along its own slope. A step that jumps
@@ -226,113 +171,179 @@ void cutacidstep(double& xp, double& php, double& x, double& ph, double xmax)
     }
 }
 
-void titrationlabel(Surface& g, int s, int count)
+void titrationlabel(Surface& g, const Plot& p, int s, int count)
 {
     const QString text
-        = numtext::format(M.conc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+        = numtext::format(p.m.conc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
     const double H = g.textHeight();
-    const double x = xscreen(1.0f) - g.textWidth(text);
-    const double y = M.titrantkind(s) == 1 ? yscreen(1.0f) - H * (count - s + 0.6)
-                                           : yscreen(0.0f) + H * (count - s + 1.1);
+    const double x = p.xscreen(1.0f) - g.textWidth(text);
+    const double y = p.m.titrantkind(s) == 1 ? p.yscreen(1.0f) - H * (count - s + 0.6)
+                                             : p.yscreen(0.0f) + H * (count - s + 1.1);
     g.drawText(text, x, y);
 }
 
 // The left panel of type 10: the log-concentration diagram on its side, pH
-// up the shared axis, log C from 0 at the left to -ymax at the right.
-void sidepanel(Surface& g, int n)
+// up the shared axis, log C from 0 at the left to -ymax at the right. whole
+// is the layout of the whole surface.
+void sidepanel(Surface& g, const Plot& titration, const PlotLayout& whole, int n)
 {
-    M.xoffset = -0.75f * M.unit;
-    M.yoffset = 0.75f * M.unit;
-    M.plotwidth = M.savedheight;
-    M.plotheight = numtext::truncint(M.savedwidth * 0.5);
-    g.setPenSize(double(M.penwidth) * double(M.scale) + 0.5);
-    M.xmax = 14.0f;
-    M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
+    Plot p = titration;
+    p.xoffset = -0.75f * whole.unit;
+    p.yoffset = 0.75f * whole.unit;
+    p.plotwidth = whole.plotheight;
+    p.plotheight = numtext::truncint(whole.plotwidth * 0.5);
+    g.setPenSize(double(p.m.penwidth) * double(p.scale) + 0.5);
+    p.xmax = 14.0f;
+    p.ymax = p.m.scaletoggle >= 1 ? 5.0f : 9.0f;
 
     // (u, d) -> (yscreen(d), xscreen(1 - u)): depth across, pH upward.
     auto line = [&](double u1, double d1, double u2, double d2) {
-        g.drawLine(yscreen(float(d1)), xscreen(float(1.0 - u1)), yscreen(float(d2)),
-            xscreen(float(1.0 - u2)));
+        g.drawLine(p.yscreen(float(d1)), p.xscreen(float(1.0 - u1)), p.yscreen(float(d2)),
+            p.xscreen(float(1.0 - u2)));
     };
-    const StepPowers powers(n, 0, laststep(M.xmax, n));
+    const StepPowers powers(n, 0, laststep(p.xmax, n));
     SpeciesSegments segments;
-    for (int s = 1; s <= drawnseries(); ++s) {
-        davies(s);
-        logconcsegments(powers, s, n, segments);
-        for (int i = 0; i <= speciescount(s); ++i) {
-            drawsegments(g, segments[i], palettecolor(i), true);
+    for (int s = 1; s <= drawnseries(p.m); ++s) {
+        logconcsegments(p, daviesgamma(p.m, s), powers, s, n, segments);
+        for (int i = 0; i <= speciescount(p, s); ++i) {
+            drawsegments(g, p, segments[i], p.colour(i), true);
         }
     }
-    curvepen(g);
+    curvepen(g, p);
     g.setColor(nearblack());
-    if (M.plotkw == 1) {
+    if (p.m.plotkw == 1) {
         // Water at pKw 14: log[H+] = -pH and log[OH-] = pH - 14.
-        const double ymax = M.ymax;
+        const double ymax = p.ymax;
         line(0.0, 0.0, ymax / 14.0, 1.0);
         line((14.0 - ymax) / 14.0, 1.0, 1.0, 0.0);
     }
-    M.plotwidth = numtext::truncint(M.savedwidth * 0.5);
-    M.plotheight = M.savedheight;
-    M.xoffset = 0.0f;
-    M.yoffset = 0.0f;
-    axes(g, QStringLiteral("Log C"), QStringLiteral("pH"), 0.0f, M.ymax, 0.0f, M.xmax, QString());
-    M.plotwidth = M.savedwidth;
-    M.plotheight = M.savedheight;
+    p.plotwidth = numtext::truncint(whole.plotwidth * 0.5);
+    p.plotheight = whole.plotheight;
+    p.xoffset = 0.0f;
+    p.yoffset = 0.0f;
+    axes(
+        g, p, QStringLiteral("Log C"), QStringLiteral("pH"), 0.0f, p.ymax, 0.0f, p.xmax, QString());
 }
 
-void titrationplot(Surface& g, int n)
+} // namespace
+
+namespace renderers {
+
+void aciddistribution(Surface& g, Plot& p)
 {
-    const int type = M.plottype;
-    M.xmin = 0.0f;
-    M.ymin = 0.0f;
-    if (type == plottypes::TitrateDistributionAcid)
-        M.margin = 4;
-    if (type == plottypes::TitrateLogConcAcid) {
-        M.plotwidth = numtext::truncint(M.plotwidth * 0.5);
-        M.xoffset = float(M.plotwidth);
-        M.plotheight = M.savedheight;
+    const Gamma entry = beginplot(g, p, "display");
+    const int n = pointsperunit(p.m, 4);
+    p.xmax = 14.0f;
+    p.xmin = p.m.scaletoggle >= 1 ? -1.0f : 0.0f;
+    const double lo = p.xmin;
+    const double span = double(p.xmax) - lo;
+
+    const StepPowers powers(n, firststep(lo, n), laststep(p.xmax, n));
+    std::vector<QColor> colours;
+    for (int s = 1; s <= drawnseries(p.m); ++s) {
+        // Solve pH treats all series as one solution: the coefficients of
+        // the last series, computed at entry, serve every series.
+        const Gamma gamma
+            = p.m.plottype == plottypes::SolvePhDistribution ? entry : daviesgamma(p.m, s);
+        const int species = speciescount(p, s);
+        colours.clear();
+        for (int i = 0; i <= species; ++i)
+            colours.push_back(p.colour(i));
+        const SeriesDissociation acid(p.m, s, gamma);
+        p.notice(s, acid.notice());
+        fractioncurves(g, p, powers, n, lo, p.xmax, colours, [&](double h, double* f) {
+            acid.at(float(h));
+            for (int i = 0; i <= species; ++i)
+                f[i] = acid.alpha(i);
+        });
     }
-    std::optional<StackedSeries> stacked;
-    if (type == plottypes::StackedTitrationPh)
-        stacked.emplace();
+    axes(g, p, QStringLiteral("pH"), alphaletter(g, p), p.xmin, p.xmax, 0.0f, 0.0f, QString());
+    if (p.m.plotbuffer == 1)
+        buffercurve(g, p, n, lo, span);
+}
 
-    const int count = drawnseries();
-    const bool inml = M.xinml == 1;
-    M.xmax = titrationxmax();
-    M.ymax = 14.0f;
-    const double xmax = M.xmax;
-    const double ymax = M.ymax;
-    begintitration(g);
+void acidlogconc(Surface& g, Plot& p)
+{
+    const Gamma entry = beginplot(g, p, "display");
+    const int n = pointsperunit(p.m, 4);
+    p.xmax = 14.0f;
+    p.ymax = p.m.scaletoggle >= 1 ? 5.0f : 9.0f;
+    const bool water = p.m.plottype == plottypes::SolvePhLogConc
+        || p.m.plottype == plottypes::SolveAlphaLogConc || p.m.plotkw == 1;
 
-    const float c = type == plottypes::StackedTitrationPh ? 3.0f : largestconc();
-    const TitrationAxes to { xmax, ymax };
+    const StepPowers powers(n, 0, laststep(p.xmax, n));
+    SpeciesSegments segments;
+    std::vector<double> waterdrawn;
+    for (int s = 1; s <= drawnseries(p.m); ++s) {
+        // Solve pH: the coefficients of the last series for every series.
+        const Gamma gamma = p.m.plottype == plottypes::SolvePhLogConc ? entry : daviesgamma(p.m, s);
+        logconcsegments(p, gamma, powers, s, n, segments);
+        for (int i = 0; i <= speciescount(p, s); ++i) {
+            drawsegments(g, p, segments[i], p.colour(i));
+        }
+        if (water)
+            waterlines(g, p, gamma, s, waterdrawn);
+    }
+    axes(
+        g, p, QStringLiteral("pH"), QStringLiteral("Log C"), 0.0f, p.xmax, 0.0f, p.ymax, QString());
+    if (p.m.plotbuffer == 1)
+        buffercurve(g, p, n, 0.0, p.xmax);
+}
+
+void acidtitration(Surface& g, Plot& p)
+{
+    beginplot(g, p, "display");
+    const int n = pointsperunit(p.m, 4);
+    const PlotLayout whole = p;
+    const int type = p.m.plottype;
+    p.xmin = 0.0f;
+    p.ymin = 0.0f;
+    if (type == plottypes::TitrateLogConcAcid) {
+        // The titration in the right half, the log-concentration diagram
+        // turned on its side in the left.
+        p.plotwidth = numtext::truncint(p.plotwidth * 0.5);
+        p.xoffset = float(p.plotwidth);
+        p.plotheight = whole.plotheight;
+    }
+
+    const int count = drawnseries(p.m);
+    const bool inml = p.m.xinml == 1;
+    p.xmax = titrationxmax(p);
+    p.ymax = 14.0f;
+    const double xmax = p.xmax;
+    const double ymax = p.ymax;
+    begintitration(g, p);
+
+    const float c = type == plottypes::StackedTitrationPh ? 3.0f : largestconc(p);
+    const TitrationAxes to { p, xmax, ymax };
 
     // Carried from step to step and from one series into the next.
     std::array<double, maxspecies + 1> prevalpha {}, alpha {};
     const StepPowers powers(n, 0, laststep(ymax, n));
-    TitrationCurves curves;
+    TitrationCurves curves(p);
     Lines colouredbuffer, blackbuffer;
 
     for (int s = 1; s <= count; ++s) {
-        const double C = M.conc(s);
-        const double Ct = M.titrantconc(s);
+        const double C = p.m.conc(s);
+        const double Ct = p.m.titrantconc(s);
         if (!(C > 0.0) || !(Ct > 0.0))
             continue;
-        davies(s);
-        const QColor colour = seriescolour(s, count);
+        const Gamma gamma = daviesgamma(p.m, s);
+        const QColor colour = seriescolour(p, s, count);
         g.setColor(colour);
         if (type == plottypes::StackedTitrationPh)
-            titrationlabel(g, s, count);
+            titrationlabel(g, p, s, count);
 
-        if (likewithlike(s)) {
-            const LinePH ph = likewithlikeph(s, xmax, inml);
+        if (likewithlike(p.m, s)) {
+            const LinePH ph = likewithlikeph(p.m, s, xmax, inml);
             g.drawLine(to.x(0.0), to.p(ph.start), to.x(xmax), to.p(ph.end));
             continue;
         }
 
-        const double V0 = M.volume0(s);
-        const int nspecies = speciescount(s);
-        const SeriesDissociation acid(s);
+        const double V0 = p.m.volume0(s);
+        const int nspecies = speciescount(p, s);
+        const SeriesDissociation acid(p.m, s, gamma);
+        p.notice(s, acid.notice());
         // Type 4 draws its curve in the series colour only until its first
         // species lines; near-black from then on.
         curves.begin(nspecies + 1);
@@ -342,11 +353,11 @@ void titrationplot(Surface& g, int n)
         double php = 0.0;
         for (int k = 0; k <= laststep(ymax, n); ++k) {
             double ph = double(k) / n;
-            double x = fractiontitrated(powers(k), s, acid);
+            double x = fractiontitrated(p.m, powers(k), s, acid);
             if (inml)
                 x = V0 * x * C / Ct;
             for (int i = 0; i <= nspecies; ++i)
-                alpha[i] = M.alpha(i);
+                alpha[i] = acid.alpha(i);
             const bool handled = (xp > 0.0 && xp < xmax) || (x > 0.0 && x < xmax);
             if (handled) {
                 if (x != xp) {
@@ -355,11 +366,11 @@ void titrationplot(Surface& g, int n)
                 }
                 if (type == plottypes::TitrateDistributionAcid)
                     curves.species(to.x(xp), to.x(x), prevalpha.data(), alpha.data());
-                if (M.plotbuffer == 1) {
-                    const double bp
-                        = buffercapacity(std::pow(10.0, -php), s, inml ? dilution(V0, xp) : 1.0);
-                    const double b
-                        = buffercapacity(std::pow(10.0, -ph), s, inml ? dilution(V0, x) : 1.0);
+                if (p.m.plotbuffer == 1) {
+                    const double bp = buffercapacity(
+                        p.m, gamma, std::pow(10.0, -php), s, inml ? dilution(V0, xp) : 1.0);
+                    const double b = buffercapacity(
+                        p.m, gamma, std::pow(10.0, -ph), s, inml ? dilution(V0, x) : 1.0);
                     if (c > b && c > bp)
                         (curves.coloured() ? colouredbuffer : blackbuffer)
                             .push_back(
@@ -372,60 +383,30 @@ void titrationplot(Surface& g, int n)
         }
 
         curves.draw(g, colour);
-        if (M.plotbuffer == 1) {
-            bufferpen(g);
+        if (p.m.plotbuffer == 1) {
+            bufferpen(g, p);
             g.setColor(colour);
             drawlines(g, colouredbuffer);
             g.setColor(nearblack());
             drawlines(g, blackbuffer);
-            curvepen(g);
+            curvepen(g, p);
         }
     }
 
     g.setColor(nearblack());
-    setfontsize(g, M.fontsize);
-    if (M.plotbuffer == 1) {
+    setfontsize(g, p.fontsize);
+    if (p.m.plotbuffer == 1) {
         if (type == plottypes::TitrateDistributionAcid)
-            axes4(g, QStringLiteral("Buffer capacity"), numtext::str(c), -1.0f);
+            axes4(g, p, QStringLiteral("Buffer capacity"), numtext::str(c), -1.0f);
         else if (type == plottypes::StackedTitrationPh)
-            axes4(g, QStringLiteral("Buffer capacity"), QStringLiteral("3.00"), 1.0f);
+            axes4(g, p, QStringLiteral("Buffer capacity"), QStringLiteral("3.00"), 1.0f);
         else
-            axes4(g, QStringLiteral("Buffer capacity"), numtext::str(c), 1.0f);
+            axes4(g, p, QStringLiteral("Buffer capacity"), numtext::str(c), 1.0f);
     }
-    axes(g, inml ? QStringLiteral("mL") : fractiontitle(g), QStringLiteral("pH"), 0.0f, M.xmax,
-        0.0f, M.ymax, alphaletter(g));
+    axes(g, p, inml ? QStringLiteral("mL") : fractiontitle(g, p), QStringLiteral("pH"), 0.0f,
+        p.xmax, 0.0f, p.ymax, alphaletter(g, p));
     if (type == plottypes::TitrateLogConcAcid)
-        sidepanel(g, n);
+        sidepanel(g, p, whole, n);
 }
 
-} // namespace
-
-void display(Surface& g)
-{
-    RendererScope scope;
-    beginplot(g, "display");
-    M.savedwidth = M.plotwidth;
-    M.savedheight = M.plotheight;
-    const int n = pointsperunit(4);
-
-    switch (M.plottype) {
-    case plottypes::DistributionKa:
-    case plottypes::SolvePhDistribution:
-    case plottypes::SolveAlphaDistribution:
-        distributionplot(g, n);
-        break;
-    case plottypes::LogConcKa:
-    case plottypes::SolvePhLogConc:
-    case plottypes::SolveAlphaLogConc:
-        logconcplot(g, n);
-        break;
-    case plottypes::TitrateAcid:
-    case plottypes::TitrateDistributionAcid:
-    case plottypes::StackedTitrationPh:
-    case plottypes::TitrateLogConcAcid:
-        titrationplot(g, n);
-        break;
-    default:
-        break;
-    }
-}
+} // namespace renderers

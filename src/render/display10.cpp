@@ -4,7 +4,6 @@
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
 #include "render/speciescurves.h"
-#include "render/stackedseries.h"
 
 #include "core/activity.h"
 #include "core/fractions.h"
@@ -14,12 +13,12 @@
 #include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <vector>
 
 // The metal-ligand plots, types 11-19: fractions and log concentrations of
@@ -30,171 +29,182 @@ namespace {
 
 constexpr int maxspecies = 6; // delta(0..6)
 
-int speciescount(int s)
+int speciescount(const Plot& p, int s)
 {
-    return std::clamp(M.nsteps(s), 0, maxspecies);
+    return std::clamp(p.m.nsteps(s), 0, maxspecies);
 }
 
 // The side-reaction (second ligand or buffer) formation function as
 // complexation uses it: a value that is not a positive number counts as
 // no side reaction.
-double sidefactor(int s)
+double sidefactor(const Plot& p, int s)
 {
-    const double side = M.sidefactor(s);
+    const double side = p.m.sidefactor(s);
     return (side > 0.0 && std::isfinite(side)) ? side : 1.0;
 }
 
-// Share of the metal held by the side reaction after the last complexation.
-double sidefraction(int s)
+// Share of the metal held by the side reaction at the point complexes last
+// worked out.
+double sidefraction(const Plot& p, int s, const SeriesComplexation& complexes)
 {
-    return (sidefactor(s) - 1.0) / M.formationsum;
+    return (sidefactor(p, s) - 1.0) / complexes.sum();
 }
 
-void distributionplot(Surface& g, int n)
+void titrationlabel(Surface& g, const Plot& p, int s)
 {
-    M.xmax = plrange(5.0f);
-    M.xmin = M.scaletoggle >= 1 ? -1.0f : 0.0f;
+    const QString text
+        = numtext::format(p.m.ligandconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    g.drawText(text, p.xscreen(1.0f) - g.textWidth(text), p.yscreen(1.0f) - s * g.textHeight());
+}
 
-    const StepPowers powers(n, firststep(M.xmin, n), laststep(M.xmax, n));
+} // namespace
+
+namespace renderers {
+
+void liganddistribution(Surface& g, Plot& p)
+{
+    const Gamma entry = beginplot(g, p, "display10");
+    const int n = pointsperunit(p.m, 8);
+    p.xmax = plrange(p.m, 5.0f);
+    p.xmin = p.m.scaletoggle >= 1 ? -1.0f : 0.0f;
+
+    const StepPowers powers(n, firststep(p.xmin, n), laststep(p.xmax, n));
     std::vector<QColor> colours;
-    for (int s = 1; s <= drawnseries(); ++s) {
+    for (int s = 1; s <= drawnseries(p.m); ++s) {
         // Solve ligand: every series with the coefficients of the last one.
-        if (M.plottype != plottypes::SolveLigandDistribution)
-            davies(s);
-        const int species = speciescount(s);
-        const bool hasside = sidefactor(s) > 1.0;
+        const Gamma gamma
+            = p.m.plottype == plottypes::SolveLigandDistribution ? entry : daviesgamma(p.m, s);
+        const int species = speciescount(p, s);
+        const bool hasside = sidefactor(p, s) > 1.0;
         colours.clear();
         for (int i = 0; i <= species; ++i)
-            colours.push_back(palettecolor(i));
+            colours.push_back(p.colour(i));
         if (hasside)
             colours.push_back(nearblack());
-        const SeriesComplexation complexes(s);
-        fractioncurves(g, powers, n, M.xmin, M.xmax, colours, [&](double L, double* f) {
+        const SeriesComplexation complexes(p.m, s, gamma);
+        p.notice(s, complexes.notice());
+        fractioncurves(g, p, powers, n, p.xmin, p.xmax, colours, [&](double L, double* f) {
             complexes.at(float(L));
             for (int i = 0; i <= species; ++i)
-                f[i] = M.delta(i);
+                f[i] = complexes.delta(i);
             if (hasside)
-                f[species + 1] = sidefraction(s);
+                f[species + 1] = sidefraction(p, s, complexes);
         });
     }
-    axes(g, QStringLiteral("pL"), deltaletter(g), M.xmin, M.xmax, 0.0f, 0.0f, QString());
+    axes(g, p, QStringLiteral("pL"), deltaletter(g, p), p.xmin, p.xmax, 0.0f, 0.0f, QString());
 }
 
-void logconcplot(Surface& g, int n)
+void ligandlogconc(Surface& g, Plot& p)
 {
-    M.xmax = plrange(10.0f);
-    M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
-    const StepPowers powers(n, 0, laststep(M.xmax, n));
+    const Gamma entry = beginplot(g, p, "display10");
+    const int n = pointsperunit(p.m, 8);
+    p.xmax = plrange(p.m, 10.0f);
+    p.ymax = p.m.scaletoggle >= 1 ? 5.0f : 9.0f;
+    const StepPowers powers(n, 0, laststep(p.xmax, n));
     std::array<std::vector<Segment>, maxspecies + 2> segments;
-    for (int s = 1; s <= drawnseries(); ++s) {
-        if (M.plottype != plottypes::SolveLigandLogConc)
-            davies(s);
-        const int species = speciescount(s);
-        const bool hasside = sidefactor(s) > 1.0;
+    for (int s = 1; s <= drawnseries(p.m); ++s) {
+        const Gamma gamma
+            = p.m.plottype == plottypes::SolveLigandLogConc ? entry : daviesgamma(p.m, s);
+        const int species = speciescount(p, s);
+        const bool hasside = sidefactor(p, s) > 1.0;
         // The side curve is drawn only where both ends of a step are inside.
         const int count = species + 1 + (hasside ? 1 : 0);
-        const SeriesComplexation complexes(s);
+        const SeriesComplexation complexes(p.m, s, gamma);
+        p.notice(s, complexes.notice());
         logconcsegments(
-            powers, n, M.xmax, M.ymax, M.metalconc(s), count, species + 1,
+            powers, n, p.xmax, p.ymax, p.m.metalconc(s), count, species + 1,
             [&](double L, double* f) {
                 complexes.at(float(L));
                 for (int i = 0; i <= species; ++i)
-                    f[i] = M.delta(i);
+                    f[i] = complexes.delta(i);
                 if (hasside)
-                    f[species + 1] = sidefraction(s);
+                    f[species + 1] = sidefraction(p, s, complexes);
             },
             segments.data());
         for (int i = 0; i < count; ++i) {
-            drawsegments(g, segments[i], i <= species ? palettecolor(i) : nearblack());
+            drawsegments(g, p, segments[i], i <= species ? p.colour(i) : nearblack());
         }
     }
-    axes(g, QStringLiteral("pL"), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f, M.ymax, QString());
+    axes(
+        g, p, QStringLiteral("pL"), QStringLiteral("Log C"), 0.0f, p.xmax, 0.0f, p.ymax, QString());
 }
 
-void titrationlabel(Surface& g, int s)
+void ligandtitration(Surface& g, Plot& p)
 {
-    const QString text
-        = numtext::format(M.ligandconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
-    g.drawText(text, xscreen(1.0f) - g.textWidth(text), yscreen(1.0f) - s * g.textHeight());
-}
-
-void titrationplot(Surface& g, int n)
-{
-    const int type = M.plottype;
-    M.xmin = 0.0f;
-    M.ymin = 0.0f;
-    if (type == plottypes::TitrateDistributionLigand)
-        M.margin = 4;
-    std::optional<StackedSeries> stacked;
-    if (type == plottypes::StackedTitrationKf)
-        stacked.emplace();
-    const int count = drawnseries();
-    const bool inml = M.xinml == 1;
+    beginplot(g, p, "display10");
+    const int n = pointsperunit(p.m, 8);
+    const int type = p.m.plottype;
+    p.xmin = 0.0f;
+    p.ymin = 0.0f;
+    const int count = drawnseries(p.m);
+    const bool inml = p.m.xinml == 1;
 
     // Ligands per metal up to one beyond the last step of any series.
     double ligands = 0.0;
     for (int s = 1; s <= count; ++s)
-        ligands = std::max(ligands, double(speciescount(s)) + 1.0);
+        ligands = std::max(ligands, double(speciescount(p, s)) + 1.0);
     const float fractionmax = titrationrange(ligands, 1.0f);
-    M.ymax = pmrange(M.scaletoggle >= 1 ? 5.0f : 10.0f, fractionmax);
-    M.xmax = fractionmax;
+    p.ymax = pmrange(p.m, p.m.scaletoggle >= 1 ? 5.0f : 10.0f, fractionmax);
+    p.xmax = fractionmax;
     if (inml) {
         double millilitres = 0.0;
         for (int s = 1; s <= count; ++s) {
-            const double CL = M.ligandconc(s);
+            const double CL = p.m.ligandconc(s);
             if (CL > 0.0) {
-                const double v
-                    = (speciescount(s) + 1.0) * double(M.volume0(s)) * double(M.metalconc(s)) / CL;
+                const double v = (speciescount(p, s) + 1.0) * double(p.m.volume0(s))
+                    * double(p.m.metalconc(s)) / CL;
                 if (std::isfinite(v))
                     millilitres = std::max(millilitres, v);
             }
         }
-        M.xmax = titrationrange(millilitres, fractionmax);
+        p.xmax = titrationrange(millilitres, fractionmax);
     }
-    const double xmax = M.xmax;
-    const double ymax = M.ymax;
-    begintitration(g);
-    const TitrationAxes to { xmax, ymax };
+    const double xmax = p.xmax;
+    const double ymax = p.ymax;
+    begintitration(g, p);
+    const TitrationAxes to { p, xmax, ymax };
 
     // Carried from point to point and from the last point of one series to
     // the first of the next.
     std::array<double, maxspecies + 1> prevdelta {}, delta {};
     double prevside = 0.0;
     const StepPowers powers(n, 0, 40 * n);
-    TitrationCurves curves;
+    TitrationCurves curves(p);
     Lines side;
 
     for (int s = 1; s <= count; ++s) {
-        const double CM = M.metalconc(s);
-        const double CL = M.ligandconc(s);
+        const double CM = p.m.metalconc(s);
+        const double CL = p.m.ligandconc(s);
         if (!(CL > 0.0) || !(CM > 0.0))
             continue;
-        davies(s);
-        const QColor colour = seriescolour(s, count);
+        const Gamma gamma = daviesgamma(p.m, s);
+        const QColor colour = seriescolour(p, s, count);
         g.setColor(colour);
         if (type == plottypes::StackedTitrationKf)
-            titrationlabel(g, s);
+            titrationlabel(g, p, s);
         // With no free ligand fully deprotonated no point is finite.
-        if (!(M.alphan(s) > 0.0f))
+        if (!(p.m.alphan(s) > 0.0f))
             continue;
 
-        const int nspecies = speciescount(s);
-        const bool hasside = sidefactor(s) > 1.0;
-        const double V0 = M.volume0(s);
+        const int nspecies = speciescount(p, s);
+        const bool hasside = sidefactor(p, s) > 1.0;
+        const double V0 = p.m.volume0(s);
         curves.begin(nspecies + 1);
         side.clear();
-        const LigandTitration titration(s);
+        const LigandTitration titration(p.m, s, gamma);
+        const SeriesComplexation& complexes = titration.complexation();
+        p.notice(s, complexes.notice());
         const bool fractions = type == plottypes::TitrateDistributionLigand;
         const int last = 40 * n;
-        // The last step first: where the curves end. Its screen point, and
-        // what it leaves in the model and carries into the next series.
+        // The last step first: where the curves end, its screen point and
+        // fractions.
         const LigandPoint end = titration.at(powers(last));
         std::array<double, maxspecies + 1> deltaend {};
         for (int i = 0; i <= nspecies; ++i)
-            deltaend[i] = M.delta(i);
-        // sidefraction(s) at each step, its numerator read once.
-        const double sideheld = sidefactor(s) - 1.0;
-        const double sideend = sideheld / M.formationsum;
+            deltaend[i] = complexes.delta(i);
+        // sidefraction at each step, its numerator read once.
+        const double sideheld = sidefactor(p, s) - 1.0;
+        const double sideend = sideheld / complexes.sum();
         const double xend = to.x(inml ? end.x * V0 * CM / CL : end.x);
         const double pend = to.p(end.pM);
         // Once the ligand runs low the curves run into that point: as [L]
@@ -209,13 +219,13 @@ void titrationplot(Surface& g, int n)
         bool settled = false;
         TitrationStep st { 0.0, 0.0, { 0.0, 0.0 }, { 0.0, 0.0 } };
         for (int j = 0; j <= last && !settled; ++j) {
-            const LigandPoint p = titration.at(powers(j));
-            st.x = inml ? p.x * V0 * CM / CL : p.x;
-            st.y[0] = p.pM;
+            const LigandPoint point = titration.at(powers(j));
+            st.x = inml ? point.x * V0 * CM / CL : point.x;
+            st.y[0] = point.pM;
             st.y[1] = 0.0;
             double bound = 0.0; // ligands per metal
             for (int i = 0; i <= nspecies; ++i) {
-                delta[i] = M.delta(i);
+                delta[i] = complexes.delta(i);
                 bound += i * delta[i];
             }
             const bool xinside = st.x > 0.0 && st.x < xmax;
@@ -223,9 +233,7 @@ void titrationplot(Surface& g, int n)
                 && (!fractions || bound < 0.999)) {
                 settled = true;
                 for (int i = 0; fractions && i <= nspecies; ++i)
-                    settled = settled
-                        && TitrationAxes::fraction(delta[i])
-                            == TitrationAxes::fraction(deltaend[i]);
+                    settled = settled && to.fraction(delta[i]) == to.fraction(deltaend[i]);
             }
             if (cuttitrationstep(st, xmax)) {
                 const double x1 = to.x(st.xp), x2 = to.x(st.x);
@@ -234,53 +242,25 @@ void titrationplot(Surface& g, int n)
                     curves.species(x1, x2, prevdelta.data(), delta.data());
                     if (hasside)
                         side.push_back({ x1, to.fraction(prevside), x2,
-                            to.fraction(sideheld / M.formationsum) });
+                            to.fraction(sideheld / complexes.sum()) });
                 }
             }
             st.xp = st.x;
             st.yp[0] = st.y[0];
             prevdelta = delta;
-            prevside = sideheld / M.formationsum;
+            prevside = sideheld / complexes.sum();
         }
         if (settled) {
             prevdelta = deltaend;
             prevside = sideend;
-            titration.at(powers(last));
         }
         curves.draw(g, colour, &side);
     }
 
     g.setColor(nearblack());
-    setfontsize(g, M.fontsize);
-    axes(g, inml ? QStringLiteral("mL") : fractiontitle(g), QStringLiteral("pM"), 0.0f, M.xmax,
-        0.0f, M.ymax, deltaletter(g));
+    setfontsize(g, p.fontsize);
+    axes(g, p, inml ? QStringLiteral("mL") : fractiontitle(g, p), QStringLiteral("pM"), 0.0f,
+        p.xmax, 0.0f, p.ymax, deltaletter(g, p));
 }
 
-} // namespace
-
-void display10(Surface& g)
-{
-    RendererScope scope;
-    beginplot(g, "display10");
-    const int n = pointsperunit(8);
-
-    switch (M.plottype) {
-    case plottypes::DistributionKf:
-    case plottypes::SolveLigandDistribution:
-    case plottypes::SolveDeltaDistribution:
-        distributionplot(g, n);
-        break;
-    case plottypes::LogConcKf:
-    case plottypes::SolveLigandLogConc:
-    case plottypes::SolveDeltaLogConc:
-        logconcplot(g, n);
-        break;
-    case plottypes::TitrateKf:
-    case plottypes::TitrateDistributionLigand:
-    case plottypes::StackedTitrationKf:
-        titrationplot(g, n);
-        break;
-    default:
-        break;
-    }
-}
+} // namespace renderers

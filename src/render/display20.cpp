@@ -4,7 +4,6 @@
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
 #include "render/speciescurves.h"
-#include "render/stackedseries.h"
 
 #include "core/activity.h"
 #include "core/hooks.h"
@@ -13,13 +12,13 @@
 #include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,105 +30,9 @@ namespace {
 
 constexpr int maxrows = 9; // species rows 0..9
 
-int rowcount(int s)
+int rowcount(const Plot& p, int s)
 {
-    return std::clamp(M.nsteps(s), 0, maxrows);
-}
-
-void distributionplot(Surface& g, int n)
-{
-    M.margin = 5;
-    M.xmax = 14.0f;
-    M.ymax = 1.0f;
-    M.xmin = M.scaletoggle >= 1 ? -1.0f : 0.0f;
-    const double lo = M.xmin;
-    const double span = double(M.xmax) - lo;
-    auto px = [&](double u) { return double(xscreen(float(u))); };
-
-    const int first = firststep(lo, n);
-    const int last = laststep(M.xmax, n);
-    // 10^(a pX) at every step, for each exponent a the rows of the series
-    // have (a few, shared by all series).
-    std::vector<std::pair<double, std::vector<double>>> tens;
-    auto tenpowers = [&](double a) -> const std::vector<double>& {
-        for (const auto& t : tens)
-            if (t.first == a)
-                return t.second;
-        std::vector<double> values;
-        for (int k = first; k <= last; ++k) {
-            const double x = double(k) / n;
-            values.push_back(a * x != 0.0 ? std::pow(10.0, a * x) : 1.0);
-        }
-        tens.emplace_back(a, std::move(values));
-        return tens.back().second;
-    };
-
-    // The device x of every step, the same for every series.
-    std::vector<double> xs;
-    xs.reserve(size_t(std::max(last - first + 1, 0)));
-    for (int k = first; k <= last; ++k)
-        xs.push_back(px((double(k) / n - lo) / span));
-    const std::size_t m = xs.size();
-    const YMapping ymap = ymapping();
-
-    // Each series' weights, their sum and the device y of each row at
-    // every step, worked out row by row along the steps: loops of plain
-    // arithmetic over arrays, the same numbers as step by step.
-    std::array<std::vector<double>, maxrows + 1> w, y;
-    for (auto& v : w)
-        v.resize(m);
-    for (auto& v : y)
-        v.resize(m);
-    std::vector<double> S(m);
-    std::array<Lines, maxrows + 1> curves;
-    for (auto& c : curves)
-        c.reserve(m);
-    std::array<RowWeight, maxrows + 1> weight {};
-    std::array<const std::vector<double>*, maxrows + 1> ten {};
-    for (int s = 1; s <= drawnseries(); ++s) {
-        const int rows = rowcount(s);
-        for (int i = 0; i <= rows; ++i)
-            weight[i] = rowweight(s, i);
-        // Looked up after every row has its exponent: tens may grow meanwhile.
-        for (int i = 0; i <= rows; ++i)
-            tenpowers(weight[i].a);
-        for (int i = 0; i <= rows; ++i)
-            ten[i] = &tenpowers(weight[i].a);
-        std::fill(S.begin(), S.end(), 0.0);
-        for (int i = 0; i <= rows; ++i) {
-            // speciesweight(s, i, pX), the power looked up; where a pX is 0
-            // the table holds 1 and the weight stays the base, as there.
-            const double base = weight[i].base;
-            const double* t = ten[i]->data();
-            double* wi = w[i].data();
-            double* sum = S.data();
-            for (std::size_t k = 0; k < m; ++k) {
-                wi[k] = base / t[k];
-                sum[k] += wi[k];
-            }
-        }
-        for (int i = 0; i <= rows; ++i) {
-            // A row without a constant is no species: no line along fraction 0.
-            if (M.masternum(1, i, s) == 0.0f)
-                continue;
-            const double* wi = w[i].data();
-            const double* sum = S.data();
-            double* yi = y[i].data();
-            for (std::size_t k = 0; k < m; ++k)
-                yi[k] = double(ymap(float(1.0 - wi[k] / sum[k])));
-            Lines& curve = curves[i];
-            curve.clear();
-            for (std::size_t k = 1; k < m; ++k) {
-                // Rows of negative weight stand outside the distribution.
-                if (sum[k] > 0.0 && wi[k] >= 0.0 && wi[k] <= sum[k])
-                    curve.push_back({ xs[k - 1], yi[k - 1], xs[k], yi[k] });
-            }
-            g.setColor(palettecolor(i));
-            drawlines(g, curve);
-        }
-    }
-    axes(g, QStringLiteral("p") + mastershortname(), QStringLiteral("Fraction"), M.xmin, M.xmax,
-        0.0f, 0.0f, QString());
+    return std::clamp(p.m.nsteps(s), 0, maxrows);
 }
 
 // The straight line log C = l - a pX over pX 0..xmax, cut to the band
@@ -162,91 +65,191 @@ bool bandline(
     return true;
 }
 
-void logconcplot(Surface& g)
+void titrationlabel(Surface& g, const Plot& p, int s, int count)
 {
-    M.margin = 5;
-    M.xmax = 14.0f;
-    M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
-    const double xmax = M.xmax;
-    const double ymax = M.ymax;
-    auto line = [&](double x1, double c1, double x2, double c2) {
-        g.drawLine(xscreen(float(x1 / xmax)), yscreen(float(-c1 / ymax)), xscreen(float(x2 / xmax)),
-            yscreen(float(-c2 / ymax)));
+    const QString text
+        = numtext::format(p.m.titrantconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
+    const double H = g.textHeight();
+    const double y = p.m.plotanalyte == 1 ? p.yscreen(1.0f) - H * (count - s + 0.6)
+                                          : p.yscreen(0.0f) + H * (s + 0.4);
+    g.drawText(text, p.xscreen(1.0f) - g.textWidth(text), y);
+}
+
+} // namespace
+
+namespace renderers {
+
+void masterdistribution(Surface& g, Plot& p)
+{
+    beginplot(g, p, "display20");
+    const int n = pointsperunit(p.m, 4);
+    p.xmax = 14.0f;
+    p.ymax = 1.0f;
+    p.xmin = p.m.scaletoggle >= 1 ? -1.0f : 0.0f;
+    const double lo = p.xmin;
+    const double span = double(p.xmax) - lo;
+    auto px = [&](double u) { return double(p.xscreen(float(u))); };
+
+    const int first = firststep(lo, n);
+    const int last = laststep(p.xmax, n);
+    // 10^(a pX) at every step, for each exponent a the rows of the series
+    // have (a few, shared by all series).
+    std::vector<std::pair<double, std::vector<double>>> tens;
+    auto tenpowers = [&](double a) -> const std::vector<double>& {
+        for (const auto& t : tens)
+            if (t.first == a)
+                return t.second;
+        std::vector<double> values;
+        for (int k = first; k <= last; ++k) {
+            const double x = double(k) / n;
+            values.push_back(a * x != 0.0 ? std::pow(10.0, a * x) : 1.0);
+        }
+        tens.emplace_back(a, std::move(values));
+        return tens.back().second;
     };
 
-    for (int s = 1; s <= drawnseries(); ++s) {
-        const int rows = rowcount(s);
+    // The device x of every step, the same for every series.
+    std::vector<double> xs;
+    xs.reserve(size_t(std::max(last - first + 1, 0)));
+    for (int k = first; k <= last; ++k)
+        xs.push_back(px((double(k) / n - lo) / span));
+    const std::size_t m = xs.size();
+    const YMapping ymap = p.ymapping();
+
+    // Each series' weights, their sum and the device y of each row at
+    // every step, worked out row by row along the steps: loops of plain
+    // arithmetic over arrays, the same numbers as step by step.
+    std::array<std::vector<double>, maxrows + 1> w, y;
+    for (auto& v : w)
+        v.resize(m);
+    for (auto& v : y)
+        v.resize(m);
+    std::vector<double> S(m);
+    std::array<Lines, maxrows + 1> curves;
+    for (auto& c : curves)
+        c.reserve(m);
+    std::array<RowWeight, maxrows + 1> weight {};
+    std::array<const std::vector<double>*, maxrows + 1> ten {};
+    for (int s = 1; s <= drawnseries(p.m); ++s) {
+        const int rows = rowcount(p, s);
+        for (int i = 0; i <= rows; ++i)
+            weight[i] = rowweight(p.m, s, i);
+        // Looked up after every row has its exponent: tens may grow meanwhile.
+        for (int i = 0; i <= rows; ++i)
+            tenpowers(weight[i].a);
+        for (int i = 0; i <= rows; ++i)
+            ten[i] = &tenpowers(weight[i].a);
+        std::fill(S.begin(), S.end(), 0.0);
+        for (int i = 0; i <= rows; ++i) {
+            // speciesweight(p.m, s, i, pX), the power looked up; where a pX is 0
+            // the table holds 1 and the weight stays the base, as there.
+            const double base = weight[i].base;
+            const double* t = ten[i]->data();
+            double* wi = w[i].data();
+            double* sum = S.data();
+            for (std::size_t k = 0; k < m; ++k) {
+                wi[k] = base / t[k];
+                sum[k] += wi[k];
+            }
+        }
+        for (int i = 0; i <= rows; ++i) {
+            // A row without a constant is no species: no line along fraction 0.
+            if (p.m.masternum(1, i, s) == 0.0f)
+                continue;
+            const double* wi = w[i].data();
+            const double* sum = S.data();
+            double* yi = y[i].data();
+            for (std::size_t k = 0; k < m; ++k)
+                yi[k] = double(ymap(float(1.0 - wi[k] / sum[k])));
+            Lines& curve = curves[i];
+            curve.clear();
+            for (std::size_t k = 1; k < m; ++k) {
+                // Rows of negative weight stand outside the distribution.
+                if (sum[k] > 0.0 && wi[k] >= 0.0 && wi[k] <= sum[k])
+                    curve.push_back({ xs[k - 1], yi[k - 1], xs[k], yi[k] });
+            }
+            g.setColor(p.colour(i));
+            drawlines(g, curve);
+        }
+    }
+    axes(g, p, QStringLiteral("p") + mastershortname(p.m), QStringLiteral("Fraction"), p.xmin,
+        p.xmax, 0.0f, 0.0f, QString());
+}
+
+void masterlogconc(Surface& g, Plot& p)
+{
+    beginplot(g, p, "display20");
+    p.xmax = 14.0f;
+    p.ymax = p.m.scaletoggle >= 1 ? 5.0f : 9.0f;
+    const double xmax = p.xmax;
+    const double ymax = p.ymax;
+    auto line = [&](double x1, double c1, double x2, double c2) {
+        g.drawLine(p.xscreen(float(x1 / xmax)), p.yscreen(float(-c1 / ymax)),
+            p.xscreen(float(x2 / xmax)), p.yscreen(float(-c2 / ymax)));
+    };
+
+    for (int s = 1; s <= drawnseries(p.m); ++s) {
+        const int rows = rowcount(p, s);
         for (int i = 0; i <= rows; ++i) {
             // A row without a constant is no species: no line at log C = 0.
-            if (M.masternum(1, i, s) == 0.0f)
+            if (p.m.masternum(1, i, s) == 0.0f)
                 continue;
-            g.setColor(palettecolor(i));
+            g.setColor(p.colour(i));
             double x1, c1, x2, c2;
-            if (bandline(specieslog(s, i), M.masternum(2, i, s), xmax, ymax, x1, c1, x2, c2))
+            if (bandline(specieslog(p.m, s, i), p.m.masternum(2, i, s), xmax, ymax, x1, c1, x2, c2))
                 line(x1, c1, x2, c2);
         }
         // The second component at its fixed concentration; a level line that
         // would lie below the bottom of the frame is left out.
-        const double Y = M.otherconc(s);
+        const double Y = p.m.otherconc(s);
         if (Y > 0.0) {
             const double c = safelog10(Y);
             if (c >= -ymax) {
-                g.setColor(palettecolor(rows + 1));
+                g.setColor(p.colour(rows + 1));
                 line(0.0, c, xmax, c);
             }
         }
     }
     // The free master ion: log[X] = -pX, to the bottom edge at pX = ymax.
     g.setColor(nearblack());
-    g.drawLine(xscreen(0.0f), yscreen(0.0f), xscreen(float(ymax / xmax)), yscreen(1.0f));
-    axes(g, QStringLiteral("p") + mastershortname(), QStringLiteral("Log C"), 0.0f, M.xmax, 0.0f,
-        M.ymax, QString());
+    g.drawLine(p.xscreen(0.0f), p.yscreen(0.0f), p.xscreen(float(ymax / xmax)), p.yscreen(1.0f));
+    axes(g, p, QStringLiteral("p") + mastershortname(p.m), QStringLiteral("Log C"), 0.0f, p.xmax,
+        0.0f, p.ymax, QString());
 }
 
-void titrationlabel(Surface& g, int s, int count)
+void precipitationtitration(Surface& g, Plot& p)
 {
-    const QString text
-        = numtext::format(M.titrantconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
-    const double H = g.textHeight();
-    const double y = M.plotanalyte == 1 ? yscreen(1.0f) - H * (count - s + 0.6)
-                                        : yscreen(0.0f) + H * (s + 0.4);
-    g.drawText(text, xscreen(1.0f) - g.textWidth(text), y);
-}
-
-void titrationplot(Surface& g, int n)
-{
-    const int type = M.plottype;
-    std::optional<StackedSeries> stacked;
-    if (type == plottypes::StackedTitrationKs)
-        stacked.emplace();
-    const int count = drawnseries();
-    const bool inml = M.xinml == 1;
-    M.xmax = 0.0f;
-    M.xmin = 0.0f;
-    M.ymin = 0.0f;
+    beginplot(g, p, "display20");
+    const int n = pointsperunit(p.m, 4);
+    const int type = p.m.plottype;
+    const int count = drawnseries(p.m);
+    const bool inml = p.m.xinml == 1;
+    p.xmax = 0.0f;
+    p.xmin = 0.0f;
+    p.ymin = 0.0f;
     if (inml) {
         // Twice the equivalence volume of any series.
         double millilitres = 0.0;
         for (int s = 1; s <= count; ++s) {
-            const double CT = M.titrantconc(s);
+            const double CT = p.m.titrantconc(s);
             if (CT > 0.0) {
-                const double v = 2.0 * double(M.volume0(s)) * double(M.conc(s)) / CT;
+                const double v = 2.0 * double(p.m.volume0(s)) * double(p.m.conc(s)) / CT;
                 if (std::isfinite(v))
                     millilitres = std::max(millilitres, v);
             }
         }
-        M.xmax = titrationrange(millilitres, 2.0f);
+        p.xmax = titrationrange(millilitres, 2.0f);
     } else {
-        M.xmax = 2.0f;
+        p.xmax = 2.0f;
     }
-    M.ymax = precipitationprange();
-    const double xmax = M.xmax;
-    const double ymax = M.ymax;
-    begintitration(g);
-    const TitrationAxes to { xmax, ymax };
-    const bool titrant = M.plottitrant == 1;
-    const bool analyte = M.plotanalyte == 1;
-    const bool labels = type == plottypes::StackedTitrationKs && M.masternum(1, 1, 1) > 0.0f;
+    p.ymax = precipitationprange(p.m);
+    const double xmax = p.xmax;
+    const double ymax = p.ymax;
+    begintitration(g, p);
+    const TitrationAxes to { p, xmax, ymax };
+    const bool titrant = p.m.plottitrant == 1;
+    const bool analyte = p.m.plotanalyte == 1;
+    const bool labels = type == plottypes::StackedTitrationKs && p.m.masternum(1, 1, 1) > 0.0f;
 
     Lines titrantcurve, analytecurve;
     const int steps = laststep(ymax, n);
@@ -254,15 +257,15 @@ void titrationplot(Surface& g, int n)
     const StepPowers tens(n, 0, steps);
     g.setColor(nearblack());
     for (int s = 1; s <= count; ++s) {
-        const Precipitation p(s);
-        const double CA = p.CA;
-        const double CT = p.CT;
-        const double Ks = p.Ks;
+        const Precipitation pt(p.m, s);
+        const double CA = pt.CA;
+        const double CT = pt.CT;
+        const double Ks = pt.Ks;
         // A series without a solubility product or concentrations has no
         // titration to draw (the dialog says what it needs).
         if (!(CA > 0.0) || !(CT > 0.0) || !(Ks > 0.0) || !std::isfinite(CA * CT * Ks))
             continue;
-        const double V0 = M.volume0(s);
+        const double V0 = p.m.volume0(s);
         titrantcurve.clear();
         analytecurve.clear();
         bool labelled = false;
@@ -274,20 +277,20 @@ void titrationplot(Surface& g, int n)
         double Tbefore = 0.0;
         for (int j = 0; j <= steps; ++j) {
             const double T = tens(j);
-            const double x = p.x(T);
+            const double x = pt.x(T);
             st.x = inml ? x * V0 * CA / CT : x;
             st.y[0] = double(j) / n;
             const bool shows = titrationstepshows(st, xmax);
             if (shows) {
                 if (!before)
-                    st.yp[1] = p.logA(Tbefore);
-                st.y[1] = p.logA(T);
+                    st.yp[1] = pt.logA(Tbefore);
+                st.y[1] = pt.logA(T);
                 cuttitrationstep(st, xmax);
                 if (labels && !labelled) {
                     // The label of a stacked series, once, at its first drawn step.
                     if (count >= 2)
-                        g.setColor(palettecolor(s - 1));
-                    titrationlabel(g, s, count);
+                        g.setColor(p.colour(s - 1));
+                    titrationlabel(g, p, s, count);
                     g.setColor(nearblack());
                     labelled = true;
                 }
@@ -305,7 +308,7 @@ void titrationplot(Surface& g, int n)
             Tbefore = T;
         }
         // One series: near-black, the analyte blue when both curves are shown.
-        const QColor colour = seriescolour(s, count);
+        const QColor colour = seriescolour(p, s, count);
         g.setColor(colour);
         drawlines(g, titrantcurve);
         if (count == 1 && titrant && analyte)
@@ -314,35 +317,9 @@ void titrationplot(Surface& g, int n)
         g.setColor(nearblack());
     }
 
-    setfontsize(g, M.fontsize);
-    axes(g, inml ? QStringLiteral("mL") : fractiontitle(g), QStringLiteral("pTitrant"), 0.0f,
-        M.xmax, 0.0f, M.ymax, QStringLiteral("pAnalyte"));
+    setfontsize(g, p.fontsize);
+    axes(g, p, inml ? QStringLiteral("mL") : fractiontitle(g, p), QStringLiteral("pTitrant"), 0.0f,
+        p.xmax, 0.0f, p.ymax, QStringLiteral("pAnalyte"));
 }
 
-} // namespace
-
-void display20(Surface& g)
-{
-    RendererScope scope;
-    beginplot(g, "display20");
-    const int n = pointsperunit(4);
-
-    switch (M.plottype) {
-    case plottypes::DistributionMaster:
-    case plottypes::SolveMasterDistribution:
-    case plottypes::SolveSpeciesDistribution:
-        distributionplot(g, n);
-        break;
-    case plottypes::LogConcMaster:
-    case plottypes::SolveMasterLogConc:
-    case plottypes::SolveSpeciesLogConc:
-        logconcplot(g);
-        break;
-    case plottypes::TitrateKs:
-    case plottypes::StackedTitrationKs:
-        titrationplot(g, n);
-        break;
-    default:
-        break;
-    }
-}
+} // namespace renderers

@@ -13,6 +13,7 @@
 #include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <algorithm>
@@ -20,90 +21,61 @@
 #include <cmath>
 #include <limits>
 
-void display30(Surface& g)
+void beginredox(Surface& g, const Plot& p)
 {
     trace(QStringLiteral("Module1.display30"));
-    g.setPenSize(M.penwidth * double(M.scale));
-    g.setTextSize(M.fontsize);
-    // None of the redox plots reads the coefficients; the call leaves gamma
-    // holding the last series' values for the other readers of the table.
-    davies(std::clamp(M.seriescount, 0, maxseries));
-
-    switch (M.plottype) {
-    case plottypes::DistributionE:
-    case plottypes::SolveRedoxDistribution:
-        redoxSpeciesPlot(g, false);
-        break;
-    case plottypes::LogConcE:
-    case plottypes::SolveRedoxLogConc:
-        redoxSpeciesPlot(g, true);
-        break;
-    case plottypes::TitrateE:
-    case plottypes::TitrateDistributionVolts:
-    case plottypes::StackedTitrationE:
-        redoxTitrationPlot(g);
-        break;
-    case plottypes::Frost:
-        frostDiagram(g);
-        break;
-    case plottypes::Pourbaix:
-        pourbaixDiagram(g);
-        break;
-    case plottypes::CyclicVoltammetry:
-        displaycyclic(g);
-        break;
-    default:
-        break;
-    }
-    M.margin = 3;
+    g.setPenSize(p.m.penwidth * double(p.scale));
+    g.setTextSize(p.fontsize);
 }
 
-void redoxSpeciesPlot(Surface& g, bool logplot)
-{
-    M.margin = 4;
-    M.xmin = 0.0f;
-    M.xmax = 0.0f;
-    M.ymin = 0.0f;
-    M.ymax = 0.0f;
-    const int density = redox::speciesDensity();
-    const redox::Range range = redox::speciesRange();
-    M.xmin = float(range.lo);
-    M.xmax = float(range.hi);
-    if (logplot)
-        M.ymax = M.scaletoggle >= 1 ? 5.0f : 9.0f;
+namespace {
 
-    const double xmin = M.xmin;
-    const double xspan = double(M.xmax) - xmin;
-    auto xdevice = [&](double E) { return double(xscreen(float((E - xmin) / xspan))); };
+void redoxSpeciesPlot(Surface& g, Plot& p, bool logplot)
+{
+    beginredox(g, p);
+    p.xmin = 0.0f;
+    p.xmax = 0.0f;
+    p.ymin = 0.0f;
+    p.ymax = 0.0f;
+    const int density = redox::speciesDensity(p.m);
+    const redox::Range range = redox::speciesRange(p.m);
+    p.xmin = float(range.lo);
+    p.xmax = float(range.hi);
+    if (logplot)
+        p.ymax = p.m.scaletoggle >= 1 ? 5.0f : 9.0f;
+
+    const double xmin = p.xmin;
+    const double xspan = double(p.xmax) - xmin;
+    auto xdevice = [&](double E) { return double(p.xscreen(float((E - xmin) / xspan))); };
     // Log concentration L as a y fraction: 0 at the top edge, -ymax at the bottom.
-    auto yfraction = [](double L) { return -L / double(M.ymax); };
+    auto yfraction = [&p](double L) { return -L / double(p.ymax); };
     // Whole volts times a whole density: exact integers.
     const long long jfirst = std::llround(xmin * density);
-    const long long jlast = std::llround(double(M.xmax) * density);
+    const long long jlast = std::llround(double(p.xmax) * density);
 
-    const int seriescount = std::clamp(M.seriescount, 0, maxseries);
+    const int seriescount = std::clamp(p.m.seriescount, 0, maxseries);
     for (int s = 1; s <= seriescount; ++s) {
-        const int fs = std::clamp(M.firstsolid(s), 0, 1);
-        const int last = redox::speciesSteps(s) - fs; // dissolved species 0..last
-        const double conc = M.conc(s);
+        const int fs = std::clamp(p.m.firstsolid(s), 0, 1);
+        const int last = redox::speciesSteps(p.m, s) - fs; // dissolved species 0..last
+        const double conc = p.m.conc(s);
 
         double eb = 0.0;
-        const bool solid = logplot && redox::solidBoundary(s, eb);
+        const bool solid = logplot && redox::solidBoundary(p.m, s, eb);
         if (solid) {
             // The solid at unit activity (log 1 = 0) along the top edge up to Eb.
-            g.setColor(palettecolor(0));
-            g.drawLine(xscreen(0.0f), yscreen(0.0f), xdevice(eb), yscreen(0.0f));
+            g.setColor(p.colour(0));
+            g.drawLine(p.xscreen(0.0f), p.yscreen(0.0f), xdevice(eb), p.yscreen(0.0f));
         }
 
         // The fractions along the grid, from the series' rows read once. A
         // state 20 decades below the largest is 0 on the distribution's
         // scale; on the log scale it is left out when it is also more than a
         // decade below the bottom edge.
-        const redox::Chain chain = redox::speciesChain(s);
+        const redox::Chain chain = redox::speciesChain(p.m, s);
         double negligible = 20.0;
         if (logplot)
             negligible = conc > 0.0 && std::isfinite(conc)
-                ? std::max(20.0, double(M.ymax) + 1.0 + std::log10(conc))
+                ? std::max(20.0, double(p.ymax) + 1.0 + std::log10(conc))
                 : std::numeric_limits<double>::infinity();
         std::array<double, 8> t {};
         std::array<double, 8> f {};
@@ -121,7 +93,7 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
         const double logc = conc > 0.0 && std::isfinite(conc)
             ? std::log10(conc)
             : std::numeric_limits<double>::quiet_NaN();
-        const double below = -double(M.ymax) - 1.0;
+        const double below = -double(p.ymax) - 1.0;
         auto logy = [&](int i) {
             if (logc + (t[i] - top) < below)
                 return std::numeric_limits<double>::infinity();
@@ -130,12 +102,12 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
         };
         // The distribution's y; most points of most curves are at 0 or 1.
         // Below 1e-8, 1 - f rounds to 1 in single precision: the bottom edge.
-        const double yzero = yscreen(1.0f);
-        const double yone = yscreen(0.0f);
+        const double yzero = p.yscreen(1.0f);
+        const double yone = p.yscreen(0.0f);
         auto fractiony = [&](double fraction) {
             return fraction < 1e-8 ? yzero
                 : fraction == 1.0  ? yone
-                                   : double(yscreen(float(1.0 - fraction)));
+                                   : double(p.yscreen(float(1.0 - fraction)));
         };
 
         // Where one state holds the whole series, every curve runs flat: on
@@ -154,7 +126,7 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
             : std::numeric_limits<double>::infinity();
         // The grid's screen points must also step strictly rightwards.
         const double xfirst = xdevice(xmin);
-        const double xlast = xdevice(double(M.xmax));
+        const double xlast = xdevice(double(p.xmax));
         const double pxstep = (xlast - xfirst) / double(std::max(1LL, jlast - jfirst));
         const bool steady = pxstep > 1e-5 * (std::abs(xfirst) + std::abs(xlast) + 1.0);
         // The leading state's f lies within 1 - rest and 1 when every other
@@ -164,7 +136,7 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
         auto rest = [&](int g) { return last * std::pow(10.0, -g) * 1.001 + 2e-15; };
         if (steady && !logplot) {
             for (int g = 9; g <= 17; ++g) {
-                if (g == 17 || double(yscreen(float(rest(g)))) == yone) {
+                if (g == 17 || double(p.yscreen(float(rest(g)))) == yone) {
                     flatgap = g;
                     break;
                 }
@@ -179,26 +151,26 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
                 const double w = 1e-14 * (std::abs(l1) + std::abs(llo)) + 1e-15;
                 if (g == 17 || float(std::min(l1, llo) - w) == float(std::max(l1, llo) + w)) {
                     // The others must also be a decade below the bottom edge.
-                    flatgap = std::max(double(g), double(M.ymax) + 1.0 + logc + 0.01);
+                    flatgap = std::max(double(g), double(p.ymax) + 1.0 + logc + 0.01);
                     break;
                 }
             }
-            ylevel = yscreen(float(ylog));
+            ylevel = p.yscreen(float(ylog));
         }
-        flatgap += chain.roundingSlack(std::max(std::abs(xmin), std::abs(double(M.xmax))));
-        fractions(M.xmin);
+        flatgap += chain.roundingSlack(std::max(std::abs(xmin), std::abs(double(p.xmax))));
+        fractions(p.xmin);
         std::array<double, 8> previous {};
         std::array<CurveLine, 8> curves;
         for (int i = 0; i <= last; ++i) {
             previous[i] = logplot ? logy(i) : f[i];
-            curves[i].setColor(palettecolor(fs + i));
+            curves[i].setColor(p.colour(fs + i));
         }
         // Each species' curve is collected along the grid and drawn when the
         // series is complete, species after species.
         double xp = xdevice(xmin);
         std::array<bool, 8> open {};
         for (int i = 0; i <= last && !logplot; ++i)
-            curves[i].moveTo(xp, yscreen(float(1.0 - previous[i])));
+            curves[i].moveTo(xp, p.yscreen(float(1.0 - previous[i])));
         std::array<double, 8> tnext {};
         // From grid step j, whose log terms t hold, on to the last step up to
         // which every curve runs flat; gives that step (j when none).
@@ -245,14 +217,14 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
                 }
                 double y;
                 if (i == 0 && solid && E < eb)
-                    y = yfraction(redox::solidLogConc(E, s));
+                    y = yfraction(redox::solidLogConc(p.m, E, s));
                 else
                     y = logy(i);
                 // Nothing below the bottom edge; above the top (C > 1 mol/L) unclipped.
                 if (y <= 1.0 && previous[i] <= 1.0) {
                     if (!open[i])
-                        curves[i].moveTo(xp, yscreen(float(previous[i])));
-                    curves[i].lineTo(x, yscreen(float(y)));
+                        curves[i].moveTo(xp, p.yscreen(float(previous[i])));
+                    curves[i].lineTo(x, p.yscreen(float(y)));
                     open[i] = true;
                 } else {
                     open[i] = false;
@@ -270,9 +242,25 @@ void redoxSpeciesPlot(Surface& g, bool logplot)
     }
 
     if (logplot)
-        axes(g, QStringLiteral("Volts"), QStringLiteral("Log C"), M.xmin, M.xmax, 0.0f, M.ymax,
+        axes(g, p, QStringLiteral("Volts"), QStringLiteral("Log C"), p.xmin, p.xmax, 0.0f, p.ymax,
             QString());
     else
-        axes(g, QStringLiteral("Volts"), QStringLiteral("Solution fraction"), M.xmin, M.xmax, 0.0f,
-            0.0f, QString());
+        axes(g, p, QStringLiteral("Volts"), QStringLiteral("Solution fraction"), p.xmin, p.xmax,
+            0.0f, 0.0f, QString());
 }
+
+} // namespace
+
+namespace renderers {
+
+void redoxdistribution(Surface& g, Plot& p)
+{
+    redoxSpeciesPlot(g, p, false);
+}
+
+void redoxlogconc(Surface& g, Plot& p)
+{
+    redoxSpeciesPlot(g, p, true);
+}
+
+} // namespace renderers

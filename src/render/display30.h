@@ -1,10 +1,9 @@
 #pragma once
 
 class Surface;
+struct Plot;
 
-// The type paths of display30 (the redox renderer). Each sets its margin and
-// axis limits, draws its curves and calls axes; display30 restores margin 3.
-void redoxSpeciesPlot(Surface& g, bool logplot); // 31, 37 (distribution); 32, 38 (log)
-void redoxTitrationPlot(Surface& g); // 33, 34 (with species), 40 (stacked)
-void frostDiagram(Surface& g); // 35
-void pourbaixDiagram(Surface& g); // 39
+// What every redox plot (types 31-40) does first: its trace line, the curve
+// pen and the plot font. The plots are renderers of their own
+// (render/renderers.h).
+void beginredox(Surface& g, const Plot& p);

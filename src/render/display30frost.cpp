@@ -8,6 +8,7 @@
 #include "core/numtext.h"
 #include "render/frame.h"
 #include "render/geometry.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <algorithm>
@@ -29,21 +30,23 @@ bool allFinite(const redox::FrostSeries& f)
 
 } // namespace
 
-void frostDiagram(Surface& g)
-{
-    trace(QStringLiteral("Module1.display30, Frost"));
-    M.margin = 5;
-    M.xmin = 0.0f;
-    M.xmax = 0.0f;
-    M.ymin = 0.0f;
-    M.ymax = 0.0f;
+namespace renderers {
 
-    const int count = std::clamp(M.seriescount, 0, maxseries);
+void frost(Surface& g, Plot& p)
+{
+    beginredox(g, p);
+    trace(QStringLiteral("Module1.display30, Frost"));
+    p.xmin = 0.0f;
+    p.xmax = 0.0f;
+    p.ymin = 0.0f;
+    p.ymax = 0.0f;
+
+    const int count = std::clamp(p.m.seriescount, 0, maxseries);
     // The oxidation-state axis starts at species 0 of series 1, counted from
     // its element.
     double xmin = 0.0;
     if (count >= 1) {
-        const redox::FrostSeries first = redox::frostSeries(1);
+        const redox::FrostSeries first = redox::frostSeries(p.m, 1);
         if (std::isfinite(first.C[first.element]))
             xmin = -first.C[first.element];
     }
@@ -51,7 +54,7 @@ void frostDiagram(Surface& g)
     double ymin = 0.0;
     double ymax = 0.0;
     for (int s = 1; s <= count; ++s) {
-        const redox::FrostSeries f = redox::frostSeries(s);
+        const redox::FrostSeries f = redox::frostSeries(p.m, s);
         if (!allFinite(f))
             continue;
         double lo = 0.0;
@@ -71,28 +74,28 @@ void frostDiagram(Surface& g)
         xmax = 4.0;
         xmin = 0.0;
     }
-    M.xmin = float(xmin);
-    M.xmax = float(xmax);
-    M.ymin = float(std::max(ymin, -frostcap));
-    M.ymax = float(std::min(ymax, frostcap));
+    p.xmin = float(xmin);
+    p.xmax = float(xmax);
+    p.ymin = float(std::max(ymin, -frostcap));
+    p.ymax = float(std::min(ymax, frostcap));
 
-    axes(g, QStringLiteral("Oxidation state"), QStringLiteral("nE") + M.degree, M.xmin, M.xmax,
-        M.ymin, M.ymax, QString());
+    axes(g, p, QStringLiteral("Oxidation state"), QStringLiteral("nE") + p.m.degree, p.xmin, p.xmax,
+        p.ymin, p.ymax, QString());
 
     const QColor nearblack(1, 1, 1);
-    const double xspan = double(M.xmax) - double(M.xmin);
-    const double yspan = double(M.ymax) - double(M.ymin);
-    const double r = 5.0 * M.scale;
+    const double xspan = double(p.xmax) - double(p.xmin);
+    const double yspan = double(p.ymax) - double(p.ymin);
+    const double r = 5.0 * p.scale;
     // The joining lines are thin: half the curve pen, as the frame leaves it.
-    g.setPenSize(M.penwidth * double(M.scale) * 0.5);
+    g.setPenSize(p.m.penwidth * double(p.scale) * 0.5);
     g.setColor(nearblack);
     const double blanks = g.textWidth(QStringLiteral("  "));
     for (int s = 1; s <= count; ++s) {
-        const redox::FrostSeries f = redox::frostSeries(s);
+        const redox::FrostSeries f = redox::frostSeries(p.m, s);
         const double ne = f.N[f.element];
-        auto X = [&](int k) { return double(xscreen(float(f.C[k] / xspan))); };
+        auto X = [&](int k) { return double(p.xscreen(float(f.C[k] / xspan))); };
         auto Y
-            = [&](int k) { return double(yscreen(float(1.0 - (f.N[k] - ne - M.ymin) / yspan))); };
+            = [&](int k) { return double(p.yscreen(float(1.0 - (f.N[k] - ne - p.ymin) / yspan))); };
         const int last = f.count - 1;
         for (int k = 0; k <= last; ++k) {
             const double x = X(k);
@@ -101,7 +104,7 @@ void frostDiagram(Surface& g)
                 g.setColor(nearblack);
                 g.drawLine(X(k - 1), Y(k - 1), x, y);
             }
-            g.setColor(palettecolor(k));
+            g.setColor(p.colour(k));
             g.fillOval(x - r, y - r, 2.0 * r, 2.0 * r);
             const QString label = numtext::format(f.N[k] - ne, QStringLiteral("+##.000"));
             double lx;
@@ -116,3 +119,5 @@ void frostDiagram(Surface& g)
         }
     }
 }
+
+} // namespace renderers

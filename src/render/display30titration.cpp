@@ -10,13 +10,12 @@
 #include "core/plottypes.h"
 #include "render/frame.h"
 #include "render/geometry.h"
-#include "render/stackedseries.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -41,43 +40,54 @@ struct Step {
 // The label of one stacked series, right-aligned at the end of the axis:
 // stacked up from the bottom with the reductant in the flask (pH 8 lowest),
 // down from the top with the reductant in the buret (pH 0 highest).
-void stackLabel(Surface& g, int s)
+void stackLabel(Surface& g, const Plot& p, int s)
 {
-    const QString text = QStringLiteral("pH = ") + numtext::format(M.ph(s), QStringLiteral("#.00"))
-        + QStringLiteral("  ");
+    const QString text = QStringLiteral("pH = ")
+        + numtext::format(p.m.ph(s), QStringLiteral("#.00")) + QStringLiteral("  ");
     const double h = g.textHeight();
-    const double x = xscreen(1.0f) - g.textWidth(text);
-    const double y = M.reductantrole(1) == 0 ? yscreen(1.0f) - h * (9 - s + 0.6)
-                                             : yscreen(0.0f) + h * (s + 0.4);
+    const double x = p.xscreen(1.0f) - g.textWidth(text);
+    const double y = p.m.reductantrole(1) == 0 ? p.yscreen(1.0f) - h * (9 - s + 0.6)
+                                               : p.yscreen(0.0f) + h * (s + 0.4);
     g.drawText(text, x, y);
 }
 
 // The axes every series shares: volumes from 0 to the largest series' end,
-// potentials over all of them (M.xmax, M.ymin, M.ymax). Gives each series'
+// potentials over all of them (p.xmax, p.ymin, p.ymax). Gives each series'
 // equivalence volume.
-std::array<double, maxseries + 1> titrationAxes(int count)
+std::array<double, maxseries + 1> titrationAxes(Plot& p, int count)
 {
     std::array<double, maxseries + 1> veq {};
     double xmax = 0.0;
     for (int s = 1; s <= count; ++s) {
-        veq[s] = redox::equivalenceVolume(s);
-        xmax = std::max(xmax, redox::titrationXmax(s));
+        veq[s] = redox::equivalenceVolume(p.m, s);
+        xmax = std::max(xmax, redox::titrationXmax(p.m, s));
     }
-    M.xmax = float(xmax);
-    const redox::Range range = redox::titrationRange();
-    M.ymin = float(range.lo);
-    M.ymax = float(range.hi);
+    p.xmax = float(xmax);
+    const redox::Range range = redox::titrationRange(p.m);
+    p.ymin = float(range.lo);
+    p.ymax = float(range.hi);
     return veq;
 }
 
-// The plot's mappings to device units read from the model once: xscreen
+// The plot's mappings to device units read from the layout once: xscreen
 // and yscreen do the same arithmetic, reading it at every point.
 struct TitrationMapping {
-    XMapping xmap = xmapping();
-    YMapping ymap = ymapping();
-    double xmax = M.xmax;
-    double ymin = M.ymin;
-    double yspan = double(M.ymax) - ymin;
+    explicit TitrationMapping(const Plot& p)
+        : xmap(p.xmapping())
+        , ymap(p.ymapping())
+        , xmax(p.xmax)
+        , ymin(p.ymin)
+        , ymax(p.ymax)
+        , yspan(double(p.ymax) - ymin)
+    {
+    }
+
+    XMapping xmap;
+    YMapping ymap;
+    double xmax;
+    double ymin;
+    double ymax;
+    double yspan;
 
     double x(double volume) const { return double(xmap(float(volume / xmax))); }
     // A potential relative to the reference.
@@ -102,10 +112,11 @@ struct TitrationMapping {
 // ends of the volume axis.
 class TitrationTrace {
 public:
-    TitrationTrace(const TitrationMapping& map, int s, const QColor& colour, bool withspecies)
+    TitrationTrace(
+        const TitrationMapping& map, const Plot& p, int s, const QColor& colour, bool withspecies)
         : m_map(map)
-        , m_chains(s)
-        , m_ref(M.refvolts(s))
+        , m_chains(p.m, s)
+        , m_ref(p.m.refvolts(s))
         , m_withspecies(withspecies)
         , m_first(colour)
         , m_curve(withspecies ? nearblack : colour)
@@ -114,14 +125,14 @@ public:
         // drawn segment, the rest near-black. Species curves of the
         // distribution: reductant states in the colours of their species,
         // then the oxidant's from its most reduced state up.
-        const int fs = std::clamp(M.firstsolid(s), 0, 1);
-        m_reductantlast = redox::reductantSteps(s) - fs;
-        m_oxidantlast = redox::oxidantSteps(s);
+        const int fs = std::clamp(p.m.firstsolid(s), 0, 1);
+        m_reductantlast = redox::reductantSteps(p.m, s) - fs;
+        m_oxidantlast = redox::oxidantSteps(p.m, s);
         if (withspecies) {
             for (int i = 0; i <= m_reductantlast; ++i)
-                m_species[i].setColor(palettecolor(fs + i));
+                m_species[i].setColor(p.colour(fs + i));
             for (int i = 0; i <= m_oxidantlast; ++i)
-                m_species[4 + i].setColor(palettecolor(redox::reductantSteps(s) + 1 + i));
+                m_species[4 + i].setColor(p.colour(redox::reductantSteps(p.m, s) + 1 + i));
         }
     }
 
@@ -131,7 +142,7 @@ public:
     {
         m_density = density;
         const long long kfirst = (long long)std::trunc((m_ref + m_map.ymin) * density);
-        const double kend = (m_ref + double(M.ymax)) * density;
+        const double kend = (m_ref + m_map.ymax) * density;
         // A volume that only grows stays beyond the axis once past it (well
         // past, not by a rounding): steps past that are not worked out.
         m_stops = m_chains.growing();
@@ -316,42 +327,42 @@ private:
 
 } // namespace
 
-void redoxTitrationPlot(Surface& g)
-{
-    const int type = M.plottype;
-    // The distribution needs room for the species legend and its fraction axis.
-    if (type == plottypes::TitrateDistributionVolts)
-        M.margin = 5;
-    M.xmax = 0.0f;
-    M.xmin = 0.0f;
-    M.ymin = 0.0f;
-    M.ymax = 0.0f;
-    std::optional<StackedSeries> stacked;
-    if (type == plottypes::StackedTitrationE)
-        stacked.emplace();
-    const int count = std::clamp(M.seriescount, 0, maxseries);
-    const std::array<double, maxseries + 1> veq = titrationAxes(count);
-    const int density = redox::titrationDensity();
-    if (M.showindicator >= 1)
-        indicator(g);
+namespace renderers {
 
-    const TitrationMapping map;
-    g.setTextSize(M.fontsize - 3.0 * M.scale);
+void redoxtitration(Surface& g, Plot& p)
+{
+    beginredox(g, p);
+    const int type = p.m.plottype;
+    p.xmax = 0.0f;
+    p.xmin = 0.0f;
+    p.ymin = 0.0f;
+    p.ymax = 0.0f;
+    const int count = std::clamp(p.m.seriescount, 0, maxseries);
+    const std::array<double, maxseries + 1> veq = titrationAxes(p, count);
+    const int density = redox::titrationDensity(p.m);
+    if (p.m.showindicator >= 1)
+        indicator(g, p);
+
+    const TitrationMapping map(p);
+    g.setTextSize(p.fontsize - 3.0 * p.scale);
     for (int s = 1; s <= count; ++s) {
-        const QColor colour = count == 1 ? nearblack : palettecolor(s - 1);
+        const QColor colour = count == 1 ? nearblack : p.colour(s - 1);
         g.setColor(colour);
         if (type == plottypes::StackedTitrationE)
-            stackLabel(g, s);
-        if (!redox::titrationUsable(s) || !(std::abs(M.refvolts(s)) <= refcap) || !(map.xmax > 0.0))
+            stackLabel(g, p, s);
+        if (!redox::titrationUsable(p.m, s) || !(std::abs(p.m.refvolts(s)) <= refcap)
+            || !(map.xmax > 0.0))
             continue;
-        TitrationTrace trace(map, s, colour, type == plottypes::TitrateDistributionVolts);
+        TitrationTrace trace(map, p, s, colour, type == plottypes::TitrateDistributionVolts);
         trace.trace(density, veq[s]);
         trace.draw(g);
         g.setColor(nearblack);
     }
-    g.setTextSize(M.fontsize);
+    g.setTextSize(p.fontsize);
 
-    const QString xtitle = M.xinml == 1 ? QStringLiteral("mL") : fractiontitle(g);
-    axes(g, xtitle, QStringLiteral("Volts"), 0.0f, M.xmax, M.ymin, M.ymax,
+    const QString xtitle = p.m.xinml == 1 ? QStringLiteral("mL") : fractiontitle(g, p);
+    axes(g, p, xtitle, QStringLiteral("Volts"), 0.0f, p.xmax, p.ymin, p.ymax,
         QStringLiteral("Fraction"));
 }
+
+} // namespace renderers

@@ -10,6 +10,9 @@
 #include "core/module1.h"
 #include "core/numtext.h"
 #include "core/voltammetry.h"
+#include "render/display30.h"
+#include "render/plot.h"
+#include "render/renderers.h"
 
 #include <QPointF>
 
@@ -26,24 +29,21 @@ namespace {
 
 const QColor frame(1, 1, 1);
 
-// The time axis of the V(t) view, s: the longest sweep of all series.
-float s_timerange = 1;
-
-int seriescount()
+int seriescount(const Plot& p)
 {
-    return std::clamp(M.seriescount, 0, maxseries);
+    return std::clamp(p.m.seriescount, 0, maxseries);
 }
-int editseries()
+int editseries(const Plot& p)
 {
-    return std::clamp(M.editseries, 1, maxseries);
+    return std::clamp(p.m.editseries, 1, maxseries);
 }
 
 // The moment the C(x) view shows: the slider's value to the nearest drawn
 // profile, within the cycle.
-int timeindex(const Run& run)
+int timeindex(const Plot& p, const Run& run)
 {
     const int step = voltammetry::profilestep;
-    const int t = int(std::lround(double(M.slidervalue) / step)) * step;
+    const int t = int(std::lround(double(p.m.slidervalue) / step)) * step;
     return std::clamp(t, 0, run.stepcount);
 }
 
@@ -74,12 +74,12 @@ struct Limits {
     float widestlower = std::numeric_limits<float>::infinity();
 };
 
-Limits typedlimits()
+Limits typedlimits(const Plot& p)
 {
     Limits l;
-    for (int m = 1; m <= seriescount(); ++m) {
-        l.upper[size_t(m)] = float(numtext::val(M.cvparams(14, m)));
-        l.lower[size_t(m)] = float(numtext::val(M.cvparams(15, m)));
+    for (int m = 1; m <= seriescount(p); ++m) {
+        l.upper[size_t(m)] = float(numtext::val(p.m.cvparams(14, m)));
+        l.lower[size_t(m)] = float(numtext::val(p.m.cvparams(15, m)));
         if (std::isfinite(l.upper[size_t(m)]))
             l.widestupper = std::max(l.widestupper, l.upper[size_t(m)]);
         if (std::isfinite(l.lower[size_t(m)]))
@@ -88,7 +88,7 @@ Limits typedlimits()
     return l;
 }
 
-void currentrange(const Run& run)
+void currentrange(Plot& p, const Run& run)
 {
     float lo = 0, hi = 0;
     if (run.simulated()) {
@@ -96,67 +96,68 @@ void currentrange(const Run& run)
         lo = std::min(0.0f, *mn);
         hi = std::max(0.0f, *mx);
     }
-    M.ymin = lo;
-    M.ymax = hi;
+    p.ymin = lo;
+    p.ymax = hi;
 }
 
 // ---- i(V) ----
 
 // The current axis follows series 1; when series 1 has no cycle (its input
 // refused), the first series that has one.
-std::shared_ptr<const Run> rangeseries()
+std::shared_ptr<const Run> rangeseries(const Plot& p)
 {
-    for (int m = 1; m <= seriescount(); ++m) {
-        std::shared_ptr<const Run> run = voltammetry::series(m);
+    for (int m = 1; m <= seriescount(p); ++m) {
+        std::shared_ptr<const Run> run = voltammetry::series(p.m, m);
         if (run->simulated())
             return run;
     }
-    return voltammetry::series(1);
+    return voltammetry::series(p.m, 1);
 }
 
-void voltammogram(Surface& g, int s, const Run& run)
+void voltammogram(Surface& g, Plot& p, int s, const Run& run)
 {
     if (s == 1) {
-        currentrange(*rangeseries());
-        M.ymax = float(roundedup(M.ymax));
-        M.ymin = float(roundeddown(M.ymin));
-        if (M.ymax == M.ymin) {
-            M.ymax = 10;
-            M.ymin = -10;
+        currentrange(p, *rangeseries(p));
+        p.ymax = float(roundedup(p.ymax));
+        p.ymin = float(roundeddown(p.ymin));
+        if (p.ymax == p.ymin) {
+            p.ymax = 10;
+            p.ymin = -10;
         }
-        if (M.xmax == M.xmin) {
-            M.xmax = 1.5f;
-            M.xmin = -1.5f;
+        if (p.xmax == p.xmin) {
+            p.xmax = 1.5f;
+            p.xmin = -1.5f;
         }
-        if (M.scaletoggle >= 1) {
-            M.ymax *= 0.75f;
-            M.ymin *= 0.75f;
+        if (p.m.scaletoggle >= 1) {
+            p.ymax *= 0.75f;
+            p.ymin *= 0.75f;
         }
-        if (M.iupac == 0)
-            axes(g, QStringLiteral("Volts"), QStringLiteral("i, µA"), M.xmin, M.xmax, M.ymin,
-                M.ymax, QString());
+        if (p.m.iupac == 0)
+            axes(g, p, QStringLiteral("Volts"), QStringLiteral("i, µA"), p.xmin, p.xmax, p.ymin,
+                p.ymax, QString());
         else
-            axes(g, QStringLiteral("Volts"), QStringLiteral("i, µA"), M.xmin, M.xmax, -M.ymax,
-                -M.ymin, QString());
+            axes(g, p, QStringLiteral("Volts"), QStringLiteral("i, µA"), p.xmin, p.xmax, -p.ymax,
+                -p.ymin, QString());
     }
     if (!run.simulated())
         return;
 
-    g.setPenSize(double(M.penwidth) * double(M.scale) + 1);
+    g.setPenSize(double(p.m.penwidth) * double(p.scale) + 1);
     if (s >= 2)
-        g.setColor(palettecolor(s));
-    const double xmin = M.xmin, xspan = double(M.xmax) - xmin;
-    const double ymax = M.ymax, yspan = ymax - double(M.ymin);
-    const bool iupac = M.iupac != 0;
+        g.setColor(p.colour(s));
+    const double xmin = p.xmin, xspan = double(p.xmax) - xmin;
+    const double ymax = p.ymax, yspan = ymax - double(p.ymin);
+    const bool iupac = p.m.iupac != 0;
     const auto point = [&](double E, double i) {
         const double fx = (E - xmin) / xspan;
         const double fy = (ymax - i) / yspan;
-        return QPointF(xscreen(float(iupac ? fx : 1 - fx)), yscreen(float(iupac ? 1 - fy : fy)));
+        return QPointF(
+            p.xscreen(float(iupac ? fx : 1 - fx)), p.yscreen(float(iupac ? 1 - fy : fy)));
     };
 
     // The start mark: a short upright tick through the curve a few steps in,
     // showing where the cycle begins.
-    const int j = std::clamp(M.resolution + 2, 1, run.stepcount);
+    const int j = std::clamp(p.m.resolution + 2, 1, run.stepcount);
     const QPointF a = point(run.volts[size_t(j)], run.current[size_t(j)] + 0.025 * ymax);
     const QPointF b = point(run.volts[size_t(j)], run.current[size_t(j)] - 0.025 * ymax);
     g.drawLine(a.x(), a.y(), b.x(), b.y());
@@ -177,35 +178,37 @@ float ownsweep(const Run& run)
     return run.simulated() ? run.sweeptime : 1.0f;
 }
 
-void voltagetime(Surface& g, int s, const Run& run)
+// timerange: the time axis of the V(t) view, s, the longest sweep of all
+// series, set by series 1.
+void voltagetime(Surface& g, Plot& p, int s, const Run& run, float& timerange)
 {
     trace(QStringLiteral("Module1.displaycyclic,  V(t) series") + QString::number(s));
     if (s == 1) {
         if (run.simulated()) {
             const auto [mn, mx] = std::minmax_element(run.volts.begin(), run.volts.end());
-            M.ymin = *mn;
-            M.ymax = *mx;
+            p.ymin = *mn;
+            p.ymax = *mx;
         } else {
-            M.ymin = M.xmin;
-            M.ymax = M.xmax;
+            p.ymin = p.xmin;
+            p.ymax = p.xmax;
         }
-        if (!(M.ymax > M.ymin) || !std::isfinite(M.ymax) || !std::isfinite(M.ymin)) {
-            M.ymax = 1.5f;
-            M.ymin = -1.5f;
+        if (!(p.ymax > p.ymin) || !std::isfinite(p.ymax) || !std::isfinite(p.ymin)) {
+            p.ymax = 1.5f;
+            p.ymin = -1.5f;
         }
         // The time axis runs to the longest sweep of all series.
         float sweep = ownsweep(run);
-        for (int m = 1; m <= seriescount(); ++m) {
-            const float r = float(numtext::val(M.cvparams(12, m)));
-            const float upper = float(numtext::val(M.cvparams(14, m)));
-            const float lower = float(numtext::val(M.cvparams(15, m)));
+        for (int m = 1; m <= seriescount(p); ++m) {
+            const float r = float(numtext::val(p.m.cvparams(12, m)));
+            const float upper = float(numtext::val(p.m.cvparams(14, m)));
+            const float lower = float(numtext::val(p.m.cvparams(15, m)));
             const float t = 2 * (upper - lower) / r;
             if (r > 0 && std::isfinite(t) && t > 0)
                 sweep = std::max(sweep, t);
         }
-        s_timerange = sweep;
-        axes(
-            g, QStringLiteral("sec"), QStringLiteral("Volts"), 0, sweep, M.ymin, M.ymax, QString());
+        timerange = sweep;
+        axes(g, p, QStringLiteral("sec"), QStringLiteral("Volts"), 0, sweep, p.ymin, p.ymax,
+            QString());
     }
     if (!run.simulated())
         return;
@@ -213,13 +216,13 @@ void voltagetime(Surface& g, int s, const Run& run)
     const double pen = g.penSize();
     g.setPenSize(2 * pen);
     if (s >= 2)
-        g.setColor(palettecolor(s));
-    const double ymax = M.ymax, yspan = ymax - double(M.ymin), tspan = s_timerange;
+        g.setColor(p.colour(s));
+    const double ymax = p.ymax, yspan = ymax - double(p.ymin), tspan = timerange;
     std::vector<QPointF> curve;
     curve.reserve(size_t(run.stepcount) + 1);
     for (int k = 0; k <= run.stepcount; ++k)
-        curve.emplace_back(xscreen(float(run.time[size_t(k)] / tspan)),
-            yscreen(float((ymax - run.volts[size_t(k)]) / yspan)));
+        curve.emplace_back(p.xscreen(float(run.time[size_t(k)] / tspan)),
+            p.yscreen(float((ymax - run.volts[size_t(k)]) / yspan)));
     g.drawPolyline(chordpoints(curve));
     g.setPenSize(pen);
     g.setColor(frame);
@@ -229,10 +232,10 @@ void voltagetime(Surface& g, int s, const Run& run)
 
 // Grid shown by species button i: the most oxidized, the intermediate and
 // the most reduced species, in the reverse order with IUPAC axes.
-int gridofbutton(int button, const Run& run)
+int gridofbutton(const Plot& p, int button, const Run& run)
 {
     int order = std::clamp(button, 0, 2);
-    if (M.iupac != 0)
+    if (p.m.iupac != 0)
         order = 2 - order;
     if (order == 0)
         return voltammetry::Oxidized;
@@ -253,12 +256,13 @@ QColor profilecolour(int grid, int intensity)
 // One profile, concentrations in mmol/L against distance, cut at the end of
 // the distance axis (the grid reaches twice as far, in ever wider cells).
 // The x fraction of a distance d is d / xmax * squeeze + shift.
-void profile(Surface& g, const Run& run, int grid, int t, double squeeze, double shift)
+void profile(
+    Surface& g, const Plot& p, const Run& run, int grid, int t, double squeeze, double shift)
 {
-    const double xmax = M.xmax, ymax = M.ymax;
+    const double xmax = p.xmax, ymax = p.ymax;
     const auto point = [&](double d, double c) {
-        return QPointF(
-            xscreen(float(d / xmax * squeeze + shift)), yscreen(float((ymax - 1000 * c) / ymax)));
+        return QPointF(p.xscreen(float(d / xmax * squeeze + shift)),
+            p.yscreen(float((ymax - 1000 * c) / ymax)));
     };
     std::vector<QPointF> line;
     line.reserve(size_t(run.pointcount()));
@@ -278,48 +282,48 @@ void profile(Surface& g, const Run& run, int grid, int t, double squeeze, double
     g.drawPolyline(chordpoints(line));
 }
 
-void offsetframe(Surface& g)
+void offsetframe(Surface& g, const Plot& p)
 {
     g.setColor(frame);
-    g.setPenSize(double(M.penwidth) * double(M.scale) * 0.5);
-    g.drawLine(xscreen(0), yscreen(0), xscreen(0), yscreen(1));
+    g.setPenSize(double(p.m.penwidth) * double(p.scale) * 0.5);
+    g.drawLine(p.xscreen(0), p.yscreen(0), p.xscreen(0), p.yscreen(1));
     const double th = g.textHeight();
-    g.drawText(QStringLiteral("Distance from electrode"), xscreen(0.33f), M.plotheight - th);
-    sideTitle(g, QStringLiteral("mmol/L"), yscreen(0.45f) + 0.25 * th);
-    const double c = 1000 * double(float(numtext::val(M.cvparams(5, editseries()))));
+    g.drawText(QStringLiteral("Distance from electrode"), p.xscreen(0.33f), p.plotheight - th);
+    sideTitle(g, p, QStringLiteral("mmol/L"), p.yscreen(0.45f) + 0.25 * th);
+    const double c = 1000 * double(float(numtext::val(p.m.cvparams(5, editseries(p)))));
     for (int k = 0; k <= 10; ++k) {
         const float f = float(k / 10.0);
-        g.drawLine(xscreen(0), yscreen(f), xscreen(0) + 5 * double(M.scale), yscreen(f));
+        g.drawLine(p.xscreen(0), p.yscreen(f), p.xscreen(0) + 5 * double(p.scale), p.yscreen(f));
         const QString label = numtext::str(std::round((c - k * c / 10) * 1000) / 1000);
-        g.drawText(label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + 0.25 * th);
+        g.drawText(label, p.xscreen(0) - g.textWidth(label + u' '), p.yscreen(f) + 0.25 * th);
     }
-    g.setPenSize(M.penwidth);
+    g.setPenSize(p.m.penwidth);
 }
 
-void inset(Surface& g, const Run& run)
+void inset(Surface& g, Plot& p, const Run& run)
 {
-    currentrange(run);
-    const int s = editseries();
-    const float upper = float(numtext::val(M.cvparams(14, s)));
-    const float lower = float(numtext::val(M.cvparams(15, s)));
-    M.xmax = std::max(M.xmax, upper);
-    M.xmin = std::min(M.xmin, lower);
-    if (!run.simulated() || M.ymax == M.ymin || M.xmax == M.xmin)
+    currentrange(p, run);
+    const int s = editseries(p);
+    const float upper = float(numtext::val(p.m.cvparams(14, s)));
+    const float lower = float(numtext::val(p.m.cvparams(15, s)));
+    p.xmax = std::max(p.xmax, upper);
+    p.xmin = std::min(p.xmin, lower);
+    if (!run.simulated() || p.ymax == p.ymin || p.xmax == p.xmin)
         return;
 
     const double pen = g.penSize();
-    g.setPenSize(pen + double(M.scale));
+    g.setPenSize(pen + double(p.scale));
     const double n = 3; // a third of the plot each way
-    const double xmin = M.xmin, xspan = double(M.xmax) - xmin;
-    const double ymax = M.ymax, yspan = ymax - double(M.ymin);
-    const bool iupac = M.iupac != 0;
+    const double xmin = p.xmin, xspan = double(p.xmax) - xmin;
+    const double ymax = p.ymax, yspan = ymax - double(p.ymin);
+    const bool iupac = p.m.iupac != 0;
     const auto point = [&](double v, double i) {
         const double fx = (v - xmin) / xspan / n;
         const double fy = (ymax - i) / yspan / n;
-        return QPointF(xscreen(float(iupac ? fx + (0.95 - 1 / n) : 0.95 - fx)),
-            yscreen(float(iupac ? 1 - fy - 0.367 : fy + 0.3)));
+        return QPointF(p.xscreen(float(iupac ? fx + (0.95 - 1 / n) : 0.95 - fx)),
+            p.yscreen(float(iupac ? 1 - fy - 0.367 : fy + 0.3)));
     };
-    const int j = std::clamp(M.resolution + 2, 1, run.stepcount);
+    const int j = std::clamp(p.m.resolution + 2, 1, run.stepcount);
     const QPointF a = point(run.volts[size_t(j)], run.current[size_t(j)] + 0.025 * ymax);
     const QPointF b = point(run.volts[size_t(j)], run.current[size_t(j)] - 0.025 * ymax);
     g.drawLine(a.x(), a.y(), b.x(), b.y());
@@ -331,92 +335,93 @@ void inset(Surface& g, const Run& run)
     g.drawPolyline(chordpoints(curve));
 
     // The ring on the moment the profiles show.
-    const int t = timeindex(run);
+    const int t = timeindex(p, run);
     const QPointF c = point(run.volts[size_t(t)], run.current[size_t(t)]);
-    const double r = 5 * double(M.scale);
+    const double r = 5 * double(p.scale);
     g.drawOval(c.x() - r, c.y() - r, 2 * r, 2 * r);
     g.setPenSize(pen);
 }
 
-void displaycyclic2(Surface& g, const Run& run)
+void displaycyclic2(Surface& g, Plot& p, const Run& run)
 {
-    trace(QStringLiteral("Module1.displaycyclic2 series") + QString::number(M.editseries));
-    if (M.cvspecies != 3)
-        axes(g, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), M.xmin,
-            M.xmax, M.ymin, M.ymax, QString());
+    trace(QStringLiteral("Module1.displaycyclic2 series") + QString::number(p.m.editseries));
+    if (p.m.cvspecies != 3)
+        axes(g, p, QStringLiteral("Distance from electrode, cm"), QStringLiteral("mmol/L"), p.xmin,
+            p.xmax, p.ymin, p.ymax, QString());
     else
-        offsetframe(g);
+        offsetframe(g, p);
 
     if (run.simulated()) {
-        const int moment = timeindex(run);
-        const double scale = M.scale;
+        const int moment = timeindex(p, run);
+        const double scale = p.scale;
         for (int t = 0; t <= run.stepcount; t += voltammetry::profilestep) {
             const double pen = g.penSize();
             if (t == moment)
                 g.setPenSize(pen + 2 * scale);
             // Later profiles brighter: 128 at the start up to 255 at the end.
             const int intensity = std::min(255, int(128.0 * t / run.stepcount + 64) + 64);
-            if (M.cvspecies != 3) {
-                const int grid = gridofbutton(M.cvspecies, run);
+            if (p.m.cvspecies != 3) {
+                const int grid = gridofbutton(p, p.m.cvspecies, run);
                 g.setColor(profilecolour(grid, intensity));
-                profile(g, run, grid, t, 1, 0);
+                profile(g, p, run, grid, t, 1, 0);
             } else {
                 g.setPenSize(std::max(0.0, g.penSize() - scale));
-                const bool iupac = M.iupac != 0;
+                const bool iupac = p.m.iupac != 0;
                 const int grids[3] = { voltammetry::Oxidized, run.middle(), voltammetry::Reduced };
                 const double shifts[3] = { iupac ? 0.5 : 0.0, 0.25, iupac ? 0.0 : 0.5 };
                 for (int i = 0; i < 3; ++i) {
                     g.setColor(profilecolour(grids[i], intensity));
-                    profile(g, run, grids[i], t, 1.0 / 3, shifts[i]);
+                    profile(g, p, run, grids[i], t, 1.0 / 3, shifts[i]);
                 }
             }
             g.setPenSize(pen);
         }
         g.setColor(frame);
     }
-    inset(g, run);
+    inset(g, p, run);
     g.setColor(frame);
 }
 
-void concentrationview(Surface& g, const Run& run)
+void concentrationview(Surface& g, Plot& p, const Run& run)
 {
-    M.xmin = 0;
-    M.ymin = 0;
+    p.xmin = 0;
+    p.ymin = 0;
     if (run.simulated()) {
         // Half the depth of the grid, about 3 sqrt(D t) of the whole cycle.
-        M.xmax = float(run.distance.back() * 0.5);
-        M.ymax = 1000 * run.bulk;
+        p.xmax = float(run.distance.back() * 0.5);
+        p.ymax = 1000 * run.bulk;
     } else {
-        M.xmax = 1;
-        M.ymax = 1;
+        p.xmax = 1;
+        p.ymax = 1;
     }
-    displaycyclic2(g, run);
+    displaycyclic2(g, p, run);
 }
 
-void drawall(Surface& g)
+void drawall(Surface& g, Plot& p)
 {
+    float timerange = 1;
     trace(QStringLiteral("Module1.displaycyclic"));
-    const Limits limits = typedlimits();
-    for (int s = 1; s <= seriescount(); ++s) {
-        if (M.cvplot >= 2 && s != M.editseries)
+    const Limits limits = typedlimits(p);
+    for (int s = 1; s <= seriescount(p); ++s) {
+        if (p.m.cvplot >= 2 && s != p.m.editseries)
             continue;
-        const std::shared_ptr<const Run> run = voltammetry::series(s);
-        M.xmax = limits.upper[size_t(s)];
-        M.xmin = limits.lower[size_t(s)];
-        if (!std::isfinite(M.xmax) || !std::isfinite(M.xmin))
-            M.xmax = M.xmin = 0;
-        switch (M.cvplot) {
+        const std::shared_ptr<const Run> run = voltammetry::series(p.m, s);
+        p.xmax = limits.upper[size_t(s)];
+        p.xmin = limits.lower[size_t(s)];
+        if (!std::isfinite(p.xmax) || !std::isfinite(p.xmin))
+            p.xmax = p.xmin = 0;
+        switch (p.m.cvplot) {
         case 0:
             // Each series' own limits widened to those of all series.
-            M.xmax = std::max(M.xmax, limits.widestupper);
-            M.xmin = std::min(M.xmin, limits.widestlower);
-            voltammogram(g, s, *run);
+            p.xmax = std::max(p.xmax, limits.widestupper);
+            p.xmin = std::min(p.xmin, limits.widestlower);
+            voltammogram(g, p, s, *run);
             break;
         case 1:
-            voltagetime(g, s, *run);
+            voltagetime(g, p, s, *run, timerange);
             break;
         case 2:
-            concentrationview(g, *run);
+            concentrationview(g, p, *run);
             break;
         default:
             break;
@@ -426,20 +431,26 @@ void drawall(Surface& g)
 
 } // namespace
 
-void displaycyclic(Surface& g)
+namespace renderers {
+
+void voltammetry(Surface& g, Plot& p)
 {
+    beginredox(g, p);
     try {
-        drawall(g);
+        drawall(g, p);
     } catch (const std::exception&) {
         // Never a message box inside a paint: it is shown once afterwards.
         hooks::messagelater(QStringLiteral("Error in cyclic "));
     }
 }
 
-CyclicReadout cyclicreadout(int slidervalue)
+} // namespace renderers
+
+CyclicReadout cyclicreadout(const Module1& m, int slidervalue)
 {
     CyclicReadout out;
-    const std::shared_ptr<const Run> run = voltammetry::series(editseries());
+    const std::shared_ptr<const Run> run
+        = voltammetry::series(m, std::clamp(m.editseries, 1, maxseries));
     out.maximum = run->stepcount;
     out.step = voltammetry::profilestep;
     const int value = std::clamp(slidervalue, 0, run->stepcount);
@@ -460,7 +471,7 @@ CyclicReadout cyclicreadout(int slidervalue)
     };
     const int c = std::clamp(run->startcase, 0, 3);
     for (int i = 0; i < 3; ++i) {
-        const int k = M.iupac != 0 ? 2 - i : i;
+        const int k = m.iupac != 0 ? 2 - i : i;
         out.captions << QString::fromLatin1(names[c][k]);
     }
     return out;

@@ -3,16 +3,15 @@
 #include <QString>
 #include <QStringList>
 
-class Surface;
+struct Module1;
 
-// Plot type 36, the simulated cyclic voltammogram, in the view M.cvplot
-// chooses: 0 current against potential, 1 potential against time, 2 the
-// concentration profiles of the edited series at the moment M.slidervalue
-// with a small voltammogram marking it. Each series is simulated only when
-// its inputs changed (voltammetry::series); a series that cannot be
-// simulated is left out, the frame still drawn. A failure is reported once,
-// after the paint.
-void displaycyclic(Surface& g);
+// Plot type 36, the simulated cyclic voltammogram (renderers::voltammetry),
+// is drawn in the view cvplot chooses: 0 current against potential, 1
+// potential against time, 2 the concentration profiles of the edited series
+// at the moment slidervalue with a small voltammogram marking it. Each
+// series is simulated only when its inputs changed (voltammetry::series); a
+// series that cannot be simulated is left out, the frame still drawn. A
+// failure is reported once, after the paint.
 
 // What the screen shows around the C(x) view, for the edited series: the
 // slider's range and step, the readout under it and the captions of the
@@ -24,4 +23,4 @@ struct CyclicReadout {
     QString text; // "20 seconds, 0.7 volts"
     QStringList captions; // species buttons 0, 1, 2
 };
-CyclicReadout cyclicreadout(int slidervalue);
+CyclicReadout cyclicreadout(const Module1& m, int slidervalue);

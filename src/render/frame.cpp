@@ -7,6 +7,7 @@
 #include "render/chemtext.h"
 #include "render/framedetail.h"
 #include "render/geometry.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <algorithm>
@@ -14,15 +15,15 @@
 
 namespace framedetail {
 
-int tickLength()
+int tickLength(const Plot& p)
 {
-    return numtext::truncint(5.0 * double(M.scale));
+    return numtext::truncint(5.0 * double(p.scale));
 }
 
-double reducedSize(double less)
+double reducedSize(const Plot& p, double less)
 {
-    const double full = std::max(1, M.fontsize);
-    const double size = double(M.fontsize) - less;
+    const double full = std::max(1, p.fontsize);
+    const double size = double(p.fontsize) - less;
     if (!std::isfinite(size))
         return full;
     return std::clamp(size, 1.0, full);
@@ -33,10 +34,10 @@ int seriesIndex(int s)
     return std::clamp(s, 0, maxseries);
 }
 
-int speciesRows(int s)
+int speciesRows(const Plot& p, int s)
 {
-    const int rows = M.nsteps(seriesIndex(s));
-    return std::clamp(rows, -1, int(M.speciesnames.upper(0)));
+    const int rows = p.m.nsteps(seriesIndex(s));
+    return std::clamp(rows, -1, int(p.m.speciesnames.upper(0)));
 }
 
 double boundedStep(double span, double step)
@@ -67,10 +68,10 @@ QString traceArguments(const QString& xtitle, const QString& ytitle, float lower
         .join(QStringLiteral(", "));
 }
 
-double legendSize(Surface& g, const QStringList& entries, double x)
+double legendSize(Surface& g, const Plot& p, const QStringList& entries, double x)
 {
     const double saved = g.textSize();
-    const double room = double(M.plotwidth) - std::max(2.0, 3.0 * double(M.scale)) - x;
+    const double room = double(p.plotwidth) - std::max(2.0, 3.0 * double(p.scale)) - x;
     double widest = 0.0;
     for (const QString& entry : entries)
         widest = std::max(widest, chemwidth(g, entry));
@@ -88,14 +89,14 @@ double legendSize(Surface& g, const QStringList& entries, double x)
     return size;
 }
 
-void rightFractionScale(Surface& g)
+void rightFractionScale(Surface& g, const Plot& p)
 {
-    const int T = tickLength();
+    const int T = tickLength(p);
     for (int i = 0; i <= 10; ++i) {
         const float f = float(i / 10.0);
-        g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
+        g.drawLine(p.xscreen(1), p.yscreen(f), p.xscreen(1) - T, p.yscreen(f));
         g.drawText(QStringLiteral(" ") + numtext::format(1.0 - i / 10.0, QStringLiteral("0.0")),
-            xscreen(1), yscreen(f) + g.textHeight() * 0.25);
+            p.xscreen(1), p.yscreen(f) + g.textHeight() * 0.25);
     }
 }
 
@@ -158,49 +159,50 @@ double labelStep(float n)
 // With activity corrections the p functions become -log of the
 // concentration: "pH" -> "-log[H+]", "pL" -> "-log[L]", "p" + X ->
 // "-log[X]" with X the master ion of the edited series without its charge.
-QString activityTitle(const QString& xtitle)
+QString activityTitle(const Plot& p, const QString& xtitle)
 {
     QString title = xtitle;
-    for (int s = 1; s <= seriesIndex(M.seriescount); ++s) {
-        if (M.activity(s) != 1)
+    for (int s = 1; s <= seriesIndex(p.m.seriescount); ++s) {
+        if (p.m.activity(s) != 1)
             continue;
         if (title == QStringLiteral("pH")) {
-            title = M.minus + QStringLiteral("log[H+]");
+            title = p.m.minus + QStringLiteral("log[H+]");
         } else if (title == QStringLiteral("pL")) {
-            title = M.minus + QStringLiteral("log[L]");
+            title = p.m.minus + QStringLiteral("log[L]");
         } else if (title.startsWith(u'p')) {
-            const QString name = M.editseries >= 0 && M.editseries <= maxseries
-                ? M.mastername(M.editseries)
+            const QString name = p.m.editseries >= 0 && p.m.editseries <= maxseries
+                ? p.m.mastername(p.m.editseries)
                 : QString();
             const int sign = findany(name, QStringLiteral("+-"), 1);
             const QString ion = sign > 0 ? name.left(sign - 1) : name;
-            title = M.minus + QStringLiteral("log[") + ion + u']';
+            title = p.m.minus + QStringLiteral("log[") + ion + u']';
         }
     }
     return title;
 }
 
-void xTick(Surface& g, float f, int T)
+void xTick(Surface& g, const Plot& p, float f, int T)
 {
-    g.drawLine(xscreen(f), yscreen(1), xscreen(f), yscreen(1) - T);
-    g.drawLine(xscreen(f), yscreen(0), xscreen(f), yscreen(0) + T);
+    g.drawLine(p.xscreen(f), p.yscreen(1), p.xscreen(f), p.yscreen(1) - T);
+    g.drawLine(p.xscreen(f), p.yscreen(0), p.xscreen(f), p.yscreen(0) + T);
 }
 
-void xLabel(Surface& g, float f, const QString& label)
+void xLabel(Surface& g, const Plot& p, float f, const QString& label)
 {
-    g.drawText(label, xscreen(f) - g.textWidth(label) / 2, yscreen(1) + g.textHeight());
+    g.drawText(label, p.xscreen(f) - g.textWidth(label) / 2, p.yscreen(1) + g.textHeight());
 }
 
 // The labelled step widened, where the labels would run into each other on
 // a narrow plot, to the next round step (1, 2 or 5 times a power of ten, in
 // axis units) whose labels keep a digit's width apart.
-double readableStep(Surface& g, double d, float n, float e, float lo, float hi, bool logAxis)
+double readableStep(
+    Surface& g, const Plot& p, double d, float n, float e, float lo, float hi, bool logAxis)
 {
     const auto text = [&](float v) { return numtext::str(logAxis ? -v / e : v / e); };
     const double widest = std::max(g.textWidth(text(lo)), g.textWidth(text(hi)))
         + std::max(g.textWidth(text((lo + hi) / 2)), g.textWidth(QStringLiteral("-0.0")));
     const double room = g.textWidth(QStringLiteral("0"));
-    const auto spacing = [&](double step) { return xscreen(float(step / n)) - xscreen(0.0f); };
+    const auto spacing = [&](double step) { return p.xscreen(float(step / n)) - p.xscreen(0.0f); };
     if (spacing(d) >= widest / 2 + room)
         return d;
     // Each pair of neighbours of a wider step measured as drawn: on a huge
@@ -232,39 +234,39 @@ double readableStep(Surface& g, double d, float n, float e, float lo, float hi, 
 
 } // namespace
 
-void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
-    float lowery, float uppery, const QString& secondtitle)
+void axes(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitle, float lowerx,
+    float upperx, float lowery, float uppery, const QString& secondtitle)
 {
     trace(QStringLiteral("Module1.axes, ")
         + traceArguments(xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle));
 
-    const int T = tickLength();
+    const int T = tickLength(p);
     g.setColor(frameColor());
-    g.setPenSize(double(M.penwidth) * double(M.scale) * 0.5);
+    g.setPenSize(double(p.m.penwidth) * double(p.scale) * 0.5);
 
     // The frame, counter-clockwise from the top left corner.
-    g.drawLine(xscreen(0), yscreen(0), xscreen(0), yscreen(1));
-    g.drawLine(xscreen(0), yscreen(1), xscreen(1), yscreen(1));
-    g.drawLine(xscreen(1), yscreen(1), xscreen(1), yscreen(0));
-    g.drawLine(xscreen(1), yscreen(0), xscreen(0), yscreen(0));
+    g.drawLine(p.xscreen(0), p.yscreen(0), p.xscreen(0), p.yscreen(1));
+    g.drawLine(p.xscreen(0), p.yscreen(1), p.xscreen(1), p.yscreen(1));
+    g.drawLine(p.xscreen(1), p.yscreen(1), p.xscreen(1), p.yscreen(0));
+    g.drawLine(p.xscreen(1), p.yscreen(0), p.xscreen(0), p.yscreen(0));
 
-    if (M.showplottype)
-        g.drawText(QString::number(M.plottype), M.fontsize * 0.5, M.fontsize);
+    if (p.m.showplottype)
+        g.drawText(QString::number(p.m.plottype), p.fontsize * 0.5, p.fontsize);
 
-    const QString title = activityTitle(xtitle);
+    const QString title = activityTitle(p, xtitle);
     drawchem(
-        g, title, xscreen(0.5f) - g.textWidth(title) / 2, M.plotheight - g.textHeight() * 0.25);
+        g, title, p.xscreen(0.5f) - g.textWidth(title) / 2, p.plotheight - g.textHeight() * 0.25);
 
     // Tick counts: lo and hi are the limits in steps of 1/e x units.
     float e = labelScale(upperx - lowerx);
-    if (M.plotwidth <= 499)
+    if (p.plotwidth <= 499)
         e /= 2;
     const float lo = float(std::round(double(lowerx) * e));
     const float hi = float(std::round(double(upperx) * e));
     const float n = hi - lo;
 
     double d = labelStep(n);
-    if (M.plottype == plottypes::TitrateLogConcAcid || M.plottype == plottypes::Frost)
+    if (p.m.plottype == plottypes::TitrateLogConcAcid || p.m.plottype == plottypes::Frost)
         d *= 2;
 
     // An infinite or overflowing limit leaves nothing to place; a huge one
@@ -272,19 +274,19 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
     if (std::isfinite(lo) && std::isfinite(hi) && std::isfinite(n) && n > 0) {
         d = boundedStep(n, d);
         const bool logAxis = title.left(3) == QStringLiteral("Log");
-        d = readableStep(g, d, n, e, lo, hi, logAxis);
+        d = readableStep(g, p, d, n, e, lo, hi, logAxis);
         // The voltammogram of the classical convention runs from high to low
         // potential.
         const bool reversed
-            = M.iupac == 0 && M.cvplot == 0 && M.plottype == plottypes::CyclicVoltammetry;
+            = p.m.iupac == 0 && p.m.cvplot == 0 && p.m.plottype == plottypes::CyclicVoltammetry;
         for (int i = 0; i * d <= n; ++i) {
             const float k = float(i * d);
             const float f = k / n;
-            xTick(g, f, T);
+            xTick(g, p, f, T);
             if (n < 5 && k + 0.5f <= n) {
                 const float half = (k + 0.5f) / n;
-                xTick(g, half, T);
-                xLabel(g, half, numtext::str((lo + k + 0.5f) / e));
+                xTick(g, p, half, T);
+                xLabel(g, p, half, numtext::str((lo + k + 0.5f) / e));
             }
             float value;
             if (logAxis)
@@ -293,31 +295,31 @@ void axes(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx
                 value = (lo + n - k) / e;
             else
                 value = (lo + k) / e;
-            xLabel(g, f, numtext::str(value));
+            xLabel(g, p, f, numtext::str(value));
         }
     }
 
-    axes2(g, title, ytitle, lo, hi, lowery, uppery, secondtitle);
+    axes2(g, p, title, ytitle, lo, hi, lowery, uppery, secondtitle);
 }
 
-void sideTitle(Surface& g, const QString& title, double y)
+void sideTitle(Surface& g, const Plot& p, const QString& title, double y)
 {
-    const double gap = std::max(2.0, 3.0 * double(M.scale));
-    const double frameLeft = xscreen(0);
+    const double gap = std::max(2.0, 3.0 * double(p.scale));
+    const double frameLeft = p.xscreen(0);
     const QString spaced = u' ' + title;
-    if (M.xoffset + g.textWidth(spaced) <= frameLeft - gap) {
-        g.drawText(spaced, M.xoffset, y);
+    if (p.xoffset + g.textWidth(spaced) <= frameLeft - gap) {
+        g.drawText(spaced, p.xoffset, y);
         return;
     }
     const double size = g.textSize();
-    const double room = frameLeft - M.xoffset - 2 * gap;
+    const double room = frameLeft - p.xoffset - 2 * gap;
     for (double s = size; s > 1 && g.textWidth(title) > room; --s)
         g.setTextSize(s - 1);
-    g.drawText(title, M.xoffset + gap, y);
+    g.drawText(title, p.xoffset + gap, y);
     g.setTextSize(size);
 }
 
-void axes4(Surface& g, const QString& title, const QString& label, float side)
+void axes4(Surface& g, const Plot& p, const QString& title, const QString& label, float side)
 {
     trace(QStringLiteral("Module1.axes4, ") + title + QStringLiteral(", ") + label
         + QStringLiteral(", ") + numtext::str(side));
@@ -325,93 +327,93 @@ void axes4(Surface& g, const QString& title, const QString& label, float side)
     if (std::isfinite(side)) {
         // Title one letter under the other, centred on a column one "W" wide
         // beside the right edge, from three tenths down the plot.
-        g.setTextSize(reducedSize(2.0 * double(M.scale)));
-        const double column = xscreen(1) + side * g.textWidth(QStringLiteral("W"));
+        g.setTextSize(reducedSize(p, 2.0 * double(p.scale)));
+        const double column = p.xscreen(1) + side * g.textWidth(QStringLiteral("W"));
         for (int i = 1; i <= title.size(); ++i) {
             const QString c = title.mid(i - 1, 1);
-            g.drawText(c, column - g.textWidth(c) / 2, yscreen(0.3f) + i * g.textHeight());
+            g.drawText(c, column - g.textWidth(c) / 2, p.yscreen(0.3f) + i * g.textHeight());
         }
 
-        g.setTextSize(reducedSize(4.0 * double(M.scale)));
+        g.setTextSize(reducedSize(p, 4.0 * double(p.scale)));
         const double w = side * g.textWidth(QStringLiteral("."));
         const QString zero = QStringLiteral("0.00");
         if (w < 0) {
             // Inside the frame, right-aligned one full stop from the edge.
-            const double x = xscreen(1) + w;
-            g.drawText(zero, x - g.textWidth(zero), yscreen(1) - g.textHeight() * 0.5);
-            g.drawText(label, x - g.textWidth(label), yscreen(0) + g.textHeight());
+            const double x = p.xscreen(1) + w;
+            g.drawText(zero, x - g.textWidth(zero), p.yscreen(1) - g.textHeight() * 0.5);
+            g.drawText(label, x - g.textWidth(label), p.yscreen(0) + g.textHeight());
         } else {
             // Outside the frame, one full stop from it, and as small as it
             // must be to end one full stop inside the picture's right edge
             // on a narrow window; the label ends where "0.00" ends.
-            const double room = M.plotwidth - xscreen(1) - 2 * w;
+            const double room = p.plotwidth - p.xscreen(1) - 2 * w;
             for (double size = g.textSize(); size > 1 && g.textWidth(zero) > room; --size)
                 g.setTextSize(size - 1);
-            const double x = xscreen(1) + w;
-            g.drawText(zero, x, yscreen(1) + g.textHeight() * 0.25);
+            const double x = p.xscreen(1) + w;
+            g.drawText(zero, x, p.yscreen(1) + g.textHeight() * 0.25);
             g.drawText(label, x + g.textWidth(zero) - g.textWidth(label),
-                yscreen(0) - g.textHeight() * 0.25);
+                p.yscreen(0) - g.textHeight() * 0.25);
         }
     }
-    g.setTextSize(std::max(1, M.fontsize));
+    g.setTextSize(std::max(1, p.fontsize));
 }
 
-void indicator(Surface& g)
+void indicator(Surface& g, const Plot& p)
 {
-    trace(QStringLiteral("Module1.indicator ") + QString::number(M.showindicator));
+    trace(QStringLiteral("Module1.indicator ") + QString::number(p.m.showindicator));
 
-    if (M.showindicator != 1) {
+    if (p.m.showindicator != 1) {
         g.setColor(Qt::white);
-        g.fillRect(0, 0, M.plotwidth, M.plotheight);
+        g.fillRect(0, 0, p.plotwidth, p.plotheight);
         g.setColor(frameColor());
         return;
     }
 
     // The transition range: the indicator value +-1 p unit, or +-0.05916 V
     // (one decade of a one-electron couple at 25 degrees) on the redox plots.
-    const bool volts = plottypes::info(M.plottype).renderer == plottypes::Renderer::Redox;
+    const bool volts = plottypes::info(p.m.plottype).renderer == plottypes::Renderer::Redox;
     const float h = volts ? 0.05916f : 1.0f;
-    const int slot = plottypes::indicatorentry(M.plottype);
-    if (slot < 0 || slot > M.indicatorvalue.upper())
+    const int slot = plottypes::indicatorentry(p.m.plottype);
+    if (slot < 0 || slot > p.m.indicatorvalue.upper())
         return;
-    const float v = M.indicatorvalue(slot);
+    const float v = p.m.indicatorvalue(slot);
     // Fractions of the band's upper and lower edges up the y axis. A zero or
     // infinite y range leaves no place for the band.
-    const double range = double(M.ymax) - double(M.ymin);
+    const double range = double(p.ymax) - double(p.ymin);
     if (!std::isfinite(range) || range == 0)
         return;
-    const float a = float(double(v + h - M.ymin) / range);
-    const float b = float(double(v - h - M.ymin) / range);
+    const float a = float(double(v + h - p.ymin) / range);
+    const float b = float(double(v - h - p.ymin) / range);
     if (!std::isfinite(a) || !std::isfinite(b))
         return;
 
     g.setPenSize(1);
     g.setColor(QColor(255, 255, 150));
-    double top = yscreen(1 - a);
-    double height = double(yscreen(a)) - double(yscreen(b)) + 1;
+    double top = p.yscreen(1 - a);
+    double height = double(p.yscreen(a)) - double(p.yscreen(b)) + 1;
     if (a < b) {
         // A y axis that runs downwards: the same band, from its other edge.
-        top = yscreen(1 - b);
-        height = double(yscreen(b)) - double(yscreen(a)) + 1;
+        top = p.yscreen(1 - b);
+        height = double(p.yscreen(b)) - double(p.yscreen(a)) + 1;
     }
-    g.fillRect(xscreen(0) + 1, top, double(xscreen(1)) - double(xscreen(0)) - 1, height);
+    g.fillRect(p.xscreen(0) + 1, top, double(p.xscreen(1)) - double(p.xscreen(0)) - 1, height);
     g.setColor(frameColor());
-    g.drawLine(xscreen(0), yscreen(1 - a), xscreen(1), yscreen(1 - a));
-    g.drawLine(xscreen(0), yscreen(1 - b), xscreen(1), yscreen(1 - b));
-    g.setPenSize(double(M.penwidth) * double(M.scale));
+    g.drawLine(p.xscreen(0), p.yscreen(1 - a), p.xscreen(1), p.yscreen(1 - a));
+    g.drawLine(p.xscreen(0), p.yscreen(1 - b), p.xscreen(1), p.yscreen(1 - b));
+    g.setPenSize(double(p.m.penwidth) * double(p.scale));
 }
 
-QString alphaletter(const Surface& g)
+QString alphaletter(const Surface& g, const Plot& p)
 {
-    return g.options().plainletters ? QStringLiteral("a") : M.alphalabel;
+    return g.options().plainletters ? QStringLiteral("a") : p.m.alphalabel;
 }
 
-QString deltaletter(const Surface& g)
+QString deltaletter(const Surface& g, const Plot& p)
 {
-    return g.options().plainletters ? QStringLiteral("d") : M.deltalabel;
+    return g.options().plainletters ? QStringLiteral("d") : p.m.deltalabel;
 }
 
-QString fractiontitle(const Surface& g)
+QString fractiontitle(const Surface& g, const Plot& p)
 {
-    return g.options().plainletters ? QStringLiteral("Fraction titrated") : M.fractionlabel;
+    return g.options().plainletters ? QStringLiteral("Fraction titrated") : p.m.fractionlabel;
 }

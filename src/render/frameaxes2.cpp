@@ -11,6 +11,7 @@
 #include "render/framedetail.h"
 #include "render/geometry.h"
 #include "render/palette.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <algorithm>
@@ -29,19 +30,20 @@ int titleSlot(int plottype)
 
 // Left tick, optional right tick and the label right-aligned against the
 // frame, at the vertical plot fraction f.
-void yTick(Surface& g, float f, bool right, const QString& label)
+void yTick(Surface& g, const Plot& p, float f, bool right, const QString& label)
 {
-    const int T = tickLength();
-    g.drawLine(xscreen(0), yscreen(f), xscreen(0) + T, yscreen(f));
+    const int T = tickLength(p);
+    g.drawLine(p.xscreen(0), p.yscreen(f), p.xscreen(0) + T, p.yscreen(f));
     if (right)
-        g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
-    g.drawText(label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + g.textHeight() * 0.25);
+        g.drawLine(p.xscreen(1), p.yscreen(f), p.xscreen(1) - T, p.yscreen(f));
+    g.drawText(
+        label, p.xscreen(0) - g.textWidth(label + u' '), p.yscreen(f) + g.textHeight() * 0.25);
 }
 
 // pH, pM, pTitrant: labels upper y at the top down to 0 at the bottom, every
 // 1, 5 or 10 units. An upper limit of 0 or below, or not finite, leaves no
 // scale to place.
-void pScale(Surface& g, float uppery)
+void pScale(Surface& g, const Plot& p, float uppery)
 {
     if (!(uppery > 0) || !std::isfinite(uppery))
         return;
@@ -53,83 +55,83 @@ void pScale(Surface& g, float uppery)
     s = boundedStep(uppery, s);
     for (int i = 0; i * s <= uppery; ++i) {
         const float v = float(i * s);
-        yTick(g, v / uppery, M.margin == 3, numtext::str(uppery - v));
+        yTick(g, p, v / uppery, p.margin == 3, numtext::str(uppery - v));
     }
 }
 
 // Species fractions beside a titration: legend rows second title + index,
 // centred on the middle of the plot, then the 0.0-1.0 scale on the right.
-void fractionLegend(Surface& g, const QString& secondtitle)
+void fractionLegend(Surface& g, const Plot& p, const QString& secondtitle)
 {
-    const int s = seriesIndex(M.seriescount);
-    const int n = speciesRows(s);
+    const int s = seriesIndex(p.m.seriescount);
+    const int n = speciesRows(p, s);
     const double th = g.textHeight();
     for (int i = 0; i <= n; ++i) {
-        g.setColor(palettecolor(i));
+        g.setColor(p.colour(i));
         const QString text = secondtitle + QString::number(i);
-        drawchem(g, text, M.plotwidth - g.textWidth(text + u' '),
-            yscreen(0.5f) + th * (2 * i + 0.25 - n));
+        drawchem(g, text, p.plotwidth - g.textWidth(text + u' '),
+            p.yscreen(0.5f) + th * (2 * i + 0.25 - n));
     }
     g.setColor(frameColor());
-    if (M.sidefactor(s) > 1) {
+    if (p.m.sidefactor(s) > 1) {
         // The buffer or second-ligand complex, with B as its index.
         const int i = n + 1;
-        drawchem(g, secondtitle, M.plotwidth - g.textWidth(secondtitle + QStringLiteral("B  ")),
-            yscreen(0.5f) + th * (2 * i + 0.25 - n));
-        drawchem(g, QStringLiteral("B"), M.plotwidth - g.textWidth(QStringLiteral("B  ")),
-            yscreen(0.5f) + th * (2 * i + 0.5 - n));
+        drawchem(g, secondtitle, p.plotwidth - g.textWidth(secondtitle + QStringLiteral("B  ")),
+            p.yscreen(0.5f) + th * (2 * i + 0.25 - n));
+        drawchem(g, QStringLiteral("B"), p.plotwidth - g.textWidth(QStringLiteral("B  ")),
+            p.yscreen(0.5f) + th * (2 * i + 0.5 - n));
     }
-    rightFractionScale(g);
+    rightFractionScale(g, p);
 }
 
-void pStyle(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
-    float lowery, float uppery, const QString& secondtitle)
+void pStyle(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitle, float lowerx,
+    float upperx, float lowery, float uppery, const QString& secondtitle)
 {
-    if (M.plottype == plottypes::TitrateKs || M.plottype == plottypes::StackedTitrationKs) {
-        axes3(g, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
+    if (p.m.plottype == plottypes::TitrateKs || p.m.plottype == plottypes::StackedTitrationKs) {
+        axes3(g, p, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
     } else {
         QString title = ytitle;
-        for (int s = 1; s <= seriesIndex(M.seriescount); ++s)
-            if (M.activity(s) == 1 && title == QStringLiteral("pH"))
-                title = M.minus + QStringLiteral("log[H+]");
+        for (int s = 1; s <= seriesIndex(p.m.seriescount); ++s)
+            if (p.m.activity(s) == 1 && title == QStringLiteral("pH"))
+                title = p.m.minus + QStringLiteral("log[H+]");
         if (title != ytitle) {
             // The longer title at a smaller size, as small as it must be to
             // fit between the picture's edge and the frame with a gap on
             // both sides (it stands between two rows of the scale's labels).
-            const double gap = std::max(2.0, 3.0 * double(M.scale));
-            const double room = xscreen(0) - M.xoffset - 2 * gap;
-            g.setTextSize(reducedSize(2));
+            const double gap = std::max(2.0, 3.0 * double(p.scale));
+            const double room = p.xscreen(0) - p.xoffset - 2 * gap;
+            g.setTextSize(reducedSize(p, 2));
             for (double size = g.textSize(); size > 1 && chemwidth(g, title) > room; --size)
                 g.setTextSize(size - 1);
-            drawchem(g, title, M.xoffset + gap, yscreen(0.5f) + 1.25 * g.textHeight());
-            g.setTextSize(std::max(1, M.fontsize));
+            drawchem(g, title, p.xoffset + gap, p.yscreen(0.5f) + 1.25 * g.textHeight());
+            g.setTextSize(std::max(1, p.fontsize));
         } else {
-            drawchem(g, u' ' + title, M.xoffset, yscreen(0.5f) + 1.25 * g.textHeight());
+            drawchem(g, u' ' + title, p.xoffset, p.yscreen(0.5f) + 1.25 * g.textHeight());
         }
     }
 
-    pScale(g, uppery);
+    pScale(g, p, uppery);
 
-    if (M.margin >= 4)
-        fractionLegend(g, secondtitle);
+    if (p.margin >= 4)
+        fractionLegend(g, p, secondtitle);
 }
 
 // Log C: 0 at the top down to -(upper y) at the bottom, ticks on both sides.
-void lStyle(Surface& g, const QString& ytitle, float uppery)
+void lStyle(Surface& g, const Plot& p, const QString& ytitle, float uppery)
 {
-    g.drawText(u' ' + ytitle, M.xoffset, yscreen(0.5f) + g.textHeight() * 0.25);
+    g.drawText(u' ' + ytitle, p.xoffset, p.yscreen(0.5f) + g.textHeight() * 0.25);
 
     if (uppery > 0 && std::isfinite(uppery)) {
         const double s = boundedStep(uppery, 1);
         for (int i = 0; i * s <= uppery; ++i) {
             const double v = i * s;
-            yTick(g, float(v / uppery), true, numtext::str(-v));
+            yTick(g, p, float(v / uppery), true, numtext::str(-v));
         }
     }
 
     // Species legend of the master-ion and redox log C plots, right of the
     // plot area; the master ion heads the master-ion plots.
-    const plottypes::Renderer family = plottypes::info(M.plottype).renderer;
+    const plottypes::Renderer family = plottypes::info(p.m.plottype).renderer;
     if (family != plottypes::Renderer::MasterIon && family != plottypes::Renderer::Redox)
         return;
     const double th = g.textHeight();
@@ -140,71 +142,71 @@ void lStyle(Surface& g, const QString& ytitle, float uppery)
     };
     std::vector<Row> rows;
     auto addRow = [&](const QString& name, int colour) {
-        rows.push_back({ u' ' + name, colour, yscreen(0) + th * (1.5 * rows.size() + 1) });
+        rows.push_back({ u' ' + name, colour, p.yscreen(0) + th * (1.5 * rows.size() + 1) });
     };
     if (family == plottypes::Renderer::MasterIon)
-        addRow(M.mastername(seriesIndex(M.seriescount)), -1);
-    for (int k = 1; k <= seriesIndex(M.seriescount); ++k) {
-        const int n = speciesRows(k);
+        addRow(p.m.mastername(seriesIndex(p.m.seriescount)), -1);
+    for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
+        const int n = speciesRows(p, k);
         for (int l = 0; l <= n; ++l)
-            addRow(M.speciesnames(l, k), l);
-        if (M.otherconc(k) > 0)
-            addRow(M.othername(k), std::clamp(M.nsteps(k), 0, 64) + 1);
+            addRow(p.m.speciesnames(l, k), l);
+        if (p.m.otherconc(k) > 0)
+            addRow(p.m.othername(k), std::clamp(p.m.nsteps(k), 0, 64) + 1);
         addRow(QString(), -2); // one empty row between series
     }
     QStringList names;
     for (const Row& r : rows)
         names << r.name;
     const double size = g.textSize();
-    g.setTextSize(legendSize(g, names, xscreen(1)));
+    g.setTextSize(legendSize(g, p, names, p.xscreen(1)));
     for (const Row& r : rows) {
         if (r.colour == -2)
             continue;
         if (r.colour >= 0)
-            g.setColor(palettecolor(r.colour));
-        drawchem(g, r.name, xscreen(1), r.y);
+            g.setColor(p.colour(r.colour));
+        drawchem(g, r.name, p.xscreen(1), r.y);
     }
     g.setTextSize(size);
 }
 
 // The plot title of the family and the answer of a Solve type above the plot.
-void titleAndAnswer(Surface& g)
+void titleAndAnswer(Surface& g, const Plot& p)
 {
     g.setColor(frameColor());
-    const int slot = titleSlot(M.plottype);
+    const int slot = titleSlot(p.m.plottype);
     if (slot >= 0) {
-        const QString& title = M.plottitle(slot);
-        drawchem(g, title, xscreen(1) - g.textWidth(title), g.textHeight() * 0.95);
+        const QString& title = p.m.plottitle(slot);
+        drawchem(g, title, p.xscreen(1) - g.textWidth(title), g.textHeight() * 0.95);
     }
 
-    if (M.answerstatus == 1) {
+    if (p.m.answerstatus == 1) {
         // The answer is an x value: placed on the shared x limits.
-        const double answer = numtext::val(M.answer);
-        const float f = float((answer - double(M.xmin)) / (double(M.xmax) - double(M.xmin)));
+        const double answer = numtext::val(p.m.answer);
+        const float f = float((answer - double(p.xmin)) / (double(p.xmax) - double(p.xmin)));
         if (!std::isfinite(f))
             return; // no x range to place it on
-        g.drawLine(xscreen(f), yscreen(0), xscreen(f), yscreen(1));
+        g.drawLine(p.xscreen(f), p.yscreen(0), p.xscreen(f), p.yscreen(1));
         const QString label = numtext::format(answer, QStringLiteral("-0.000"));
-        g.drawText(label, xscreen(f) - g.textWidth(label) / 2, yscreen(0) - g.textHeight() / 5);
-    } else if (M.answerstatus == 2) {
-        g.drawText(M.answer, xscreen(0), yscreen(0) - g.textHeight() / 5);
+        g.drawText(label, p.xscreen(f) - g.textWidth(label) / 2, p.yscreen(0) - g.textHeight() / 5);
+    } else if (p.m.answerstatus == 2) {
+        g.drawText(p.m.answer, p.xscreen(0), p.yscreen(0) - g.textHeight() / 5);
     }
 }
 
 } // namespace
 
-void axes2(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
-    float lowery, float uppery, const QString& secondtitle)
+void axes2(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitle, float lowerx,
+    float upperx, float lowery, float uppery, const QString& secondtitle)
 {
     trace(QStringLiteral("Module1.axes2, ")
         + traceArguments(xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle));
 
     if (ytitle.startsWith(u'p'))
-        pStyle(g, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
+        pStyle(g, p, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
     else if (ytitle.startsWith(u'L'))
-        lStyle(g, ytitle, uppery);
+        lStyle(g, p, ytitle, uppery);
     else
-        axes3(g, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
+        axes3(g, p, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
 
-    titleAndAnswer(g);
+    titleAndAnswer(g, p);
 }

@@ -12,6 +12,7 @@
 #include "render/framedetail.h"
 #include "render/geometry.h"
 #include "render/palette.h"
+#include "render/plot.h"
 #include "render/surface.h"
 
 #include <cmath>
@@ -26,45 +27,46 @@ constexpr double upwards = -1.570795;
 
 // The rotated title: centred on the middle of the plot height, its upright
 // letters standing between x - ascent and x.
-void rotatedTitle(Surface& g, const QString& text, double x, const QColor& colour)
+void rotatedTitle(Surface& g, const Plot& p, const QString& text, double x, const QColor& colour)
 {
-    g.drawRotatedText(text, x, yscreen(0.5f), upwards, colour);
+    g.drawRotatedText(text, x, p.yscreen(0.5f), upwards, colour);
 }
 
 // Fraction scale of the distribution plots: 1.0 at the top to 0.0 at the
 // bottom, ticks on both sides, labels left of the frame.
-void fractionScale(Surface& g)
+void fractionScale(Surface& g, const Plot& p)
 {
-    const int T = tickLength();
+    const int T = tickLength(p);
     g.setColor(frameColor());
     for (int i = 0; i <= 10; ++i) {
         const float f = float(i / 10.0);
-        g.drawLine(xscreen(0), yscreen(f), xscreen(0) + T, yscreen(f));
-        g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
+        g.drawLine(p.xscreen(0), p.yscreen(f), p.xscreen(0) + T, p.yscreen(f));
+        g.drawLine(p.xscreen(1), p.yscreen(f), p.xscreen(1) - T, p.yscreen(f));
         const QString label = numtext::format(1.0 - i / 10.0, QStringLiteral("0.0"));
         g.drawText(
-            label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + g.textHeight() * 0.25);
+            label, p.xscreen(0) - g.textWidth(label + u' '), p.yscreen(f) + g.textHeight() * 0.25);
     }
 }
 
 // pTitrant and pAnalyte side by side; on the titration of one solution (23)
 // the analyte's title is blue like its curve when both curves are shown.
-void precipitationTitles(Surface& g, const QString& ytitle, const QString& secondtitle)
+void precipitationTitles(
+    Surface& g, const Plot& p, const QString& ytitle, const QString& secondtitle)
 {
     const double ascent = g.textAscent();
     QColor colour = frameColor();
-    if (M.plottitrant == 1)
-        rotatedTitle(g, ytitle, M.xoffset + ascent, colour);
-    if (M.plottitrant == 1 && M.plotanalyte == 1 && M.plottype == plottypes::TitrateKs)
+    if (p.m.plottitrant == 1)
+        rotatedTitle(g, p, ytitle, p.xoffset + ascent, colour);
+    if (p.m.plottitrant == 1 && p.m.plotanalyte == 1 && p.m.plottype == plottypes::TitrateKs)
         colour = QColor(0, 0, 255);
-    if (M.plotanalyte == 1)
-        rotatedTitle(g, secondtitle, M.xoffset + g.textHeight() + ascent, colour);
+    if (p.m.plotanalyte == 1)
+        rotatedTitle(g, p, secondtitle, p.xoffset + g.textHeight() + ascent, colour);
 }
 
 // Number of label intervals of a potential or current axis of range R.
-double potentialIntervals(const QString& ytitle, float R)
+double potentialIntervals(const Plot& p, const QString& ytitle, float R)
 {
-    switch (M.plottype) {
+    switch (p.m.plottype) {
     case plottypes::Frost:
     case plottypes::Pourbaix:
         // Frost and Pourbaix: steps close to half a volt (or half an nE unit),
@@ -94,27 +96,27 @@ double potentialIntervals(const QString& ytitle, float R)
     }
 }
 
-void potentialAxis(
-    Surface& g, const QString& ytitle, float lowery, float uppery, const QString& secondtitle)
+void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lowery, float uppery,
+    const QString& secondtitle)
 {
     const float R = uppery - lowery;
     const double th = g.textHeight();
 
-    if (M.plottype == plottypes::CyclicVoltammetry && ytitle.startsWith(u'i')) {
+    if (p.m.plottype == plottypes::CyclicVoltammetry && ytitle.startsWith(u'i')) {
         // The current is in µA: F A w in mA with concentrations in mol/L,
         // times the simulation's factor 1000.
-        const QString title = M.iupac == 0 ? QStringLiteral("Reduction Current, µA")
-                                           : QStringLiteral("Oxidation Current, µA");
-        rotatedTitle(g, title, M.xoffset + g.textAscent(), frameColor());
+        const QString title = p.m.iupac == 0 ? QStringLiteral("Reduction Current, µA")
+                                             : QStringLiteral("Oxidation Current, µA");
+        rotatedTitle(g, p, title, p.xoffset + g.textAscent(), frameColor());
     } else {
-        sideTitle(g, ytitle, yscreen(0.45f) + th * 0.25);
+        sideTitle(g, p, ytitle, p.yscreen(0.45f) + th * 0.25);
     }
 
     // Labels upper y - i R / n to the nearest thousandth, the upper limit at
     // the top. A range too small for one interval is labelled at its two
     // ends; a zero or non-finite range leaves nothing to place.
     if (std::isfinite(R) && std::isfinite(uppery) && R != 0) {
-        double n = potentialIntervals(ytitle, R);
+        double n = potentialIntervals(p, ytitle, R);
         if (n == 0 || !std::isfinite(n))
             n = 1;
         const double step = boundedStep(n, 1);
@@ -123,22 +125,22 @@ void potentialAxis(
             const float f = float(i / n);
             const double value = std::round((double(uppery) - i * double(R) / n) * 1000) / 1000;
             const QString label = numtext::str(value);
-            const int T = tickLength();
-            g.drawLine(xscreen(0), yscreen(f), xscreen(0) + T, yscreen(f));
-            if (M.plottype != plottypes::TitrateDistributionVolts)
-                g.drawLine(xscreen(1), yscreen(f), xscreen(1) - T, yscreen(f));
-            g.drawText(label, xscreen(0) - g.textWidth(label + u' '), yscreen(f) + th * 0.25);
+            const int T = tickLength(p);
+            g.drawLine(p.xscreen(0), p.yscreen(f), p.xscreen(0) + T, p.yscreen(f));
+            if (p.m.plottype != plottypes::TitrateDistributionVolts)
+                g.drawLine(p.xscreen(1), p.yscreen(f), p.xscreen(1) - T, p.yscreen(f));
+            g.drawText(label, p.xscreen(0) - g.textWidth(label + u' '), p.yscreen(f) + th * 0.25);
         }
     }
 
-    if (M.margin < 4)
+    if (p.margin < 4)
         return;
 
-    if (M.seriescount == 1) {
-        g.setTextSize(reducedSize(2));
-        drawchem(g, secondtitle, M.plotwidth - g.textWidth(secondtitle + u' '),
-            yscreen(0.5f) + g.textHeight() * 0.25);
-        g.setTextSize(std::max(1, M.fontsize));
+    if (p.m.seriescount == 1) {
+        g.setTextSize(reducedSize(p, 2));
+        drawchem(g, secondtitle, p.plotwidth - g.textWidth(secondtitle + u' '),
+            p.yscreen(0.5f) + g.textHeight() * 0.25);
+        g.setTextSize(std::max(1, p.fontsize));
     }
 
     // Species legend, one column of at most 20 names right-aligned to the
@@ -146,18 +148,18 @@ void potentialAxis(
     // (empty, or beyond the twentieth row), so m - s + r is the number of
     // names drawn so far.
     int rows; // highest species row read per series
-    if (M.plottype == plottypes::Frost)
+    if (p.m.plottype == plottypes::Frost)
         rows = 8;
-    else if (M.plottype == plottypes::Pourbaix)
-        rows = speciesRows(1);
+    else if (p.m.plottype == plottypes::Pourbaix)
+        rows = speciesRows(p, 1);
     else
-        rows = int(M.speciesnames.upper(0));
+        rows = int(p.m.speciesnames.upper(0));
     const double rowHeight = g.textHeight();
     int r = 0;
     int s = 0;
-    for (int k = 1; k <= seriesIndex(M.seriescount); ++k) {
+    for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
         for (int m = 0; m <= rows; ++m) {
-            const QString& name = M.speciesnames(m, k);
+            const QString& name = p.m.speciesnames(m, k);
             if (name.isEmpty() || m - s + r >= 20) {
                 ++s;
                 continue;
@@ -165,80 +167,80 @@ void potentialAxis(
             // Colours past the sixteenth wrap round the palette. A Pourbaix
             // region takes the colour of its row, so a name after a row
             // without one keeps that colour too.
-            g.setColor(palettecolor(M.plottype == plottypes::Pourbaix ? m : std::abs(m - s)));
-            const double y = yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5);
+            g.setColor(p.colour(p.m.plottype == plottypes::Pourbaix ? m : std::abs(m - s)));
+            const double y = p.yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5);
             if (g.textRowShows(y))
-                drawchem(g, name, M.plotwidth - g.textWidth(name + u' '), y);
+                drawchem(g, name, p.plotwidth - g.textWidth(name + u' '), y);
         }
         r += rows + 1;
     }
 
     g.setColor(frameColor());
-    if (M.plottype != plottypes::Frost && M.plottype != plottypes::Pourbaix)
-        rightFractionScale(g);
+    if (p.m.plottype != plottypes::Frost && p.m.plottype != plottypes::Pourbaix)
+        rightFractionScale(g, p);
 }
 
 // Master-ion and redox distributions: species of every series at the right
 // of the plot area, one empty row between series.
-void speciesFractionAxis(Surface& g, const QString& ytitle)
+void speciesFractionAxis(Surface& g, const Plot& p, const QString& ytitle)
 {
-    rotatedTitle(g, ytitle, M.xoffset + g.textAscent(), frameColor());
+    rotatedTitle(g, p, ytitle, p.xoffset + g.textAscent(), frameColor());
     const double th = g.textHeight();
     QStringList names;
-    for (int k = 1; k <= seriesIndex(M.seriescount); ++k)
-        for (int l = 0; l <= speciesRows(k); ++l)
-            names << u' ' + M.speciesnames(l, k);
+    for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k)
+        for (int l = 0; l <= speciesRows(p, k); ++l)
+            names << u' ' + p.m.speciesnames(l, k);
     const double size = g.textSize();
-    g.setTextSize(legendSize(g, names, xscreen(1)));
+    g.setTextSize(legendSize(g, p, names, p.xscreen(1)));
     int r = 0;
     int at = 0;
-    for (int k = 1; k <= seriesIndex(M.seriescount); ++k) {
-        const int n = speciesRows(k);
+    for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
+        const int n = speciesRows(p, k);
         for (int l = 0; l <= n; ++l) {
-            g.setColor(palettecolor(l));
-            drawchem(g, names[at++], xscreen(1), yscreen(0) + th * (1.5 * (l + r) + 1));
+            g.setColor(p.colour(l));
+            drawchem(g, names[at++], p.xscreen(1), p.yscreen(0) + th * (1.5 * (l + r) + 1));
         }
         r += n + 2;
     }
     g.setTextSize(size);
-    fractionScale(g);
+    fractionScale(g, p);
 }
 
 // Acid-base and metal-ligand distributions: the index legend alpha0..alphaN
 // (delta0..deltaN) in place of a title, centred on the middle of the plot.
-void indexFractionAxis(Surface& g, const QString& ytitle)
+void indexFractionAxis(Surface& g, const Plot& p, const QString& ytitle)
 {
-    const int s = seriesIndex(M.seriescount);
-    const int n = speciesRows(s);
+    const int s = seriesIndex(p.m.seriescount);
+    const int n = speciesRows(p, s);
     const double th = g.textHeight();
     for (int i = 0; i <= n; ++i) {
-        g.setColor(palettecolor(i));
-        drawchem(g, u' ' + ytitle + QString::number(i), M.xoffset,
-            yscreen(0.5f) + th * (2 * i + 0.25 - n));
+        g.setColor(p.colour(i));
+        drawchem(g, u' ' + ytitle + QString::number(i), p.xoffset,
+            p.yscreen(0.5f) + th * (2 * i + 0.25 - n));
     }
-    if (M.sidefactor(s) > 1) {
+    if (p.m.sidefactor(s) > 1) {
         // The buffer or second-ligand complex, with B as its index.
         const int i = n + 1;
-        const double y = yscreen(0.5f) + th * (2 * i + 0.25 - n);
+        const double y = p.yscreen(0.5f) + th * (2 * i + 0.25 - n);
         g.setColor(frameColor());
-        drawchem(g, u' ' + ytitle, M.xoffset, y);
-        drawchem(g, QStringLiteral("B"), M.xoffset + g.textWidth(u' ' + ytitle), y + th * 0.25);
+        drawchem(g, u' ' + ytitle, p.xoffset, y);
+        drawchem(g, QStringLiteral("B"), p.xoffset + g.textWidth(u' ' + ytitle), y + th * 0.25);
     }
-    fractionScale(g);
+    fractionScale(g, p);
 }
 
 } // namespace
 
-void axes3(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
-    float lowery, float uppery, const QString& secondtitle)
+void axes3(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitle, float lowerx,
+    float upperx, float lowery, float uppery, const QString& secondtitle)
 {
     trace(QStringLiteral("Module1.axes3, ")
         + traceArguments(xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle));
 
-    switch (M.plottype) {
+    switch (p.m.plottype) {
     case plottypes::TitrateKs:
     case plottypes::StackedTitrationKs:
-        precipitationTitles(g, ytitle, secondtitle);
+        precipitationTitles(g, p, ytitle, secondtitle);
         break;
     case plottypes::TitrateE:
     case plottypes::TitrateDistributionVolts:
@@ -246,17 +248,17 @@ void axes3(Surface& g, const QString& xtitle, const QString& ytitle, float lower
     case plottypes::CyclicVoltammetry:
     case plottypes::Pourbaix:
     case plottypes::StackedTitrationE:
-        potentialAxis(g, ytitle, lowery, uppery, secondtitle);
+        potentialAxis(g, p, ytitle, lowery, uppery, secondtitle);
         break;
     default:
-        switch (plottypes::info(M.plottype).renderer) {
+        switch (plottypes::info(p.m.plottype).renderer) {
         case plottypes::Renderer::MasterIon:
         case plottypes::Renderer::Redox:
-            speciesFractionAxis(g, ytitle);
+            speciesFractionAxis(g, p, ytitle);
             break;
         case plottypes::Renderer::AcidBase:
         case plottypes::Renderer::MetalLigand:
-            indexFractionAxis(g, ytitle);
+            indexFractionAxis(g, p, ytitle);
             break;
         default:
             break;

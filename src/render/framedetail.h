@@ -8,15 +8,16 @@
 #include <QStringList>
 
 class Surface;
+struct Plot;
 
 // The second and third links of the chain. axes calls axes2 after the x axis
 // with the tick ends lo and hi in place of the x limits; axes2 calls axes3
 // for every y title that is neither a "p" nor an "L" axis, and for the
 // precipitation titrations' titles.
-void axes2(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
-    float lowery, float uppery, const QString& secondtitle);
-void axes3(Surface& g, const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
-    float lowery, float uppery, const QString& secondtitle);
+void axes2(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitle, float lowerx,
+    float upperx, float lowery, float uppery, const QString& secondtitle);
+void axes3(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitle, float lowerx,
+    float upperx, float lowery, float uppery, const QString& secondtitle);
 
 namespace framedetail {
 
@@ -27,11 +28,11 @@ inline QColor frameColor()
 }
 
 // Length of every tick mark in device units: 5 on screen, scaled on output.
-int tickLength();
+int tickLength(const Plot& p);
 
 // A font size below the plot font size (fontsize - 2, fontsize - 4 * scale):
 // never below one pixel, never above the plot font size.
-double reducedSize(double less);
+double reducedSize(const Plot& p, double less);
 
 // Series index as the tables take it (0..20); seriescount and editseries are
 // kept in range by the commands, but a stray value must not leave a table.
@@ -39,7 +40,7 @@ int seriesIndex(int s);
 
 // Highest species row of series s that the frame shows: nsteps limited to
 // the rows speciesnames holds (0..10), or -1 for none.
-int speciesRows(int s);
+int speciesRows(const Plot& p, int s);
 
 // The step to use between labelled ticks so that an axis of span tick counts
 // carries at most maxIntervals intervals: the given step while that holds,
@@ -58,10 +59,10 @@ QString traceArguments(const QString& xtitle, const QString& ytitle, float lower
 // edge: the current size while they all fit, else as much smaller as the
 // widest entry needs (never below one pixel). A long species name ("MnO4-2")
 // right of a narrow margin would otherwise run off the picture.
-double legendSize(Surface& g, const QStringList& entries, double x);
+double legendSize(Surface& g, const Plot& p, const QStringList& entries, double x);
 
 // Right-hand fraction scale 1.0 (top) .. 0.0 (bottom) of the titrations that
 // also show species fractions: ticks on the right edge, labels outside it.
-void rightFractionScale(Surface& g);
+void rightFractionScale(Surface& g, const Plot& p);
 
 } // namespace framedetail

@@ -5,14 +5,15 @@
 
 #include "core/plottypes.h"
 
-#include "core/module1.h"
-
 namespace help {
 
 using namespace runs;
 using namespace plottypes;
 
 namespace {
+
+    // The degree sign of "E°".
+    const QString degree(QChar(0x00B0));
 
     const std::initializer_list<int> species { DistributionE, LogConcE, Frost,
         SolveRedoxDistribution, SolveRedoxLogConc };
@@ -140,7 +141,7 @@ namespace {
         Block energies = paragraph({ Frost }, Style::Italic,
             { QStringLiteral("The plotted points show the relative free energy of each"),
                 QStringLiteral("species; the most stable oxidation state is the lowest."),
-                QStringLiteral("The slope of the line connecting any two points is E") + M.degree
+                QStringLiteral("The slope of the line connecting any two points is E") + degree
                     + QStringLiteral(" for"),
                 QStringLiteral("the half reaction involving those two species.") });
         // The slope sentence is a paragraph of its own within the italic passage.
@@ -188,7 +189,7 @@ namespace {
                 QStringLiteral("x-axis, and oxidation current is positive along the y-axis."),
                 QStringLiteral("Polarographic convention: potentials become more negative"),
                 QStringLiteral("along the positive x-axis, and reduction current is positive."),
-                QStringLiteral("(The difference means the graph is rotated 180") + M.degree
+                QStringLiteral("(The difference means the graph is rotated 180") + degree
                     + QStringLiteral(" to change conventions.)") });
         Block graphs = paragraph(cv, Style::Plain,
             { QStringLiteral("Normally the plot is i(V), the current against the voltage."),
@@ -196,7 +197,7 @@ namespace {
                 QStringLiteral("concentrations as a function of distance from the electrode;"),
                 QStringLiteral("far from the electrode they match the bulk solution. Ideally the"),
                 QStringLiteral("redox product stays near the electrode and the return peak is as"),
-                QStringLiteral("high as the forward peak. E") + M.degree
+                QStringLiteral("high as the forward peak. E") + degree
                     + QStringLiteral(" is halfway between the two peaks.") });
         Block rates;
         rates.types = cv;

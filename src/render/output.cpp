@@ -3,11 +3,9 @@
 #include "render/renderers.h"
 
 #include "core/defaultname.h"
-#include "core/hooks.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
 #include "render/chemtext.h"
-#include "render/geometry.h"
 #include "render/surface.h"
 
 #include <QBuffer>
@@ -28,60 +26,9 @@
 
 namespace output {
 
-namespace {
-
-    PagePainter definitionsPainter;
-
-    // Gives the shared geometry back to the screen when an output ends, however
-    // it ends: scale 1, the main window's size, and a deferred repaint that
-    // redraws the plot on screen.
-    class ScreenGeometry {
-    public:
-        ScreenGeometry() = default;
-        ScreenGeometry(const ScreenGeometry&) = delete;
-        ScreenGeometry& operator=(const ScreenGeometry&) = delete;
-        ~ScreenGeometry()
-        {
-            M.scale = 1.0f;
-            setgeometry();
-            hooks::repaint();
-        }
-    };
-
-    // The main window's size at the saving scale, for the picture and the PDF.
-    void scaledWindowGeometry()
-    {
-        M.scale = savingScale();
-        setgeometry();
-        const int w = int(std::trunc(double(M.scale) * M.plotwidth));
-        const int h = int(std::trunc(double(M.scale) * M.plotheight));
-        setgeometry(w, h);
-    }
-
-    // The renderer of the plot type, then the stamp.
-    void drawOutput(Surface& g, Target target, const QDateTime& moment)
-    {
-        if (plottypes::isdefinition(M.plottype)) {
-            // Definitions pages are printed, never saved.
-            if (target == Target::Printer && definitionsPainter) {
-                M.drawtarget = 1;
-                definitionsPainter(g);
-                M.drawtarget = 0;
-            }
-        } else {
-            drawplot(g);
-        }
-        const bool stamp = M.timestamp == 1
-            && (target != Target::Printer || !plottypes::isdefinition(M.plottype));
-        if (stamp)
-            dateStamp(g, stampText(moment), target);
-    }
-
-} // namespace
-
-float savingScale()
+float savingScale(const Module1& m)
 {
-    return M.savescale >= 1 && M.savescale <= 5 ? float(M.savescale) : 0.5f;
+    return m.savescale >= 1 && m.savescale <= 5 ? float(m.savescale) : 0.5f;
 }
 
 QString stampText(const QDateTime& moment)
@@ -90,15 +37,17 @@ QString stampText(const QDateTime& moment)
         + QStringLiteral(" ");
 }
 
-void dateStamp(Surface& g, const QString& text, Target target)
+void dateStamp(
+    Surface& g, const PlotLayout& layout, int plottype, const QString& text, Target target)
 {
     // drawchem draws what follows the ":".
     const double w = g.textWidth(text.startsWith(u':') ? text.mid(1) : text);
     const double h = g.textHeight();
-    const double x = M.plottype == plottypes::TitrateLogConcAcid ? xscreen(1.0f) * 0.5 - w * 0.5
-                                                                 : xscreen(1.0f) - w;
-    const double y
-        = target == Target::Printer ? yscreen(1.0f) + M.unit + h : M.plotheight - h * 0.25;
+    const double x = plottype == plottypes::TitrateLogConcAcid
+        ? layout.xscreen(1.0f) * 0.5 - w * 0.5
+        : layout.xscreen(1.0f) - w;
+    const double y = target == Target::Printer ? layout.yscreen(1.0f) + layout.unit + h
+                                               : layout.plotheight - h * 0.25;
     drawchem(g, text, x, y);
 }
 
@@ -107,44 +56,62 @@ QString defaultFileName(const QString& extension)
     return defaultname(extension);
 }
 
-PagePainter setDefinitionsPainter(PagePainter painter)
+PlotInput printInput(const Module1& m, int pagewidth, int pageheight,
+    std::function<const QImage&(const QString& file)> pictures)
 {
-    std::swap(definitionsPainter, painter);
-    return painter;
-}
-
-void renderPrintPage(QPainter& painter, int pagewidth, int pageheight, const QDateTime& moment)
-{
-    ScreenGeometry restore;
     // A portrait page takes the plot in its upper half, at the full width.
     int h = pageheight;
     if (pagewidth < pageheight)
         h = int(std::trunc(pageheight * 0.5));
-    M.scale = savingScale();
-    setgeometry(pagewidth, h);
-    PainterSurface g(painter);
-    drawOutput(g, Target::Printer, moment);
+    PlotInput in { m, std::max(1, pagewidth), std::max(1, h), savingScale(m) };
+    in.printed = true;
+    in.picture = std::move(pictures);
+    return in;
 }
 
-QImage renderPicture(const QDateTime& moment)
+PlotInput savedInput(const Module1& m, int canvaswidth, int canvasheight)
 {
-    ScreenGeometry restore;
-    scaledWindowGeometry();
-    QImage picture(M.plotwidth, M.plotheight, QImage::Format_RGB32);
+    // The window's size at the saving scale.
+    const float scale = savingScale(m);
+    const int w = int(std::trunc(double(scale) * std::max(1, canvaswidth)));
+    const int h = int(std::trunc(double(scale) * std::max(1, canvasheight)));
+    return PlotInput { m, std::max(1, w), std::max(1, h), scale };
+}
+
+PlotLayout drawOutput(Surface& g, const PlotInput& in, Target target, const QDateTime& moment)
+{
+    const Module1& m = in.model;
+    PlotLayout layout = plotlayout(in.width, in.height, in.scale, m.fontdelta);
+    const bool definition = plottypes::isdefinition(m.plottype);
+    // Definitions pages are printed, never saved.
+    if (!definition || target == Target::Printer)
+        layout = drawplot(g, in);
+    if (m.timestamp == 1 && !definition)
+        dateStamp(g, layout, m.plottype, stampText(moment), target);
+    return layout;
+}
+
+void renderPrintPage(QPainter& painter, const PlotInput& in, const QDateTime& moment)
+{
+    PainterSurface g(painter);
+    drawOutput(g, in, Target::Printer, moment);
+}
+
+QImage renderPicture(const PlotInput& in, const QDateTime& moment)
+{
+    QImage picture(in.width, in.height, QImage::Format_RGB32);
     if (picture.isNull())
         return picture;
     picture.fill(Qt::white);
     QPainter painter(&picture);
     PainterSurface g(painter);
-    drawOutput(g, Target::Picture, moment);
+    drawOutput(g, in, Target::Picture, moment);
     painter.end();
     return picture;
 }
 
-QByteArray renderDocument(const QDateTime& moment)
+QByteArray renderDocument(const PlotInput& in, const QDateTime& moment)
 {
-    ScreenGeometry restore;
-    scaledWindowGeometry();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -153,9 +120,9 @@ QByteArray renderDocument(const QDateTime& moment)
         writer.setCreator(QStringLiteral("Vemra"));
         // 72 device units per inch at scale 1: the page has the window's size
         // in points whatever the saving scale, which sets only the detail.
-        const int dpi = std::max(1, int(std::lround(72.0 * M.scale)));
+        const int dpi = std::max(1, int(std::lround(72.0 * in.scale)));
         writer.setResolution(dpi);
-        const QSizeF points(M.plotheight * 72.0 / dpi, M.plotwidth * 72.0 / dpi);
+        const QSizeF points(in.height * 72.0 / dpi, in.width * 72.0 / dpi);
         writer.setPageLayout(
             QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                 QPageLayout::Landscape, QMarginsF(0, 0, 0, 0), QPageLayout::Point));
@@ -164,7 +131,7 @@ QByteArray renderDocument(const QDateTime& moment)
             return QByteArray();
         PainterSurface g(painter);
         g.setOptions({ .plainletters = true });
-        drawOutput(g, Target::Document, moment);
+        drawOutput(g, in, Target::Document, moment);
         painter.end();
     }
     buffer.close();
@@ -245,12 +212,12 @@ bool writeDocument(const QByteArray& document, const QString& path, QString* err
     return writeAtomically(path, document, error);
 }
 
-QString saveFailedText(const QString& path, const QString& error)
+QString saveFailedText(const QString& path, const QString& error, const QString& eol)
 {
     QString text
         = QStringLiteral("The plot could not be saved to ") + QDir::toNativeSeparators(path) + u'.';
     if (!error.isEmpty())
-        text += M.eol + error;
+        text += eol + error;
     return text;
 }
 

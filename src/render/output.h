@@ -11,27 +11,32 @@ class QFileDevice;
 class QPainter;
 class Surface;
 
+#include "render/renderers.h"
+
+struct Module1;
+
 // The plot on surfaces other than the screen: a printer page, a PNG picture
-// and a one-page landscape PDF. Each sets the plot geometry and the saving
-// scale for its surface, runs the same renderer as the screen, adds the date
-// stamp, and gives the geometry back to the screen (scale 1, the main
-// window's size, a repaint) on every path. The dialogs that choose the
-// printer and the file belong to the application (src/app/plotoutput.h).
+// and a one-page landscape PDF. Each gives the same renderer as the screen
+// its own size and the saving scale, and adds the date stamp; the screen's
+// geometry is neither read nor changed. The dialogs that choose the printer
+// and the file belong to the application (src/app/plotoutput.h).
 namespace output {
 
 enum class Target { Printer, Picture, Document };
 
 // The drawing scale of the outputs: savescale 1-5 itself, 0 one half.
-float savingScale();
+float savingScale(const Module1& m);
 
 // ":" + the moment in the system's regional format + " "; the ":" makes
 // drawchem draw it as plain text.
 QString stampText(const QDateTime& moment);
 
-// The stamp under the plot: centred under half the axis for plot type 10,
-// otherwise ending at the frame's right edge; below the frame on paper, at
-// the bottom of a picture or PDF page. Font and colour as the renderer left them.
-void dateStamp(Surface& g, const QString& text, Target target);
+// The stamp under the plot laid out as layout: centred under half the axis
+// for plot type 10, otherwise ending at the frame's right edge; below the
+// frame on paper, at the bottom of a picture or PDF page. Font and colour
+// as the renderer left them.
+void dateStamp(
+    Surface& g, const PlotLayout& layout, int plottype, const QString& text, Target target);
 
 // The proposed file name: the data note of the dialog family that serves the
 // plot type, or the product name when that is empty, followed directly by
@@ -39,22 +44,32 @@ void dateStamp(Surface& g, const QString& text, Target target);
 // accepts are dropped, so the note can never point the save elsewhere.
 QString defaultFileName(const QString& extension);
 
-// The Definitions pages (plot types 41 and above) print through this hook,
-// which the help pages install; without it such a page prints blank.
-using PagePainter = std::function<void(Surface&)>;
-PagePainter setDefinitionsPainter(PagePainter painter);
+// What a printer page of pagewidth x pageheight device units is given: the
+// full width and height of a landscape page, the upper half of a portrait
+// one, at the saving scale. A Definitions page takes its pictures from
+// pictures, by file name.
+PlotInput printInput(const Module1& m, int pagewidth, int pageheight,
+    std::function<const QImage&(const QString& file)> pictures);
 
-// Draws the current plot on a printer page of the given size in device
-// units: the full width, the upper half of a portrait page.
-void renderPrintPage(QPainter& painter, int pagewidth, int pageheight, const QDateTime& moment);
+// What the picture and the PDF are given: the main window's plot canvas
+// (canvaswidth x canvasheight pixels) at the saving scale.
+PlotInput savedInput(const Module1& m, int canvaswidth, int canvasheight);
 
-// The picture at the saving scale of the main window's size, white under
-// the plot. A null image when the picture is too large to be made.
-QImage renderPicture(const QDateTime& moment);
+// The plot for target on g, then its date stamp while the time stamp is on
+// (a printed Definitions page carries none; a Definitions page is printed,
+// never saved). Gives what the renderer laid out.
+PlotLayout drawOutput(Surface& g, const PlotInput& in, Target target, const QDateTime& moment);
 
-// The one-page landscape PDF document at the saving scale, as bytes. The
-// axis letters are drawn as plain "a", "d" and "Fraction titrated".
-QByteArray renderDocument(const QDateTime& moment);
+// Draws the plot on a printer page (in from printInput).
+void renderPrintPage(QPainter& painter, const PlotInput& in, const QDateTime& moment);
+
+// The picture of in's size, white under the plot. A null image when the
+// picture is too large to be made.
+QImage renderPicture(const PlotInput& in, const QDateTime& moment);
+
+// The one-page landscape PDF document of in's size, as bytes. The axis
+// letters are drawn as plain "a", "d" and "Fraction titrated".
+QByteArray renderDocument(const PlotInput& in, const QDateTime& moment);
 
 // Write all or nothing, through a temporary file that replaces the target
 // only when it is complete. On failure error holds the reason, and whatever
@@ -80,7 +95,7 @@ constexpr int pngQuality(int level)
 QString writeFailureText(const QFileDevice& file, const QString& path, qint64 remaining);
 QString diskFullText();
 
-// The message a failed save shows.
-QString saveFailedText(const QString& path, const QString& error);
+// The message a failed save shows, its lines joined by eol.
+QString saveFailedText(const QString& path, const QString& error, const QString& eol);
 
 } // namespace output

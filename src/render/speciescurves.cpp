@@ -27,8 +27,8 @@ double StepPowers::operator()(int k) const
     return tenpower(k, m_n);
 }
 
-void fractioncurves(Surface& g, const StepPowers& powers, int n, double lo, double xmax,
-    const std::vector<QColor>& colours, const FractionsAt& fractions)
+void fractioncurves(Surface& g, const Plot& p, const StepPowers& powers, int n, double lo,
+    double xmax, const std::vector<QColor>& colours, const FractionsAt& fractions)
 {
     const int count = std::min(int(colours.size()), maxspeciescurves);
     const double span = xmax - lo;
@@ -42,13 +42,13 @@ void fractioncurves(Surface& g, const StepPowers& powers, int n, double lo, doub
     std::array<double, maxspeciescurves> yprev {};
     fractions(std::pow(10.0, -lo), f.data());
     for (int i = 0; i < count; ++i)
-        yprev[size_t(i)] = yscreen(float(1.0 - f[size_t(i)]));
-    double xprev = xscreen(0.0f);
+        yprev[size_t(i)] = p.yscreen(float(1.0 - f[size_t(i)]));
+    double xprev = p.xscreen(0.0f);
     for (int k = first + 1; k <= last; ++k) {
-        const double x = xscreen(float((double(k) / n - lo) / span));
+        const double x = p.xscreen(float((double(k) / n - lo) / span));
         fractions(powers(k), f.data());
         for (int i = 0; i < count; ++i) {
-            const double y = yscreen(float(1.0 - f[size_t(i)]));
+            const double y = p.yscreen(float(1.0 - f[size_t(i)]));
             curves[size_t(i)].push_back({ xprev, yprev[size_t(i)], x, y });
             yprev[size_t(i)] = y;
         }
@@ -154,7 +154,7 @@ void TitrationCurves::draw(Surface& g, const QColor& colour, const Lines* betwee
     g.setColor(colour);
     drawlines(g, m_colouredcurve);
     for (int i = 0; i < m_count; ++i) {
-        g.setColor(palettecolor(i));
+        g.setColor(m_plot.colour(i));
         drawlines(g, m_species[size_t(i)]);
     }
     g.setColor(nearblack());
@@ -163,29 +163,29 @@ void TitrationCurves::draw(Surface& g, const QColor& colour, const Lines* betwee
     drawlines(g, m_blackcurve);
 }
 
-void begintitration(Surface& g)
+void begintitration(Surface& g, const Plot& p)
 {
-    if (M.showindicator >= 1)
-        indicator(g);
-    setfontsize(g, M.fontsize - 3.0 * M.scale);
+    if (p.m.showindicator >= 1)
+        indicator(g, p);
+    setfontsize(g, p.fontsize - 3.0 * p.scale);
 }
 
-QColor seriescolour(int s, int count)
+QColor seriescolour(const Plot& p, int s, int count)
 {
-    return count == 1 ? nearblack() : palettecolor(s - 1);
+    return count == 1 ? nearblack() : p.colour(s - 1);
 }
 
-void drawsegments(
-    Surface& g, const std::vector<Segment>& segments, const QColor& colour, bool sideways)
+void drawsegments(Surface& g, const PlotLayout& l, const std::vector<Segment>& segments,
+    const QColor& colour, bool sideways)
 {
     // (u, d) in device units; sideways: (yscreen(d), xscreen(1 - u)).
     auto screen = [&](double u, double d, double& x, double& y) {
         if (sideways) {
-            x = yscreen(float(d));
-            y = xscreen(float(1.0 - u));
+            x = l.yscreen(float(d));
+            y = l.xscreen(float(1.0 - u));
         } else {
-            x = xscreen(float(u));
-            y = yscreen(float(d));
+            x = l.xscreen(float(u));
+            y = l.yscreen(float(d));
         }
     };
     Lines lines;

@@ -3,6 +3,7 @@
 #include "core/curvemath.h"
 #include "render/curvedraw.h"
 #include "render/geometry.h"
+#include "render/plot.h"
 
 #include <QColor>
 
@@ -11,6 +12,7 @@
 #include <vector>
 
 class Surface;
+struct Plot;
 
 // The curve runs the acid-base and metal-ligand renderers share: the
 // species of one series stepped along a p axis (pH, pL) and drawn one curve
@@ -37,8 +39,8 @@ using FractionsAt = std::function<void(double c, double* f)>;
 // Distribution curves: fraction f against p from lo to xmax at n steps per
 // unit, u = (p - lo) / (xmax - lo) across and 1 - f down, one curve for each
 // colour, drawn in the order of the colours.
-void fractioncurves(Surface& g, const StepPowers& powers, int n, double lo, double xmax,
-    const std::vector<QColor>& colours, const FractionsAt& fractions);
+void fractioncurves(Surface& g, const Plot& p, const StepPowers& powers, int n, double lo,
+    double xmax, const std::vector<QColor>& colours, const FractionsAt& fractions);
 
 // Log-concentration curves in plot fractions: log(total f) against p from 0
 // to xmax at n steps per unit, u = p / xmax across, depth logdepth(total,
@@ -51,25 +53,26 @@ void logconcsegments(const StepPowers& powers, int n, double xmax, float ymax, d
 // Draws steps in plot fractions (u across, d down) in one colour; sideways
 // turns the plot a quarter (d across, u upwards, as the side panel of the
 // two-panel titration shows it).
-void drawsegments(
-    Surface& g, const std::vector<Segment>& segments, const QColor& colour, bool sideways = false);
+void drawsegments(Surface& g, const PlotLayout& l, const std::vector<Segment>& segments,
+    const QColor& colour, bool sideways = false);
 
 // The screen units of a titration plot: x from 0 at the left to xmax at the
 // right, a p value (pH, pM, pTitrant) from ymax at the top to 0 at the
 // bottom, a fraction from 1 at the top to 0 at the bottom.
 struct TitrationAxes {
+    const PlotLayout& layout;
     double xmax, ymax;
-    double x(double v) const { return xscreen(float(v / xmax)); }
-    double p(double v) const { return yscreen(float(1.0 - v / ymax)); }
-    static double fraction(double f) { return yscreen(float(1.0 - f)); }
+    double x(double v) const { return layout.xscreen(float(v / xmax)); }
+    double p(double v) const { return layout.yscreen(float(1.0 - v / ymax)); }
+    double fraction(double f) const { return layout.yscreen(float(1.0 - f)); }
 };
 
 // What every titration draws before its curves: the indicator band when it
 // is shown, then the smaller font of the series labels.
-void begintitration(Surface& g);
+void begintitration(Surface& g, const Plot& p);
 
 // The colour of series s of count: near-black when it is the only one.
-QColor seriescolour(int s, int count);
+QColor seriescolour(const Plot& p, int s, int count);
 
 // The curves of one titrated series, collected step by step in screen
 // units: the titration curve (in the series colour up to the step where the
@@ -78,6 +81,10 @@ QColor seriescolour(int s, int count);
 // (none) to the top (all).
 class TitrationCurves {
 public:
+    explicit TitrationCurves(const Plot& p)
+        : m_plot(p)
+    {
+    }
     // Starts a series with species 0 .. count - 1 (at most maxspeciescurves).
     void begin(int count);
     // One step of the titration curve.
@@ -99,12 +106,13 @@ private:
         const size_t k = size_t(i);
         if (!m_known[k] || !(m_lastf[k] == f)) {
             m_lastf[k] = f;
-            m_lasty[k] = yscreen(float(1.0 - f));
+            m_lasty[k] = m_plot.yscreen(float(1.0 - f));
             m_known[k] = true;
         }
         return m_lasty[k];
     }
 
+    const Plot& m_plot;
     int m_count = 0;
     bool m_coloured = true;
     Lines m_colouredcurve, m_blackcurve;

@@ -19,48 +19,56 @@ struct Left {
     float mean;
 };
 
-// Every point worked once by the plain routine and once by its per-series
-// form, each pass on a model fresh from the same set-up.
+// Every point worked once by the plain routine of the shared model and once
+// by its per-series form, each pass on a model fresh from the same set-up.
 struct TwoWays {
     std::vector<Left> byroutine, byseries;
-    int messagesbyroutine = 0, messagesbyseries = 0;
+    int messagesbyroutine = 0;
+    QString notice; // what the per-series form has to say
 };
 
 class Calculators : public ModelTest {
 protected:
-    // makeseries is called after setup, as a plot makes its series' routine.
-    template <typename Setup, typename Plain, typename MakeSeries, typename Read>
-    TwoWays twoways(
-        Setup setup, std::span<const float> points, Plain plain, MakeSeries makeseries, Read read)
+    // makeseries is called after setup, as a plot makes its series' routine,
+    // and reads only the model. A series whose corrections the per-series
+    // form refuses (a charge beyond the table, said in its notice) is worked
+    // by the plain routine with its corrections off, as the plain routine
+    // works it after its message.
+    template <typename Setup, typename Plain, typename MakeSeries, typename ReadPlain,
+        typename ReadSeries>
+    TwoWays twoways(Setup setup, std::span<const float> points, Plain plain, MakeSeries makeseries,
+        ReadPlain readplain, ReadSeries readseries)
     {
         TwoWays out;
-        for (int pass = 0; pass < 2; ++pass) {
-            resetmodel();
-            messages.clear();
-            setup();
-            if (pass == 0) {
-                for (float p : points) {
-                    plain(p);
-                    out.byroutine.push_back(read());
-                }
-                out.messagesbyroutine = int(messages.size());
-            } else {
-                const auto series = makeseries();
-                for (float p : points) {
-                    series.at(p);
-                    out.byseries.push_back(read());
-                }
-                out.messagesbyseries = int(messages.size());
-            }
+        resetmodel();
+        setup();
+        const Module1 before = M;
+        const auto series = makeseries();
+        out.notice = series.notice();
+        for (float p : points) {
+            series.at(p);
+            out.byseries.push_back(readseries(series));
         }
+        EXPECT_TRUE(M == before) << "the per-series form wrote the model";
+
+        resetmodel();
+        messages.clear();
+        setup();
+        if (!out.notice.isEmpty())
+            M.activity(1) = 0;
+        for (float p : points) {
+            plain(p);
+            out.byroutine.push_back(readplain());
+        }
+        out.messagesbyroutine = int(messages.size());
         return out;
     }
 
-    // Both ways leave the very same numbers at every point.
-    static void expectSame(const TwoWays& r, int messages, double first)
+    // Both ways give the very same numbers at every point.
+    static void expectSame(const TwoWays& r, const char* notice, double first)
     {
-        EXPECT_EQ(r.messagesbyroutine, messages);
-        EXPECT_EQ(r.messagesbyseries, messages);
+        EXPECT_EQ(r.notice.toStdString(), notice);
+        EXPECT_EQ(r.messagesbyroutine, 0);
         ASSERT_EQ(r.byseries.size(), r.byroutine.size());
         for (size_t k = 0; k < r.byroutine.size(); ++k) {
             SCOPED_TRACE(testing::Message() << "point " << k << ", first constant " << first);
@@ -251,10 +259,12 @@ TEST_F(Calculators, MetalLigandFractions)
 }
 
 // The acid-base plots work the fractions of a series at many points through
-// one SeriesDissociation, made once: it must leave exactly what a fresh
-// dissociation call at each point leaves (which reads the model anew), with
-// and without activity corrections, at [H+] from beyond 1 mol/L to none,
-// and with a charge beyond the table (one message, corrections off). By
+// one SeriesDissociation, made once from a model it only reads: it must
+// give exactly what a fresh dissociation call at each point leaves (which
+// reads the model anew), with and without activity corrections, at [H+]
+// from beyond 1 mol/L to none, and with a charge beyond the table (worked
+// without corrections, as the routine works it after its message, which the
+// per-series form gives as its notice). By
 // hand, at [H+] = 1e-4 (uncorrected): acetic acid (Ka 10^-4.76) alpha0 =
 // 1 / (1 + 10^-0.76) = 0.85195; H3A (10^-2.88, 10^-4.75, 10^-7.13) terms 1,
 // 13.1826, 2.3442, 0.0017378: alpha0 = 1 / 16.5285 = 0.060501.
@@ -265,16 +275,17 @@ TEST_F(Calculators, SeriesDissociationLeavesWhatDissociationLeaves)
         int z0, spectator;
         bool activity;
         double alpha0; // at [H+] = 1e-4, uncorrected cases, by hand; < 0: not checked
-        int messages;
+        const char* notice;
     };
     const Case cases[] = {
-        { { -4.76 }, 0, 0, false, 0.85195, 0 },
-        { { -2.88, -4.75, -7.13 }, 0, 1, false, 0.060501, 0 },
-        { { -2.88, -4.75, -7.13 }, 0, 0, true, -1.0, 0 },
-        { { -6.848, -9.928 }, 2, -1, true, -1.0, 0 },
-        { { -1, -2, -3, -4, -5, -6 }, 3, 0, true, -1.0, 0 },
-        { { -1, -2 }, 11, 0, true, -1.0, 1 }, // charge 11 beyond the table
-        { { 300, 300 }, 0, 0, false, 0.0, 0 }, // terms overflow: bounded
+        { { -4.76 }, 0, 0, false, 0.85195, "" },
+        { { -2.88, -4.75, -7.13 }, 0, 1, false, 0.060501, "" },
+        { { -2.88, -4.75, -7.13 }, 0, 0, true, -1.0, "" },
+        { { -6.848, -9.928 }, 2, -1, true, -1.0, "" },
+        { { -1, -2, -3, -4, -5, -6 }, 3, 0, true, -1.0, "" },
+        // charge 11 beyond the table
+        { { -1, -2 }, 11, 0, true, -1.0, "Ion charges are too large for activity corrections!" },
+        { { 300, 300 }, 0, 0, false, 0.0, "" }, // terms overflow: bounded
     };
     const float points[] = { 1e-4f, 1.0f, 10.0f, 1e-7f, 1e-14f, 1e-40f, 0.0f, -1.0f,
         std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() };
@@ -291,14 +302,21 @@ TEST_F(Calculators, SeriesDissociationLeavesWhatDissociationLeaves)
                 M.ionicstrength(1) = 0.1f;
                 davies(1);
             },
-            points, [](float h) { dissociation(h, 1); }, [] { return SeriesDissociation(1); },
+            points, [](float h) { dissociation(h, 1); },
+            [] { return SeriesDissociation(M, 1, daviesgamma(M, 1)); },
             [&] {
                 Left left { {}, M.dissociationsum, M.protonslost(1) };
                 for (int i = 0; i <= n; ++i)
                     left.fractions.push_back(M.alpha(i));
                 return left;
+            },
+            [&](const SeriesDissociation& d) {
+                Left left { {}, d.sum(), d.protonslost() };
+                for (int i = 0; i <= n; ++i)
+                    left.fractions.push_back(d.alpha(i));
+                return left;
             });
-        expectSame(r, c.messages, c.logka[0]);
+        expectSame(r, c.notice, c.logka[0]);
         if (c.alpha0 >= 0.0) {
             EXPECT_NEAR(r.byseries[0].fractions[0], c.alpha0, 1e-5);
         }
@@ -306,12 +324,12 @@ TEST_F(Calculators, SeriesDissociationLeavesWhatDissociationLeaves)
 }
 
 // The plots work the fractions of a series at many points through one
-// SeriesComplexation, made once: it must leave exactly what a fresh
-// complexation call at each point leaves (which reads the model anew), with
-// and without activity corrections and a side reaction, at free ligand
-// values from none to beyond 1 mol/L, and with a charge beyond the table
-// (one message, corrections off). The first point of the uncorrected cases
-// is also worked by hand: delta0 = 1 / (side + K1 L + K1 K2 L^2).
+// SeriesComplexation, made once from a model it only reads: it must give
+// exactly what a fresh complexation call at each point leaves (which reads
+// the model anew), with and without activity corrections and a side
+// reaction, at free ligand values from none to beyond 1 mol/L, and with a
+// charge beyond the table (worked without corrections, its notice given). The first point of the
+// uncorrected cases is also worked by hand: delta0 = 1 / (side + K1 L + K1 K2 L^2).
 TEST_F(Calculators, SeriesComplexationLeavesWhatComplexationLeaves)
 {
     struct Case {
@@ -320,15 +338,16 @@ TEST_F(Calculators, SeriesComplexationLeavesWhatComplexationLeaves)
         bool activity;
         double side;
         double delta0; // at [L] = 1e-3, uncorrected cases, by hand; < 0: not checked
-        int messages;
+        const char* notice;
     };
     const Case cases[] = {
-        { { 4.0, 3.0 }, 2, 0, false, 1.0, 1.0 / 21.0, 0 }, // terms 1, 10, 10
-        { { 4.0 }, 2, -1, false, 3.0, 1.0 / 13.0, 0 }, // 3 + 10
-        { { 3.99, 3.34, 2.73, 1.97 }, 2, 0, true, 1.0, -1.0, 0 },
-        { { 10.38, 4.01 }, 2, -3, true, 100.0, -1.0, 0 },
-        { { 1, 1, 1, 1, 1, 1 }, 2, -3, true, 1.0, -1.0, 1 }, // ML5: charge -13
-        { { 200, 200 }, 3, -2, false, 1.0, 0.0, 0 }, // terms overflow: bounded
+        { { 4.0, 3.0 }, 2, 0, false, 1.0, 1.0 / 21.0, "" }, // terms 1, 10, 10
+        { { 4.0 }, 2, -1, false, 3.0, 1.0 / 13.0, "" }, // 3 + 10
+        { { 3.99, 3.34, 2.73, 1.97 }, 2, 0, true, 1.0, -1.0, "" },
+        { { 10.38, 4.01 }, 2, -3, true, 100.0, -1.0, "" },
+        { { 1, 1, 1, 1, 1, 1 }, 2, -3, true, 1.0, -1.0,
+            "ML5 complex charge of -13 is too large for activity corrections!" },
+        { { 200, 200 }, 3, -2, false, 1.0, 0.0, "" }, // terms overflow: bounded
     };
     const float points[] = { 1e-3f, 1.0f, 10.0f, 1e-8f, 1e-40f, 0.0f, -1.0f,
         std::numeric_limits<float>::quiet_NaN() };
@@ -346,14 +365,21 @@ TEST_F(Calculators, SeriesComplexationLeavesWhatComplexationLeaves)
                 M.sidefactor(1) = c.side;
                 davies(1);
             },
-            points, [](float L) { complexation(L, 1); }, [] { return SeriesComplexation(1); },
+            points, [](float L) { complexation(L, 1); },
+            [] { return SeriesComplexation(M, 1, daviesgamma(M, 1)); },
             [&] {
                 Left left { {}, M.formationsum, M.ligandsgained(1) };
                 for (int i = 0; i <= n; ++i)
                     left.fractions.push_back(M.delta(i));
                 return left;
+            },
+            [&](const SeriesComplexation& d) {
+                Left left { {}, d.sum(), d.ligandsgained() };
+                for (int i = 0; i <= n; ++i)
+                    left.fractions.push_back(d.delta(i));
+                return left;
             });
-        expectSame(r, c.messages, c.logkf[0]);
+        expectSame(r, c.notice, c.logkf[0]);
         if (c.delta0 >= 0.0) {
             EXPECT_NEAR(r.byseries[0].fractions[0], c.delta0, 1e-7);
         }

@@ -42,6 +42,23 @@ protected:
     }
 };
 
+// The chemistry of series s of the shared model as the renderers work it,
+// with the series' own activity coefficients.
+double titrated(double h, int s)
+{
+    return fractiontitrated(M, h, s, SeriesDissociation(M, s, daviesgamma(M, s)));
+}
+
+double buffer(double h, int s, double dilution = 1.0)
+{
+    return buffercapacity(M, daviesgamma(M, s), h, s, dilution);
+}
+
+LigandPoint ligandpoint(double L, int s)
+{
+    return ligandtitrationpoint(M, daviesgamma(M, s), L, s);
+}
+
 // Charge balance of the titration: phi = (protons lost - D / C) / (D / Ct + kind).
 TEST_F(CurveMath, FractionTitratedOfAcidsWithAStrongBase)
 {
@@ -49,18 +66,19 @@ TEST_F(CurveMath, FractionTitratedOfAcidsWithAStrongBase)
     // acid is acetate, less the [H+] that the acid itself supplies:
     // (0.5 - 1.7498e-4) / (1 + 1.7498e-4) = 0.49974.
     acid(1, 4.757, 0.1f, 0.1f, 1);
-    EXPECT_NEAR(fractiontitrated(std::pow(10.0, -4.757), 1), 0.49974, 2e-5);
-    EXPECT_NEAR(M.alpha(1), 0.5, 1e-5);
+    const SeriesDissociation acetic(M, 1, daviesgamma(M, 1));
+    EXPECT_NEAR(fractiontitrated(M, std::pow(10.0, -4.757), 1, acetic), 0.49974, 2e-5);
+    EXPECT_NEAR(acetic.alpha(1), 0.5, 1e-5);
 
     // 0.1 M HCl (no Ka, spectator Cl- of charge -1) at pH 2:
     // (1 - 0.01 / 0.1) / (0.01 / 0.1 + 1) = 0.9 / 1.1 = 0.81818.
     acid(2, 0.0, 0.1f, 0.1f, 1);
     M.spectatorcharge(2) = -1;
-    EXPECT_NEAR(fractiontitrated(0.01, 2), 0.81818, 1e-5);
+    EXPECT_NEAR(titrated(0.01, 2), 0.81818, 1e-5);
 
     // Equivalence of acetic acid, 0.05 M acetate: [OH-] = sqrt(Kw Kb C) =
     // 5.345e-6, pH 8.728, where phi = 1.
-    EXPECT_NEAR(fractiontitrated(std::pow(10.0, -8.728), 1), 1.0, 1e-5);
+    EXPECT_NEAR(titrated(std::pow(10.0, -8.728), 1), 1.0, 1e-5);
 }
 
 TEST_F(CurveMath, FractionTitratedOfABaseWithAStrongAcid)
@@ -78,8 +96,8 @@ TEST_F(CurveMath, FractionTitratedOfABaseWithAStrongAcid)
     M.titrantconc(1) = 0.1f;
     M.titrantkind(1) = -1;
     davies(1);
-    EXPECT_NEAR(fractiontitrated(std::pow(10.0, -9.928), 1), 0.49935, 2e-5);
-    EXPECT_DOUBLE_EQ(acidbaserange(1), 3.0);
+    EXPECT_NEAR(titrated(std::pow(10.0, -9.928), 1), 0.49935, 2e-5);
+    EXPECT_DOUBLE_EQ(acidbaserange(M, 1), 3.0);
 }
 
 TEST_F(CurveMath, HorizontalRangeInEquivalents)
@@ -92,7 +110,7 @@ TEST_F(CurveMath, HorizontalRangeInEquivalents)
     for (const auto& c : cases) {
         M.nsteps(1) = c.nsteps;
         M.spectatorcharge(1) = c.spectator;
-        EXPECT_DOUBLE_EQ(acidbaserange(1), c.range) << c.nsteps << " " << c.spectator;
+        EXPECT_DOUBLE_EQ(acidbaserange(M, 1), c.range) << c.nsteps << " " << c.spectator;
     }
 }
 
@@ -102,10 +120,10 @@ TEST_F(CurveMath, BufferCapacity)
     // 0.1 M acetic acid / acetate at pH = pKa: 2.303 (0.025 + 1.75e-5) = 0.0576.
     acid(1, 4.757, 0.1f, 0.1f, 1);
     const double h = std::pow(10.0, -4.757);
-    EXPECT_NEAR(buffercapacity(h, 1), 0.0576, 5e-5);
+    EXPECT_NEAR(buffer(h, 1), 0.0576, 5e-5);
     // Pure water at pH 7: 2.303 * 2e-7.
     M.conc(1) = 0.0f;
-    EXPECT_NEAR(buffercapacity(1e-7, 1), 4.606e-7, 1e-10);
+    EXPECT_NEAR(buffer(1e-7, 1), 4.606e-7, 1e-10);
 }
 
 TEST_F(CurveMath, BufferCapacityDilutedByTheTitrantVolume)
@@ -116,7 +134,7 @@ TEST_F(CurveMath, BufferCapacityDilutedByTheTitrantVolume)
     // whatever the two concentrations are.
     acid(1, 4.757, 0.1f, 0.2f, 1);
     EXPECT_DOUBLE_EQ(dilution(50.0, 12.5), 0.8);
-    EXPECT_NEAR(buffercapacity(std::pow(10.0, -4.757), 1, dilution(50.0, 12.5)), 0.046101, 2e-6);
+    EXPECT_NEAR(buffer(std::pow(10.0, -4.757), 1, dilution(50.0, 12.5)), 0.046101, 2e-6);
     // No volume in the flask: nothing to dilute.
     EXPECT_DOUBLE_EQ(dilution(0.0, 10.0), 1.0);
 }
@@ -129,29 +147,29 @@ TEST_F(CurveMath, LikeWithLikeEndsAtTheMixture)
     // (0.1 + 0.05 * 4) / 5 = 0.06, pH 1.2218 (not the 0.0667 of an average).
     acid(1, 0.0, 0.1f, 0.05f, -1);
     M.spectatorcharge(1) = -1;
-    ASSERT_TRUE(likewithlike(1));
-    LinePH ph = likewithlikeph(1, 2.0, false);
+    ASSERT_TRUE(likewithlike(M, 1));
+    LinePH ph = likewithlikeph(M, 1, 2.0, false);
     EXPECT_NEAR(ph.start, 1.0, 1e-6);
     EXPECT_NEAR(ph.end, 1.2218, 1e-4);
     // In mL: 100 mL of titrant to 50 mL: (5 + 5) mmol / 150 mL = 0.0667 M, pH 1.1761.
-    ph = likewithlikeph(1, 100.0, true);
+    ph = likewithlikeph(M, 1, 100.0, true);
     EXPECT_NEAR(ph.end, 1.1761, 1e-4);
 
     // 0.1 M NaOH with 0.2 M NaOH to 2 equivalents: V = V0, [OH-] =
     // (0.1 + 0.2) / 2 = 0.15, pH 13.1761.
     acid(2, 0.0, 0.1f, 0.2f, 1);
     M.spectatorcharge(2) = 1;
-    ASSERT_TRUE(likewithlike(2));
-    ph = likewithlikeph(2, 2.0, false);
+    ASSERT_TRUE(likewithlike(M, 2));
+    ph = likewithlikeph(M, 2, 2.0, false);
     EXPECT_NEAR(ph.start, 13.0, 1e-6);
     EXPECT_NEAR(ph.end, 13.1761, 1e-4);
 
     // An acid with a base has its equivalence point.
     M.titrantkind(2) = -1;
-    EXPECT_FALSE(likewithlike(2));
+    EXPECT_FALSE(likewithlike(M, 2));
     M.nsteps(2) = 1;
     M.titrantkind(2) = 1;
-    EXPECT_FALSE(likewithlike(2));
+    EXPECT_FALSE(likewithlike(M, 2));
 }
 
 // x = (L / CM + n) / (1 - L / CL), pM = -log(delta0 CM CL / (CL + CM x))
@@ -161,14 +179,14 @@ TEST_F(CurveMath, MetalLigandTitrationPoint)
     // 1 / 1001, n = 1000 / 1001; x = (1e-3 + 0.999001) / 0.999 = 1.001,
     // pM = -log(9.99e-4 * 1e-4 / 0.02001) = 5.3017.
     metal(1, 8.0, 0.01f, 0.01f);
-    const LigandPoint p = ligandtitrationpoint(1e-5, 1);
+    const LigandPoint p = ligandpoint(1e-5, 1);
     EXPECT_NEAR(p.x, 1.001, 1e-4);
     EXPECT_NEAR(p.pM, 5.3017, 1e-4);
 
     // A ligand that is half protonated (alphan 0.5) needs twice the free
     // ligand in all its forms: L' = 2e-5, x = (2e-3 + 0.999001) / 0.998 = 1.00301.
     M.alphan(1) = 0.5f;
-    EXPECT_NEAR(ligandtitrationpoint(1e-5, 1).x, 1.00301, 1e-5);
+    EXPECT_NEAR(ligandpoint(1e-5, 1).x, 1.00301, 1e-5);
 }
 
 TEST_F(CurveMath, PMAxisEstimateDoesNotDependOnEarlierCalculations)
@@ -180,19 +198,19 @@ TEST_F(CurveMath, PMAxisEstimateDoesNotDependOnEarlierCalculations)
     metal(1, 16.45, 0.1f, 0.1f);
     for (float left : { 0.0f, 1.0f, 37.0f, -5.0f }) {
         M.ligandsgained(1) = left;
-        EXPECT_NEAR(pmestimate(1, 2.0), 16.45, 1e-3) << "left over " << left;
+        EXPECT_NEAR(pmestimate(M, 1, 2.0), 16.45, 1e-3) << "left over " << left;
         M.ligandsgained(1) = left;
-        EXPECT_EQ(pmrange(10.0f, 2.0), 20.0f) << "left over " << left;
+        EXPECT_EQ(pmrange(M, 10.0f, 2.0), 20.0f) << "left over " << left;
     }
     // K = 1e8 at 0.01 M: pM 8 at the end keeps the axis at 10.
     metal(1, 8.0, 0.01f, 0.01f);
-    EXPECT_NEAR(pmestimate(1, 2.0), 8.0, 0.01);
-    EXPECT_EQ(pmrange(10.0f, 2.0), 10.0f);
-    EXPECT_EQ(pmrange(5.0f, 2.0), 10.0f);
+    EXPECT_NEAR(pmestimate(M, 1, 2.0), 8.0, 0.01);
+    EXPECT_EQ(pmrange(M, 10.0f, 2.0), 10.0f);
+    EXPECT_EQ(pmrange(M, 5.0f, 2.0), 10.0f);
     // Nothing to titrate: no estimate, the axis stays.
     M.metalconc(1) = 0.0f;
-    EXPECT_TRUE(std::isnan(pmestimate(1, 2.0)));
-    EXPECT_EQ(pmrange(10.0f, 2.0), 10.0f);
+    EXPECT_TRUE(std::isnan(pmestimate(M, 1, 2.0)));
+    EXPECT_EQ(pmrange(M, 10.0f, 2.0), 10.0f);
 }
 
 TEST_F(CurveMath, PLRangeGrowsInFivesAndIsBounded)
@@ -214,13 +232,13 @@ TEST_F(CurveMath, PLRangeGrowsInFivesAndIsBounded)
     };
     for (const auto& c : cases) {
         M.kf(1, 1) = c.kf1;
-        EXPECT_EQ(plrange(c.base), c.range) << c.kf1;
+        EXPECT_EQ(plrange(M, c.base), c.range) << c.kf1;
     }
     // Overlays widen to the largest.
     M.seriescount = 2;
     M.kf(1, 1) = 100.0;
     M.kf(1, 2) = std::pow(10.0, 12.0);
-    EXPECT_EQ(plrange(10.0f), 15.0f);
+    EXPECT_EQ(plrange(M, 10.0f), 15.0f);
 }
 
 // x = (CT / CA) (Ks - CA T - T^2) / (T^2 - CT T - Ks)
@@ -233,14 +251,14 @@ TEST_F(CurveMath, PrecipitationTitration)
     M.masternum(1, 1, 1) = 1.8e-10f;
     const double T = std::sqrt(double(1.8e-10f));
     EXPECT_NEAR(-std::log10(T), 4.872, 5e-4);
-    const PrecipitationPoint eq = precipitationpoint(T, 1);
+    const PrecipitationPoint eq = precipitationpoint(M, T, 1);
     EXPECT_NEAR(eq.x, 1.0, 1e-6);
     EXPECT_NEAR(-eq.logA, 4.872, 5e-4);
-    EXPECT_EQ(precipitationprange(), 10.0f);
+    EXPECT_EQ(precipitationprange(M), 10.0f);
 
     // Half way: [Ag+] = 0.05 / 1.5 = 0.0333 M (diluted by the titrant), so
     // [Cl-] = Ks / [Ag+] = 5.4e-9; x there is 0.5.
-    const PrecipitationPoint half = precipitationpoint(1.8e-10 / (0.05 / 1.5), 1);
+    const PrecipitationPoint half = precipitationpoint(M, 1.8e-10 / (0.05 / 1.5), 1);
     EXPECT_NEAR(half.x, 0.5, 1e-6);
     EXPECT_NEAR(-half.logA, 1.4771, 1e-4);
 }
@@ -250,11 +268,11 @@ TEST_F(CurveMath, PrecipitationAxis)
     M.seriescount = 2;
     M.masternum(1, 1, 1) = 8.3e-17f; // pKs 16.08
     M.masternum(1, 1, 2) = 1.8e-10f;
-    EXPECT_EQ(precipitationprange(), 17.0f);
+    EXPECT_EQ(precipitationprange(M), 17.0f);
     // No Ks between 0 and 1: the axis is 0..1.
     M.masternum(1, 1, 1) = 5.0f;
     M.masternum(1, 1, 2) = 0.0f;
-    EXPECT_EQ(precipitationprange(), 1.0f);
+    EXPECT_EQ(precipitationprange(M), 1.0f);
 }
 
 TEST_F(CurveMath, MasterIonWeightsAndLines)
@@ -267,24 +285,24 @@ TEST_F(CurveMath, MasterIonWeightsAndLines)
     M.masternum(0, 2, 1) = 1;
     M.masternum(1, 2, 1) = float(std::pow(10.0, -4.4));
     M.masternum(2, 2, 1) = 1;
-    EXPECT_NEAR(std::log10(speciesweight(1, 2, 2.0)), -6.4, 1e-6);
-    EXPECT_NEAR(std::log10(speciesweight(1, 0, 2.0)), -7.7, 1e-6);
+    EXPECT_NEAR(std::log10(speciesweight(M, 1, 2, 2.0)), -6.4, 1e-6);
+    EXPECT_NEAR(std::log10(speciesweight(M, 1, 0, 2.0)), -7.7, 1e-6);
     // With a second component: Ag(NH3)2+ = K [NH3]^2 / [Cl-]^-1 ... at
     // [NH3] = 0.1, exponent 2: a factor 10^-2.
     M.masternum(3, 2, 1) = 2;
     M.otherconc(1) = 0.1f;
-    EXPECT_NEAR(std::log10(speciesweight(1, 2, 2.0)), -8.4, 1e-5);
-    EXPECT_NEAR(specieslog(1, 2), -6.4, 1e-5);
+    EXPECT_NEAR(std::log10(speciesweight(M, 1, 2, 2.0)), -8.4, 1e-5);
+    EXPECT_NEAR(specieslog(M, 1, 2), -6.4, 1e-5);
 
     // A product too small for a double still has its logarithm: 1e-30
     // times (1e-30)^10 is 10^-330, not log C = 0.
     M.masternum(1, 3, 1) = 1e-30f;
     M.masternum(3, 3, 1) = 10;
     M.otherconc(1) = 1e-30f;
-    EXPECT_NEAR(specieslog(1, 3), -330.0, 1e-3);
+    EXPECT_NEAR(specieslog(M, 1, 3), -330.0, 1e-3);
     // A row without a constant stays on the top edge.
     M.masternum(1, 4, 1) = 0.0f;
-    EXPECT_EQ(specieslog(1, 4), 0.0);
+    EXPECT_EQ(specieslog(M, 1, 4), 0.0);
 }
 
 TEST_F(CurveMath, MasterIonShortName)
@@ -307,7 +325,7 @@ TEST_F(CurveMath, MasterIonShortName)
     M.editseries = 3;
     for (const auto& c : cases) {
         M.mastername(3) = QString::fromUtf8(c.name);
-        EXPECT_EQ(mastershortname(), QString::fromUtf8(c.shortname)) << c.name;
+        EXPECT_EQ(mastershortname(M), QString::fromUtf8(c.shortname)) << c.name;
     }
 }
 

@@ -55,7 +55,7 @@ void writeTitration(int s, const std::vector<Row>& reductant, const std::vector<
 
 std::array<double, 8> gridFractions(int s, float E, double negligible)
 {
-    const redox::Chain chain = redox::speciesChain(s);
+    const redox::Chain chain = redox::speciesChain(M, s);
     std::array<double, 8> t {};
     std::array<double, 8> f {};
     chain.logterms(E, t.data());
@@ -125,7 +125,7 @@ TEST_F(RedoxGridTest, SpeciesFractionsAreThoseOfTheFractionRoutine)
     };
     for (std::size_t c = 0; c < cases.size(); ++c) {
         writeSpecies(1, cases[c].rows, cases[c].solid, cases[c].pH);
-        const int last = redox::speciesChain(1).last;
+        const int last = redox::speciesChain(M, 1).last;
         for (int j = -300; j <= 300; ++j) {
             const float E = float(j / 100.0);
             redoxfractions(E, 1);
@@ -175,7 +175,7 @@ TEST_F(RedoxGridTest, OneStateHoldsTheChainOnlyWhereNernstPutsTheOthersFarBelow)
     };
     for (const Case& c : cases) {
         writeSpecies(1, c.rows, 0, c.pH);
-        const redox::Chain chain = redox::speciesChain(1);
+        const redox::Chain chain = redox::speciesChain(M, 1);
         const double slack = chain.roundingSlack(3.0);
         std::array<double, 8> ta {};
         std::array<double, 8> tb {};
@@ -196,7 +196,7 @@ TEST_F(RedoxGridTest, OneStateHoldsTheChainOnlyWhereNernstPutsTheOthersFarBelow)
         { { 0.27f, 6, 8 }, { -1.87f, 2, 0 }, { -0.23f, 2, 2 }, { 1.77f, 2, 2 }, { 1.59f, 1, 1 },
             { 1.0f, 1, 1 }, { 0.79f, 1, 0 } },
         0, 7.0f);
-    const redox::Chain chain = redox::speciesChain(1);
+    const redox::Chain chain = redox::speciesChain(M, 1);
     const double gap = 9.0 + chain.roundingSlack(3.0);
     int certified = 0;
     for (int a = -300; a <= 300; a += 7) {
@@ -232,9 +232,9 @@ TEST_F(RedoxGridTest, TitrationVolumesOfTheElectronBalance)
     M.conc(1) = 0.1f;
     M.titrantconc(1) = 0.02f;
     M.volume0(1) = 50.0f;
-    const double veq = redox::equivalenceVolume(1);
+    const double veq = redox::equivalenceVolume(M, 1);
     ASSERT_NEAR(veq, 50.0, 1e-5);
-    const redox::TitrationSeries series(1);
+    const redox::TitrationSeries series(M, 1);
     std::array<double, 8> f {};
     // At each couple's E° (pH 0) its step is half done: 0.5, 1.5 and 2.5 veq.
     EXPECT_NEAR(series.volume(-0.255f, veq, f.data()), 25.0, 1e-4);
@@ -254,8 +254,8 @@ TEST_F(RedoxGridTest, TitrationVolumesOfTheElectronBalance)
     M.conc(2) = 0.1f;
     M.titrantconc(2) = 0.1f;
     M.volume0(2) = 50.0f;
-    const double v2 = redox::equivalenceVolume(2);
-    EXPECT_NEAR(redox::TitrationSeries(2).volume(0.771f, v2, f.data()), 12.5, 1e-4);
+    const double v2 = redox::equivalenceVolume(M, 2);
+    EXPECT_NEAR(redox::TitrationSeries(M, 2).volume(0.771f, v2, f.data()), 12.5, 1e-4);
 }
 
 TEST_F(RedoxGridTest, VolumeGrowsWithThePotentialOnlyWithTheReductantInTheFlask)
@@ -279,7 +279,7 @@ TEST_F(RedoxGridTest, VolumeGrowsWithThePotentialOnlyWithTheReductantInTheFlask)
         M.conc(1) = 0.1f;
         M.titrantconc(1) = 0.1f;
         M.volume0(1) = 50.0f;
-        const redox::TitrationSeries series(1);
+        const redox::TitrationSeries series(M, 1);
         EXPECT_EQ(series.growing(), c.growing) << c.what;
         if (!c.growing)
             continue;
@@ -321,8 +321,8 @@ TEST_F(RedoxGridTest, TitrationNumbersAreThoseOfTheFractionRoutines)
         M.conc(1) = 0.1f;
         M.titrantconc(1) = 0.05f;
         M.volume0(1) = 25.0f;
-        const double veq = redox::equivalenceVolume(1);
-        const redox::TitrationSeries series(1);
+        const double veq = redox::equivalenceVolume(M, 1);
+        const redox::TitrationSeries series(M, 1);
         for (int j = -100; j <= 250; ++j) {
             const float E = float(j / 100.0);
             for (int i = 0; i <= 7; ++i)

@@ -241,7 +241,7 @@ double ptat(double x)
     double hi = 25.0;
     for (int i = 0; i < 200; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (precipitationpoint(std::pow(10.0, -mid), 1).x > x)
+        if (precipitationpoint(M, std::pow(10.0, -mid), 1).x > x)
             lo = mid;
         else
             hi = mid;
@@ -273,6 +273,6 @@ TEST_F(SpeciesTable, PrecipitationEquivalenceAtHalfpKs)
         EXPECT_NEAR(ptat(0.5), c.halfway, 0.001);
         // log[A] at equivalence: -pKs / 2 as well.
         EXPECT_NEAR(
-            -precipitationpoint(std::pow(10.0, -c.equivalence), 1).logA, c.equivalence, 0.001);
+            -precipitationpoint(M, std::pow(10.0, -c.equivalence), 1).logA, c.equivalence, 0.001);
     }
 }

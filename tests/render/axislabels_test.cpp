@@ -1,6 +1,7 @@
 // The numbers along the x axis must stay readable however narrow the plot:
 // neighbouring labels never run into each other, and a step widened for
 // room is still a round one.
+#include "common/modelplot.h"
 #include "common/testsupport.h"
 
 #include "core/module1.h"
@@ -61,8 +62,8 @@ TEST_F(AxisLabels, NeverRunIntoEachOther)
         M.plotwidth = c.plotwidth;
         RecordingSurface g;
         g.setTextSize(M.fontsize);
-        axes(g, QString::fromLatin1(c.xtitle), QStringLiteral("pH"), 0.0f, c.upperx, 0.0f, 14.0f,
-            QString());
+        axes(g, modelplot(), QString::fromLatin1(c.xtitle), QStringLiteral("pH"), 0.0f, c.upperx,
+            0.0f, 14.0f, QString());
         const auto row = xlabels(g);
         ASSERT_GE(row.size(), 2u);
         for (std::size_t i = 1; i < row.size(); ++i) {

@@ -1,3 +1,4 @@
+#include "common/modelplot.h"
 #include "common/testsupport.h"
 
 #include "core/module1.h"
@@ -32,6 +33,9 @@ void vanadium(int s, const QString& initial, const QString& direction)
 
 class CyclicTest : public ModelTest {
 protected:
+    // What the last paint laid out.
+    PlotLayout lay;
+
     void SetUp() override
     {
         ModelTest::SetUp();
@@ -61,7 +65,7 @@ protected:
         setgeometry(image.width(), image.height());
         QPainter painter(&image);
         PainterSurface g(painter);
-        paintplot(g);
+        paintplot(g, modelinput());
         return image;
     }
 
@@ -90,13 +94,13 @@ TEST_F(CyclicTest, VoltammogramIsLabelledInMicroamperesAndFollowsTheConvention)
         SCOPED_TRACE(c.iupac);
         M.iupac = c.iupac;
         RecordingSurface g;
-        drawplot(g);
+        lay = drawplot(g, modelinput());
         EXPECT_TRUE(g.textLog().contains(QString::fromUtf8(c.title))) << g.textLog().toStdString();
         EXPECT_EQ(g.droppedCount(), 0);
         // The current axis is rounded out to whole tens around the peaks.
-        EXPECT_FLOAT_EQ(M.ymax, 90.0f);
-        EXPECT_EQ(std::fmod(M.ymin, 10.0f), 0.0f);
-        EXPECT_LT(M.ymin, -40.0f);
+        EXPECT_FLOAT_EQ(lay.ymax, 90.0f);
+        EXPECT_EQ(std::fmod(lay.ymin, 10.0f), 0.0f);
+        EXPECT_LT(lay.ymin, -40.0f);
         // Reduction down with IUPAC axes, up without; potential rising to
         // the right with IUPAC axes, to the left without.
         double extreme = c.iupac ? -1e9 : 1e9, xat = 0;
@@ -111,8 +115,8 @@ TEST_F(CyclicTest, VoltammogramIsLabelledInMicroamperesAndFollowsTheConvention)
         const double f = (0.3085 + 1) / 2;
         const double expectedx = xscreen(float(c.iupac ? f : 1 - f));
         EXPECT_NEAR(xat, expectedx, 0.01 * (xscreen(1) - xscreen(0)));
-        const double expectedy = c.iupac ? yscreen(1 - (90 - 85.1) / (90 - M.ymin))
-                                         : yscreen((90 - 85.1) / (90 - M.ymin));
+        const double expectedy = c.iupac ? yscreen(1 - (90 - 85.1) / (90 - lay.ymin))
+                                         : yscreen((90 - 85.1) / (90 - lay.ymin));
         EXPECT_NEAR(extreme, expectedy, 0.01 * (yscreen(1) - yscreen(0)));
     }
 }
@@ -126,7 +130,7 @@ TEST_F(CyclicTest, TwentySeriesStayWithinThePalette)
         SCOPED_TRACE(plot);
         M.cvplot = plot;
         RecordingSurface g;
-        drawplot(g);
+        lay = drawplot(g, modelinput());
         EXPECT_EQ(g.droppedCount(), 0);
         for (int s = 2; s <= 20; ++s)
             EXPECT_FALSE(linesIn(g, palettecolor(s)).empty()) << s;
@@ -158,9 +162,9 @@ TEST_F(CyclicTest, TheVoltammogramSpansTheWidestLimitsOfAllSeries)
         M.cvparams(14, 2) = QString::fromLatin1(c.upper);
         M.cvparams(15, 2) = QString::fromLatin1(c.lower);
         RecordingSurface g;
-        drawplot(g);
-        EXPECT_FLOAT_EQ(M.xmin, c.xmin);
-        EXPECT_FLOAT_EQ(M.xmax, c.xmax);
+        lay = drawplot(g, modelinput());
+        EXPECT_FLOAT_EQ(lay.xmin, c.xmin);
+        EXPECT_FLOAT_EQ(lay.xmax, c.xmax);
     }
 }
 
@@ -180,10 +184,10 @@ TEST_F(CyclicTest, InputThatCannotBeSimulatedLeavesTheFrameOnly)
             M.cvparams(c.field, 1) = QString::fromLatin1(c.text);
             M.cvplot = plot;
             RecordingSurface g;
-            drawplot(g);
+            lay = drawplot(g, modelinput());
             EXPECT_EQ(g.droppedCount(), 0);
-            EXPECT_TRUE(std::isfinite(M.xmin) && std::isfinite(M.xmax) && std::isfinite(M.ymin)
-                && std::isfinite(M.ymax));
+            EXPECT_TRUE(std::isfinite(lay.xmin) && std::isfinite(lay.xmax)
+                && std::isfinite(lay.ymin) && std::isfinite(lay.ymax));
             // The frame's four sides and ticks, no curve: no line in a wide pen.
             for (const auto& op : g.ofKind(Kind::Line))
                 ASSERT_LE(op.pen, double(M.penwidth) * 0.5 + 1e-9);
@@ -200,7 +204,7 @@ TEST_F(CyclicTest, ProfilesBrightenWithTimeAndMarkTheSliderMoment)
         SCOPED_TRACE(species);
         M.cvspecies = species;
         RecordingSurface g;
-        drawplot(g);
+        lay = drawplot(g, modelinput());
         EXPECT_EQ(g.droppedCount(), 0);
         int thick = 0;
         int brightest = 0;
@@ -226,21 +230,22 @@ TEST_F(CyclicTest, ProfilesBrightenWithTimeAndMarkTheSliderMoment)
 TEST_F(CyclicTest, ReadoutAndCaptionsFollowTheEditedSeries)
 {
     // Example 1 at step 200: 20 s into the 40 s cycle, falling back from 1 V.
-    CyclicReadout r = cyclicreadout(200);
+    CyclicReadout r = cyclicreadout(M, 200);
     EXPECT_EQ(r.maximum, 400);
     EXPECT_EQ(r.step, 10);
     EXPECT_EQ(r.text, QStringLiteral("20 seconds, 0.7 volts"));
     EXPECT_EQ(r.captions, QStringList({ "Initial", "Oxidized", "Twice oxidized" }));
     M.iupac = 0;
-    EXPECT_EQ(cyclicreadout(0).captions, QStringList({ "Twice oxidized", "Oxidized", "Initial" }));
-    EXPECT_EQ(cyclicreadout(0).text, QStringLiteral("0 seconds, -0.7 volts"));
+    EXPECT_EQ(
+        cyclicreadout(M, 0).captions, QStringList({ "Twice oxidized", "Oxidized", "Initial" }));
+    EXPECT_EQ(cyclicreadout(M, 0).text, QStringLiteral("0 seconds, -0.7 volts"));
     // Bulk holding the intermediate, either direction.
     for (const char* direction : { "rising", "falling" }) {
         vanadium(1, QStringLiteral("0"), QString::fromLatin1(direction));
-        EXPECT_EQ(cyclicreadout(0).captions, QStringList({ "Oxidized", "Initial", "Reduced" }));
+        EXPECT_EQ(cyclicreadout(M, 0).captions, QStringList({ "Oxidized", "Initial", "Reduced" }));
     }
     M.resolution = 4;
-    EXPECT_EQ(cyclicreadout(0).maximum, 1000);
+    EXPECT_EQ(cyclicreadout(M, 0).maximum, 1000);
 }
 
 TEST_F(CyclicTest, GalleryPicturesOfTheThreeViews)
@@ -297,21 +302,19 @@ TEST_F(CyclicTest, ConcentrationTitleKeepsClearOfTheFrame)
                                  .arg(species)
                                  .toStdString());
                 M.cvspecies = species;
-                M.scale = 1.0f;
-                setgeometry(size.width(), size.height());
                 RecordingSurface fixed;
                 WideSurface wide;
                 RecordingSurface& g = metric.wide ? wide : fixed;
-                drawplot(g);
+                const PlotLayout l = drawplot(g, PlotInput { M, size.width(), size.height() });
                 int titles = 0;
                 for (const auto& op : g.ofKind(Kind::Text)) {
                     if (!op.text.contains(QStringLiteral("mmol/L")))
                         continue;
                     ++titles;
                     const double end = op.x1 + metric.perchar * op.textSize * op.text.size();
-                    EXPECT_GE(op.x1, M.xoffset);
+                    EXPECT_GE(op.x1, l.xoffset);
                     // The gap between a title and the frame is at least 2 px.
-                    EXPECT_LE(end, xscreen(0) - 2.0) << op.text.toStdString();
+                    EXPECT_LE(end, l.xscreen(0) - 2.0) << op.text.toStdString();
                     EXPECT_GE(op.textSize, 1.0);
                 }
                 EXPECT_EQ(titles, 1);

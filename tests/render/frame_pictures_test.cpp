@@ -2,6 +2,7 @@
 // the frame and the rotated titles must be, and PNGs of the main frame styles
 // in the test output folder for a person to look at.
 
+#include "common/modelplot.h"
 #include "common/testsupport.h"
 
 #include "core/module1.h"
@@ -63,9 +64,9 @@ TEST_F(FramePictureTest, PStyleTitrationWithBandFractionsAndBufferAxis)
     M.ymax = 14;
     M.plottitle(0) = "Phosphoric acid, 0.1 M";
     const QImage image = render("frame-p", [](Surface& g) {
-        indicator(g);
-        axes(g, "mL", "pH", 0, 25, 0, 14, QString(QChar(0x03B1)));
-        axes4(g, "Buffer capacity", "0.25", -1);
+        indicator(g, modelplot());
+        axes(g, modelplot(), "mL", "pH", 0, 25, 0, 14, QString(QChar(0x03B1)));
+        axes4(g, modelplot(), "Buffer capacity", "0.25", -1);
     });
 
     // The band from pH 7.2 to 9.2: pale yellow half-way between its edges,
@@ -107,8 +108,8 @@ TEST_F(FramePictureTest, LStyleMasterIonLogC)
     M.answerstatus = 1;
     M.margin = 5;
     M.plottitle(2) = "Silver chloride";
-    const QImage image
-        = render("frame-L", [](Surface& g) { axes(g, "pAg", "Log C", 0, 14, 0, 10, {}); });
+    const QImage image = render(
+        "frame-L", [](Surface& g) { axes(g, modelplot(), "pAg", "Log C", 0, 14, 0, 10, {}); });
     // The answer line crosses the plot at pAg 4.87.
     const int x = int(std::round(xscreen(4.87f / 14)));
     EXPECT_GT(
@@ -122,7 +123,7 @@ TEST_F(FramePictureTest, FractionFrameWithIndexLegend)
     M.sidefactor(1) = 3;
     M.plottitle(1) = "Copper ammine";
     const QImage image = render("frame-fraction",
-        [](Surface& g) { axes(g, "pL", QString(QChar(0x03B4)), 0, 10, 0, 0, {}); });
+        [](Surface& g) { axes(g, modelplot(), "pL", QString(QChar(0x03B4)), 0, 10, 0, 0, {}); });
     // The index legend stands in the left margin around the middle.
     EXPECT_GT(darkPixels(image, 0, int(yscreen(0.5f)) - 120, int(xscreen(0)) - 50,
                   int(yscreen(0.5f)) + 120),
@@ -143,8 +144,8 @@ TEST_F(FramePictureTest, PotentialFrameWithLegendAndRotatedCurrentTitle)
     M.ymax = 1.5f;
     M.plottitle(5) = "Iron(II) with cerium(IV)";
     render("frame-potential", [](Surface& g) {
-        indicator(g);
-        axes(g, "mL", "Volts", 0, 50, -0.5f, 1.5f, "Fraction");
+        indicator(g, modelplot());
+        axes(g, modelplot(), "mL", "Volts", 0, 50, -0.5f, 1.5f, "Fraction");
     });
 
     M.plottype = 36;
@@ -153,7 +154,7 @@ TEST_F(FramePictureTest, PotentialFrameWithLegendAndRotatedCurrentTitle)
     M.cvplot = 0;
     M.plottitle(6) = "Voltammogram";
     const QImage image = render("frame-current",
-        [](Surface& g) { axes(g, "Volts", "i, mA", -0.2f, 0.8f, -0.02f, 0.03f, {}); });
+        [](Surface& g) { axes(g, modelplot(), "Volts", "i, mA", -0.2f, 0.8f, -0.02f, 0.03f, {}); });
     // The rotated title stands upright in the left strip, from xoffset to
     // the ascent, around the middle of the plot height.
     const int ascent = M.fontsize;

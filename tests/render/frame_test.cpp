@@ -3,6 +3,7 @@
 // unit is 38 and the font 19 pixels, so the plot area runs from x 76 to 986
 // (910 wide) and from y 47.5 to 701.5 (654 high).
 
+#include "common/modelplot.h"
 #include "common/testsupport.h"
 #include "render/palette.h"
 
@@ -52,7 +53,7 @@ protected:
     void draw(const QString& xtitle, const QString& ytitle, float lx, float ux, float ly, float uy,
         const QString& second = {})
     {
-        axes(g, xtitle, ytitle, lx, ux, ly, uy, second);
+        axes(g, modelplot(), xtitle, ytitle, lx, ux, ly, uy, second);
     }
 
     // Texts whose baseline is at y, in drawing order.
@@ -245,7 +246,7 @@ TEST_F(FrameTest, XTicksAndLabelsForATableOfRanges)
         M.plottype = c.plottype;
         g.clear();
         g.setTextSize(M.fontsize);
-        axes(g, c.xtitle, "Log C", c.lx, c.ux, 0, 10, {});
+        axes(g, modelplot(), c.xtitle, "Log C", c.lx, c.ux, 0, 10, {});
         const double xl = xscreen(0), xr = xscreen(1), yb = yscreen(1);
         const double h = g.textHeight();
         QStringList labels;
@@ -1006,7 +1007,7 @@ TEST_F(FrameTest, IndexLegendOfAcidDistribution)
 TEST_F(FrameTest, RightHandAxisOutside)
 {
     M.fontsize = 20;
-    axes4(g, "Buffer capacity", "3.00", 1);
+    axes4(g, modelplot(), "Buffer capacity", "3.00", 1);
     const auto texts = g.ofKind(Kind::Text);
     ASSERT_EQ(texts.size(), 17u);
     // 15 letters at 18 px, centred on the column one "W" (9) right of the edge.
@@ -1033,7 +1034,7 @@ TEST_F(FrameTest, RightHandAxisOutside)
     EXPECT_EQ(g.textSize(), 20);
 
     g.clear();
-    axes4(g, "Buffer capacity", "12.50", 1);
+    axes4(g, modelplot(), "Buffer capacity", "12.50", 1);
     const auto wide = g.ofKind(Kind::Text);
     EXPECT_NEAR(textEnd(wide[16]), textEnd(wide[15]), 1e-3);
     EXPECT_NEAR(textEnd(wide[16]), M.plotwidth - 8, 1e-3);
@@ -1042,7 +1043,7 @@ TEST_F(FrameTest, RightHandAxisOutside)
 TEST_F(FrameTest, RightHandAxisInsideAndEmptyTitle)
 {
     M.fontsize = 20;
-    axes4(g, "", "0.25", -1);
+    axes4(g, modelplot(), "", "0.25", -1);
     const auto texts = g.ofKind(Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     // both end one full stop (8 at 16 px) inside the right edge
@@ -1060,10 +1061,10 @@ TEST_F(FrameTest, ReducedFontSizesNeverFallBelowOnePixel)
     setgeometry(30, 30);
     ASSERT_EQ(M.fontsize, 1);
     g.setTextSize(M.fontsize);
-    axes4(g, "Buffer", "1", 1);
+    axes4(g, modelplot(), "Buffer", "1", 1);
     M.plottype = 3;
     M.activity(1) = 1;
-    axes(g, "mL", "pH", 0, 25, 0, 14, {});
+    axes(g, modelplot(), "mL", "pH", 0, 25, 0, 14, {});
     for (const Op& op : g.texts())
         EXPECT_GE(op.textSize, 1) << op.text.toStdString();
 
@@ -1074,7 +1075,7 @@ TEST_F(FrameTest, ReducedFontSizesNeverFallBelowOnePixel)
     setgeometry(1024, 768);
     g.clear();
     g.setTextSize(M.fontsize);
-    axes4(g, "B", "1", 1);
+    axes4(g, modelplot(), "B", "1", 1);
     for (const Op& op : g.texts()) {
         EXPECT_GE(op.textSize, 1);
         EXPECT_LE(op.textSize, M.fontsize);
@@ -1110,7 +1111,7 @@ TEST_F(FrameTest, IndicatorBandForEachState)
         for (int s = 0; s <= 4; ++s)
             M.indicatorvalue(s) = s == c.slot ? c.value : 99;
         g.clear();
-        indicator(g);
+        indicator(g, modelplot());
         const auto rects = g.ofKind(Kind::FillRect);
         ASSERT_EQ(rects.size(), 1u) << c.what;
         const double yHigh = py(1 - (c.highEdge - c.ymin) / (c.ymax - c.ymin));
@@ -1140,7 +1141,7 @@ TEST_F(FrameTest, IndicatorBandForEachState)
         M.showindicator = state;
         g.clear();
         g.setPenSize(3);
-        indicator(g);
+        indicator(g, modelplot());
         const auto ops = g.ops();
         ASSERT_EQ(ops.size(), 1u) << state;
         EXPECT_EQ(ops[0].kind, Kind::FillRect);
@@ -1189,7 +1190,7 @@ TEST_F(FrameTest, DegenerateRangesPlaceNothingThatCannotBePlaced)
         M.plottype = c.plottype;
         M.margin = 4;
         g.clear();
-        axes(g, "mL", c.ytitle, c.lx, c.ux, c.ly, c.uy, "Fraction");
+        axes(g, modelplot(), "mL", c.ytitle, c.lx, c.ux, c.ly, c.uy, "Fraction");
         SCOPED_TRACE(c.what);
         expectAllFinite();
         // the frame is always there
@@ -1200,7 +1201,7 @@ TEST_F(FrameTest, DegenerateRangesPlaceNothingThatCannotBePlaced)
     g.clear();
     M.plottype = 35;
     M.margin = 3;
-    axes(g, "Oxidation state", "nE", -2, 5, 1, 1.3f, {});
+    axes(g, modelplot(), "Oxidation state", "nE", -2, 5, 1, 1.3f, {});
     EXPECT_EQ(leftLabelTexts(), QStringList({ "1.3", "1" }));
 }
 
@@ -1223,7 +1224,7 @@ TEST_F(FrameTest, HugeRangesDrawABoundedNumberOfTicks)
         setgeometry(1024, 768);
         M.plottype = c.plottype;
         g.clear();
-        axes(g, "mL", c.ytitle, c.lx, c.ux, c.ly, c.uy, {});
+        axes(g, modelplot(), "mL", c.ytitle, c.lx, c.ux, c.ly, c.uy, {});
         SCOPED_TRACE(c.what);
         expectAllFinite();
         EXPECT_LE(g.ops().size(), 400u);
@@ -1234,7 +1235,7 @@ TEST_F(FrameTest, HugeRangesDrawABoundedNumberOfTicks)
     setgeometry(1024, 768);
     M.plottype = 1;
     g.clear();
-    axes(g, "pH", "Log C", 0, 1e6f, 0, 10, {});
+    axes(g, modelplot(), "pH", "Log C", 0, 1e6f, 0, 10, {});
     const auto labels = xLabels();
     const auto centres = xLabelCentres();
     ASSERT_GE(labels.size(), 5);
@@ -1273,14 +1274,14 @@ TEST_F(FrameTest, TablesAreNeverReadOutsideTheirBounds)
         for (int s = 0; s <= maxseries; ++s)
             M.nsteps(s) = c.nsteps;
         g.clear();
-        EXPECT_NO_THROW(axes(g, "pX", c.ytitle, 0, 14, -1, 14, "F")) << c.plottype;
+        EXPECT_NO_THROW(axes(g, modelplot(), "pX", c.ytitle, 0, 14, -1, 14, "F")) << c.plottype;
         EXPECT_LE(g.ops().size(), 2000u) << c.plottype;
     }
     M.plottype = 80;
     M.showindicator = 1;
     M.ymax = 14;
     g.clear();
-    EXPECT_NO_THROW(indicator(g));
+    EXPECT_NO_THROW(indicator(g, modelplot()));
 }
 
 TEST_F(FrameTest, AnswerMarkWithoutAnXRangeIsSkipped)
@@ -1304,7 +1305,7 @@ TEST_F(FrameTest, IndicatorWithoutAYRangeDrawsNoBand)
         M.ymin = lo;
         M.ymax = hi;
         g.clear();
-        indicator(g);
+        indicator(g, modelplot());
         expectAllFinite();
         EXPECT_TRUE(g.ofKind(Kind::FillRect).empty());
     }
@@ -1319,9 +1320,9 @@ TEST_F(FrameTest, TraceLinesOfTheChain)
     M.tracking = true;
     M.plottype = 33;
     draw("mL", "Volts", 0, 25, -0.5f, 1.5f, "Fraction");
-    axes4(g, "Buffer capacity", "3.00", -1);
+    axes4(g, modelplot(), "Buffer capacity", "3.00", -1);
     M.showindicator = 2;
-    indicator(g);
+    indicator(g, modelplot());
     M.tracking = false;
     draw("mL", "Volts", 0, 25, -0.5f, 1.5f, "Fraction");
     qInstallMessageHandler(previous);

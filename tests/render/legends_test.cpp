@@ -14,6 +14,7 @@
 #include "render/renderers.h"
 #include "render/surface.h"
 
+#include "common/modelplot.h"
 #include "common/testsupport.h"
 
 namespace {
@@ -50,7 +51,7 @@ TEST_F(Legends, EveryLegendOfEveryGalleryCaseEndsInsideThePicture)
                 RecordingSurface fixed;
                 WideSurface wide;
                 RecordingSurface& g = metric.perchar > 0.5 ? wide : fixed;
-                paintplot(g);
+                paintplot(g, modelinput());
                 for (const auto& op : g.ofKind(RecordingSurface::Kind::Text)) {
                     if (op.x1 < 0.5 * size.width())
                         continue;

@@ -1,3 +1,4 @@
+#include "common/modelplot.h"
 #include "core/module1.h"
 #include "render/geometry.h"
 #include "render/palette.h"

@@ -28,7 +28,9 @@ TEST(PictureOnAFullDisk, NoSpaceLeftSaysTheDiskIsFull)
     EXPECT_EQ(text, output::diskFullText());
     EXPECT_TRUE(text.startsWith(QStringLiteral("The disk is full."))) << text.toStdString();
     // And the save's message carries it after the file's name.
-    EXPECT_TRUE(output::saveFailedText(QStringLiteral("/tmp/plot.png"), text).endsWith(text));
+    EXPECT_TRUE(
+        output::saveFailedText(QStringLiteral("/tmp/plot.png"), text, QStringLiteral("\r\n"))
+            .endsWith(text));
 }
 
 TEST(PictureOnAFullDisk, ShortWriteLeavesTheEarlierPictureAsItWas)

@@ -2,8 +2,10 @@
 
 #include "common/testsupport.h"
 
+#include "common/modelplot.h"
 #include "core/module1.h"
 #include "render/geometry.h"
+#include "render/renderers.h"
 #include "render/surface.h"
 
 #include <QColor>
@@ -75,18 +77,25 @@ protected:
         M.ph(s) = pH;
     }
 
+    // Paints the plot type of the model as the screen does; the layout it
+    // gives back is kept in lay.
+    void display30(Surface& g) { lay = drawplot(g, modelinput()); }
+
+    // What the last paint laid out.
+    PlotLayout lay;
+
     // Plot coordinates back from device coordinates, at the margin the plot
     // type drew with.
-    static double plotX(double xdevice, int margin)
+    double plotX(double xdevice, int margin) const
     {
         const double f
             = (xdevice - M.xoffset - 2.0 * M.unit) / (M.plotwidth - double(M.unit) * margin);
-        return M.xmin + f * (double(M.xmax) - M.xmin);
+        return lay.xmin + f * (double(lay.xmax) - lay.xmin);
     }
-    static double plotY(double ydevice)
+    double plotY(double ydevice) const
     {
         const double f = (ydevice - 1.25 * M.unit - M.yoffset) / (M.plotheight - 3.0 * M.unit);
-        return M.ymax - f * (double(M.ymax) - M.ymin);
+        return lay.ymax - f * (double(lay.ymax) - lay.ymin);
     }
 
     static std::vector<RecordingSurface::Op> linesIn(const RecordingSurface& g, const QColor& c)

@@ -19,7 +19,7 @@ protected:
         return g;
     }
     // The plotted (oxidation state, nE) of each filled circle's centre.
-    static std::vector<std::pair<double, double>> points(const RecordingSurface& g)
+    std::vector<std::pair<double, double>> points(const RecordingSurface& g) const
     {
         std::vector<std::pair<double, double>> out;
         for (const auto& o : g.ofKind(RecordingSurface::Kind::FillOval))
@@ -33,10 +33,10 @@ TEST_F(FrostTest, IronPoints)
     iron();
     const RecordingSurface g = draw();
     // Fe 0, Fe2+ 2 x -0.44 = -0.88, Fe3+ -0.88 + 0.771 = -0.109 volt-equivalents.
-    EXPECT_FLOAT_EQ(M.xmin, 0.0f);
-    EXPECT_FLOAT_EQ(M.xmax, 3.0f);
-    EXPECT_FLOAT_EQ(M.ymin, -2.0f);
-    EXPECT_FLOAT_EQ(M.ymax, 1.0f);
+    EXPECT_FLOAT_EQ(lay.xmin, 0.0f);
+    EXPECT_FLOAT_EQ(lay.xmax, 3.0f);
+    EXPECT_FLOAT_EQ(lay.ymin, -2.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 1.0f);
     const auto p = points(g);
     ASSERT_EQ(p.size(), 3u);
     const double expected[3][2] = { { 0, 0 }, { 2, -0.88 }, { 3, -0.109 } };
@@ -70,7 +70,7 @@ TEST_F(FrostTest, ElementAndPh)
     setSpecies(1, { QStringLiteral("A-"), QStringLiteral("A"), QStringLiteral("A+") },
         { { 0.5f, 1, 0 }, { 1.0f, 1, 0 } }, 0.0f, 0.1f, 1);
     const auto p = points(draw());
-    EXPECT_FLOAT_EQ(M.xmin, -1.0f);
+    EXPECT_FLOAT_EQ(lay.xmin, -1.0f);
     ASSERT_EQ(p.size(), 3u);
     EXPECT_NEAR(p[0].first, -1.0, 1e-4);
     EXPECT_NEAR(p[0].second, -0.5, 1e-4);
@@ -80,7 +80,7 @@ TEST_F(FrostTest, ElementAndPh)
     // m = 4, n = 2: at pH 7 species 1 and above lie 0.05916 x 4 x 7 lower.
     setSpecies(1, { QStringLiteral("B"), QStringLiteral("BO2"), QStringLiteral("BO2+") },
         { { 1.0f, 2, 4 }, { 1.0f, 1, 0 } }, 7.0f);
-    const redox::FrostSeries f = redox::frostSeries(1);
+    const redox::FrostSeries f = redox::frostSeries(M, 1);
     EXPECT_NEAR(f.N[1], 2.0 - 0.05916 * 4 * 7, 1e-6);
     EXPECT_NEAR(f.N[2], 3.0 - 0.05916 * 4 * 7, 1e-6);
 }
@@ -91,12 +91,12 @@ TEST_F(FrostTest, ElementBeyondTheLastSpecies)
 {
     iron();
     M.elementspecies(1) = 8;
-    const redox::FrostSeries f = redox::frostSeries(1);
+    const redox::FrostSeries f = redox::frostSeries(M, 1);
     EXPECT_EQ(f.element, 0);
     const auto p = points(draw());
-    EXPECT_FLOAT_EQ(M.xmin, 0.0f);
-    EXPECT_FLOAT_EQ(M.ymin, -2.0f);
-    EXPECT_FLOAT_EQ(M.ymax, 1.0f);
+    EXPECT_FLOAT_EQ(lay.xmin, 0.0f);
+    EXPECT_FLOAT_EQ(lay.ymin, -2.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 1.0f);
     ASSERT_EQ(p.size(), 3u);
     EXPECT_NEAR(p[1].second, -0.88, 1e-4);
 }
@@ -105,10 +105,10 @@ TEST_F(FrostTest, SingleSpeciesAndOverlay)
 {
     setSpecies(1, { QStringLiteral("X") }, {});
     draw();
-    EXPECT_FLOAT_EQ(M.xmin, 0.0f);
-    EXPECT_FLOAT_EQ(M.xmax, 4.0f);
-    EXPECT_FLOAT_EQ(M.ymin, -1.0f);
-    EXPECT_FLOAT_EQ(M.ymax, 1.0f);
+    EXPECT_FLOAT_EQ(lay.xmin, 0.0f);
+    EXPECT_FLOAT_EQ(lay.xmax, 4.0f);
+    EXPECT_FLOAT_EQ(lay.ymin, -1.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 1.0f);
 
     iron(1);
     iron(2);

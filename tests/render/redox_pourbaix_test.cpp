@@ -51,11 +51,11 @@ protected:
         return image;
     }
     // Device point of (pH, E) with the diagram's limits (margin 5).
-    static QPoint at(double pH, double E)
+    QPoint at(double pH, double E) const
     {
         const double x = 2.0 * M.unit + pH / 14.0 * (M.plotwidth - 5.0 * M.unit);
         const double y = 1.25 * M.unit
-            + (M.ymax - E) / (double(M.ymax) - M.ymin) * (M.plotheight - 3.0 * M.unit);
+            + (lay.ymax - E) / (double(lay.ymax) - lay.ymin) * (M.plotheight - 3.0 * M.unit);
         return QPoint(int(x), int(y));
     }
 };
@@ -105,10 +105,10 @@ TEST_F(PourbaixTest, PredominantSpeciesOfEachSeriesFromItsOwnRows)
             M.pourbaixnum(2, k, s) = -10.0f;
         }
     for (const int s : { 7, int(maxseries) }) {
-        EXPECT_EQ(redox::pourbaixSpecies(0.0f, 1.0f, s), 2) << s;
-        EXPECT_EQ(redox::pourbaixSpecies(0.0f, 0.5f, s), 1) << s;
-        EXPECT_EQ(redox::pourbaixSpecies(14.0f, -1.0f, s), 0) << s;
-        EXPECT_EQ(redox::pourbaixSpecies(14.0f, 0.0f, s), 4) << s;
+        EXPECT_EQ(redox::pourbaixSpecies(M, 0.0f, 1.0f, s), 2) << s;
+        EXPECT_EQ(redox::pourbaixSpecies(M, 0.0f, 0.5f, s), 1) << s;
+        EXPECT_EQ(redox::pourbaixSpecies(M, 14.0f, -1.0f, s), 0) << s;
+        EXPECT_EQ(redox::pourbaixSpecies(M, 14.0f, 0.0f, s), 4) << s;
     }
 }
 
@@ -119,10 +119,10 @@ TEST_F(PourbaixTest, PredominantIronSpecies)
     // pH 0, 1.0 V: Fe3+ 52.6 beats Fe2+ 48.7; pH 0, 0.5 V: Fe2+ 31.8 beats
     // Fe3+ 27.2; pH 14, -1.0 V: every other score is negative, Fe(s);
     // pH 14, 0 V: Fe(OH)3 39.2 beats Fe(OH)2 29.7.
-    EXPECT_EQ(redox::pourbaixSpecies(0.0f, 1.0f, 1), 2);
-    EXPECT_EQ(redox::pourbaixSpecies(0.0f, 0.5f, 1), 1);
-    EXPECT_EQ(redox::pourbaixSpecies(14.0f, -1.0f, 1), 0);
-    EXPECT_EQ(redox::pourbaixSpecies(14.0f, 0.0f, 1), 4);
+    EXPECT_EQ(redox::pourbaixSpecies(M, 0.0f, 1.0f, 1), 2);
+    EXPECT_EQ(redox::pourbaixSpecies(M, 0.0f, 0.5f, 1), 1);
+    EXPECT_EQ(redox::pourbaixSpecies(M, 14.0f, -1.0f, 1), 0);
+    EXPECT_EQ(redox::pourbaixSpecies(M, 14.0f, 0.0f, 1), 4);
 
     const QImage image = picture();
     EXPECT_EQ(image.pixelColor(at(1.0, 1.2)), palettecolor(2));
@@ -140,8 +140,8 @@ TEST_F(PourbaixTest, LimitsOutOfOrderOrMissing)
     M.pourbaixemax = -2.0f;
     M.pourbaixemin = 2.0f;
     EXPECT_EQ(picture(), ordered);
-    EXPECT_FLOAT_EQ(M.ymax, 2.0f);
-    EXPECT_FLOAT_EQ(M.ymin, -2.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 2.0f);
+    EXPECT_FLOAT_EQ(lay.ymin, -2.0f);
 
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -150,15 +150,15 @@ TEST_F(PourbaixTest, LimitsOutOfOrderOrMissing)
         M.pourbaixemax = c[0];
         M.pourbaixemin = c[1];
         picture();
-        EXPECT_FLOAT_EQ(M.ymax, 1.5f);
-        EXPECT_FLOAT_EQ(M.ymin, -1.5f);
+        EXPECT_FLOAT_EQ(lay.ymax, 1.5f);
+        EXPECT_FLOAT_EQ(lay.ymin, -1.5f);
     }
     // A range of one single-precision step: its rows lie beyond what a
     // single-precision counter can step through, and the grid still ends.
     M.pourbaixemax = 1.0f;
     M.pourbaixemin = std::nextafter(1.0f, 0.0f);
     picture();
-    EXPECT_FLOAT_EQ(M.ymax, 1.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 1.0f);
 
     // Huge limits are capped; the grid then has no rows, the lines still draw.
     M.pourbaixemax = 1e30f;
@@ -166,8 +166,8 @@ TEST_F(PourbaixTest, LimitsOutOfOrderOrMissing)
     M.plottype = 39;
     RecordingSurface g;
     display30(g);
-    EXPECT_LE(M.ymax, 100.0f);
-    EXPECT_GE(M.ymin, -100.0f);
+    EXPECT_LE(lay.ymax, 100.0f);
+    EXPECT_GE(lay.ymin, -100.0f);
     EXPECT_TRUE(g.ofKind(RecordingSurface::Kind::FillRect).empty());
     EXPECT_EQ(curveLines(g, nearblack()).size(), 2u);
 }
@@ -227,8 +227,7 @@ protected:
 
     // pH where the colour along potential E turns from colour a to colour b,
     // scanning from pH lo to hi; NaN when it never does.
-    static double boundarypH(
-        const QImage& image, double E, double lo, double hi, QColor a, QColor b)
+    double boundarypH(const QImage& image, double E, double lo, double hi, QColor a, QColor b) const
     {
         // Midway between the last pixel of a and the first of b after it (an
         // edge pixel may be a blend of the two).
@@ -344,7 +343,7 @@ TEST_F(PourbaixBoundaryTest, RowWithoutANameTakesNoPartInTheRanking)
     int compact[64][64];
     for (int i = 0; i < 64; ++i)
         for (int j = 0; j < 64; ++j)
-            compact[i][j] = redox::pourbaixSpecies(14.0f * i / 63, -2.0f + 4.0f * j / 63, 1);
+            compact[i][j] = redox::pourbaixSpecies(M, 14.0f * i / 63, -2.0f + 4.0f * j / 63, 1);
 
     for (int k = 5; k >= 2; --k) {
         M.speciesnames(k + 1, 1) = M.speciesnames(k, 1);
@@ -357,7 +356,7 @@ TEST_F(PourbaixBoundaryTest, RowWithoutANameTakesNoPartInTheRanking)
     M.nsteps(1) = 6;
     for (int i = 0; i < 64; ++i)
         for (int j = 0; j < 64; ++j) {
-            const int k = redox::pourbaixSpecies(14.0f * i / 63, -2.0f + 4.0f * j / 63, 1);
+            const int k = redox::pourbaixSpecies(M, 14.0f * i / 63, -2.0f + 4.0f * j / 63, 1);
             ASSERT_NE(k, 2);
             EXPECT_EQ(k >= 3 ? k - 1 : k, compact[i][j]) << i << " " << j;
         }

@@ -24,10 +24,10 @@ protected:
         return g;
     }
     // Device x of a potential on the species plots (margin 4).
-    static double xOf(double E)
+    double xOf(double E) const
     {
         return M.xoffset + 2.0 * M.unit
-            + (E - M.xmin) / (double(M.xmax) - M.xmin) * (M.plotwidth - 4.0 * M.unit);
+            + (E - lay.xmin) / (double(lay.xmax) - lay.xmin) * (M.plotwidth - 4.0 * M.unit);
     }
 };
 
@@ -35,8 +35,8 @@ TEST_F(RedoxSpeciesTest, IronRangeAndGrid)
 {
     iron();
     const RecordingSurface g = draw(31);
-    EXPECT_FLOAT_EQ(M.xmin, -1.0f);
-    EXPECT_FLOAT_EQ(M.xmax, 2.0f);
+    EXPECT_FLOAT_EQ(lay.xmin, -1.0f);
+    EXPECT_FLOAT_EQ(lay.xmax, 2.0f);
     EXPECT_EQ(M.margin, 3);
     // The solid takes no part: Fe2+ (colour 1) and Fe3+ (colour 2) run as
     // unbroken curves across the whole axis.
@@ -70,24 +70,24 @@ TEST_F(RedoxSpeciesTest, OnlyFirstAndLastPotentialSetTheRange)
             QStringLiteral("MnO2"), QStringLiteral("MnO4-2"), QStringLiteral("MnO4-") },
         { { -1.182f, 2, 0 }, { 1.56f, 1, 0 }, { 0.90f, 1, 4 }, { 2.258f, 2, 4 }, { 0.56f, 1, 0 } });
     draw(32);
-    EXPECT_FLOAT_EQ(M.xmin, -2.0f);
-    EXPECT_FLOAT_EQ(M.xmax, 2.0f);
+    EXPECT_FLOAT_EQ(lay.xmin, -2.0f);
+    EXPECT_FLOAT_EQ(lay.xmax, 2.0f);
     // An overlaid series widens the range.
     setSpecies(2, { QStringLiteral("A"), QStringLiteral("B") }, { { 2.7f, 1, 0 } });
     M.seriescount = 2;
     draw(31);
-    EXPECT_FLOAT_EQ(M.xmax, 4.0f);
+    EXPECT_FLOAT_EQ(lay.xmax, 4.0f);
 }
 
 TEST_F(RedoxSpeciesTest, SolidBoundaryInTheLogPlot)
 {
     iron();
     double eb = 0.0;
-    ASSERT_TRUE(redox::solidBoundary(1, eb));
+    ASSERT_TRUE(redox::solidBoundary(M, 1, eb));
     // Eb = -0.44 + (0.05916 / 2) log 0.1
     EXPECT_NEAR(eb, -0.44 - 0.05916 / 2.0, 1e-6);
     const RecordingSurface g = draw(32);
-    EXPECT_FLOAT_EQ(M.ymax, 9.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 9.0f);
     // The solid along the top edge from the left edge to Eb.
     const auto solid = linesIn(g, palettecolor(0));
     ASSERT_EQ(solid.size(), 1u);
@@ -99,17 +99,17 @@ TEST_F(RedoxSpeciesTest, SolidBoundaryInTheLogPlot)
     const auto fe2 = linesIn(g, palettecolor(1));
     ASSERT_FALSE(fe2.empty());
     const double entry = -0.44 - 9.0 * 0.05916 / 2.0;
-    const double step = 1.0 / redox::speciesDensity();
+    const double step = 1.0 / redox::speciesDensity(M);
     EXPECT_NEAR((fe2.front().x1 - xOf(0.0)) / (xOf(1.0) - xOf(0.0)), entry, step + 1e-6);
     // log C = 2 (E + 0.44) / 0.05916 just above the entry.
     const double E = entry + 0.05;
-    EXPECT_NEAR(redox::solidLogConc(E, 1), -9.0 + 2.0 * 0.05 / 0.05916, 1e-6);
+    EXPECT_NEAR(redox::solidLogConc(M, E, 1), -9.0 + 2.0 * 0.05 / 0.05916, 1e-6);
     // A double click's scale toggles the depth to 5.
     M.scaletoggle = 1;
     draw(32);
-    EXPECT_FLOAT_EQ(M.ymax, 5.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 5.0f);
     draw(31);
-    EXPECT_FLOAT_EQ(M.ymax, 0.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 0.0f);
 }
 
 TEST_F(RedoxSpeciesTest, DistributionCurvesPassEveryGridPoint)
@@ -146,7 +146,7 @@ TEST_F(RedoxSpeciesTest, DistributionCurvesPassEveryGridPoint)
                     continue;
                 const RecordingSurface g = draw(type);
                 const int fs = M.firstsolid(1);
-                const int density = redox::speciesDensity();
+                const int density = redox::speciesDensity(M);
                 for (int k = fs; k < int(c.names.size()); ++k) {
                     const auto curve = linesIn(g, palettecolor(k));
                     // (A log plot may have no point of a species on its axis;
@@ -154,8 +154,8 @@ TEST_F(RedoxSpeciesTest, DistributionCurvesPassEveryGridPoint)
                     if (type == 31) {
                         ASSERT_FALSE(curve.empty()) << c.what << " " << k;
                     }
-                    for (long long j = std::llround(M.xmin * density);
-                         j <= std::llround(double(M.xmax) * density); ++j) {
+                    for (long long j = std::llround(lay.xmin * density);
+                         j <= std::llround(double(lay.xmax) * density); ++j) {
                         const double E = double(j) / density;
                         double logs[8] = {};
                         double top = 0.0;
@@ -172,11 +172,11 @@ TEST_F(RedoxSpeciesTest, DistributionCurvesPassEveryGridPoint)
                         const double x = xOf(E);
                         // Log C on a 9-decade axis (0.1 mol/L); only what lies on it.
                         const double logC = std::log10(M.conc(1) * f);
-                        if (type == 32 && !(logC > -M.ymax + 0.01))
+                        if (type == 32 && !(logC > -lay.ymax + 0.01))
                             continue;
                         const double y = type == 31
                             ? yscreen(1.0f) + f * (yscreen(0.0f) - yscreen(1.0f))
-                            : yscreen(0.0f) - logC / M.ymax * (yscreen(1.0f) - yscreen(0.0f));
+                            : yscreen(0.0f) - logC / lay.ymax * (yscreen(1.0f) - yscreen(0.0f));
                         double best = 1e9;
                         for (const auto& l : curve) {
                             const double dx = l.x2 - l.x1;
@@ -213,21 +213,19 @@ TEST_F(RedoxSpeciesTest, RangesThatAreNotFiniteAreCapped)
             { { e, 1, 0 }, { e, 0, 0 } });
         for (int type : { 31, 32 }) {
             draw(type);
-            EXPECT_GE(M.xmin, -redox::rangecap);
-            EXPECT_LE(M.xmax, redox::rangecap);
+            EXPECT_GE(lay.xmin, -redox::rangecap);
+            EXPECT_LE(lay.xmax, redox::rangecap);
         }
     }
 }
 
-TEST_F(RedoxSpeciesTest, OtherCodesDrawNothingAndRestoreTheMargin)
+TEST_F(RedoxSpeciesTest, OtherCodesDrawNothing)
 {
     iron();
     // (36, the voltammogram, is drawn by its own renderer.)
-    for (int type : { 30, 41 }) {
-        M.margin = 7;
+    for (int type : { 30, 60 }) {
         const RecordingSurface g = draw(type);
         EXPECT_TRUE(g.ops().empty()) << type;
-        EXPECT_EQ(M.margin, 3) << type;
     }
 }
 

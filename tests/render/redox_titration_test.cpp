@@ -6,6 +6,7 @@
 #include "render/renderers.h"
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 // The volume of the drawn curve where it passes the plotted potential E:
 // the near-black segment spanning E, interpolated; NaN when none does.
 double drawnVolumeAt(const std::vector<RecordingSurface::Op>& lines, double E,
-    double (*px)(double, int), double (*py)(double))
+    const std::function<double(double, int)>& px, const std::function<double(double)>& py)
 {
     for (const auto& l : lines) {
         const double e1 = py(l.y1);
@@ -30,6 +31,10 @@ double drawnVolumeAt(const std::vector<RecordingSurface::Op>& lines, double E,
 
 class RedoxTitrationTest : public RedoxTest {
 protected:
+    // plotX and plotY of the last paint, for drawnVolumeAt.
+    const std::function<double(double, int)> px = [this](double x, int m) { return plotX(x, m); };
+    const std::function<double(double)> py = [this](double y) { return plotY(y); };
+
     // Fe2+ (50 mL, 0.1 M) titrated with Ce4+ (0.1 M).
     void ironCerium(int role = 0, float ref = 0.0f)
     {
@@ -55,7 +60,7 @@ TEST_F(RedoxTitrationTest, IronCeriumVolumesAtGivenPotentials)
 {
     M.xinml = 1;
     ironCerium();
-    const double veq = redox::equivalenceVolume(1);
+    const double veq = redox::equivalenceVolume(M, 1);
     EXPECT_DOUBLE_EQ(veq, 50.0);
     // Half-way, E = E°(Fe3+/Fe2+) = 0.771 V; at equivalence E = (0.771 + 1.44) / 2 = 1.1055 V.
     EXPECT_NEAR(redox::titrationVolume(0.771f, 1, veq), 25.0, 1e-3);
@@ -64,39 +69,39 @@ TEST_F(RedoxTitrationTest, IronCeriumVolumesAtGivenPotentials)
     EXPECT_NEAR(redox::titrationVolume(1.44f, 1, veq), 100.0, 1e-3);
 
     const RecordingSurface g = draw(33);
-    EXPECT_FLOAT_EQ(M.xmax, 100.0f); // (1 + 1) x 50 mL
-    EXPECT_FLOAT_EQ(M.ymin, 0.0f);
-    EXPECT_FLOAT_EQ(M.ymax, 2.0f);
+    EXPECT_FLOAT_EQ(lay.xmax, 100.0f); // (1 + 1) x 50 mL
+    EXPECT_FLOAT_EQ(lay.ymin, 0.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 2.0f);
     const auto curve = curveLines(g, nearblack());
     ASSERT_FALSE(curve.empty());
-    EXPECT_NEAR(drawnVolumeAt(curve, 0.771, plotX, plotY), 25.0, 0.2);
-    EXPECT_NEAR(drawnVolumeAt(curve, 1.1055, plotX, plotY), 50.0, 0.2);
+    EXPECT_NEAR(drawnVolumeAt(curve, 0.771, px, py), 25.0, 0.2);
+    EXPECT_NEAR(drawnVolumeAt(curve, 1.1055, px, py), 50.0, 0.2);
 }
 
 TEST_F(RedoxTitrationTest, TinWithIronEquivalenceAndAxes)
 {
     M.xinml = 1;
     tinIron();
-    const double veq = redox::equivalenceVolume(1);
+    const double veq = redox::equivalenceVolume(M, 1);
     EXPECT_DOUBLE_EQ(veq, 100.0); // 50 mL x 2 e- x 0.1 M / (0.1 M x 1 e-)
     // E at equivalence (2 x 0.139 + 0.732) / 3 = 0.3367 V; half-way E°(Sn4+/Sn2+).
     EXPECT_NEAR(redox::titrationVolume(0.3367f, 1, veq), 100.0, 1e-2);
     EXPECT_NEAR(redox::titrationVolume(0.139f, 1, veq), 50.0, 1e-3);
 
     const RecordingSurface g = draw(33);
-    EXPECT_FLOAT_EQ(M.xmax, 200.0f);
-    EXPECT_FLOAT_EQ(M.ymin, 0.0f);
-    EXPECT_FLOAT_EQ(M.ymax, 1.0f);
-    EXPECT_EQ(redox::titrationDensity(), 300); // 301 steps of 1/300 V from 0 to 1 V
+    EXPECT_FLOAT_EQ(lay.xmax, 200.0f);
+    EXPECT_FLOAT_EQ(lay.ymin, 0.0f);
+    EXPECT_FLOAT_EQ(lay.ymax, 1.0f);
+    EXPECT_EQ(redox::titrationDensity(M), 300); // 301 steps of 1/300 V from 0 to 1 V
     const auto curve = curveLines(g, nearblack());
-    EXPECT_NEAR(drawnVolumeAt(curve, 0.3367, plotX, plotY), 100.0, 0.3);
-    EXPECT_NEAR(drawnVolumeAt(curve, 0.139, plotX, plotY), 50.0, 0.3);
+    EXPECT_NEAR(drawnVolumeAt(curve, 0.3367, px, py), 100.0, 0.3);
+    EXPECT_NEAR(drawnVolumeAt(curve, 0.139, px, py), 50.0, 0.3);
 
     // Fraction titrated: the same curve from 0 to 2.
     M.xinml = 0;
     draw(33);
-    EXPECT_FLOAT_EQ(M.xmax, 2.0f);
-    EXPECT_NEAR(redox::titrationVolume(0.3367f, 1, redox::equivalenceVolume(1)), 1.0, 1e-4);
+    EXPECT_FLOAT_EQ(lay.xmax, 2.0f);
+    EXPECT_NEAR(redox::titrationVolume(0.3367f, 1, redox::equivalenceVolume(M, 1)), 1.0, 1e-4);
 }
 
 TEST_F(RedoxTitrationTest, ReferenceElectrodeShiftsTheAxis)
@@ -104,21 +109,21 @@ TEST_F(RedoxTitrationTest, ReferenceElectrodeShiftsTheAxis)
     M.xinml = 1;
     tinIron();
     M.refvolts(1) = 0.2f;
-    EXPECT_NEAR(redox::formalPotential(4, 1), 0.532, 1e-6);
-    EXPECT_NEAR(redox::formalPotential(1, 1), -0.061, 1e-6);
+    EXPECT_NEAR(redox::formalPotential(M, 4, 1), 0.532, 1e-6);
+    EXPECT_NEAR(redox::formalPotential(M, 1, 1), -0.061, 1e-6);
     const RecordingSurface g = draw(33);
-    EXPECT_FLOAT_EQ(M.ymin, -0.5f);
-    EXPECT_FLOAT_EQ(M.ymax, 1.0f);
+    EXPECT_FLOAT_EQ(lay.ymin, -0.5f);
+    EXPECT_FLOAT_EQ(lay.ymax, 1.0f);
     // Every point is drawn at E - 0.2 V: equivalence at 0.1367 V on the axis.
-    EXPECT_NEAR(drawnVolumeAt(curveLines(g, nearblack()), 0.1367, plotX, plotY), 100.0, 0.3);
+    EXPECT_NEAR(drawnVolumeAt(curveLines(g, nearblack()), 0.1367, px, py), 100.0, 0.3);
 }
 
 TEST_F(RedoxTitrationTest, FormalPotentialWithProtonsSetsTheTop)
 {
     // MnO4- + 8 H+ + 5 e- at pH 2: E' = 1.507 - 2 x 0.06 x 8 / 5 = 1.315 V.
     setTitration(1, { { 0.771f, 1, 0 } }, { { 1.507f, 5, 8 } }, 0.1f, 0.1f, 50.0f, 0, 0.0f, 2.0f);
-    EXPECT_NEAR(redox::formalPotential(4, 1), 1.315, 1e-6);
-    EXPECT_DOUBLE_EQ(redox::titrationRange().hi, 1.5);
+    EXPECT_NEAR(redox::formalPotential(M, 4, 1), 1.315, 1e-6);
+    EXPECT_DOUBLE_EQ(redox::titrationRange(M).hi, 1.5);
 }
 
 // Two and three oxidant half reactions: each oxidant state is credited with
@@ -142,7 +147,7 @@ TEST_F(RedoxTitrationTest, OxidantElectronBalanceWithSeveralRows)
     };
     for (const Case& c : cases) {
         setTitration(1, { { 0.0f, 1, 0 } }, c.oxidant);
-        const double veq = redox::equivalenceVolume(1);
+        const double veq = redox::equivalenceVolume(M, 1);
         EXPECT_DOUBLE_EQ(veq, c.veq);
         EXPECT_NEAR(redox::titrationVolume(1.0f, 1, veq), c.volume, 1e-6);
     }
@@ -152,7 +157,7 @@ TEST_F(RedoxTitrationTest, OxidantElectronBalanceWithSeveralRows)
     M.rtitnum(0, 5, 1) = 1.2f;
     M.rtitnum(1, 5, 1) = 3.0f;
     // One row: at E° half is reduced, 0.5 e- per oxidant: 5 mmol / 0.5 = 100 mL.
-    EXPECT_NEAR(redox::titrationVolume(1.0f, 1, redox::equivalenceVolume(1)), 100.0, 1e-6);
+    EXPECT_NEAR(redox::titrationVolume(1.0f, 1, redox::equivalenceVolume(M, 1)), 100.0, 1e-6);
 }
 
 TEST_F(RedoxTitrationTest, ReductantAsTitrant)
@@ -161,7 +166,7 @@ TEST_F(RedoxTitrationTest, ReductantAsTitrant)
     // at E°(Ce4+/Ce3+), equivalence 50 mL.
     M.xinml = 1;
     ironCerium(1);
-    const double veq = redox::equivalenceVolume(1);
+    const double veq = redox::equivalenceVolume(M, 1);
     EXPECT_DOUBLE_EQ(veq, 50.0);
     EXPECT_NEAR(redox::titrationVolume(1.44f, 1, veq), 25.0, 1e-3);
     EXPECT_NEAR(redox::titrationVolume(1.1055f, 1, veq), 50.0, 1e-3);
@@ -213,10 +218,11 @@ TEST_F(RedoxTitrationTest, UnusableSeriesNeverHang)
             setTitration(1, { c.reductant }, { c.oxidant }, c.cred, 0.1f, 50.0f, 0, c.ref);
             M.seriescount = 1;
             draw(type);
-            EXPECT_TRUE(std::isfinite(M.xmax) && std::isfinite(M.ymin) && std::isfinite(M.ymax))
+            EXPECT_TRUE(
+                std::isfinite(lay.xmax) && std::isfinite(lay.ymin) && std::isfinite(lay.ymax))
                 << c.what;
-            EXPECT_LE(M.ymax, redox::rangecap) << c.what;
-            EXPECT_GE(M.ymin, -redox::rangecap) << c.what;
+            EXPECT_LE(lay.ymax, redox::rangecap) << c.what;
+            EXPECT_GE(lay.ymin, -redox::rangecap) << c.what;
             EXPECT_EQ(M.margin, 3);
         }
     }
@@ -224,8 +230,8 @@ TEST_F(RedoxTitrationTest, UnusableSeriesNeverHang)
     setTitration(1, {}, {});
     M.seriescount = 1;
     const RecordingSurface g = draw(33);
-    EXPECT_FLOAT_EQ(M.ymin, -1.5f);
-    EXPECT_FLOAT_EQ(M.ymax, 1.5f);
+    EXPECT_FLOAT_EQ(lay.ymin, -1.5f);
+    EXPECT_FLOAT_EQ(lay.ymax, 1.5f);
     EXPECT_TRUE(curveLines(g, nearblack()).empty());
 }
 

@@ -7,6 +7,7 @@
 #include "render/geometry.h"
 #include "render/surface.h"
 
+#include "common/modelplot.h"
 #include "common/testsupport.h"
 
 #include <QImage>
@@ -41,8 +42,11 @@ protected:
     {
         M.plottype = type;
         g.clear();
-        drawplot(g);
+        lay = drawplot(g, modelinput());
     }
+
+    // What the last paint laid out.
+    PlotLayout lay;
 
     // The lines of the curves: the renderers draw them with the pen
     // penwidth * scale (or wider), the frame with half of it.
@@ -161,7 +165,7 @@ TEST_F(Renderers, SpeciesPlotsDrawEverySpeciesOfEverySeriesInItsColour)
     M.scaletoggle = 1;
     paint(7);
     EXPECT_NEAR(span(palettecolor(0)), 2 * width(), 1.0);
-    EXPECT_EQ(M.xmin, -1.0f);
+    EXPECT_EQ(lay.xmin, -1.0f);
 }
 
 TEST_F(Renderers, LogConcentrationPlotWithWaterLines)
@@ -193,10 +197,10 @@ TEST_F(Renderers, LogConcentrationPlotWithWaterLines)
     M.kw(1) = 1e-8;
     paint(8);
     EXPECT_EQ(lines(nearblack), 1);
-    EXPECT_EQ(M.ymax, 9.0f);
+    EXPECT_EQ(lay.ymax, 9.0f);
     M.scaletoggle = 1;
     paint(2);
-    EXPECT_EQ(M.ymax, 5.0f);
+    EXPECT_EQ(lay.ymax, 5.0f);
 }
 
 TEST_F(Renderers, LogConcentrationCurvesAreCutAtTheBottom)
@@ -217,8 +221,8 @@ TEST_F(Renderers, TitrationsColourEachSeries)
     paint(3);
     EXPECT_NEAR(span(nearblack), width(), 0.5);
     EXPECT_EQ(linecolours().size(), 1u); // one series: near-black only
-    EXPECT_EQ(M.xmax, 2.0f);
-    EXPECT_EQ(M.ymax, 14.0f);
+    EXPECT_EQ(lay.xmax, 2.0f);
+    EXPECT_EQ(lay.ymax, 14.0f);
 
     M.seriescount = 3;
     acid(2, 2);
@@ -226,12 +230,12 @@ TEST_F(Renderers, TitrationsColourEachSeries)
     paint(3);
     for (int s = 1; s <= 3; ++s)
         EXPECT_NEAR(span(palettecolor(s - 1)), width(), 0.5) << "series " << s;
-    EXPECT_EQ(M.xmax, 4.0f);
+    EXPECT_EQ(lay.xmax, 4.0f);
 
     // In mL: 50 mL of 0.1 M, the triprotic acid needs 4 x 50 mL.
     M.xinml = 1;
     paint(3);
-    EXPECT_EQ(M.xmax, 200.0f);
+    EXPECT_EQ(lay.xmax, 200.0f);
 }
 
 TEST_F(Renderers, TitrationCurvesStayInsideTheFrame)
@@ -362,13 +366,13 @@ TEST_F(Renderers, MetalLigandPlots)
     // axes to 5 round(7.99 / 5) = 10.
     metal(1, { 3.99, 3.34, 2.73, 1.97 });
     paint(11);
-    EXPECT_EQ(M.xmax, 10.0f);
+    EXPECT_EQ(lay.xmax, 10.0f);
     for (int i = 0; i <= 4; ++i)
         EXPECT_NEAR(span(palettecolor(i)), width(), 0.5) << "species " << i;
     EXPECT_EQ(lines(nearblack), 0);
     paint(12);
-    EXPECT_EQ(M.xmax, 10.0f);
-    EXPECT_EQ(M.ymax, 9.0f);
+    EXPECT_EQ(lay.xmax, 10.0f);
+    EXPECT_EQ(lay.ymax, 9.0f);
 
     // A side reaction adds a near-black curve.
     M.sidefactor(1) = 100.0;
@@ -379,8 +383,8 @@ TEST_F(Renderers, MetalLigandPlots)
 
     // The titration: xmax one beyond the last step; pM axis 10.
     paint(13);
-    EXPECT_EQ(M.xmax, 5.0f);
-    EXPECT_EQ(M.ymax, 10.0f);
+    EXPECT_EQ(lay.xmax, 5.0f);
+    EXPECT_EQ(lay.ymax, 10.0f);
     EXPECT_NEAR(span(nearblack), width(), 0.5);
     paint(14);
     for (int i = 0; i <= 4; ++i)
@@ -420,8 +424,8 @@ TEST_F(Renderers, MetalLigandTitrationCurvesRunToTheMetalAlone)
         paint(c.type);
         const int margin = c.type == 14 ? 4 : 3;
         M.margin = margin;
-        auto xat = [&](double x) { return double(xscreen(float(x / M.xmax))); };
-        auto yat = [&](double pm) { return double(yscreen(float(1.0 - pm / M.ymax))); };
+        auto xat = [&](double x) { return double(xscreen(float(x / lay.xmax))); };
+        auto yat = [&](double pm) { return double(yscreen(float(1.0 - pm / lay.ymax))); };
         const double x0 = xat(0.0), xhalf = xat(0.5);
         M.margin = 3;
         // The stacked type draws series 1 (1 mol/L) first; its own metal.
@@ -443,7 +447,7 @@ TEST_F(Renderers, MetalLigandTitrationCurvesRunToTheMetalAlone)
             if (op.color == colour && std::min(op.x1, op.x2) <= xhalf
                 && std::max(op.x1, op.x2) >= xhalf && op.x1 != op.x2) {
                 const double y = op.y1 + (xhalf - op.x1) / (op.x2 - op.x1) * (op.y2 - op.y1);
-                EXPECT_NEAR(y, yat(pmhalf), 0.02 / M.ymax * (yscreen(1.0f) - yscreen(0.0f)));
+                EXPECT_NEAR(y, yat(pmhalf), 0.02 / lay.ymax * (yscreen(1.0f) - yscreen(0.0f)));
                 half = true;
             }
         }
@@ -468,10 +472,10 @@ TEST_F(Renderers, MetalLigandTitrationShowsTheSideReactionsShare)
     M.alphan(1) = 1.0f;
     paint(14);
     M.margin = 4;
-    const double x0 = xscreen(0.0f), xhalf = xscreen(float(0.5 / M.xmax));
-    const double pm = yscreen(float(1.0 - 3.4771 / M.ymax));
+    const double x0 = xscreen(0.0f), xhalf = xscreen(float(0.5 / lay.xmax));
+    const double pm = yscreen(float(1.0 - 3.4771 / lay.ymax));
     M.margin = 3;
-    const double pixels = 0.01 * (yscreen(1.0f) - yscreen(0.0f)) / M.ymax;
+    const double pixels = 0.01 * (yscreen(1.0f) - yscreen(0.0f)) / lay.ymax;
     bool start = false, side = false, curve = false;
     for (const auto& op : curvelines()) {
         if (op.color != nearblack)
@@ -507,8 +511,8 @@ TEST_F(Renderers, PrecipitationCurvesAndColours)
     M.plotanalyte = 1;
     M.plottitrant = 0;
     paint(23);
-    EXPECT_EQ(M.ymax, 10.0f);
-    EXPECT_EQ(M.xmax, 2.0f);
+    EXPECT_EQ(lay.ymax, 10.0f);
+    EXPECT_EQ(lay.xmax, 2.0f);
     EXPECT_NEAR(span(nearblack), width(), 0.5);
     EXPECT_EQ(linecolours().size(), 1u);
 
@@ -529,7 +533,7 @@ TEST_F(Renderers, PrecipitationCurvesAndColours)
     // In mL, twice the largest equivalence volume: 2 x 50 x 0.1 / 0.1.
     M.xinml = 1;
     paint(23);
-    EXPECT_EQ(M.xmax, 100.0f);
+    EXPECT_EQ(lay.xmax, 100.0f);
 }
 
 TEST_F(Renderers, PrecipitationCurvesMeetTheAxisEndsAtHandWorkedPoints)
@@ -544,9 +548,9 @@ TEST_F(Renderers, PrecipitationCurvesMeetTheAxisEndsAtHandWorkedPoints)
     M.plotanalyte = 1;
     paint(23);
     const double pks = -std::log10(double(1.8e-10f));
-    auto p = [](double y) {
+    auto p = [this](double y) {
         const double top = yscreen(0.0f), bottom = yscreen(1.0f);
-        return double(M.ymax) * (bottom - y) / (bottom - top);
+        return double(lay.ymax) * (bottom - y) / (bottom - top);
     };
     // p at the left and the right end of the curve in colour c.
     auto ends = [&](const QColor& c) {
@@ -814,9 +818,9 @@ TEST_F(Renderers, DegenerateInputsDrawWithoutHangingOrThrowing)
             c.setup();
             M.plottype = type;
             RecordingSurface rec;
-            EXPECT_NO_THROW(drawplot(rec)) << c.what << ", type " << type;
+            EXPECT_NO_THROW(drawplot(rec, modelinput())) << c.what << ", type " << type;
             EXPECT_EQ(M.margin, 3) << c.what << ", type " << type;
-            EXPECT_TRUE(std::isfinite(M.xmax) && std::isfinite(M.ymax))
+            EXPECT_TRUE(std::isfinite(lay.xmax) && std::isfinite(lay.ymax))
                 << c.what << ", type " << type;
             for (const auto& op : rec.texts())
                 EXPECT_GE(op.textSize, 1.0) << c.what << ", type " << type;
@@ -835,7 +839,7 @@ TEST_F(Renderers, DistributionCurvesCrossAtThePKaOnAPicture)
     {
         QPainter painter(&image);
         PainterSurface surface(painter);
-        drawplot(surface);
+        drawplot(surface, modelinput());
     }
     const int x = int(std::lround(xscreen(float(4.76 / 14.0))));
     const int y = int(std::lround(yscreen(0.5f)));

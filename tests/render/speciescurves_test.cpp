@@ -1,3 +1,4 @@
+#include "common/modelplot.h"
 #include "render/speciescurves.h"
 
 #include "core/module1.h"
@@ -44,7 +45,8 @@ TEST_F(TitrationCurvesTest, ACrowdedTailDrawsTheStrokesOfEveryStep)
 
     RecordingSurface all, collected;
     drawlines(all, steps);
-    TitrationCurves curves;
+    const Plot plot = modelplot();
+    TitrationCurves curves(plot);
     curves.begin(0);
     for (const Line& l : steps)
         curves.curve(l.x1, l.y1, l.x2, l.y2);
@@ -71,7 +73,8 @@ TEST_F(TitrationCurvesTest, ACrowdedTailDrawsTheStrokesOfEveryStep)
 TEST_F(TitrationCurvesTest, SpeciesRunFromTheTopAtOneToTheBottomAtZeroAndTheCurveTurnsBlack)
 {
     const QColor series = palettecolor(3);
-    TitrationCurves curves;
+    const Plot plot = modelplot();
+    TitrationCurves curves(plot);
     curves.begin(2);
     curves.curve(100, 500, 200, 450);
     EXPECT_TRUE(curves.coloured());

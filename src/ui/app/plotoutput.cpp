@@ -1,9 +1,11 @@
 #include "ui/app/plotoutput.h"
 
 #include "ui/app/plotoutputdialogs.h"
+#include "ui/app/resources.h"
 #include "ui/app/window1.h"
 #include "ui/common/userio.h"
 
+#include "core/hooks.h"
 #include "core/module1.h"
 #include "core/plottypes.h"
 #include "render/output.h"
@@ -113,16 +115,12 @@ void printplot()
         userio::showmessage(QStringLiteral("The plot could not be printed."));
         return;
     }
-    // A Definitions page prints through the main window's drawing of it,
-    // unless another drawing has been put in its place; printing one leaves
-    // the screen at the top of the page.
-    const output::PagePainter previous = output::setDefinitionsPainter({});
-    if (!previous && plottypes::isdefinition(M.plottype))
+    // A Definitions page prints its pictures from the resources; printing
+    // one leaves the screen at the top of the page.
+    if (plottypes::isdefinition(M.plottype))
         Window1::instance()->ScrollBar1()->setValue(0);
-    output::setDefinitionsPainter(
-        previous ? previous : [](Surface& g) { Window1::instance()->display40(g); });
-    output::renderPrintPage(painter, printer.width(), printer.height(), moment);
-    output::setDefinitionsPainter(previous);
+    output::renderPrintPage(
+        painter, output::printInput(M, printer.width(), printer.height(), resourcepicture), moment);
     if (!painter.end())
         userio::showmessage(QStringLiteral("The plot could not be printed."));
 }
@@ -139,7 +137,16 @@ void savefile(const QString& filter, const QString& extension,
         return;
     QString error;
     if (!write(path, &error))
-        userio::showmessage(output::saveFailedText(path, error));
+        userio::showmessage(output::saveFailedText(path, error, M.eol));
+}
+
+// The picture and the PDF: the main window's plot canvas at the saving scale.
+PlotInput savedinput()
+{
+    int width = M.plotwidth;
+    int height = M.plotheight;
+    hooks::canvasSize(width, height);
+    return output::savedInput(M, width, height);
 }
 
 } // namespace
@@ -147,7 +154,7 @@ void savefile(const QString& filter, const QString& extension,
 void savepng()
 {
     const QDateTime moment = QDateTime::currentDateTime();
-    const QImage picture = output::renderPicture(moment);
+    const QImage picture = output::renderPicture(savedinput(), moment);
     if (picture.isNull()) {
         userio::showmessage(
             QStringLiteral("The picture is too large to be made at this saving size.") + M.eol
@@ -163,7 +170,7 @@ void savepng()
 void savepdf()
 {
     const QDateTime moment = QDateTime::currentDateTime();
-    const QByteArray document = output::renderDocument(moment);
+    const QByteArray document = output::renderDocument(savedinput(), moment);
     if (document.isEmpty()) {
         userio::showmessage(QStringLiteral("The PDF document could not be made."));
         return;

@@ -71,6 +71,11 @@ QIcon threepictures(const QString& name)
 
 } // namespace
 
+const QImage& resourcepicture(const QString& name)
+{
+    return picture(name);
+}
+
 QString resourcefolder()
 {
     Store& s = store();

@@ -21,6 +21,10 @@ QIcon daviesPNG(); // the Davies equation, 222 x 70
 QIcon eqnCaPNG(); // the exchange equations of the base-saturation calculator, 300 x 220
 QIcon vemra64(); // the program icon, 64 x 64
 
+// A picture by its file name without ".png" ("LogConcPNG"); a null image when
+// missing. The Definitions pages are drawn from these.
+const QImage& resourcepicture(const QString& name);
+
 // The pictures of the Definitions pages; a null image when missing.
 const QImage& LogConcPNG();
 const QImage& AcidAlphaPNG();

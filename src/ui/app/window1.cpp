@@ -196,7 +196,7 @@ void Window1::placeslider()
 {
     // A quarter of the width, from 0.65 of it, level with 0.65 of the plot
     // height on the screen; the readout right below.
-    const CyclicReadout r = cyclicreadout(M.slidervalue);
+    const CyclicReadout r = cyclicreadout(M, M.slidervalue);
     {
         const QSignalBlocker block(m_slider);
         m_slider->setRange(0, r.maximum);
@@ -205,10 +205,10 @@ void Window1::placeslider()
     }
     M.slidervalue = m_slider->value();
     const int w = m_canvas->width();
-    const int top = int(yscreen(0.65f));
+    const int top = int(plotlayout().yscreen(0.65f));
     m_slider->setGeometry(int(w * 0.65), top, int(w * 0.25), m_slider->height());
     m_label->setGeometry(int(w * 0.65), top + m_slider->height(), int(w * 0.25), 20);
-    m_label->setText(cyclicreadout(M.slidervalue).text);
+    m_label->setText(cyclicreadout(M, M.slidervalue).text);
 }
 
 void Window1::hidescrollbar()
@@ -229,21 +229,37 @@ void Window1::placecontrols()
     m_label->setGeometry(666, h - (designheight - 482), stretch, 20);
 }
 
+PlotInput Window1::plotinput() const
+{
+    PlotInput in { M, m_canvas->width(), m_canvas->height(), 1.0f };
+    in.scroll = m_scrollbar->value();
+    in.picture = resourcepicture;
+    return in;
+}
+
+PlotLayout Window1::plotlayout() const
+{
+    // The layout the last paint gave back, while the canvas has its size;
+    // before that (or after a resize) the canvas's own, which the plot
+    // frame keeps wherever it draws.
+    if (m_layout.plotwidth == m_canvas->width() && m_layout.plotheight == m_canvas->height())
+        return m_layout;
+    return ::plotlayout(m_canvas->width(), m_canvas->height(), 1.0f, M.fontdelta);
+}
+
 void Window1::Event_Paint(Surface& g)
 {
     trace(QStringLiteral("Window1.Paint"));
     // A message box opened from inside the paint would run a nested event
     // loop in it: messages wait until the paint is over.
     const hooks::HeldMessages held;
-    paintground(g);
+    const PlotInput in = plotinput();
+    paintground(g, in);
 
     const int t = m_blankonce ? plottypes::BlankCanvas : M.plottype;
     m_blankonce = false;
-    const plottypes::Renderer renderer = plottypes::info(t).renderer;
-    if (renderer == plottypes::Renderer::Definitions) {
-        display40(g);
-    } else if (renderer != plottypes::Renderer::None) {
-        drawplot(g);
+    if (plottypes::info(t).renderer != plottypes::Renderer::None) {
+        m_layout = drawplot(g, in);
     } else if (t == plottypes::None || t == plottypes::ActivityRecord
         || t == plottypes::BaseSaturationRecord) {
         // The record codes of the activity and base-saturation windows draw no plot either.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/renderers.h"
+
 #include <QMainWindow>
 #include <QString>
 
@@ -39,11 +41,16 @@ public:
     void hidescrollbar();
 
     // The paint of the plot canvas: white plot area, near-black text colour,
-    // then the drawing of the current plot type.
+    // then the drawing of the current plot type (a Definitions page with its
+    // picture, scrolled as the scroll bar says).
     void Event_Paint(Surface& g);
 
-    // The Definitions page of the current plot type (41-54) on g.
-    void display40(Surface& g);
+    // What the canvas's paint hands the renderer: the model, the canvas's
+    // size at scale 1, the Definitions pictures and the scroll bar's value.
+    PlotInput plotinput() const;
+    // The plot's layout on the canvas, as the last paint gave it back (the
+    // slider is placed by it).
+    PlotLayout plotlayout() const;
 
     // Sets the enabled state of the items that depend on the plot type and
     // the open dialogs. Run at start, before every menu opens, before every
@@ -112,6 +119,8 @@ private:
     QLabel* m_label = nullptr;
     // "Toggle canvas": the next paint draws the white area only.
     bool m_blankonce = false;
+    // What the last paint laid out.
+    PlotLayout m_layout;
 };
 
 // Closes every open parameter, option and settings dialog (not the help,

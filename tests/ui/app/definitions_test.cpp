@@ -8,6 +8,7 @@
 #include "core/module1.h"
 #include "render/geometry.h"
 #include "render/output.h"
+#include "render/renderers.h"
 #include "render/surface.h"
 
 #include <QApplication>
@@ -37,19 +38,20 @@ protected:
     {
         setresourcefolder(m_folder);
         plotoutput::setPrinterDialogs({});
-        M.drawtarget = 0;
         ShellTest::TearDown();
     }
 
-    // The picture ops display40 draws on a recording surface of W x H.
-    std::vector<RecordingSurface::Op> draw(int code, int W, int H, int target = 0)
+    // The ops the page draws on a recording surface of W x H, as the
+    // canvas hands it its pictures and scroll bar, on screen or printed.
+    std::vector<RecordingSurface::Op> draw(int code, int W, int H, bool printed = false)
     {
         M.plottype = code;
-        M.plotwidth = W;
-        M.plotheight = H;
-        M.drawtarget = target;
+        PlotInput in = window()->plotinput();
+        in.width = W;
+        in.height = H;
+        in.printed = printed;
         g.clear();
-        window()->display40(g);
+        drawplot(g, in);
         return g.ops();
     }
 
@@ -90,7 +92,7 @@ TEST_F(DefinitionsPages, MissingPictureAndNarrowWindow)
     ASSERT_EQ(ops.size(), 1u);
     EXPECT_EQ(ops[0].kind, Kind::Text);
     EXPECT_TRUE(ops[0].text.contains(QStringLiteral("BufferCapacityPNG.png")));
-    ops = draw(45, 800, 600, 1);
+    ops = draw(45, 800, 600, true);
     ASSERT_EQ(ops.size(), 1u);
     EXPECT_EQ(ops[0].kind, Kind::Text);
 
@@ -106,15 +108,13 @@ TEST_F(DefinitionsPages, MissingPictureAndNarrowWindow)
 TEST_F(DefinitionsPages, PrintFitsAndTheTableTakesTwoPages)
 {
     const int W = 600, H = 400;
-    auto ops = draw(41, W, H, 1);
+    auto ops = draw(41, W, H, true);
     ASSERT_EQ(ops.size(), 1u);
     EXPECT_LE(ops[0].x1 + ops[0].x2, W - 10 + 1e-9);
     EXPECT_LE(ops[0].y1 + ops[0].y2, H - 10 + 1e-9);
-    EXPECT_EQ(M.drawtarget, 1);
 
     for (const QSize page : { QSize(600, 400), QSize(300, 2000) }) {
-        ops = draw(54, page.width(), page.height(), 1);
-        EXPECT_EQ(M.drawtarget, 2);
+        ops = draw(54, page.width(), page.height(), true);
         ASSERT_EQ(ops.size(), 3u);
         EXPECT_EQ(ops[0].kind, Kind::Picture);
         EXPECT_EQ(ops[1].kind, Kind::NewPage);
@@ -161,7 +161,6 @@ TEST_F(DefinitionsPages, PrintedTableHasTwoPdfPages)
         window()->ScrollBar1()->setValue(60);
         printplot();
         EXPECT_EQ(pages(), expected) << code;
-        EXPECT_EQ(M.drawtarget, 0);
         EXPECT_EQ(window()->ScrollBar1()->value(), 0);
         QFile::remove(path);
     }

@@ -354,7 +354,7 @@ void expectplottextsinside()
     QImage image(M.plotwidth, M.plotheight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     MeasuringSurface g(painter);
-    paintplot(g);
+    paintplot(g, PlotInput { M, M.plotwidth, M.plotheight });
     for (const MeasuringSurface::Piece& piece : g.pieces) {
         EXPECT_TRUE(piece.box.isEmpty() || image.rect().contains(piece.box))
             << "the plot's \"" << piece.text.toStdString() << "\" " << where(piece.box)

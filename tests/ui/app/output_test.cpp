@@ -1,3 +1,4 @@
+#include "common/modelplot.h"
 #include "common/testsupport.h"
 #include "render/palette.h"
 
@@ -105,14 +106,22 @@ protected:
     void TearDown() override
     {
         plotoutput::setPrinterDialogs({});
-        output::setDefinitionsPainter({});
         userio::setAnswerer(m_answerer);
         hooks::setRepaint(m_repaint);
         hooks::setCanvasSize(m_canvas);
         ModelTest::TearDown();
     }
 
-    // The screen geometry is back after an output.
+    // What the picture and the PDF are given: the canvas at the saving scale.
+    static PlotInput saved()
+    {
+        int width = M.plotwidth;
+        int height = M.plotheight;
+        hooks::canvasSize(width, height);
+        return output::savedInput(M, width, height);
+    }
+
+    // The screen geometry as it was: an output never touches it.
     void expectScreenGeometry()
     {
         EXPECT_FLOAT_EQ(M.scale, 1.0f);
@@ -140,13 +149,14 @@ TEST_F(OutputTest, PictureSizeForEachSavingScale)
         = { { 0, { 500, 375 } }, { 1, { 1000, 750 } }, { 3, { 3000, 2250 } } };
     for (const auto& [savescale, size] : cases) {
         M.savescale = savescale;
-        const QImage picture = output::renderPicture(QDateTime::currentDateTime());
+        const QImage picture = output::renderPicture(saved(), QDateTime::currentDateTime());
         EXPECT_EQ(picture.size(), size) << savescale;
         // White under the plot: the top left corner is outside everything drawn.
         EXPECT_EQ(picture.pixelColor(1, 1), QColor(Qt::white)) << savescale;
         expectScreenGeometry();
     }
-    EXPECT_EQ(repaints, 3);
+    // Nothing of the screen changed, so nothing asks for it to be drawn again.
+    EXPECT_EQ(repaints, 0);
 }
 
 TEST_F(OutputTest, SavePngWritesThePictureUnderTheChosenName)
@@ -275,7 +285,7 @@ TEST_F(OutputTest, AFullDiskLeavesTheEarlierFileAndSaysSo)
         std::signal(SIGXFSZ, previous);
 
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_EQ(shown[0], output::saveFailedText(savepath, output::diskFullText()));
+        EXPECT_EQ(shown[0], output::saveFailedText(savepath, output::diskFullText(), M.eol));
         EXPECT_TRUE(shown[0].contains(QStringLiteral("The disk is full.")));
         EXPECT_EQ(readAll(savepath), earlier);
         EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden),
@@ -293,12 +303,12 @@ TEST_F(OutputTest, PictureTooLargeToMake)
     });
     M.savescale = 5;
     savepath = dir + QStringLiteral("/huge.png");
+    const Module1 before = M;
     savepng();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("The picture is too large")));
     EXPECT_FALSE(QFileInfo::exists(savepath));
-    EXPECT_FLOAT_EQ(M.scale, 1.0f);
-    EXPECT_EQ(M.plotwidth, 200000);
+    EXPECT_TRUE(M == before) << "the output leaves the model as it was";
 }
 
 TEST_F(OutputTest, DefaultFileNames)
@@ -344,10 +354,8 @@ TEST_F(OutputTest, DateStampPlacement)
     const QString text = QStringLiteral(":1/2/25 10:00 ");
     const double w = 0.5 * 20 * (text.size() - 1);
     // Right-aligned with the frame; centred under half the axis for type 10.
-    M.plottype = 33;
-    output::dateStamp(g, text, output::Target::Picture);
-    M.plottype = 10;
-    output::dateStamp(g, text, output::Target::Printer);
+    output::dateStamp(g, modellayout(), 33, text, output::Target::Picture);
+    output::dateStamp(g, modellayout(), 10, text, output::Target::Printer);
     // drawchem draws the text after the ":" character by character.
     const auto texts = g.texts();
     ASSERT_FALSE(texts.empty());
@@ -450,31 +458,39 @@ TEST_F(PrintTest, PrinterThatCannotStartSaysSo)
     expectScreenGeometry();
 }
 
-// A portrait page takes the plot in its upper half at the full width; a
-// Definitions page prints through its hook with drawtarget 1 and no stamp.
+// A portrait page takes the plot in its upper half at the full width, at
+// the saving scale; a Definitions page prints its picture fitted into that
+// and no stamp.
 TEST_F(PrintTest, PortraitPageAndDefinitionsPage)
 {
     printpath = dir + QStringLiteral("/portrait.pdf");
     answerDialogs(true, true, QPageLayout::Portrait);
-    int width = 0, height = 0, target = -1;
-    float scale = 0;
-    output::setDefinitionsPainter([&](Surface& g) {
-        width = M.plotwidth;
-        height = M.plotheight;
-        target = M.drawtarget;
-        scale = M.scale;
-        g.drawLine(0, 0, 10, 10);
-    });
     M.plottype = 45;
     M.savescale = 0;
     printplot();
     ASSERT_GT(pagewidth, 0);
     EXPECT_LT(pagewidth, pageheight);
-    EXPECT_EQ(width, pagewidth);
-    EXPECT_EQ(height, pageheight / 2);
-    EXPECT_EQ(target, 1);
-    EXPECT_FLOAT_EQ(scale, 0.5f);
-    EXPECT_EQ(M.drawtarget, 0);
     EXPECT_TRUE(QFileInfo::exists(printpath));
     expectScreenGeometry();
+
+    QImage picture(200, 100, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QStringList asked;
+    const PlotInput in
+        = output::printInput(M, pagewidth, pageheight, [&](const QString& file) -> const QImage& {
+              asked << file;
+              return picture;
+          });
+    EXPECT_EQ(in.width, pagewidth);
+    EXPECT_EQ(in.height, pageheight / 2);
+    EXPECT_FLOAT_EQ(in.scale, 0.5f);
+    EXPECT_TRUE(in.printed);
+    RecordingSurface g;
+    output::drawOutput(g, in, output::Target::Printer, QDateTime::currentDateTime());
+    EXPECT_EQ(asked, QStringList { "BufferCapacityPNG" });
+    const auto pictures = g.ofKind(RecordingSurface::Kind::Picture);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_LE(pictures[0].x1 + pictures[0].x2, pagewidth - 10 + 1e-9);
+    EXPECT_LE(pictures[0].y1 + pictures[0].y2, pageheight / 2 - 10 + 1e-9);
+    EXPECT_TRUE(g.texts().empty()) << "no stamp on a Definitions page";
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/modelplot.h"
 #include "common/testsupport.h"
 
 #include "core/hooks.h"
@@ -48,7 +49,7 @@ inline QImage renderedplot(QSize size)
     PainterSurface g(painter);
     M.scale = 1.0f;
     setgeometry(size.width(), size.height());
-    paintplot(g);
+    paintplot(g, modelinput());
     return plot;
 }
 

@@ -1,6 +1,7 @@
 // The indicator range through the menus: the dialog, the band on the plot and
 // the menu mark.
 #include "acidbase_fixture.h"
+#include "common/modelplot.h"
 
 #include "ui/common/fieldnumbers.h"
 #include "ui/controls.h"
@@ -15,9 +16,10 @@ protected:
     bool bandat(float y)
     {
         const QImage img = main->Canvas1()->grab().toImage();
-        const float f = (y - M.ymin) / (M.ymax - M.ymin);
-        const int row = int(yscreen(1 - f));
-        const int col = int(xscreen(0.5f)) + 7;
+        const PlotLayout l = main->plotlayout(); // as the grab's paint laid it out
+        const float f = (y - l.ymin) / (l.ymax - l.ymin);
+        const int row = int(l.yscreen(1 - f));
+        const int col = int(l.xscreen(0.5f)) + 7;
         return img.pixelColor(col, row) == QColor(255, 255, 150);
     }
 };

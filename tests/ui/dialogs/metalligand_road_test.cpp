@@ -2,6 +2,7 @@
 // beside the main window: everywindow_test.cpp): the examples draw
 // their plots, Solve ligand answers with and without the ligand's acid,
 // series are overlaid and run again, and the shell closes every dialog.
+#include "common/modelplot.h"
 #include "metalligand_fixture.h"
 
 #include "core/numtext.h"

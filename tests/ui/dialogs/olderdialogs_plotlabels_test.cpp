@@ -2,6 +2,7 @@
 // 1600 x 1000 screen: the buffer-capacity scale ("0.00") and the
 // "-log[H+]" title keep a gap from the picture's edges and from the frame.
 #include "acidbase_fixture.h"
+#include "common/modelplot.h"
 
 #include "render/geometry.h"
 #include "ui/app/application.h"

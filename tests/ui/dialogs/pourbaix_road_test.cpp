@@ -2,6 +2,7 @@
 // beside the main window: everywindow_test.cpp): both examples draw their
 // diagrams, Run reaches the dialog, and a fresh run draws the water lines
 // at once.
+#include "common/modelplot.h"
 #include "pourbaix_fixture.h"
 
 #include "core/keep/keep.h"
@@ -65,16 +66,14 @@ TEST_F(PRoad, RefusedLimitsLeaveTheDiagramOnItsOwnRange)
     // The numbers of the potential axis as the plot draws them now.
     auto potentiallabels = [] {
         RecordingSurface g;
-        setgeometry(720, 530);
-        paintplot(g);
+        const PlotLayout l = paintplot(g, PlotInput { M, 720, 530 });
         QStringList labels;
         for (const auto& op : g.texts()) {
             bool number = false;
             op.text.toDouble(&number);
-            if (number && op.kind == RecordingSurface::Kind::Text && op.x1 < xscreen(0.0f))
+            if (number && op.kind == RecordingSurface::Kind::Text && op.x1 < l.xscreen(0.0f))
                 labels << op.text;
         }
-        setgeometry();
         return labels;
     };
     const QStringList ownrange { "2", "1.5", "1", "0.5", "0", "-0.5", "-1", "-1.5", "-2" };

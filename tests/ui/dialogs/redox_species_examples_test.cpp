@@ -64,7 +64,7 @@ TEST_F(EExamples, FrostVoltEquivalentsAtpH0)
         example(c.example);
         EXPECT_EQ(M.elementspecies(1), c.element);
         EXPECT_TRUE(elementchecked(c.element));
-        const redox::FrostSeries f = redox::frostSeries(1);
+        const redox::FrostSeries f = redox::frostSeries(M, 1);
         ASSERT_EQ(f.count, int(c.nE.size()));
         EXPECT_EQ(f.element, c.element);
         for (int k = 0; k < f.count; ++k)
@@ -97,7 +97,7 @@ TEST_F(EExamples, CorrectedCouplesShiftWithpH)
         type(QStringLiteral("EditField5"), QStringLiteral("7"));
         press(QStringLiteral("PushButton4"));
         EXPECT_FLOAT_EQ(M.ph(1), 7.0f);
-        const redox::FrostSeries f = redox::frostSeries(1);
+        const redox::FrostSeries f = redox::frostSeries(M, 1);
         EXPECT_NEAR(f.N[c.row] - f.N[c.row - 1], c.expected, 1e-5);
     }
 }

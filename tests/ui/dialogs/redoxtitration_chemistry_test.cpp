@@ -48,7 +48,7 @@ TEST_F(RChemistry, PresetsReachTheirEquivalenceAtTheHandWorkedPotential)
         type("EditField5", c.pH);
         press("PushButton4");
         EXPECT_NEAR(c.eeq, c.given, 5e-5);
-        EXPECT_DOUBLE_EQ(redox::equivalenceVolume(1), c.veq);
+        EXPECT_DOUBLE_EQ(redox::equivalenceVolume(M, 1), c.veq);
         EXPECT_NEAR(volumeat(c.eeq), c.veq, 1e-3);
         // The curve rises through equivalence: less titrant just below it, more above.
         EXPECT_LT(volumeat(c.eeq - 0.01), c.veq);
@@ -70,7 +70,7 @@ TEST_F(RChemistry, VanadiumWithPermanganateStepsThroughThreeCouples)
     openr(33);
     press("CheckboxmL");
     press("BevelButtonExample3");
-    EXPECT_DOUBLE_EQ(redox::equivalenceVolume(1), 10.0);
+    EXPECT_DOUBLE_EQ(redox::equivalenceVolume(M, 1), 10.0);
     const struct {
         double E;
         double mL;
@@ -107,7 +107,7 @@ TEST_F(RChemistry, IronWithCeriumTypedByHand)
 
     EXPECT_EQ(M.nsteps(1), 1);
     EXPECT_EQ(M.noxidant(1), 1);
-    EXPECT_DOUBLE_EQ(redox::equivalenceVolume(1), 50.0);
+    EXPECT_DOUBLE_EQ(redox::equivalenceVolume(M, 1), 50.0);
     EXPECT_NEAR(volumeat(0.771), 25.0, 1e-3);
     EXPECT_NEAR(volumeat(equivalencepotential(1, 0.771, 1, 1.44, 0, 0)), 50.0, 1e-3);
     EXPECT_NEAR(equivalencepotential(1, 0.771, 1, 1.44, 0, 0), 1.1055, 1e-12);

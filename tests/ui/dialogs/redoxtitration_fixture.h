@@ -67,6 +67,6 @@ protected:
 
     static double volumeat(double E, int s = 1)
     {
-        return redox::titrationVolume(float(E), s, redox::equivalenceVolume(s));
+        return redox::titrationVolume(float(E), s, redox::equivalenceVolume(M, s));
     }
 };

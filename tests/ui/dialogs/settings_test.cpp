@@ -1,3 +1,4 @@
+#include "common/modelplot.h"
 #include "common/testsupport.h"
 
 #include "core/hooks.h"
@@ -75,7 +76,7 @@ double plotink()
     M.scale = 1.0f;
     setgeometry(image.width(), image.height());
     M.plottype = 1;
-    paintplot(g);
+    paintplot(g, modelinput());
     painter.end();
     double ink = 0;
     for (int y = 0; y < image.height(); ++y)
@@ -153,11 +154,15 @@ TEST_F(SettingsTest, EachControlChangesItsSetting)
 
     control<QRadioButton>(w, "RadioButton4", 0)->click();
     EXPECT_EQ(M.savescale, 0);
-    EXPECT_FLOAT_EQ(output::savingScale(), 0.5f);
+    EXPECT_FLOAT_EQ(output::savingScale(M), 0.5f);
     M.plottype = 1;
-    EXPECT_EQ(output::renderPicture(QDateTime::currentDateTime()).size(), QSize(512, 384));
+    EXPECT_EQ(output::renderPicture(output::savedInput(M, 1024, 768), QDateTime::currentDateTime())
+                  .size(),
+        QSize(512, 384));
     control<QRadioButton>(w, "RadioButton4", 2)->click();
-    EXPECT_EQ(output::renderPicture(QDateTime::currentDateTime()).size(), QSize(2048, 1536));
+    EXPECT_EQ(output::renderPicture(output::savedInput(M, 1024, 768), QDateTime::currentDateTime())
+                  .size(),
+        QSize(2048, 1536));
 
     control<QCheckBox>(w, "CheckBoxTimestamp")->click();
     EXPECT_EQ(M.timestamp, 0);

@@ -38,7 +38,7 @@ TEST_F(KsRoad, PrecipitationTitrationFromTheMenu)
     named<QCheckBox>("CheckboxmL")->setChecked(true);
     named<QCheckBox>("CheckboxTitrant")->setChecked(true);
     plotink(); // the canvas paints the plot now
-    EXPECT_EQ(M.xmax, 100.0f);
+    EXPECT_EQ(main->plotlayout().xmax, 100.0f);
     w->repaintdialog();
     EXPECT_TRUE(besideeachother(main->grab().toImage(), w->grab().toImage())
                     .save(testOutputDir() + "/solubility_titration_ml.png"));

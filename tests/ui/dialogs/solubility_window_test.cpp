@@ -1,6 +1,7 @@
 // The solubility dialog as a window: its controls, the first opening, how
 // typed constants are stored, the examples, the series navigation and the
 // plausibility question, checked against hand-worked values.
+#include "common/modelplot.h"
 #include "solubility_fixture.h"
 
 #include "core/curvemath.h"
@@ -27,7 +28,7 @@ double ptat(double x, int s = 1)
     double hi = 25.0;
     for (int i = 0; i < 200; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (precipitationpoint(std::pow(10.0, -mid), s).x > x)
+        if (precipitationpoint(M, std::pow(10.0, -mid), s).x > x)
             lo = mid;
         else
             hi = mid;
@@ -88,7 +89,7 @@ TEST_F(KsWindow, FirstOpeningAsTheProgramStarts)
     const auto lines = [] {
         RecordingSurface g;
         setgeometry(600, 450);
-        drawplot(g);
+        drawplot(g, modelinput());
         for (const auto& op : g.ops())
             for (double v : { op.x1, op.y1, op.x2, op.y2 })
                 EXPECT_TRUE(std::isfinite(v));
@@ -190,12 +191,11 @@ TEST_F(KsWindow, VolumeAxis)
     EXPECT_FALSE(shownnow("Label9"));
     EXPECT_EQ(M.volume0(1), 50.0f);
     const float ks = M.masternum(1, 1, 1);
-    const double x = precipitationpoint(std::sqrt(double(ks)), 1).x;
+    const double x = precipitationpoint(M, std::sqrt(double(ks)), 1).x;
     EXPECT_NEAR(x * M.volume0(1) * M.conc(1) / M.titrantconc(1), 50.0, 1e-6);
     RecordingSurface g;
     setgeometry(600, 450);
-    drawplot(g);
-    EXPECT_EQ(M.xmax, 100.0f);
+    EXPECT_EQ(drawplot(g, modelinput()).xmax, 100.0f);
 }
 
 TEST_F(KsWindow, StackedSilverIodide)
@@ -214,7 +214,7 @@ TEST_F(KsWindow, StackedSilverIodide)
     EXPECT_FALSE(shownnow("LabelWarning")) << "the stack brings its own concentrations";
     RecordingSurface g;
     setgeometry(600, 450);
-    drawplot(g);
+    drawplot(g, modelinput());
     EXPECT_EQ(M.seriescount, 1) << "the stack is drawn, never stored over the user's series";
     M = stacked::derived(M, plottypes::StackedTitrationKs);
     ASSERT_EQ(M.seriescount, 15);
@@ -421,7 +421,7 @@ TEST_F(KsWindow, HostileTextNeverReachesThePlot)
                     EXPECT_TRUE(std::isfinite(v));
                 RecordingSurface g;
                 setgeometry(600, 450);
-                drawplot(g);
+                drawplot(g, modelinput());
                 for (const auto& op : g.ops())
                     for (double v : { op.x1, op.y1, op.x2, op.y2 })
                         ASSERT_TRUE(std::isfinite(v));

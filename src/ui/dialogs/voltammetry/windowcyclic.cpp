@@ -235,7 +235,7 @@ void WindowCyclic::refresh()
     Label3->setVisible(!w.isEmpty());
     overlay();
     // The species buttons name what they show in this series' start case.
-    const QStringList captions = cyclicreadout(M.slidervalue).captions;
+    const QStringList captions = cyclicreadout(M, M.slidervalue).captions;
     for (int i = 0; i < 3 && i < captions.size(); ++i)
         RadioButton3[size_t(i)]->setText(captions[i]);
 }
