@@ -26,11 +26,11 @@ void reducerun(const std::vector<QPointF>& p, std::size_t first, std::size_t las
         for (;;) {
             const double vx = p[j].x() - ax;
             const double vy = p[j].y() - ay;
-            if (!chord.take(vx, vy, std::sqrt(vx * vx + vy * vy)) || j >= last)
+            if (!chord.take(vx, vy, vx * vx + vy * vy) || j >= last)
                 break;
             const double bx = p[j + 1].x() - ax;
             const double by = p[j + 1].y() - ay;
-            if (!chord.admits(bx, by, std::sqrt(bx * bx + by * by)))
+            if (!chord.admits(bx, by, bx * bx + by * by))
                 break;
             ++j;
         }

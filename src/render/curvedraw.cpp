@@ -132,31 +132,24 @@ void drawlines(Surface& g, const Lines& lines)
         const double ax = lines[i].x1;
         const double ay = lines[i].y1;
         ChordCone chord(tolerance);
-        // The distance of step j's end from A, when the step before measured it.
-        double known = -1.0;
         std::size_t j = i;
         for (;;) {
             const double vx = lines[j].x2 - ax;
             const double vy = lines[j].y2 - ay;
-            if (!chord.take(vx, vy, known >= 0.0 ? known : std::sqrt(vx * vx + vy * vy)))
+            if (!chord.take(vx, vy, vx * vx + vy * vy))
                 break;
             // May the next step's end close the chord?
             if (j + 1 >= lines.size() || lines[j + 1].x1 != lines[j].x2
                 || lines[j + 1].y1 != lines[j].y2)
                 break;
             if (const std::size_t k = alonglevel(lines, j, ax, ay, tolerance); k > j) {
-                const double bx = lines[k].x2 - ax;
-                const double by = lines[k].y2 - ay;
-                known = std::sqrt(bx * bx + by * by);
                 j = k;
                 continue;
             }
             const double bx = lines[j + 1].x2 - ax;
             const double by = lines[j + 1].y2 - ay;
-            const double reach = std::sqrt(bx * bx + by * by);
-            if (!chord.admits(bx, by, reach))
+            if (!chord.admits(bx, by, bx * bx + by * by))
                 break;
-            known = reach;
             ++j;
         }
         g.drawLine(ax, ay, lines[j].x2, lines[j].y2);

@@ -1,5 +1,6 @@
 #include "common/testsupport.h"
 
+#include "render/chords.h"
 #include "render/display30curve.h"
 #include "render/surface.h"
 
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -58,6 +60,80 @@ TEST(CurveLineTest, EveryPointStaysOnTheDrawnCurve)
         for (const auto& l : lines)
             best = std::min(best, distanceToSegment(p, l));
         EXPECT_LE(best, 0.25 + 1e-9) << p.x() << " " << p.y();
+    }
+}
+
+// The redox curves are given point by point; what they draw must be the
+// chords chordpoints keeps of the same points (so that every point left out
+// lies within the tolerance of its chord, the chords in order, a point that
+// is not finite breaking the curve), horizontal stretches or not. The points
+// lie on the device's float grid, as the renderers place them.
+TEST(CurveLineTest, GivesTheChordsOfThePlainRule)
+{
+    auto device = [](double v) { return double(float(v)); };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::string what;
+        std::vector<QPointF> points;
+    };
+    std::vector<Case> cases { { "dense curve", densecurve() } };
+    // A fraction rising from 0 to 1 and settling on a level a little off
+    // it, from within the tolerance and from beyond, many steps along it,
+    // then falling away.
+    for (const double tail : { 0.0, 0.1, 0.24, 0.2499, 0.25, 0.3, 1.0, -0.2 }) {
+        Case c { "sigmoid with a tail " + std::to_string(tail), {} };
+        for (int k = 0; k <= 160; ++k) {
+            const double f = 1.0 / (1.0 + std::exp(-(k - 40) * 0.4));
+            const double y = k > 140 ? 100.0 : k > 70 ? 700.0 - tail : 700.0 - 600.0 * f;
+            c.points.emplace_back(device(76.0 + 5.4464 * k), device(y));
+        }
+        cases.push_back(c);
+    }
+    cases.push_back({ "a level walked leftwards, then back",
+        { { 100, 5 }, { 80, 5 }, { 60, 5 }, { 40, 5 }, { 60, 5 }, { 90, 5 } } });
+    cases.push_back({ "first point twice", { { 0, 5 }, { 0, 5 }, { 10, 5 }, { 20, 5 }, { 30, 9 } } });
+    cases.push_back({ "points that are not finite",
+        { { 0, 5 }, { 10, 5 }, { 20, 5 }, { nan, 5 }, { 30, 5 }, { 40, 6 }, { 50, 7 }, { 60, inf },
+            { 70, 7 }, { 80, 7 }, { 90, 7 } } });
+    // Random curves of horizontal stretches, slopes, jumps and turns back.
+    std::mt19937 random(30);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int n = 0; n < 300; ++n) {
+        Case c { "random curve " + std::to_string(n), {} };
+        double x = 50.0 * unit(random), y = 300.0;
+        for (int k = 0; k < 200; ++k) {
+            const double r = unit(random);
+            if (r < 0.06)
+                y += 40.0 * (unit(random) - 0.5); // a jump
+            else if (r < 0.2)
+                y += 0.3 * (unit(random) - 0.5); // within about a quarter unit
+            else if (r < 0.35)
+                y += 3.0 * unit(random); // a slope
+            x += r < 0.95 ? 5.0 * unit(random) + 1e-3 : -3.0 * unit(random);
+            c.points.emplace_back(device(x), device(y));
+        }
+        cases.push_back(c);
+    }
+
+    auto segments = [](const std::vector<RecordingSurface::Op>& ops) {
+        std::vector<std::pair<QPointF, QPointF>> s;
+        for (const auto& l : ops)
+            s.emplace_back(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+        return s;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CurveLine curve;
+        for (const QPointF& p : c.points)
+            curve.lineTo(p.x(), p.y());
+        RecordingSurface drawn;
+        curve.draw(drawn);
+        RecordingSurface plain;
+        plain.drawPolyline(chordpoints(c.points));
+        const auto expected = segments(plain.ofKind(RecordingSurface::Kind::Line));
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(segments(drawn.ofKind(RecordingSurface::Kind::Line)), expected);
     }
 }
 
