@@ -144,15 +144,18 @@ private:
     // d. Only their directions count: scaled by d^2 they need one square
     // root and no division, v q -+ perp(v) tolerance with
     // q = sqrt(d^2 - tolerance^2).
-    void edges(double vx, double vy, double d2, double& lox, double& loy, double& hix,
-        double& hiy) const
+    void edges(
+        double vx, double vy, double d2, double& lox, double& loy, double& hix, double& hiy) const
     {
         const double t = m_tolerance;
         const double q = std::sqrt(d2 - t * t);
         lox = vx * q + vy * t, loy = vy * q - vx * t;
         hix = vx * q - vy * t, hiy = vy * q + vx * t;
     }
-    static double cross(double ux, double uy, double vx, double vy) { return ux * vy - uy * vx; }
+    static double cross(double ux, double uy, double vx, double vy)
+    {
+        return ux * vy - uy * vx;
+    }
 
     double m_tolerance;
     bool m_cone = false; // false while every point lies within tolerance of A

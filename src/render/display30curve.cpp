@@ -25,6 +25,19 @@ void CurveLine::moveTo(double x, double y)
 
 void CurveLine::add(double x, double y)
 {
+    // Most other points go on along a sloping chord (the curve itself, a
+    // fraction in a transition): the short way through what follows there.
+    // A point that is not finite shows in its distance.
+    if (m_run && !m_closed && !m_stretch && y != m_end.y()) {
+        const double vx = x - m_anchor.x();
+        const double vy = y - m_anchor.y();
+        const double d2 = vx * vx + vy * vy;
+        if (m_cone.admits(vx, vy, d2)) {
+            m_closed = !m_cone.take(vx, vy, d2);
+            m_last = m_end = QPointF(x, y);
+            return;
+        }
+    }
     if (!m_open) {
         moveTo(x, y);
         return;

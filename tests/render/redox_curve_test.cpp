@@ -92,7 +92,8 @@ TEST(CurveLineTest, GivesTheChordsOfThePlainRule)
     }
     cases.push_back({ "a level walked leftwards, then back",
         { { 100, 5 }, { 80, 5 }, { 60, 5 }, { 40, 5 }, { 60, 5 }, { 90, 5 } } });
-    cases.push_back({ "first point twice", { { 0, 5 }, { 0, 5 }, { 10, 5 }, { 20, 5 }, { 30, 9 } } });
+    cases.push_back(
+        { "first point twice", { { 0, 5 }, { 0, 5 }, { 10, 5 }, { 20, 5 }, { 30, 9 } } });
     cases.push_back({ "points that are not finite",
         { { 0, 5 }, { 10, 5 }, { 20, 5 }, { nan, 5 }, { 30, 5 }, { 40, 6 }, { 50, 7 }, { 60, inf },
             { 70, 7 }, { 80, 7 }, { 90, 7 } } });
