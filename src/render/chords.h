@@ -11,16 +11,22 @@
 #endif
 
 // A curve computed in many short steps is much of it straight, or crowded
-// into a pixel. chordpoints keeps, of a connected curve, only the points
-// where it turns by more than the eye can see: every point left out lies
-// within tolerance device units of the chord drawn in its place, and the
-// chords follow the curve in order (a curve that turns back on itself keeps
-// its turning point). A point that is not finite stays where it is, with
-// its neighbours, so the curve breaks there as before. Measured (the whole
-// paint without over with, paired runs of bench_paint, 20 series): 1.50
-// over all cases, 3-5 at the highest resolution. The chords' tests
-// (tests/render/chords_test.cpp) pin every point left out to within the
-// tolerance.
+// into a pixel. This is the one simplifier of every curve drawn: it keeps,
+// of a connected curve, only the points where it turns by more than the eye
+// can see: every point left out lies within tolerance device units of the
+// chord drawn in its place, and the chords follow the curve in order (a
+// curve that turns back on itself keeps its turning point). A point that is
+// not finite stays where it is, with its neighbours, so the curve breaks
+// there as before. chordpoints reduces a whole curve, drawlines
+// (render/curvedraw.h) a curve given as steps, CurveLine
+// (render/display30curve.h) a redox curve given point by point; each runs
+// its chords on while one ChordCone admits the next point. Measured (the
+// whole paint without over with, paired runs of bench_paint, 20 series):
+// 1.50 over all cases, 3-5 at the highest resolution; the redox curves
+// (types 31-40) 1.6-7 at the default resolution, 2.3-13 at the highest, of
+// which CurveLine's passing along horizontal stretches gives 1.15-2.6 (types
+// 31, 32, 34, 37, 38). The tests (tests/render/chords_test.cpp,
+// redox_curve_test.cpp) pin every point left out to within the tolerance.
 std::vector<QPointF> chordpoints(const std::vector<QPointF>& points, double tolerance = 0.25);
 
 // What a chord from a start A may still be: the cone of directions from A
