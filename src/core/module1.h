@@ -50,8 +50,6 @@ struct Module1 {
     // ---- Plot geometry and axis limits (device units; axis quantities) ----
     int plotwidth = 0; // width of the drawing surface, device units (pixels, or the output page)
     int plotheight = 0; // height of the drawing surface, device units
-    int savedwidth = 0; // plotwidth as a renderer found it (restored after two-panel layouts)
-    int savedheight = 0; // plotheight as a renderer found it
     int unit = 0; // drawing unit = min(plotwidth, plotheight) / 20, device units
     int fontsize = 0; // plot font pixel size = round(unit / 2) + scale * fontdelta, >= 1
     float scale = 0.0f; // 1 on screen; the saving scale (0.5..5) while printing or saving

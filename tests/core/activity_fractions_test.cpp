@@ -483,9 +483,9 @@ TEST_F(Calculators, TitrationFractionsKeepTheTwoChainsApart)
 
 namespace {
 
-// The activity window's computation borrows plot type 29 and gives it back,
-// also when the series index is refused.
-TEST_F(Calculators, ForcedDaviesRestoresThePlotType)
+// The activity window's computation forces the corrections on without
+// touching the plot type, also when the series index is refused.
+TEST_F(Calculators, ForcedDaviesLeavesThePlotType)
 {
     M.plottype = 3;
     M.activity(2) = 0;
