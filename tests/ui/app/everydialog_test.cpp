@@ -308,8 +308,10 @@ void expectreadable(const std::vector<QWidget*>& windows)
         }
         const auto name = [](QWidget* c) {
             const QVariant index = c->property("index");
-            return c->objectName().toStdString()
-                + (index.isValid() ? "(" + std::to_string(index.toInt()) + ")" : "");
+            QString n = c->objectName();
+            if (index.isValid())
+                n += QStringLiteral("(%1)").arg(index.toInt());
+            return n.toStdString();
         };
         // Faces may touch each other as the layout places them; a text may
         // touch nothing.
