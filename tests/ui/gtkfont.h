@@ -24,3 +24,21 @@ inline bool hasgtkfont()
 {
     return QFontInfo(gtkfont()).family() == QLatin1String("DejaVu Sans");
 }
+
+// Sets the application font for the life of a scope and gives the one
+// before back at its end, so that a test in the GTK metric leaves the
+// usual font to the tests after it.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(const QFont& font)
+        : m_before(QApplication::font())
+    {
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(m_before); }
+    ApplicationFont(const ApplicationFont&) = delete;
+    ApplicationFont& operator=(const ApplicationFont&) = delete;
+
+private:
+    QFont m_before;
+};

@@ -117,6 +117,18 @@ int widest(const QFontMetrics& fm, const QString& text)
     return w;
 }
 
+// How far right of a check box's or radio button's left edge its caption
+// starts: the indicator and the spacing after it, as its style draws them.
+int captionindent(QAbstractButton* button, bool checkbox)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QStyle::PixelMetric metric
+        = checkbox ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth;
+    return button->style()->pixelMetric(metric, &option, button)
+        + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button);
+}
+
 // Why a visible control cannot be read whole, or an empty text: what it
 // shows must lie inside its window, and its caption must fit the room the
 // control gives it.
@@ -149,13 +161,7 @@ QString unreadable(QWidget* window, QWidget* c)
         auto* button = static_cast<QAbstractButton*>(c);
         if (button->text().isEmpty())
             return {};
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QStyle::PixelMetric metric
-            = box ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth;
-        const int needed = button->style()->pixelMetric(metric, &option, button)
-            + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button)
-            + widest(fm, button->text());
+        const int needed = captionindent(button, box) + widest(fm, button->text());
         if (needed > button->width() + 1)
             return QStringLiteral("caption \"%1\" needs %2 px in %3")
                 .arg(button->text())
@@ -225,12 +231,7 @@ Ink ink(QWidget* window, QWidget* c)
         auto* button = static_cast<QAbstractButton*>(c);
         if (button->text().isEmpty())
             return {};
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QStyle::PixelMetric metric
-            = box ? QStyle::PM_IndicatorWidth : QStyle::PM_ExclusiveIndicatorWidth;
-        const int left = button->style()->pixelMetric(metric, &option, button)
-            + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button);
+        const int left = captionindent(button, box);
         const QFontMetrics fm = button->fontMetrics();
         const int lines = int(captionlines(button->text()).size());
         const int height = std::min(button->height(), fm.height() * lines);

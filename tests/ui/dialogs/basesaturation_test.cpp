@@ -68,14 +68,9 @@ TEST_F(BaseSaturationRoad, WorkedExampleInBothModes)
 // gives the window.
 TEST_F(BaseSaturationRoad, RelationEndsBeforeTheExampleButton)
 {
-    const QFont usual = QApplication::font();
-    const struct Restore {
-        QFont font;
-        ~Restore() { QApplication::setFont(font); }
-    } restore { usual };
-    for (const QFont& font : { usual, gtkfont() }) {
+    for (const QFont& font : { QApplication::font(), gtkfont() }) {
         SCOPED_TRACE(font.toString().toStdString());
-        QApplication::setFont(font);
+        const ApplicationFont inuse(font);
         WindowBaseSaturation* w = open();
         ASSERT_NE(w, nullptr);
         press("BevelButtonExample");

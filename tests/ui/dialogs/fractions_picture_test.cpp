@@ -89,14 +89,9 @@ TEST_F(FractionsPicture, SpeciesNamesStayBetweenTheColumns)
             PainterSurface::doText(text, x, y);
         }
     };
-    const QFont usual = QApplication::font();
-    const struct Restore {
-        QFont font;
-        ~Restore() { QApplication::setFont(font); }
-    } restore { usual };
-    for (const QFont& font : { usual, gtkfont() }) {
+    for (const QFont& font : { QApplication::font(), gtkfont() }) {
         SCOPED_TRACE(font.toString().toStdString());
-        QApplication::setFont(font);
+        const ApplicationFont inuse(font);
         openfor(8);
         press("BevelButtonExample3");
         press("PushButton6");
