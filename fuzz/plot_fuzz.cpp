@@ -8,7 +8,7 @@
 #include "render/renderers.h"
 #include "render/surface.h"
 
-#include <QGuiApplication>
+#include "fuzzsupport.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,54 +17,8 @@
 
 namespace {
 
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-// The recording surface, refusing any coordinate that is not finite where
-// the device would receive it.
-class FiniteSurface : public RecordingSurface {
-protected:
-    static void finite(std::initializer_list<double> values)
-    {
-        for (double v : values)
-            check(std::isfinite(v));
-    }
-    void doLine(double x1, double y1, double x2, double y2) override
-    {
-        finite({ x1, y1, x2, y2 });
-        RecordingSurface::doLine(x1, y1, x2, y2);
-    }
-    void doPolyline(const QPointF* points, int n) override
-    {
-        for (int i = 0; i < n; ++i)
-            finite({ points[i].x(), points[i].y() });
-        RecordingSurface::doPolyline(points, n);
-    }
-    void doRect(double x, double y, double w, double h, bool fill) override
-    {
-        finite({ x, y, w, h });
-        RecordingSurface::doRect(x, y, w, h, fill);
-    }
-    void doOval(double x, double y, double w, double h, bool fill) override
-    {
-        finite({ x, y, w, h });
-        RecordingSurface::doOval(x, y, w, h, fill);
-    }
-    void doText(const QString& text, double x, double y) override
-    {
-        finite({ x, y });
-        RecordingSurface::doText(text, x, y);
-    }
-    void doRotatedText(
-        const QString& text, double x, double y, double angle, const QColor& fill) override
-    {
-        finite({ x, y, angle });
-        RecordingSurface::doRotatedText(text, x, y, angle, fill);
-    }
-};
+using fuzzsupport::check;
+using fuzzsupport::FiniteSurface;
 
 // Reads the input as a stream of values; past its end every value is 0.
 class Bytes {
@@ -110,8 +64,7 @@ private:
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    fuzzsupport::startapplication(argc, argv);
     return 0;
 }
 

@@ -17,11 +17,10 @@
 #include "core/plottypes.h"
 #include "core/voltammetry.h"
 #include "render/displaycyclic.h"
-#include "render/geometry.h"
 #include "render/renderers.h"
 #include "render/surface.h"
 
-#include <QGuiApplication>
+#include "fuzzsupport.h"
 
 #include <cmath>
 #include <cstdint>
@@ -29,60 +28,14 @@
 
 namespace {
 
-void check(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
+using fuzzsupport::check;
+using fuzzsupport::FiniteSurface;
 
 // A stored value as the plots may take it.
 void storable(float v)
 {
     check(std::isfinite(v) && std::abs(v) <= voltammetry::largest);
 }
-
-// The recording surface, refusing any coordinate that is not finite where
-// the device would receive it.
-class FiniteSurface : public RecordingSurface {
-protected:
-    static void finite(std::initializer_list<double> values)
-    {
-        for (double v : values)
-            check(std::isfinite(v));
-    }
-    void doLine(double x1, double y1, double x2, double y2) override
-    {
-        finite({ x1, y1, x2, y2 });
-        RecordingSurface::doLine(x1, y1, x2, y2);
-    }
-    void doPolyline(const QPointF* points, int n) override
-    {
-        for (int i = 0; i < n; ++i)
-            finite({ points[i].x(), points[i].y() });
-        RecordingSurface::doPolyline(points, n);
-    }
-    void doRect(double x, double y, double w, double h, bool fill) override
-    {
-        finite({ x, y, w, h });
-        RecordingSurface::doRect(x, y, w, h, fill);
-    }
-    void doOval(double x, double y, double w, double h, bool fill) override
-    {
-        finite({ x, y, w, h });
-        RecordingSurface::doOval(x, y, w, h, fill);
-    }
-    void doText(const QString& text, double x, double y) override
-    {
-        finite({ x, y });
-        RecordingSurface::doText(text, x, y);
-    }
-    void doRotatedText(
-        const QString& text, double x, double y, double angle, const QColor& fill) override
-    {
-        finite({ x, y, angle });
-        RecordingSurface::doRotatedText(text, x, y, angle, fill);
-    }
-};
 
 // What a simulated run holds: every number storable, the grid rising from
 // the electrode, one profile row every profilestep steps.
@@ -116,8 +69,7 @@ void checkrun(const voltammetry::Run& r)
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    fuzzsupport::startapplication(argc, argv);
     return 0;
 }
 
@@ -163,13 +115,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The moment of the C(x) view, and what the screen shows beside it.
     M.slidervalue = run->stepcount / 2;
-    const CyclicReadout readout = cyclicreadout(M.slidervalue);
+    const CyclicReadout readout = cyclicreadout(M, M.slidervalue);
     check(readout.maximum == run->stepcount && readout.captions.size() == 3);
 
-    M.scale = 1.0f;
-    setgeometry(1024, 768);
+    const PlotInput plot { M, 1024, 768, 1.0f };
     FiniteSurface g;
-    g.setTextSize(M.fontsize);
-    drawplot(g);
+    paintground(g, plot);
+    drawplot(g, plot);
     return 0;
 }
