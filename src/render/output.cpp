@@ -91,9 +91,11 @@ PlotLayout drawOutput(Surface& g, const PlotInput& in, Target target, const QDat
     return layout;
 }
 
-void renderPrintPage(QPainter& painter, const PlotInput& in, const QDateTime& moment)
+void renderPrintPage(
+    QPainter& painter, const PlotInput& in, const QDateTime& moment, bool grayscale)
 {
     PainterSurface g(painter);
+    g.setOptions({ .grayscale = grayscale });
     drawOutput(g, in, Target::Printer, moment);
 }
 
@@ -212,13 +214,27 @@ bool writeDocument(const QByteArray& document, const QString& path, QString* err
     return writeAtomically(path, document, error);
 }
 
+namespace {
+
+    QString failedText(
+        const QString& first, const QString& path, const QString& error, const QString& eol)
+    {
+        QString text = first + QDir::toNativeSeparators(path) + u'.';
+        if (!error.isEmpty())
+            text += eol + error;
+        return text;
+    }
+
+} // namespace
+
 QString saveFailedText(const QString& path, const QString& error, const QString& eol)
 {
-    QString text
-        = QStringLiteral("The plot could not be saved to ") + QDir::toNativeSeparators(path) + u'.';
-    if (!error.isEmpty())
-        text += eol + error;
-    return text;
+    return failedText(QStringLiteral("The plot could not be saved to "), path, error, eol);
+}
+
+QString printFailedText(const QString& path, const QString& error, const QString& eol)
+{
+    return failedText(QStringLiteral("The plot could not be printed to "), path, error, eol);
 }
 
 } // namespace output

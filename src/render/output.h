@@ -60,8 +60,11 @@ PlotInput savedInput(const Module1& m, int canvaswidth, int canvasheight);
 // never saved). Gives what the renderer laid out.
 PlotLayout drawOutput(Surface& g, const PlotInput& in, Target target, const QDateTime& moment);
 
-// Draws the plot on a printer page (in from printInput).
-void renderPrintPage(QPainter& painter, const PlotInput& in, const QDateTime& moment);
+// Draws the plot on a printer page (in from printInput). grayscale: every
+// colour and picture as its gray, for a page that no printer engine turns
+// gray (a print to a file made in memory in the printer's grayscale mode).
+void renderPrintPage(
+    QPainter& painter, const PlotInput& in, const QDateTime& moment, bool grayscale = false);
 
 // The picture of in's size, white under the plot. A null image when the
 // picture is too large to be made.
@@ -97,5 +100,7 @@ QString diskFullText();
 
 // The message a failed save shows, its lines joined by eol.
 QString saveFailedText(const QString& path, const QString& error, const QString& eol);
+// The message a print to a file shows when the file could not be written.
+QString printFailedText(const QString& path, const QString& error, const QString& eol);
 
 } // namespace output

@@ -24,9 +24,33 @@ QString Surface::defaultFamily()
     return QStringLiteral("DejaVu Sans");
 }
 
+namespace {
+
+QColor grayof(const QColor& c)
+{
+    const int gray = qGray(c.rgb());
+    return QColor(gray, gray, gray, c.alpha());
+}
+
+QImage grayof(const QImage& picture)
+{
+    QImage gray = picture.convertToFormat(
+        picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < gray.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(gray.scanLine(y));
+        for (int x = 0; x < gray.width(); ++x) {
+            const int g = qGray(row[x]);
+            row[x] = qRgba(g, g, g, qAlpha(row[x]));
+        }
+    }
+    return gray;
+}
+
+} // namespace
+
 void Surface::setColor(const QColor& c)
 {
-    m_color = c;
+    m_color = m_options.grayscale ? grayof(c) : c;
     stateChanged();
 }
 
@@ -213,13 +237,14 @@ void Surface::drawRotatedText(
     const QString& text, double x, double y, double angle, const QColor& fill)
 {
     if (!text.isEmpty() && finite({ x, y, angle }))
-        doRotatedText(text, x, y, angle, fill);
+        doRotatedText(text, x, y, angle, m_options.grayscale ? grayof(fill) : fill);
 }
 
 void Surface::drawPicture(const QImage& picture, double x, double y, double w, double h)
 {
-    if (!picture.isNull() && finite({ x, y, w, h }))
-        doPicture(picture, x, y, w, h);
+    if (picture.isNull() || !finite({ x, y, w, h }))
+        return;
+    doPicture(m_options.grayscale ? grayof(picture) : picture, x, y, w, h);
 }
 
 // ---------------------------------------------------------------- painter

@@ -97,7 +97,11 @@ public:
         // Plain "a", "d" and "Fraction titrated" for the Greek axis letters:
         // a document's embedded fonts may lack them.
         bool plainletters = false;
+        // Every colour and picture drawn as its gray (qGray), as a printer's
+        // own PDF engine draws a page in its grayscale colour mode.
+        bool grayscale = false;
     };
+    // Set before the first colour: the colour already set stays as it is.
     void setOptions(const Options& options) { m_options = options; }
     const Options& options() const { return m_options; }
 

@@ -348,3 +348,51 @@ TEST(PainterSurfaceText, RedrawnTextsMatchThePainterOnAnyGround)
 }
 
 } // namespace
+
+// In grayscale every colour the plot sets, every rotated text's fill and
+// every picture is drawn as its gray, the way a printer's PDF engine draws a
+// page in its grayscale mode; the same drawing in colour keeps its colours.
+TEST(PainterSurfaceGrayscale, DrawsEveryColourAndPictureAsItsGray)
+{
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(QColor(20, 60, 220));
+    for (const bool grayscale : { false, true }) {
+        SCOPED_TRACE(grayscale ? "grayscale" : "colour");
+        QImage image(120, 60, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        PainterSurface g(painter);
+        g.setOptions({ .grayscale = grayscale });
+        g.setColor(QColor(230, 30, 30));
+        g.fillRect(2, 2, 20, 20);
+        g.setPenSize(3);
+        g.drawLine(30, 5, 110, 5);
+        g.setTextSize(20);
+        g.drawRotatedText(QStringLiteral("MMM"), 60, 40, 0.0, QColor(0, 170, 0));
+        g.drawPicture(picture, 2, 40, 20, 10);
+        painter.end();
+
+        const QRgb square = image.pixel(10, 10);
+        const QRgb placed = image.pixel(12, 45);
+        if (grayscale) {
+            EXPECT_EQ(square, qRgb(qGray(230, 30, 30), qGray(230, 30, 30), qGray(230, 30, 30)));
+            EXPECT_EQ(placed, qRgb(qGray(20, 60, 220), qGray(20, 60, 220), qGray(20, 60, 220)));
+        } else {
+            EXPECT_EQ(square, qRgb(230, 30, 30));
+            EXPECT_EQ(placed, qRgb(20, 60, 220));
+        }
+        int coloured = 0;
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                inked += p != qRgb(255, 255, 255);
+                coloured += qRed(p) != qGreen(p) || qGreen(p) != qBlue(p);
+            }
+        EXPECT_GT(inked, 600);
+        if (grayscale)
+            EXPECT_EQ(coloured, 0);
+        else
+            EXPECT_GT(coloured, 600);
+    }
+}

@@ -10,11 +10,13 @@
 #include "core/plottypes.h"
 #include "render/output.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -86,6 +88,59 @@ void applySetup(QPrinter& printer, const QString& text)
             QPageSize(size, QPageSize::Point), orientation, margins, QPageLayout::Point));
 }
 
+QString notprinted()
+{
+    return QStringLiteral("The plot could not be printed.");
+}
+
+// A Definitions page prints its pictures from the resources; printing one
+// leaves the screen at the top of the page.
+void showdefinitiontop()
+{
+    if (plottypes::isdefinition(M.plottype))
+        Window1::instance()->ScrollBar1()->setValue(0);
+}
+
+// A print to a PDF file. The printer's own PDF engine writes straight into
+// the target and never reports a short write: on a full disk the earlier
+// file would be replaced by a cut one, and nothing said. So the page is made
+// in memory as that engine makes it (the printer's page layout, resolution,
+// colour mode, PDF version, creator and title: the same document) and
+// written as a save is, through a file that takes the target's place only
+// when whole.
+void printtofile(const QPrinter& printer, const QDateTime& moment)
+{
+    QByteArray document;
+    QBuffer buffer(&document);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPdfVersion(printer.pdfVersion());
+        writer.setCreator(printer.creator());
+        writer.setTitle(printer.docName());
+        writer.setResolution(printer.resolution());
+        writer.setPageLayout(printer.pageLayout());
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            userio::showmessage(notprinted());
+            return;
+        }
+        showdefinitiontop();
+        output::renderPrintPage(painter,
+            output::printInput(M, writer.width(), writer.height(), resourcepicture), moment,
+            printer.colorMode() == QPrinter::GrayScale);
+        if (!painter.end()) {
+            userio::showmessage(notprinted());
+            return;
+        }
+    }
+    buffer.close();
+    const QString path = printer.outputFileName();
+    QString error;
+    if (!output::writeDocument(document, path, &error))
+        userio::showmessage(output::printFailedText(path, error, M.eol));
+}
+
 } // namespace
 
 namespace plotoutput {
@@ -110,19 +165,20 @@ void printplot()
     M.printsetup = setupText(printer);
     if (!printDialog(printer))
         return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        userio::showmessage(QStringLiteral("The plot could not be printed."));
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        printtofile(printer, moment);
         return;
     }
-    // A Definitions page prints its pictures from the resources; printing
-    // one leaves the screen at the top of the page.
-    if (plottypes::isdefinition(M.plottype))
-        Window1::instance()->ScrollBar1()->setValue(0);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        userio::showmessage(notprinted());
+        return;
+    }
+    showdefinitiontop();
     output::renderPrintPage(
         painter, output::printInput(M, printer.width(), printer.height(), resourcepicture), moment);
     if (!painter.end())
-        userio::showmessage(QStringLiteral("The plot could not be printed."));
+        userio::showmessage(notprinted());
 }
 
 namespace {

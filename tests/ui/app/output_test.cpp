@@ -9,12 +9,14 @@
 #include "render/surface.h"
 #include "ui/app/plotoutput.h"
 #include "ui/app/plotoutputdialogs.h"
+#include "ui/app/resources.h"
 #include "ui/common/userio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -447,15 +449,170 @@ TEST_F(PrintTest, CancelledDialogsPrintNothing)
     EXPECT_EQ(repaints, 0); // the geometry was never touched
 }
 
-TEST_F(PrintTest, PrinterThatCannotStartSaysSo)
+TEST_F(PrintTest, AFileThatCannotBeWrittenSaysSo)
 {
     printpath = dir + QStringLiteral("/missing folder/printed.pdf");
     answerDialogs(true, true);
     printplot();
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_EQ(shown[0], QStringLiteral("The plot could not be printed."));
+    // The file and, on the next line, the system's reason.
+    EXPECT_TRUE(shown[0].startsWith(output::printFailedText(printpath, {}, M.eol) + M.eol))
+        << shown[0].toStdString();
+    EXPECT_GT(shown[0].size(), output::printFailedText(printpath, {}, M.eol).size() + M.eol.size());
     EXPECT_FALSE(QFileInfo::exists(printpath));
     expectScreenGeometry();
+}
+
+// A disk that fills up during a print to a file: the earlier file stays
+// whole, nothing of the new one is left beside it, and the message says the
+// disk is full, as a save's does. A file size limit stands in for the full
+// disk, as in the save test above.
+TEST_F(PrintTest, AFullDiskKeepsTheEarlierFileAndSaysSo)
+{
+    printpath = dir + QStringLiteral("/earlier.pdf");
+    answerDialogs(true, true);
+    printplot();
+    constexpr rlim_t limit = 1024;
+    ASSERT_GT(QFileInfo(printpath).size(), qint64(limit)); // a whole page needs more
+
+    const QByteArray earlier(3000, 'e');
+    QFile file(printpath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+    file.close();
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    printplot();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_EQ(shown[0], output::printFailedText(printpath, output::diskFullText(), M.eol));
+    EXPECT_EQ(shown[0],
+        QStringLiteral("The plot could not be printed to ") + QDir::toNativeSeparators(printpath)
+            + u'.' + M.eol
+            + QStringLiteral("The disk is full. Free some space on it or choose another disk."));
+    EXPECT_EQ(readAll(printpath), earlier);
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList { "earlier.pdf" });
+    expectScreenGeometry();
+}
+
+// The document with what may differ between two makings of the same page
+// taken out: the moment it was made.
+QString undated(const QByteArray& pdf)
+{
+    return QString::fromLatin1(pdf).remove(
+        QRegularExpression(QStringLiteral("/CreationDate \\(D:[^)]*\\)")));
+}
+
+// The drawing of a PDF's page: its content stream, inflated, with every
+// decimal number to six places (colours given as integers or as floats
+// differ beyond that).
+QString pageDrawing(const QByteArray& pdf)
+{
+    for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at + 1)) {
+        const qsizetype from = at + 7;
+        const qsizetype to = pdf.indexOf("\nendstream", from);
+        if (to < 0)
+            break;
+        // zlib data behind the size hint qUncompress reads first.
+        QByteArray packed = pdf.mid(from, to - from);
+        packed.prepend(QByteArray::fromHex("00100000"));
+        const QString text = QString::fromLatin1(qUncompress(packed));
+        if (!text.startsWith(QStringLiteral("/GSa gs")))
+            continue;
+        QString rounded;
+        qsizetype last = 0;
+        auto it = QRegularExpression(QStringLiteral("-?\\d+\\.\\d+")).globalMatch(text);
+        while (it.hasNext()) {
+            const auto m = it.next();
+            rounded += text.mid(last, m.capturedStart() - last)
+                + QString::number(m.captured().toDouble(), 'f', 6);
+            last = m.capturedEnd();
+        }
+        return rounded + text.mid(last);
+    }
+    return {};
+}
+
+// A print to a file is the document the printer's own PDF engine writes for
+// the same page: page size, orientation, margins, resolution and drawing,
+// to the byte but for the moment it was made; in the grayscale colour mode
+// the same drawing in the same grays. Read back it is a whole PDF: header,
+// cross-reference table and trailer.
+TEST_F(PrintTest, APrintToAFileIsTheDocumentThePrinterWrites)
+{
+    struct Case {
+        const char* what;
+        int plottype;
+        QPageLayout::Orientation orientation;
+        QPrinter::ColorMode colour;
+        QString drawn; // what the page's drawing shows at least once
+    };
+    // A Frost diagram's texts are glyphs shown ("Tj"), a Definitions page a
+    // picture ("Do").
+    const Case cases[] = {
+        { "landscape, colour", 35, QPageLayout::Landscape, QPrinter::Color, " Tj\n" },
+        { "a Definitions page, portrait, colour", 45, QPageLayout::Portrait, QPrinter::Color,
+            " Do\n" },
+        { "portrait, grayscale", 35, QPageLayout::Portrait, QPrinter::GrayScale, " Tj\n" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        M.plottype = c.plottype;
+        const auto setup = [&c](QPrinter& p, const QString& path) {
+            p.setPageOrientation(c.orientation);
+            p.setPageMargins(QMarginsF(12, 18, 24, 30), QPageLayout::Millimeter);
+            p.setColorMode(c.colour);
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(path);
+        };
+        printpath = dir + QStringLiteral("/printed.pdf");
+        plotoutput::PrinterDialogs d;
+        d.pageSetup = [](QPrinter&) { return true; };
+        d.print = [&](QPrinter& p) {
+            setup(p, printpath);
+            return true;
+        };
+        plotoutput::setPrinterDialogs(d);
+        printplot();
+        M.printsetup.clear(); // the next case starts from the same page
+        EXPECT_TRUE(shown.isEmpty());
+        const QByteArray pdf = readAll(printpath);
+
+        // The page as the printer itself prints it to a file.
+        const QString reference = dir + QStringLiteral("/reference.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        setup(printer, reference);
+        QPainter painter;
+        ASSERT_TRUE(painter.begin(&printer));
+        output::renderPrintPage(painter,
+            output::printInput(M, printer.width(), printer.height(), resourcepicture),
+            QDateTime::currentDateTime());
+        ASSERT_TRUE(painter.end());
+        const QByteArray expected = readAll(reference);
+
+        ASSERT_TRUE(pdf.startsWith("%PDF-"));
+        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+        EXPECT_TRUE(pdf.contains("\nxref\n"));
+        EXPECT_TRUE(pdf.contains("\ntrailer\n"));
+        const PdfFacts f = readPdf(pdf);
+        EXPECT_EQ(f.pages, 1);
+        EXPECT_EQ(f.width > f.height, c.orientation == QPageLayout::Landscape);
+        EXPECT_EQ(f.width, readPdf(expected).width);
+        EXPECT_EQ(f.height, readPdf(expected).height);
+        const QString drawing = pageDrawing(pdf);
+        EXPECT_TRUE(drawing.contains(c.drawn));
+        EXPECT_EQ(drawing, pageDrawing(expected));
+        // Compared as text the files would print megabytes on a failure.
+        if (c.colour == QPrinter::Color)
+            EXPECT_TRUE(undated(pdf) == undated(expected));
+        QFile::remove(printpath);
+    }
 }
 
 // A portrait page takes the plot in its upper half at the full width, at
