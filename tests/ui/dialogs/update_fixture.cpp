@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QSslConfiguration>
+#include <QTimer>
 
 namespace {
 
@@ -213,6 +214,26 @@ void LoopbackServer::serve(QSslSocket* socket)
         socket->write(head + half);
         socket->disconnectFromHost();
         break;
+    case Route::Send::Trickle: {
+        // Never silent for a stall, yet slow: one byte at a time until the
+        // body is sent or the client hangs up. The timer goes with the socket.
+        socket->write(head);
+        auto* timer = new QTimer(socket);
+        connect(
+            timer, &QTimer::timeout, socket, [socket, timer, body = route.body, at = 0]() mutable {
+                if (socket->state() != QAbstractSocket::ConnectedState) {
+                    timer->stop();
+                    return;
+                }
+                socket->write(body.mid(at++, 1));
+                if (at >= body.size()) {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                }
+            });
+        timer->start(Route::TrickleGap);
+        break;
+    }
     }
 }
 

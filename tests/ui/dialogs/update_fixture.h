@@ -45,7 +45,10 @@ struct Route {
         Chunked, // the body in chunks of a few bytes
         EndlessHead, // the status line, then header fields for ever
         EndlessBody, // no Content-Length, then the body and more for ever
+        Trickle, // status, Content-Length, then the body a byte each TrickleGap
     };
+    // Far shorter than any stall time a test sets.
+    static constexpr int TrickleGap = 20; // ms
     Route(int status = 200, QByteArray body = {}, Send send = Send::Whole, QByteArray location = {})
         : status(status)
         , body(std::move(body))

@@ -319,9 +319,6 @@ TEST_F(UpdateWindow, OneWindowAtATimeAndAClosedOneIsNeverReused)
 
 TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsHandedToTheSystem)
 {
-    update::Settings s = update::install({});
-    s.downloadtimeout = std::chrono::milliseconds(300);
-    update::install(s);
     const QByteArray zip = testarchive();
     const Route zipdigest { 200,
         QCryptographicHash::hash(zip, QCryptographicHash::Sha256).toHex() + "  Vemra.zip\n" };
@@ -350,7 +347,6 @@ TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsHandedToTheSystem)
         { "cut short", { 200, zip, Route::Send::CutShort }, {}, End::Removed, incomplete },
         { "cut short, size not announced", { 200, zip.left(100), Route::Send::NoLength }, {},
             End::Removed, notarchive },
-        { "stalled", { 200, zip, Route::Send::Stall }, {}, End::Removed, incomplete },
         { "not a zip", { 200, "<html><body>Download here</body></html>" }, {}, End::Removed,
             notarchive },
         { "a header that never ends", { 200, zip, Route::Send::EndlessHead }, {}, End::Removed,
@@ -404,6 +400,46 @@ TEST_F(UpdateWindow, OnlyAVerifiedArchiveIsHandedToTheSystem)
             break;
         }
         QFile::remove(folder.filePath("Vemra.zip"));
+    }
+}
+
+// A download that stalls, and one that trickles on with every gap shorter
+// than the stall time, end as a check that does not answer in time does,
+// with its message; the part file goes and Download can be pressed again.
+TEST_F(UpdateWindow, ADownloadThatStallsOrTricklesEndsInTimeWithTheCheckMessage)
+{
+    using std::chrono::milliseconds;
+    struct Case {
+        const char* what;
+        Route archive;
+        milliseconds stall;
+        milliseconds total;
+    };
+    const Case cases[] = {
+        // Half the archive, then silence: the stall ends it.
+        { "stalls", { 200, testarchive(), Route::Send::Stall }, milliseconds(300),
+            milliseconds(60000) },
+        // A byte each 20 ms would take 40 s; no gap comes near the stall
+        // time, so only the whole download's time can end it.
+        { "trickles", { 200, QByteArray(2000, 'z'), Route::Send::Trickle }, milliseconds(60000),
+            milliseconds(500) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        update::Settings s = update::install({});
+        s.downloadtimeout = c.stall;
+        s.downloadtotal = c.total;
+        update::install(s);
+        WindowDownload* w = startdownload(c.archive);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(waitfor([w] { return !w->downloading(); }));
+        EXPECT_EQ(message(w), notintime);
+        EXPECT_TRUE(opened.isEmpty());
+        EXPECT_EQ(folderfiles(), QStringList()); // the part file is gone
+        EXPECT_FALSE(control<QProgressBar>(w, "ProgressBar1")->isVisibleTo(w));
+        EXPECT_TRUE(control<QPushButton>(w, "PushButton2")->isEnabled());
+        w->close();
+        ASSERT_TRUE(waitfor([] { return !WindowDownload::ifopen(); }));
     }
 }
 

@@ -27,7 +27,7 @@ public:
         Done, // a whole reply arrived; its status says what it is
         NoConnection, // no connection to the server
         Untrusted, // the server's certificate did not verify
-        TimedOut, // no reply, or no byte for too long
+        TimedOut, // the whole request, or a silence in it, took too long
         CutShort, // the connection ended before the reply was whole
         BadReply, // no HTTP reply, or a header past its bound
         TooLarge, // a body larger than the limit, announced or not

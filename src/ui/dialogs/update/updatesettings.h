@@ -27,6 +27,10 @@ struct Settings {
     std::chrono::milliseconds checktimeout { 30000 };
     // The download is stalled when no data arrives for this long.
     std::chrono::milliseconds downloadtimeout { 60000 };
+    // The download as a whole, from request to last byte: a site that sends
+    // a byte now and then, never quite stalling, is not waited for longer.
+    // Time for the largest archive taken on a slow line.
+    std::chrono::milliseconds downloadtotal { std::chrono::hours(1) };
     // The largest archive taken, announced or not.
     qint64 downloadlimit = updatecheck::MaxArchiveBytes;
     // Authorities trusted for the update site's certificate. Empty: the

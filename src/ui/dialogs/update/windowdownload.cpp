@@ -402,6 +402,7 @@ void WindowDownload::PushButton2_Pressed()
     HttpsGet::Limits limits;
     limits.body = update::settings().downloadlimit;
     limits.stall = update::settings().downloadtimeout;
+    limits.total = update::settings().downloadtotal;
     m_fileDownloader->get(QUrl(archiveaddress()), update::settings().trustedroots, limits);
 }
 
@@ -472,8 +473,13 @@ void WindowDownload::downloadFinished()
     case HttpsGet::Outcome::BadRedirect:
         downloadFailed(webpage());
         return;
+    case HttpsGet::Outcome::TimedOut:
+        // Stalled, or not whole within the download's time: said as the
+        // check says it.
+        downloadFailed(notintime());
+        return;
     default:
-        // No connection, stalled past the time-out, or cut short.
+        // No connection, or cut short.
         downloadFailed(incomplete());
         return;
     }
