@@ -76,7 +76,7 @@ void writemodel(int type, int series, int resolution)
         cyclicexamples::writecyclicoverlay(series);
         M.cvplot = cyclicview;
         M.slidervalue = 200;
-    } else if (info.renderer == plottypes::Renderer::Redox) {
+    } else if (info.family == plottypes::Family::Redox) {
         // The heaviest worked example of each redox type: nitrogen's eight
         // species, vanadium's three titration steps, iron's Pourbaix diagram.
         M.xinml = 1;
@@ -86,7 +86,7 @@ void writemodel(int type, int series, int resolution)
         redoxexamples::writeredoxoverlay(series, example);
     } else {
         examples::writeoverlay(series);
-        if (info.renderer == plottypes::Renderer::MasterIon)
+        if (info.family == plottypes::Family::MasterIon)
             varymasterion(series);
     }
 }

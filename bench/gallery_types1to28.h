@@ -177,13 +177,13 @@ inline void writeseries(int s, int example)
     using namespace plottypes;
     const int t = M.plottype;
     const PlotType& type = info(t);
-    if (type.renderer == Renderer::AcidBase)
+    if (type.family == Family::AcidBase)
         writeacid(s, example, t == StackedTitrationPh ? 3.16f : 0.1f);
-    else if (type.renderer == Renderer::MetalLigand)
+    else if (type.family == Family::MetalLigand)
         writeligand(s, example);
     else if (type.serving == door::Window::Ks)
         writeprecipitation(s);
-    else if (type.renderer == Renderer::MasterIon)
+    else if (type.family == Family::MasterIon)
         writemasterion(s);
 }
 
@@ -239,11 +239,11 @@ inline void writeoverlay(int count)
         writeseries(s, (s - 1) % 3 + 1);
         const float dilution = float(std::pow(10.0, -0.25 * ((s - 1) / 3)));
         const int t = M.plottype;
-        const plottypes::Renderer renderer = plottypes::info(t).renderer;
-        if (renderer == plottypes::Renderer::AcidBase || t == plottypes::TitrateKs) {
+        const plottypes::Family family = plottypes::info(t).family;
+        if (family == plottypes::Family::AcidBase || t == plottypes::TitrateKs) {
             M.conc(s) *= dilution;
             M.titrantconc(s) *= dilution;
-        } else if (renderer == plottypes::Renderer::MetalLigand) {
+        } else if (family == plottypes::Family::MetalLigand) {
             M.metalconc(s) *= dilution;
             M.ligandconc(s) *= dilution;
         }
@@ -264,13 +264,12 @@ inline GalleryCases gallerycases1to28()
     // picture is blank by design.
     cases.push_back({ BlankMasterIon, QStringLiteral("default"), [] {} });
     for (int t : plots()) {
-        const Renderer renderer = info(t).renderer;
-        if (renderer == Renderer::Redox)
+        const Family family = info(t).family;
+        if (family == Family::Redox)
             continue;
         cases.push_back({ t, QStringLiteral("default"), [] {} });
         // Three worked examples in the acid-base and metal-ligand dialogs.
-        const int count
-            = renderer == Renderer::AcidBase || renderer == Renderer::MetalLigand ? 3 : 1;
+        const int count = family == Family::AcidBase || family == Family::MetalLigand ? 3 : 1;
         for (int e = 1; e <= count; ++e)
             cases.push_back({ t, QStringLiteral("example%1").arg(e), [e] {
                                  writeseries(1, e);

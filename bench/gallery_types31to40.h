@@ -206,7 +206,7 @@ inline void writeredoxoverlay(int count, int example)
     using namespace plottypes;
     const int t = M.plottype;
     const bool quarter
-        = info(t).renderer == Renderer::Redox && t != DistributionE && t != LogConcE && t != Frost;
+        = info(t).family == Family::Redox && t != DistributionE && t != LogConcE && t != Frost;
     M.seriescount = count;
     for (int s = 1; s <= count; ++s) {
         writeredoxseries(s, example);
@@ -224,7 +224,7 @@ inline GalleryCases gallerycases31to40()
     using namespace plottypes;
     GalleryCases cases;
     for (int t : plots()) {
-        if (info(t).renderer != Renderer::Redox || t == CyclicVoltammetry)
+        if (info(t).family != Family::Redox || t == CyclicVoltammetry)
             continue;
         cases.push_back({ t, QStringLiteral("default"), [] {} });
         // The Pourbaix dialog has two examples, the titration dialog three,

@@ -5,75 +5,84 @@ namespace plottypes {
 namespace {
 
     using door::Window;
-    using R = Renderer;
+    using F = Family;
+    using K = Kind;
+    using D = Drawing;
+    using Kp = KeepSection;
+    using H = HelpPage;
 
+    constexpr bool S = true; // solve
     constexpr bool O = true; // overlay
     constexpr bool A = true; // the new overlay series takes the edited series' activity
     constexpr bool I = true; // indicator
-    constexpr bool S = true; // save
+    constexpr bool P = true; // save as PNG or PDF
+    constexpr bool L = true; // ligand acid
     constexpr bool _ = false;
 
     // clang-format off
 const PlotType rows[] = {
-    //  code                       menu item                    renderer        serving          title note  ovl act ind sav stacked
-    { DistributionKa,            "DistributionKa",            R::AcidBase,    Window::Ka,          0,  0,  O,  _,  _,  S,   0 },
-    { LogConcKa,                 "LogConcKa",                 R::AcidBase,    Window::Ka,          0,  0,  O,  _,  _,  S,   0 },
-    { TitrateAcid,               "TitrateAcid",               R::AcidBase,    Window::Ka,          0,  0,  O,  _,  I,  S,   0 },
-    { TitrateDistributionAcid,   "TitrateDistributionAcid",   R::AcidBase,    Window::Ka,          0,  0,  O,  _,  I,  S,   0 },
-    { SolvePhDistribution,       "SolveHydrogen",             R::AcidBase,    Window::Ka,          0,  0,  _,  A,  _,  S,   0 },
-    { SolvePhLogConc,            "SolveHydrogen",             R::AcidBase,    Window::Ka,          0,  0,  O,  A,  _,  S,   0 },
-    { SolveAlphaDistribution,    "SolveAlpha",                R::AcidBase,    Window::Ka,          0,  0,  _,  _,  _,  S,   0 },
-    { SolveAlphaLogConc,         "SolveAlpha",                R::AcidBase,    Window::Ka,          0,  0,  _,  _,  _,  S,   0 },
-    { StackedTitrationPh,        "StackedTitrationpH",        R::AcidBase,    Window::Ka,          0,  0,  _,  _,  I,  S,  15 },
-    { TitrateLogConcAcid,        "TitrateLogCONCacid",        R::AcidBase,    Window::Ka,          0,  0,  _,  _,  I,  S,   0 },
-    { DistributionKf,            "DistributionKf",            R::MetalLigand, Window::Kf,          1,  1,  O,  _,  _,  S,   0 },
-    { LogConcKf,                 "LogConcKf",                 R::MetalLigand, Window::Kf,          1,  1,  O,  _,  _,  S,   0 },
-    { TitrateKf,                 "TitrateKf",                 R::MetalLigand, Window::Kf,          1,  1,  O,  _,  I,  S,   0 },
-    { TitrateDistributionLigand, "TitrateDistributionLigand", R::MetalLigand, Window::Kf,          1,  1,  O,  _,  I,  S,   0 },
-    { SolveLigandDistribution,   "SolveLigand",               R::MetalLigand, Window::Kf,          1,  1,  _,  A,  _,  S,   0 },
-    { SolveLigandLogConc,        "SolveLigand",               R::MetalLigand, Window::Kf,          1,  1,  _,  A,  _,  S,   0 },
-    { SolveDeltaDistribution,    "SolveDelta",                R::MetalLigand, Window::Kf,          1,  1,  _,  _,  _,  S,   0 },
-    { SolveDeltaLogConc,         "SolveDelta",                R::MetalLigand, Window::Kf,          1,  1,  _,  _,  _,  S,   0 },
-    { StackedTitrationKf,        "StackedTitrateKf",          R::MetalLigand, Window::Kf,          1,  1,  _,  _,  I,  S,  15 },
-    { BlankMasterIon,            "",                          R::MasterIon,   std::nullopt,       -1, -1,  _,  _,  _,  S,   0 },
-    { DistributionMaster,        "Distribution",              R::MasterIon,   Window::K,           2,  2,  O,  _,  _,  S,   0 },
-    { LogConcMaster,             "LogConc",                   R::MasterIon,   Window::K,           2,  2,  O,  _,  _,  S,   0 },
-    { TitrateKs,                 "TitrateKs",                 R::MasterIon,   Window::Ks,          4,  4,  O,  _,  I,  S,   0 },
-    { StackedTitrationKs,        "StackedTitrateKs",          R::MasterIon,   Window::Ks,          4,  4,  _,  _,  I,  S,  15 },
-    { SolveMasterDistribution,   "SolveMaster",               R::MasterIon,   Window::K,           2,  2,  _,  A,  _,  S,   0 },
-    { SolveMasterLogConc,        "SolveMaster",               R::MasterIon,   Window::K,           2,  2,  O,  A,  _,  S,   0 },
-    { SolveSpeciesDistribution,  "SolveSpecies",              R::MasterIon,   Window::K,           2,  2,  _,  _,  _,  S,   0 },
-    { SolveSpeciesLogConc,       "SolveSpecies",              R::MasterIon,   Window::K,           2,  2,  _,  _,  _,  S,   0 },
-    { ActivityRecord,            "OptionDavies",              R::None,        std::nullopt,       -1, -1,  _,  _,  _,  _,   0 },
-    { BaseSaturationRecord,      "OptionBaseSaturation",      R::None,        std::nullopt,       -1, -1,  _,  _,  _,  _,   0 },
-    { DistributionE,             "DistributionE",             R::Redox,       Window::E,           3,  3,  O,  _,  _,  S,   0 },
-    { LogConcE,                  "LogConcE",                  R::Redox,       Window::E,           3,  3,  O,  _,  _,  S,   0 },
-    { TitrateE,                  "TitrateE",                  R::Redox,       Window::R,           5,  3,  O,  _,  I,  S,   0 },
-    { TitrateDistributionVolts,  "TitrateDistributionVolts",  R::Redox,       Window::R,           5,  3,  O,  _,  I,  S,   0 },
-    { Frost,                     "Frost",                     R::Redox,       Window::E,           3,  3,  O,  _,  _,  S,   0 },
-    { CyclicVoltammetry,         "CyclicVoltammetry",         R::Redox,       Window::Cyclic,      6,  3,  O,  _,  _,  S,   0 },
-    { SolveRedoxDistribution,    "SolveRho",                  R::Redox,       Window::E,           3,  3,  _,  _,  _,  S,   0 },
-    { SolveRedoxLogConc,         "SolveRho",                  R::Redox,       Window::E,           3,  3,  _,  _,  _,  S,   0 },
-    { Pourbaix,                  "Pourbaix",                  R::Redox,       Window::P,           7,  3,  _,  _,  _,  S,   0 },
-    { StackedTitrationE,         "StackedTitrateE",           R::Redox,       Window::R,           5,  3,  _,  _,  I,  S,   9 },
-    { 41, "DefinitionLogC",           R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 42, "DefinitionAlpha",          R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 43, "DefinitionSolvepH",        R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 44, "DefinitionTitration",      R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 45, "DefinitionBuffer",         R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 46, "DefinitionDelta",          R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 47, "DefinitionRedox",          R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 48, "DefinitionEHpH",           R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 49, "DefinitionCyclic",         R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 50, "DefinitionBaseSaturation", R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 51, "DefinitionIonicStrength",  R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 52, "DefinitionFrost",          R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 53, "DefinitionChemDraw",       R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
-    { 54, "DefinitionKfTable",        R::Definitions, std::nullopt, -1, -1, _, _, _, _, 0 },
+    // slv Solve, stk stacked series, mrg margin, tl nt title and note slot,
+    // ovl overlay, act activity carried, ind indicator, sav save, lig ligand acid
+    // code                      menu item                    family          kind           slv stk  drawing                  mrg  serving             tl  nt ovl act ind sav lig  keep                help page
+    { DistributionKa,            "DistributionKa",            F::AcidBase,    K::Distribution, _,  0, D::AcidDistribution,       3, Window::Ka,          0,  0,  O,  _,  _,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { LogConcKa,                 "LogConcKa",                 F::AcidBase,    K::LogConc,      _,  0, D::AcidLogConc,            3, Window::Ka,          0,  0,  O,  _,  _,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { TitrateAcid,               "TitrateAcid",               F::AcidBase,    K::Titration,    _,  0, D::AcidTitration,          3, Window::Ka,          0,  0,  O,  _,  I,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { TitrateDistributionAcid,   "TitrateDistributionAcid",   F::AcidBase,    K::Titration,    _,  0, D::AcidTitration,          4, Window::Ka,          0,  0,  O,  _,  I,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { SolvePhDistribution,       "SolveHydrogen",             F::AcidBase,    K::Distribution, S,  0, D::AcidDistribution,       3, Window::Ka,          0,  0,  _,  A,  _,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { SolvePhLogConc,            "SolveHydrogen",             F::AcidBase,    K::LogConc,      S,  0, D::AcidLogConc,            3, Window::Ka,          0,  0,  O,  A,  _,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { SolveAlphaDistribution,    "SolveAlpha",                F::AcidBase,    K::Distribution, S,  0, D::AcidDistribution,       3, Window::Ka,          0,  0,  _,  _,  _,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { SolveAlphaLogConc,         "SolveAlpha",                F::AcidBase,    K::LogConc,      S,  0, D::AcidLogConc,            3, Window::Ka,          0,  0,  _,  _,  _,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { StackedTitrationPh,        "StackedTitrationpH",        F::AcidBase,    K::Titration,    _, 15, D::AcidTitration,          3, Window::Ka,          0,  0,  _,  _,  I,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { TitrateLogConcAcid,        "TitrateLogCONCacid",        F::AcidBase,    K::Titration,    _,  0, D::AcidTitration,          3, Window::Ka,          0,  0,  _,  _,  I,  P,  _, Kp::AcidBase,       H::AcidBase },
+    { DistributionKf,            "DistributionKf",            F::MetalLigand, K::Distribution, _,  0, D::LigandDistribution,     3, Window::Kf,          1,  1,  O,  _,  _,  P,  _, Kp::MetalLigand,    H::MetalLigand },
+    { LogConcKf,                 "LogConcKf",                 F::MetalLigand, K::LogConc,      _,  0, D::LigandLogConc,          3, Window::Kf,          1,  1,  O,  _,  _,  P,  _, Kp::MetalLigand,    H::MetalLigand },
+    { TitrateKf,                 "TitrateKf",                 F::MetalLigand, K::Titration,    _,  0, D::LigandTitration,        3, Window::Kf,          1,  1,  O,  _,  I,  P,  L, Kp::MetalLigand,    H::MetalLigand },
+    { TitrateDistributionLigand, "TitrateDistributionLigand", F::MetalLigand, K::Titration,    _,  0, D::LigandTitration,        4, Window::Kf,          1,  1,  O,  _,  I,  P,  L, Kp::MetalLigand,    H::MetalLigand },
+    { SolveLigandDistribution,   "SolveLigand",               F::MetalLigand, K::Distribution, S,  0, D::LigandDistribution,     3, Window::Kf,          1,  1,  _,  A,  _,  P,  L, Kp::SolveLigand,    H::MetalLigand },
+    { SolveLigandLogConc,        "SolveLigand",               F::MetalLigand, K::LogConc,      S,  0, D::LigandLogConc,          3, Window::Kf,          1,  1,  _,  A,  _,  P,  L, Kp::SolveLigand,    H::MetalLigand },
+    { SolveDeltaDistribution,    "SolveDelta",                F::MetalLigand, K::Distribution, S,  0, D::LigandDistribution,     3, Window::Kf,          1,  1,  _,  _,  _,  P,  L, Kp::SolveLigand,    H::MetalLigand },
+    { SolveDeltaLogConc,         "SolveDelta",                F::MetalLigand, K::LogConc,      S,  0, D::LigandLogConc,          3, Window::Kf,          1,  1,  _,  _,  _,  P,  L, Kp::SolveLigand,    H::MetalLigand },
+    { StackedTitrationKf,        "StackedTitrateKf",          F::MetalLigand, K::Titration,    _, 15, D::LigandTitration,        3, Window::Kf,          1,  1,  _,  _,  I,  P,  L, Kp::MetalLigand,    H::MetalLigand },
+    { BlankMasterIon,            "",                          F::MasterIon,   K::None,         _,  0, D::None,                   3, std::nullopt,       -1, -1,  _,  _,  _,  P,  _, Kp::None,           H::None },
+    { DistributionMaster,        "Distribution",              F::MasterIon,   K::Distribution, _,  0, D::MasterDistribution,     5, Window::K,           2,  2,  O,  _,  _,  P,  _, Kp::MasterIon,      H::Close },
+    { LogConcMaster,             "LogConc",                   F::MasterIon,   K::LogConc,      _,  0, D::MasterLogConc,          5, Window::K,           2,  2,  O,  _,  _,  P,  _, Kp::MasterLog,      H::Close },
+    { TitrateKs,                 "TitrateKs",                 F::MasterIon,   K::Titration,    _,  0, D::PrecipitationTitration, 3, Window::Ks,          4,  4,  O,  _,  I,  P,  _, Kp::Precipitation,  H::Precipitation },
+    { StackedTitrationKs,        "StackedTitrateKs",          F::MasterIon,   K::Titration,    _, 15, D::PrecipitationTitration, 3, Window::Ks,          4,  4,  _,  _,  I,  P,  _, Kp::Precipitation,  H::Precipitation },
+    { SolveMasterDistribution,   "SolveMaster",               F::MasterIon,   K::Distribution, S,  0, D::MasterDistribution,     5, Window::K,           2,  2,  _,  A,  _,  P,  _, Kp::SolveMaster,    H::Close },
+    { SolveMasterLogConc,        "SolveMaster",               F::MasterIon,   K::LogConc,      S,  0, D::MasterLogConc,          5, Window::K,           2,  2,  O,  A,  _,  P,  _, Kp::SolveMaster,    H::Close },
+    { SolveSpeciesDistribution,  "SolveSpecies",              F::MasterIon,   K::Distribution, S,  0, D::MasterDistribution,     5, Window::K,           2,  2,  _,  _,  _,  P,  _, Kp::SolveSpecies,   H::Close },
+    { SolveSpeciesLogConc,       "SolveSpecies",              F::MasterIon,   K::LogConc,      S,  0, D::MasterLogConc,          5, Window::K,           2,  2,  _,  _,  _,  P,  _, Kp::SolveSpecies,   H::Close },
+    { ActivityRecord,            "OptionDavies",              F::None,        K::None,         _,  0, D::None,                   3, std::nullopt,       -1, -1,  _,  _,  _,  _,  _, Kp::Activity,       H::Close },
+    { BaseSaturationRecord,      "OptionBaseSaturation",      F::None,        K::None,         _,  0, D::None,                   3, std::nullopt,       -1, -1,  _,  _,  _,  _,  _, Kp::BaseSaturation, H::None },
+    { DistributionE,             "DistributionE",             F::Redox,       K::Distribution, _,  0, D::RedoxDistribution,      4, Window::E,           3,  3,  O,  _,  _,  P,  _, Kp::Redox,          H::Redox },
+    { LogConcE,                  "LogConcE",                  F::Redox,       K::LogConc,      _,  0, D::RedoxLogConc,           4, Window::E,           3,  3,  O,  _,  _,  P,  _, Kp::Redox,          H::Redox },
+    { TitrateE,                  "TitrateE",                  F::Redox,       K::Titration,    _,  0, D::RedoxTitration,         3, Window::R,           5,  3,  O,  _,  I,  P,  _, Kp::RedoxTitration, H::Redox },
+    { TitrateDistributionVolts,  "TitrateDistributionVolts",  F::Redox,       K::Titration,    _,  0, D::RedoxTitration,         5, Window::R,           5,  3,  O,  _,  I,  P,  _, Kp::RedoxTitration, H::Redox },
+    { Frost,                     "Frost",                     F::Redox,       K::Diagram,      _,  0, D::Frost,                  5, Window::E,           3,  3,  O,  _,  _,  P,  _, Kp::Redox,          H::Redox },
+    { CyclicVoltammetry,         "CyclicVoltammetry",         F::Redox,       K::Diagram,      _,  0, D::Voltammetry,            3, Window::Cyclic,      6,  3,  O,  _,  _,  P,  _, Kp::Cyclic,         H::Voltammetry },
+    { SolveRedoxDistribution,    "SolveRho",                  F::Redox,       K::Distribution, S,  0, D::RedoxDistribution,      4, Window::E,           3,  3,  _,  _,  _,  P,  _, Kp::Redox,          H::Redox },
+    { SolveRedoxLogConc,         "SolveRho",                  F::Redox,       K::LogConc,      S,  0, D::RedoxLogConc,           4, Window::E,           3,  3,  _,  _,  _,  P,  _, Kp::Redox,          H::Redox },
+    { Pourbaix,                  "Pourbaix",                  F::Redox,       K::Diagram,      _,  0, D::Pourbaix,               5, Window::P,           7,  3,  _,  _,  _,  P,  _, Kp::Pourbaix,       H::Redox },
+    { StackedTitrationE,         "StackedTitrateE",           F::Redox,       K::Titration,    _,  9, D::RedoxTitration,         3, Window::R,           5,  3,  _,  _,  I,  P,  _, Kp::RedoxTitration, H::Redox },
+    { 41, "DefinitionLogC",           F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 42, "DefinitionAlpha",          F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 43, "DefinitionSolvepH",        F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 44, "DefinitionTitration",      F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 45, "DefinitionBuffer",         F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 46, "DefinitionDelta",          F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 47, "DefinitionRedox",          F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 48, "DefinitionEHpH",           F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 49, "DefinitionCyclic",         F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 50, "DefinitionBaseSaturation", F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 51, "DefinitionIonicStrength",  F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 52, "DefinitionFrost",          F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 53, "DefinitionChemDraw",       F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
+    { 54, "DefinitionKfTable",        F::Definitions, K::None, _, 0, D::Definitions, 3, std::nullopt, -1, -1, _, _, _, _, _, Kp::None, H::None },
 };
     // clang-format on
 
-    const PlotType none { None, "", R::None, std::nullopt, -1, -1, false, false, false, false, 0 };
+    const PlotType none { None, "", F::None, K::None, false, 0, D::None, 3, std::nullopt, -1, -1,
+        false, false, false, false, false, Kp::None, H::None };
 
 } // namespace
 
@@ -87,7 +96,27 @@ const PlotType& info(int code)
 
 bool isdefinition(int code)
 {
-    return code >= FirstDefinition && code <= LastDefinition;
+    return info(code).family == Family::Definitions;
+}
+
+Family family(int code)
+{
+    return info(code).family;
+}
+
+Kind kind(int code)
+{
+    return info(code).kind;
+}
+
+bool isSolve(int code)
+{
+    return info(code).solve;
+}
+
+bool hasLigandAcid(int code)
+{
+    return info(code).ligandAcid;
 }
 
 int menucode(QStringView item)
@@ -124,8 +153,7 @@ std::vector<int> plots()
 {
     std::vector<int> codes;
     for (const PlotType& row : rows) {
-        if (*row.menuitem && row.renderer != Renderer::None
-            && row.renderer != Renderer::Definitions)
+        if (*row.menuitem && row.family != Family::None && row.family != Family::Definitions)
             codes.push_back(row.code);
     }
     return codes;
@@ -142,95 +170,19 @@ bool printenabled(int code)
     return info(code).save || isdefinition(code);
 }
 
-} // namespace plottypes
-
-namespace plottypes {
-
-namespace {
-
-    struct Drawn {
-        int code;
-        Drawing drawing;
-        int margin;
-    };
-
-    using D = Drawing;
-
-    // clang-format off
-const Drawn drawn[] = {
-    { DistributionKa,            D::AcidDistribution,       3 },
-    { LogConcKa,                 D::AcidLogConc,            3 },
-    { TitrateAcid,               D::AcidTitration,          3 },
-    { TitrateDistributionAcid,   D::AcidTitration,          4 },
-    { SolvePhDistribution,       D::AcidDistribution,       3 },
-    { SolvePhLogConc,            D::AcidLogConc,            3 },
-    { SolveAlphaDistribution,    D::AcidDistribution,       3 },
-    { SolveAlphaLogConc,         D::AcidLogConc,            3 },
-    { StackedTitrationPh,        D::AcidTitration,          3 },
-    { TitrateLogConcAcid,        D::AcidTitration,          3 },
-    { DistributionKf,            D::LigandDistribution,     3 },
-    { LogConcKf,                 D::LigandLogConc,          3 },
-    { TitrateKf,                 D::LigandTitration,        3 },
-    { TitrateDistributionLigand, D::LigandTitration,        4 },
-    { SolveLigandDistribution,   D::LigandDistribution,     3 },
-    { SolveLigandLogConc,        D::LigandLogConc,          3 },
-    { SolveDeltaDistribution,    D::LigandDistribution,     3 },
-    { SolveDeltaLogConc,         D::LigandLogConc,          3 },
-    { StackedTitrationKf,        D::LigandTitration,        3 },
-    { DistributionMaster,        D::MasterDistribution,     5 },
-    { LogConcMaster,             D::MasterLogConc,          5 },
-    { TitrateKs,                 D::PrecipitationTitration, 3 },
-    { StackedTitrationKs,        D::PrecipitationTitration, 3 },
-    { SolveMasterDistribution,   D::MasterDistribution,     5 },
-    { SolveMasterLogConc,        D::MasterLogConc,          5 },
-    { SolveSpeciesDistribution,  D::MasterDistribution,     5 },
-    { SolveSpeciesLogConc,       D::MasterLogConc,          5 },
-    { DistributionE,             D::RedoxDistribution,      4 },
-    { LogConcE,                  D::RedoxLogConc,           4 },
-    { TitrateE,                  D::RedoxTitration,         3 },
-    { TitrateDistributionVolts,  D::RedoxTitration,         5 },
-    { Frost,                     D::Frost,                  5 },
-    { CyclicVoltammetry,         D::Voltammetry,            3 },
-    { SolveRedoxDistribution,    D::RedoxDistribution,      4 },
-    { SolveRedoxLogConc,         D::RedoxLogConc,           4 },
-    { Pourbaix,                  D::Pourbaix,               5 },
-    { StackedTitrationE,         D::RedoxTitration,         3 },
-};
-    // clang-format on
-
-} // namespace
-
-Drawing drawing(int code)
-{
-    if (isdefinition(code))
-        return Drawing::Definitions;
-    for (const Drawn& d : drawn)
-        if (d.code == code)
-            return d.drawing;
-    return Drawing::None;
-}
-
-int margin(int code)
-{
-    for (const Drawn& d : drawn)
-        if (d.code == code)
-            return d.margin;
-    return 3;
-}
-
 int indicatorentry(int code)
 {
     const PlotType& t = info(code);
     if (!t.indicator)
         return -1;
-    switch (t.renderer) {
-    case Renderer::AcidBase:
+    switch (t.family) {
+    case Family::AcidBase:
         return 0; // type 10 too: a pH titration on a pH axis
-    case Renderer::MetalLigand:
+    case Family::MetalLigand:
         return 1;
-    case Renderer::MasterIon:
+    case Family::MasterIon:
         return 2;
-    case Renderer::Redox:
+    case Family::Redox:
         return code == StackedTitrationE ? 4 : 3;
     default:
         return -1;

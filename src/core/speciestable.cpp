@@ -60,20 +60,14 @@ QString number(double v)
 
 Mode mode(int plottype)
 {
-    switch (plottype) {
-    case plottypes::DistributionMaster:
-    case plottypes::LogConcMaster:
-    case plottypes::SolveMasterDistribution:
-    case plottypes::SolveMasterLogConc:
-    case plottypes::SolveSpeciesDistribution:
-    case plottypes::SolveSpeciesLogConc:
+    const plottypes::PlotType& type = plottypes::info(plottype);
+    const bool speciesPlot
+        = type.kind == plottypes::Kind::Distribution || type.kind == plottypes::Kind::LogConc;
+    if (type.family == plottypes::Family::MasterIon && speciesPlot)
         return Mode::MasterIon;
-    case plottypes::SolveRedoxDistribution:
-    case plottypes::SolveRedoxLogConc:
+    if (type.family == plottypes::Family::Redox && type.solve)
         return Mode::Redox;
-    default:
-        return Mode::None;
-    }
+    return Mode::None;
 }
 
 double concentration(int s, int i, double px)

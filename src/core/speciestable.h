@@ -21,7 +21,9 @@ constexpr int rowcount = 11; // rows 0..10
 
 enum class Mode { None, MasterIon, Redox };
 
-// The mode the table works in for a plot type.
+// The mode the table works in for a plot type: master-ion for the
+// master-ion family's distribution and log-concentration plots, redox for
+// the redox Solve types, none for any other.
 Mode mode(int plottype);
 
 struct Row {

@@ -35,21 +35,23 @@ Module1 derived(const Module1& m, int plottype)
     d.seriescount = count;
     for (int s = 2; s <= count; ++s)
         copyseries(d, 1, s);
+    // One stacked titration per family: what varies from series to series.
+    const plottypes::Family family = plottypes::family(plottype);
     for (int s = 1; s <= count; ++s) {
-        switch (plottype) {
-        case plottypes::StackedTitrationPh:
+        switch (family) {
+        case plottypes::Family::AcidBase:
             d.conc(s) = acidbaseconcentration(s);
             d.titrantconc(s) = d.conc(s);
             break;
-        case plottypes::StackedTitrationKf:
+        case plottypes::Family::MetalLigand:
             d.ligandconc(s) = ladderconcentration(s);
             d.metalconc(s) = d.ligandconc(s);
             break;
-        case plottypes::StackedTitrationKs:
+        case plottypes::Family::MasterIon:
             d.titrantconc(s) = ladderconcentration(s);
             d.conc(s) = d.titrantconc(s);
             break;
-        case plottypes::StackedTitrationE:
+        case plottypes::Family::Redox:
             d.ph(s) = redoxph(s);
             break;
         default:

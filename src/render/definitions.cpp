@@ -68,7 +68,7 @@ namespace {
 
 void drawpage(Surface& g, int code, const PlotLayout& layout, const PlotInput& in)
 {
-    if (code < plottypes::FirstDefinition || code > plottypes::LastDefinition)
+    if (!plottypes::isdefinition(code))
         return; // 55-59 have no page
     const QString file
         = QString::fromLatin1(pictures[std::size_t(code - plottypes::FirstDefinition)]);

@@ -67,17 +67,17 @@ PlotLayout drawplot(Surface& g, const PlotInput& in)
     const hooks::HeldMessages held;
     const Module1& m = in.model;
     const PlotLayout start = plotlayout(in.width, in.height, in.scale, m.fontdelta);
-    const plottypes::Drawing drawing = plottypes::drawing(m.plottype);
-    if (drawing == plottypes::Drawing::Definitions) {
+    const plottypes::PlotType& type = plottypes::info(m.plottype);
+    if (type.drawing == plottypes::Drawing::Definitions) {
         definitions::drawpage(g, m.plottype, start, in);
         return start;
     }
-    const Draw draw = renderer(drawing);
+    const Draw draw = renderer(type.drawing);
     if (!draw)
         return start;
     PlotLayout layout = start;
-    layout.margin = plottypes::margin(m.plottype);
-    if (plottypes::info(m.plottype).stacked) {
+    layout.margin = type.margin;
+    if (type.stacked) {
         // The stacked titrations draw series of their own, derived from
         // series 1 here; the user's series are not touched.
         const Module1 derived = stacked::derived(m, m.plottype);

@@ -371,7 +371,7 @@ void indicator(Surface& g, const Plot& p)
 
     // The transition range: the indicator value +-1 p unit, or +-0.05916 V
     // (one decade of a one-electron couple at 25 degrees) on the redox plots.
-    const bool volts = plottypes::info(p.m.plottype).renderer == plottypes::Renderer::Redox;
+    const bool volts = plottypes::info(p.m.plottype).family == plottypes::Family::Redox;
     const float h = volts ? 0.05916f : 1.0f;
     const int slot = plottypes::indicatorentry(p.m.plottype);
     if (slot < 0 || slot > p.m.indicatorvalue.upper())

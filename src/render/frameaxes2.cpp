@@ -131,8 +131,8 @@ void lStyle(Surface& g, const Plot& p, const QString& ytitle, float uppery)
 
     // Species legend of the master-ion and redox log C plots, right of the
     // plot area; the master ion heads the master-ion plots.
-    const plottypes::Renderer family = plottypes::info(p.m.plottype).renderer;
-    if (family != plottypes::Renderer::MasterIon && family != plottypes::Renderer::Redox)
+    const plottypes::Family family = plottypes::info(p.m.plottype).family;
+    if (family != plottypes::Family::MasterIon && family != plottypes::Family::Redox)
         return;
     const double th = g.textHeight();
     struct Row {
@@ -144,7 +144,7 @@ void lStyle(Surface& g, const Plot& p, const QString& ytitle, float uppery)
     auto addRow = [&](const QString& name, int colour) {
         rows.push_back({ u' ' + name, colour, p.yscreen(0) + th * (1.5 * rows.size() + 1) });
     };
-    if (family == plottypes::Renderer::MasterIon)
+    if (family == plottypes::Family::MasterIon)
         addRow(p.m.mastername(seriesIndex(p.m.seriescount)), -1);
     for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
         const int n = speciesRows(p, k);

@@ -66,13 +66,13 @@ void precipitationTitles(
 // Number of label intervals of a potential or current axis of range R.
 double potentialIntervals(const Plot& p, const QString& ytitle, float R)
 {
-    switch (p.m.plottype) {
-    case plottypes::Frost:
-    case plottypes::Pourbaix:
+    switch (plottypes::info(p.m.plottype).drawing) {
+    case plottypes::Drawing::Frost:
+    case plottypes::Drawing::Pourbaix:
         // Frost and Pourbaix: steps close to half a volt (or half an nE unit),
         // counted in double: twice a range near the single limit is not.
         return std::trunc(2 * double(R));
-    case plottypes::CyclicVoltammetry:
+    case plottypes::Drawing::Voltammetry:
         if (ytitle.startsWith(u'i')) {
             // Current: the range in millionths brought to 6..25 intervals.
             // The product is taken in single precision like the range, so a
@@ -237,27 +237,25 @@ void axes3(Surface& g, const Plot& p, const QString& xtitle, const QString& ytit
     trace(QStringLiteral("Module1.axes3, ")
         + traceArguments(xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle));
 
-    switch (p.m.plottype) {
-    case plottypes::TitrateKs:
-    case plottypes::StackedTitrationKs:
+    const plottypes::PlotType& type = plottypes::info(p.m.plottype);
+    switch (type.drawing) {
+    case plottypes::Drawing::PrecipitationTitration:
         precipitationTitles(g, p, ytitle, secondtitle);
         break;
-    case plottypes::TitrateE:
-    case plottypes::TitrateDistributionVolts:
-    case plottypes::Frost:
-    case plottypes::CyclicVoltammetry:
-    case plottypes::Pourbaix:
-    case plottypes::StackedTitrationE:
+    case plottypes::Drawing::RedoxTitration:
+    case plottypes::Drawing::Frost:
+    case plottypes::Drawing::Voltammetry:
+    case plottypes::Drawing::Pourbaix:
         potentialAxis(g, p, ytitle, lowery, uppery, secondtitle);
         break;
     default:
-        switch (plottypes::info(p.m.plottype).renderer) {
-        case plottypes::Renderer::MasterIon:
-        case plottypes::Renderer::Redox:
+        switch (type.family) {
+        case plottypes::Family::MasterIon:
+        case plottypes::Family::Redox:
             speciesFractionAxis(g, p, ytitle);
             break;
-        case plottypes::Renderer::AcidBase:
-        case plottypes::Renderer::MetalLigand:
+        case plottypes::Family::AcidBase:
+        case plottypes::Family::MetalLigand:
             indexFractionAxis(g, p, ytitle);
             break;
         default:

@@ -18,23 +18,7 @@ namespace {
 
 Page pagefor(int plottype)
 {
-    using namespace plottypes;
-    if (plottype >= DistributionKa && plottype <= TitrateLogConcAcid)
-        return Page::AcidBase;
-    if (plottype >= DistributionKf && plottype <= StackedTitrationKf)
-        return Page::MetalLigand;
-    if (plottype == TitrateKs || plottype == StackedTitrationKs)
-        return Page::Precipitation;
-    if (plottype == CyclicVoltammetry)
-        return Page::Voltammetry;
-    if (plottype >= DistributionE && plottype <= StackedTitrationE)
-        return Page::Redox;
-    // The master-ion types and the moment the activity window recomputes
-    // have no page: the window goes.
-    if (plottype == DistributionMaster || plottype == LogConcMaster
-        || (plottype >= SolveMasterDistribution && plottype <= ActivityRecord))
-        return Page::Close;
-    return Page::None;
+    return plottypes::info(plottype).help;
 }
 
 Block paragraph(std::initializer_list<int> types, Style style, std::initializer_list<QString> lines)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/plottypes.h"
+
 #include <QString>
 
 #include <initializer_list>
@@ -16,8 +18,9 @@ class Surface;
 // by hand outside these tables.
 namespace help {
 
-// Which page a plot type shows, or that the help window closes itself.
-enum class Page { None, Close, AcidBase, MetalLigand, Precipitation, Redox, Voltammetry };
+// Which page a plot type shows, or that the help window closes itself: the
+// plot-type table's column.
+using Page = plottypes::HelpPage;
 Page pagefor(int plottype);
 
 // Draws the page of plottype on g in g's current font, size and colour.

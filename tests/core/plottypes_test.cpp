@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 // Every titration family keeps its indicator band centre in its own entry;
@@ -66,4 +68,47 @@ TEST(PlotTypes, PlotsAreTheTypesAUserCanChoose)
         if (t != 20 && t != 29 && t != 30)
             expected.push_back(t);
     EXPECT_EQ(plottypes::plots(), expected);
+}
+
+// The families, kinds and Solve types as the numbering groups them: 1-10
+// acid-base, 11-19 metal-ligand (13-19 with the ligand's acid), 20-28 master
+// ion (23 and 24 precipitation), 31-40 redox, 41-54 the Definitions pages.
+// The dialogs, the keep record and the renderers ask these columns.
+TEST(PlotTypes, FamiliesKindsAndSolveTypesFollowTheNumbering)
+{
+    using plottypes::Family;
+    using plottypes::Kind;
+    const auto inside = [](int t, int first, int last) { return t >= first && t <= last; };
+    const auto among = [](int t, std::initializer_list<int> codes) {
+        return std::find(codes.begin(), codes.end(), t) != codes.end();
+    };
+    for (int t = -1; t <= 61; ++t) {
+        Family family = Family::None;
+        if (inside(t, 1, 10))
+            family = Family::AcidBase;
+        else if (inside(t, 11, 19))
+            family = Family::MetalLigand;
+        else if (inside(t, 20, 28))
+            family = Family::MasterIon;
+        else if (inside(t, 31, 40))
+            family = Family::Redox;
+        else if (inside(t, 41, 54))
+            family = Family::Definitions;
+        Kind kind = Kind::None;
+        if (among(t, { 1, 5, 7, 11, 15, 17, 21, 25, 27, 31, 37 }))
+            kind = Kind::Distribution;
+        else if (among(t, { 2, 6, 8, 12, 16, 18, 22, 26, 28, 32, 38 }))
+            kind = Kind::LogConc;
+        else if (among(t, { 3, 4, 9, 10, 13, 14, 19, 23, 24, 33, 34, 40 }))
+            kind = Kind::Titration;
+        else if (among(t, { 35, 36, 39 }))
+            kind = Kind::Diagram;
+        const bool solve
+            = inside(t, 5, 8) || inside(t, 15, 18) || inside(t, 25, 28) || inside(t, 37, 38);
+        EXPECT_EQ(plottypes::family(t), family) << "type " << t;
+        EXPECT_EQ(plottypes::kind(t), kind) << "type " << t;
+        EXPECT_EQ(plottypes::isSolve(t), solve) << "type " << t;
+        EXPECT_EQ(plottypes::hasLigandAcid(t), inside(t, 13, 19)) << "type " << t;
+        EXPECT_EQ(plottypes::isdefinition(t), family == Family::Definitions) << "type " << t;
+    }
 }

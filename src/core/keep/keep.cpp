@@ -8,66 +8,37 @@ namespace {
 
 using Section = QStringList (*)(int);
 
+// The function that writes each section the plot-type table names.
+struct SectionWriter {
+    plottypes::KeepSection section;
+    Section write;
+};
+
+using S = plottypes::KeepSection;
+const SectionWriter writers[] = {
+    { S::AcidBase, keepacidbase },
+    { S::MetalLigand, keepmetalligand },
+    { S::SolveLigand, keepsolveligand },
+    { S::MasterIon, keepmasterion },
+    { S::MasterLog, keepmasterlog },
+    { S::Precipitation, keepprecipitation },
+    { S::SolveMaster, keepsolvemaster },
+    { S::SolveSpecies, keepsolvespecies },
+    { S::Activity, keepactivity },
+    { S::BaseSaturation, keepbasesaturation },
+    { S::Redox, keepredox },
+    { S::RedoxTitration, keepredoxtitration },
+    { S::Cyclic, keepcyclic },
+    { S::Pourbaix, keeppourbaix },
+};
+
 Section sectionof(int code)
 {
-    using namespace plottypes;
-    switch (code) {
-    case DistributionKa:
-    case LogConcKa:
-    case TitrateAcid:
-    case TitrateDistributionAcid:
-    case SolvePhDistribution:
-    case SolvePhLogConc:
-    case SolveAlphaDistribution:
-    case SolveAlphaLogConc:
-    case StackedTitrationPh:
-    case TitrateLogConcAcid:
-        return keepacidbase;
-    case DistributionKf:
-    case LogConcKf:
-    case TitrateKf:
-    case TitrateDistributionLigand:
-    case StackedTitrationKf:
-        return keepmetalligand;
-    case SolveLigandDistribution:
-    case SolveLigandLogConc:
-    case SolveDeltaDistribution:
-    case SolveDeltaLogConc:
-        return keepsolveligand;
-    case DistributionMaster:
-        return keepmasterion;
-    case LogConcMaster:
-        return keepmasterlog;
-    case TitrateKs:
-    case StackedTitrationKs:
-        return keepprecipitation;
-    case SolveMasterDistribution:
-    case SolveMasterLogConc:
-        return keepsolvemaster;
-    case SolveSpeciesDistribution:
-    case SolveSpeciesLogConc:
-        return keepsolvespecies;
-    case ActivityRecord:
-        return keepactivity;
-    case BaseSaturationRecord:
-        return keepbasesaturation;
-    case DistributionE:
-    case LogConcE:
-    case Frost:
-    case SolveRedoxDistribution:
-    case SolveRedoxLogConc:
-        return keepredox;
-    case TitrateE:
-    case TitrateDistributionVolts:
-    case StackedTitrationE:
-        return keepredoxtitration;
-    case CyclicVoltammetry:
-        return keepcyclic;
-    case Pourbaix:
-        return keeppourbaix;
-    default:
-        return nullptr;
-    }
+    const S section = plottypes::info(code).keep;
+    for (const SectionWriter& w : writers)
+        if (w.section == section)
+            return w.write;
+    return nullptr;
 }
 
 } // namespace

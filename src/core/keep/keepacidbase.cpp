@@ -149,24 +149,15 @@ QStringList keepacidbase(int code)
 {
     using namespace plottypes;
     QStringList lines;
-    switch (code) {
-    case DistributionKa:
-        distribution(lines);
-        break;
-    case LogConcKa:
-        logconc(lines);
-        break;
-    case SolvePhDistribution:
-    case SolvePhLogConc:
+    if (code == SolvePhDistribution || code == SolvePhLogConc)
         solveph(lines);
-        break;
-    case SolveAlphaDistribution:
-    case SolveAlphaLogConc:
+    else if (code == SolveAlphaDistribution || code == SolveAlphaLogConc)
         solvealpha(lines);
-        break;
-    default:
+    else if (kind(code) == Kind::Distribution)
+        distribution(lines);
+    else if (kind(code) == Kind::LogConc)
+        logconc(lines);
+    else
         titration(lines, code);
-        break;
-    }
     return lines;
 }

@@ -127,11 +127,11 @@ void titration(QStringList& lines, int code)
 QStringList keepmetalligand(int code)
 {
     QStringList lines;
-    switch (code) {
-    case plottypes::DistributionKf:
+    switch (plottypes::kind(code)) {
+    case plottypes::Kind::Distribution:
         plot(lines, false);
         break;
-    case plottypes::LogConcKf:
+    case plottypes::Kind::LogConc:
         plot(lines, true);
         break;
     default:

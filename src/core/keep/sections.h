@@ -5,7 +5,9 @@
 // One function per section of the keep record, each in its own file
 // keep<section>.cpp: the whole record for the code it is given, as lines.
 // The code is the one the keep button passed; a section that serves several
-// codes writes the same lines for each. keeplines() (keep.h) picks the one.
+// codes writes the same lines for each. The plot-type table names each
+// type's section (plottypes::KeepSection); keeplines() (keep.h) calls its
+// function.
 
 QStringList keepacidbase(int code); // 1-10
 QStringList keepmetalligand(int code); // 11-14, 19

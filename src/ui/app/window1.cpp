@@ -258,7 +258,7 @@ void Window1::Event_Paint(Surface& g)
 
     const int t = m_blankonce ? plottypes::BlankCanvas : M.plottype;
     m_blankonce = false;
-    if (plottypes::info(t).renderer != plottypes::Renderer::None) {
+    if (plottypes::info(t).family != plottypes::Family::None) {
         m_layout = drawplot(g, in);
     } else if (t == plottypes::None || t == plottypes::ActivityRecord
         || t == plottypes::BaseSaturationRecord) {

@@ -351,8 +351,8 @@ void expectreadable(const std::vector<QWidget*>& windows)
 // lies whole inside the picture.
 void expectplottextsinside()
 {
-    const plottypes::Renderer renderer = plottypes::info(M.plottype).renderer;
-    if (renderer == plottypes::Renderer::None || renderer == plottypes::Renderer::Definitions)
+    const plottypes::Family family = plottypes::info(M.plottype).family;
+    if (family == plottypes::Family::None || family == plottypes::Family::Definitions)
         return;
     QImage image(M.plotwidth, M.plotheight, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
@@ -447,7 +447,7 @@ TEST_P(EveryDialog, IsReachedDrawsReadsWholeAndCloses)
 
     // A plot type's row leaves that type on the canvas, drawn.
     const int code = rowcode(row.picture);
-    if (code > 0 && plottypes::info(code).renderer != plottypes::Renderer::None) {
+    if (code > 0 && plottypes::info(code).family != plottypes::Family::None) {
         EXPECT_EQ(M.plottype, code);
         EXPECT_GT(plotink(main), 500) << "the plot is drawn";
     }

@@ -53,12 +53,9 @@ void WindowKa::opening()
             CheckboxLogK->setChecked(false);
             setnumber(EditFieldKw, kwvalue(s));
         }
-        if (M.plottype == plottypes::TitrateAcid || M.plottype == plottypes::TitrateDistributionAcid
-            || M.plottype == plottypes::StackedTitrationPh
-            || M.plottype == plottypes::TitrateLogConcAcid)
+        if (acidTitration(M.plottype))
             RadioButton1[M.titrantkind(s) == -1 ? 0 : 1]->setChecked(true);
-        else if (M.plottype >= plottypes::SolvePhDistribution
-            && M.plottype <= plottypes::SolveAlphaLogConc)
+        else if (acidSolve(M.plottype))
             RadioButton1[M.plotstyle(s) == -1 ? 0 : 1]->setChecked(true);
         layoutfortype();
     }
@@ -73,6 +70,23 @@ void WindowKa::place()
     const DialogWindow* parent = placebeside(this, { door::Window::BufferKf, door::Window::Kf });
     if (parent && parent == WindowBufferKf::ifopen())
         Label10->show();
+}
+
+bool WindowKa::acidTitration(int t)
+{
+    return plottypes::family(t) == plottypes::Family::AcidBase
+        && plottypes::kind(t) == plottypes::Kind::Titration;
+}
+
+bool WindowKa::acidSolve(int t)
+{
+    return plottypes::family(t) == plottypes::Family::AcidBase && plottypes::isSolve(t);
+}
+
+bool WindowKa::spectatorCharge(int t)
+{
+    return acidTitration(t) || t == plottypes::SolvePhDistribution
+        || t == plottypes::SolvePhLogConc;
 }
 
 void WindowKa::layoutfortype()
@@ -97,8 +111,7 @@ void WindowKa::layoutfortype()
             CheckboxKw->setChecked(M.plotkw == 1);
         }
         bufferbox();
-    } else if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid
-        || t == plottypes::TitrateLogConcAcid || t == plottypes::StackedTitrationPh) {
+    } else if (acidTitration(t)) {
         showall({ StaticText1, StaticText11, EditField9, StaticText10, EditField10, CheckboxmL,
                     GroupBox1, RadioButton1[0], RadioButton1[1] },
             true);
@@ -140,7 +153,7 @@ void WindowKa::layoutfortype()
         RadioButton1[0]->setText(QStringLiteral("distribution"));
         RadioButton1[1]->setText(QStringLiteral("log conc"));
         bufferbox();
-    } else if (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf) {
+    } else if (plottypes::hasLigandAcid(t)) {
         setWindowTitle(QStringLiteral("Ligand Acid Dissociation Constants"));
         StaticText13->setText(QStringLiteral("Fixed pH"));
         showall({ StaticText13, EditField11, StaticText14 }, true);
@@ -168,11 +181,10 @@ void WindowKa::refresh()
     const bool corrections = M.activity(M.editseries) == 1;
     StaticText20->setVisible(corrections);
     EditField13->setVisible(corrections);
-    if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid
-        || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid)
+    if (acidTitration(t))
         Label9->setVisible(M.xinml == 0);
-    if ((t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
-        || (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf))
+    if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc
+        || plottypes::hasLigandAcid(t))
         StaticText13->setVisible(!corrections);
     overlay();
 }
@@ -196,8 +208,7 @@ void WindowKa::drawlabels(Surface& g) const
     static const char* const shortform[] = { "Examples", "H3PO4: \\0", "K2HPO4: \\0", "NH4Cl: \\1",
         "NH3: \\1", "H3NCH2COO: \\1", "HCl: \\0", "NaOH: \\0" };
     const char* const* list = nullptr;
-    if ((t >= plottypes::TitrateAcid && t <= plottypes::SolvePhLogConc)
-        || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid)
+    if (spectatorCharge(t))
         list = longform;
     else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
         list = shortform;
@@ -213,7 +224,7 @@ void WindowKa::drawlabels(Surface& g) const
         QString word;
         if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
             word = QStringLiteral("Chosen ");
-        else if (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf)
+        else if (plottypes::hasLigandAcid(t))
             word = QStringLiteral("Fixed ");
         if (!word.isEmpty())
             drawchem(g, word + M.minus + QStringLiteral("log[H+]"), 214, 169);
@@ -227,7 +238,7 @@ void WindowKa::overlay()
 {
     const int t = M.plottype;
     const bool shown = M.overlaymode == 1 && M.seriescount >= 2
-        && (t < plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid);
+        && plottypes::family(t) == plottypes::Family::AcidBase && !plottypes::info(t).stacked;
     shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
     // Show Table stands where the series navigation does; while that is
     // shown it moves into the free room left of it, under the charge, so
@@ -252,8 +263,7 @@ void WindowKa::wDavies(int series)
         EditField9->setVisible(charge);
     }
     const int t = M.plottype;
-    if ((t >= plottypes::TitrateAcid && t <= plottypes::SolvePhLogConc)
-        || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid) {
+    if (spectatorCharge(t)) {
         for (QWidget* w : { static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9),
                  static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(EditField10) })
             w->show();

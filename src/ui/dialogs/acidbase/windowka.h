@@ -129,4 +129,11 @@ private:
     void bindhandlers();
     void layoutfortype();
     void example(int number, QPushButton* button);
+
+    // What an acid-base type asks of the dialog; a metal-ligand type it
+    // serves as the ligand's acid (plottypes::hasLigandAcid) asks none of it.
+    static bool acidTitration(int t); // the titrant radio (3, 4, 9, 10)
+    static bool acidSolve(int t); // the plot-style radio (5-8)
+    // Both charges, the spectator ion's too: the titrations and Solve pH.
+    static bool spectatorCharge(int t);
 };

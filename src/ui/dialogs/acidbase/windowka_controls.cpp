@@ -180,7 +180,7 @@ void WindowKa::createcontrols()
     // The chosen pH of the fraction table in the acid-base types; in the
     // metal-ligand types the field is the ligand acid's fixed pH instead.
     mirror::declare(mirror::Group::ChosenValue, EditField11, mirror::Copy::Live,
-        { [] { return M.plottype <= plottypes::TitrateLogConcAcid; }, {} });
+        { [] { return plottypes::family(M.plottype) == plottypes::Family::AcidBase; }, {} });
     VEMRA_BIND(c, StaticText13);
     VEMRA_BIND(c, EditField8);
     VEMRA_BIND(c, StaticText9);
@@ -222,7 +222,7 @@ void WindowKa::createcontrols()
     // The fraction table's total in the acid-base types; in the metal-ligand
     // types the field is the ligand acid's, not the metal's the table shows.
     mirror::declare(mirror::Group::TotalConcentration, EditField1, mirror::Copy::Live,
-        { [] { return M.plottype <= plottypes::TitrateLogConcAcid; }, {} });
+        { [] { return plottypes::family(M.plottype) == plottypes::Family::AcidBase; }, {} });
     VEMRA_BIND(c, Label3);
     VEMRA_BIND(c, BevelButtonExample1);
     VEMRA_BIND(c, BevelButtonExample3);

@@ -36,7 +36,7 @@ void WindowKa::RadioButton1_ValueChanged(QRadioButton* /*button*/)
     M.scaletoggle = 0;
     const bool first = RadioButton1[0]->isChecked();
     const int choice = first ? -1 : 1;
-    if (M.plottype >= plottypes::SolvePhDistribution && M.plottype <= plottypes::SolveAlphaLogConc)
+    if (acidSolve(M.plottype))
         M.plotstyle(M.editseries) = choice;
     else
         M.titrantkind(M.editseries) = choice;
@@ -73,7 +73,7 @@ void WindowKa::BevelButtonClear_Pressed()
             CheckboxLogK->isChecked() ? QStringLiteral("-14") : QStringLiteral("1e-14"));
         M.datanote(0).clear();
         M.plottitle(0).clear();
-        if (M.plottype >= plottypes::DistributionKf) {
+        if (plottypes::hasLigandAcid(M.plottype)) {
             M.plottitle(1) = M.datanote(1);
             if (M.sidefactor(M.editseries) > 1.0)
                 M.plottitle(1) += QStringLiteral(", ") + M.datanote(5)
@@ -81,7 +81,7 @@ void WindowKa::BevelButtonClear_Pressed()
         }
         CheckboxKw->setChecked(true);
         Checkboxf->setChecked(false);
-        if (M.plottype >= plottypes::DistributionKf && EditField11->text().isEmpty())
+        if (plottypes::hasLigandAcid(M.plottype) && EditField11->text().isEmpty())
             EditField11->setText(QStringLiteral("14.000"));
     }
     PushButton4->click();
@@ -265,7 +265,7 @@ void WindowKa::example(int number, QPushButton* button)
         const auto constants
             = [&](const DataSet& d) { fillconstants(EditField2, d.k, d.logk, logmode); };
 
-        if ((t >= plottypes::DistributionKa && t <= plottypes::TitrateLogConcAcid)) {
+        if (plottypes::family(t) == plottypes::Family::AcidBase) {
             const DataSet& d = acids[number - 1];
             const QString conc = t == plottypes::StackedTitrationPh ? QStringLiteral("3.16")
                                                                     : QStringLiteral("0.1");
@@ -281,16 +281,10 @@ void WindowKa::example(int number, QPushButton* button)
             EditField12->setText(QStringLiteral("50"));
             EditField13->setText(QStringLiteral("0.1"));
             M.ionicstrength(M.editseries) = 0.1f;
-            if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid
-                || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid)
+            if (acidTitration(t))
                 RadioButton1[number == 3 ? 0 : 1]->setChecked(true);
-        } else if ((t >= plottypes::TitrateKf && t <= plottypes::TitrateDistributionLigand)
-            || t == plottypes::StackedTitrationKf
-            || (t >= plottypes::SolveLigandDistribution && t <= plottypes::SolveDeltaLogConc)) {
-            const DataSet& d
-                = (t >= plottypes::SolveLigandDistribution && t <= plottypes::SolveDeltaLogConc)
-                ? ammonia
-                : ligands[number - 1];
+        } else if (plottypes::hasLigandAcid(t)) {
+            const DataSet& d = plottypes::isSolve(t) ? ammonia : ligands[number - 1];
             constants(d);
             EditField9->setText(QString::fromLatin1(d.charge));
             EditField13->setText(QStringLiteral("0.1"));

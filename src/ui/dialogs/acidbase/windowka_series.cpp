@@ -135,7 +135,7 @@ void WindowKa::retrieve(int series)
         EditField8->setText(M.katext(textrows::KaTitrant, s));
         EditField9->setText(M.katext(textrows::KaProtonatedCharge, s));
         EditField10->setText(M.katext(textrows::KaSpectatorCharge, s));
-        if (M.plottype >= plottypes::DistributionKf && M.plottype <= plottypes::StackedTitrationE)
+        if (plottypes::hasLigandAcid(M.plottype))
             EditField11->setText(M.kftext(textrows::KfLigandPh, s));
         else
             EditField11->setText(
@@ -146,10 +146,9 @@ void WindowKa::retrieve(int series)
         M.noteleft(0) = numtext::truncint(numtext::val(M.katext(textrows::KaNoteLeft, s)));
 
         const int t = M.plottype;
-        if (t == plottypes::TitrateAcid || t == plottypes::TitrateDistributionAcid
-            || t == plottypes::StackedTitrationPh || t == plottypes::TitrateLogConcAcid)
+        if (acidTitration(t))
             RadioButton1[M.titrantkind(s) == -1 ? 0 : 1]->setChecked(true);
-        else if (t >= plottypes::SolvePhDistribution && t <= plottypes::SolveAlphaLogConc)
+        else if (acidSolve(t))
             RadioButton1[M.plotstyle(s) == -1 ? 0 : 1]->setChecked(true);
 
         repaintdialog();
@@ -182,7 +181,7 @@ void WindowKa::process()
             LabelpH->setText(chosenpwarning(QStringLiteral("pH"), read));
             LabelpH->show();
         }
-    } else if (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf) {
+    } else if (plottypes::hasLigandAcid(t)) {
         double h = 0.0;
         const ChosenP read = readchosenp(EditField11, h);
         if (read == ChosenP::Usable) {

@@ -194,7 +194,7 @@ void WindowBufferKf::rebuildtitle(bool withexample)
         if (t == plottypes::DistributionKf || t == plottypes::LogConcKf)
             title += QStringLiteral(", ") + M.datanote(5)
                 + QStringLiteral(" additional complexation");
-        else if (t >= plottypes::TitrateKf && t <= plottypes::StackedTitrationKf)
+        else if (plottypes::hasLigandAcid(t))
             title += QStringLiteral(", ") + M.datanote(5) + QStringLiteral(" buffer complexation");
     }
     M.plottitle(1) = title;

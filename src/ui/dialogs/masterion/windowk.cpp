@@ -60,13 +60,11 @@ void WindowK::opening()
         // Qt reports no change when the box already shows the state; the
         // handler writes the same value back either way.
         CheckboxExp_ValueChanged();
-        // The style follows the variant the command chose (odd codes are
-        // the distributions); the other types show the series' own style.
+        // The style follows the variant the command chose; the other types
+        // show the series' own style.
         const int t = M.plottype;
-        const bool logconc
-            = t >= plottypes::SolveMasterDistribution && t <= plottypes::SolveSpeciesLogConc
-            ? t % 2 == 0
-            : M.plotstyle(s) == 1;
+        const bool logconc = plottypes::isSolve(t) ? plottypes::kind(t) == plottypes::Kind::LogConc
+                                                   : M.plotstyle(s) == 1;
         RadioButton1[logconc ? 1 : 0]->setChecked(true);
         layoutfortype();
     }
@@ -82,10 +80,9 @@ void WindowK::layoutfortype()
 {
     using namespace plottypes;
     const int t = M.plottype;
-    const bool solve = t >= SolveMasterDistribution && t <= SolveSpeciesLogConc;
-    const bool distribution
-        = t == DistributionMaster || t == SolveMasterDistribution || t == SolveSpeciesDistribution;
-    const bool logconc = t == LogConcMaster || t == SolveMasterLogConc || t == SolveSpeciesLogConc;
+    const bool solve = isSolve(t);
+    const bool distribution = kind(t) == Kind::Distribution;
+    const bool logconc = kind(t) == Kind::LogConc;
     if (solve)
         for (QWidget* w : { static_cast<QWidget*>(GroupBox1),
                  static_cast<QWidget*>(RadioButton1[0]), static_cast<QWidget*>(RadioButton1[1]) })

@@ -82,7 +82,7 @@ void WindowKf::place()
 void WindowKf::layoutfortype()
 {
     const int t = M.plottype;
-    if (t < plottypes::DistributionKf || t > plottypes::StackedTitrationKf)
+    if (plottypes::family(t) != plottypes::Family::MetalLigand)
         return;
     const auto show = [](std::initializer_list<QWidget*> ws) {
         for (QWidget* w : ws)
@@ -115,7 +115,7 @@ void WindowKf::layoutfortype()
             + QStringLiteral("(see key on plot)")));
     if (t == plottypes::SolveDeltaDistribution || t == plottypes::SolveDeltaLogConc)
         show({ StaticText14, CheckboxpL, EditField13, PushButton7 });
-    if (t >= plottypes::SolveLigandDistribution && t <= plottypes::SolveDeltaLogConc)
+    if (plottypes::isSolve(t))
         show({ GroupBox1, RadioButton1[0], RadioButton1[1] });
     if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
         || t == plottypes::StackedTitrationKf) {
@@ -124,7 +124,7 @@ void WindowKf::layoutfortype()
         StaticText13->setVisible(M.xinml == 1);
         EditField12->setVisible(M.xinml == 1);
     }
-    if (t >= plottypes::TitrateKf) {
+    if (plottypes::hasLigandAcid(t)) {
         show({ StaticText10, EditField9, PushButton6, StaticText20, Label9 });
         // The pH at which the ligand's protonation was taken; a pH that was
         // no number is put back to the start value.
@@ -187,7 +187,7 @@ void WindowKf::drawlabels(Surface& g) const
 void WindowKf::overlay()
 {
     const bool shown
-        = M.overlaymode == 1 && M.plottype <= plottypes::SolveDeltaLogConc && M.seriescount >= 2;
+        = M.overlaymode == 1 && !plottypes::info(M.plottype).stacked && M.seriescount >= 2;
     shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
 }
 

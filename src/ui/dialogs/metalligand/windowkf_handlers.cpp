@@ -273,8 +273,8 @@ void WindowKf::example(int number, QPushButton* button)
         const int t = M.plottype;
         const bool titration = t == plottypes::TitrateKf
             || t == plottypes::TitrateDistributionLigand || t == plottypes::StackedTitrationKf;
-        const bool other = t == plottypes::DistributionKf || t == plottypes::LogConcKf
-            || (t >= plottypes::SolveLigandDistribution && t <= plottypes::SolveDeltaLogConc);
+        const bool other
+            = t == plottypes::DistributionKf || t == plottypes::LogConcKf || plottypes::isSolve(t);
         if (titration || other) {
             const DataSet& d = examples[number - 1][titration ? 0 : 1];
             M.datanote(1) = QString::fromLatin1(d.note);

@@ -102,7 +102,7 @@ int WindowTitle::heightfor(int plottype)
 {
     if (!metalligand(plottype))
         return 100;
-    return plottype <= plottypes::LogConcKf ? 125 : 150;
+    return plottypes::hasLigandAcid(plottype) ? 150 : 125;
 }
 
 WindowTitle::WindowTitle(QWidget* parent)
