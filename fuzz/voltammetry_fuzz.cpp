@@ -83,14 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     M.plottype = plottypes::CyclicVoltammetry;
     M.seriescount = 1;
     M.editseries = 1;
-    // The dialog stores a field's text when it reads as a number or is
-    // empty (blanks only); any other text is refused and the series keeps
-    // the text it had.
+    // The dialog stores a field's text when it reads as a number a single
+    // holds or is empty (blanks only); any other text is refused and the
+    // series keeps the text it had.
     for (int k = 1; k <= 15; ++k) {
         const QString text = QString::fromUtf8(line(k - 1));
         double v = 0.0;
+        float single = 0.0f;
         const numtext::NumberRead read = numtext::readnumber(text, v);
-        if (read == numtext::NumberRead::Number || read == numtext::NumberRead::Empty)
+        if (read == numtext::NumberRead::Empty
+            || (read == numtext::NumberRead::Number
+                && numtext::tosingle(v, single) == numtext::NumberRead::Number))
             M.cvparams(k, 1) = text;
     }
     M.cvparams(16, 1)

@@ -26,12 +26,14 @@ const Rows rows {
     { "redox-fresh", { choose("LogConcE") } },
     { "type-32", { choose("LogConcE"), example(1) } },
     { "type-35", { choose("Frost"), example(1) } },
-    { "type-37", { plotstyle(-1), choose("SolveRho"), example(1), press(e, "PushButton6") } },
-    { "type-38", { plotstyle(1), choose("SolveRho"), example(1) } },
+    // "Redox fractions" opens as the distribution; its "log conc" radio
+    // gives the log-concentration plot.
+    { "type-37", { choose("SolveRho"), example(1), press(e, "PushButton6") } },
+    { "type-38", { choose("SolveRho"), example(1), press(e, "RadioButton1", 1) } },
     // All nine species and eight half reactions, nitrogen with N2 as the element.
     { "redox-frost-nitrogen", { choose("Frost"), example(4) } },
     { "redox-logconc-manganese", { choose("LogConcE"), example(3) } },
-    { "redox-solve-vanadium", { plotstyle(1), choose("SolveRho"), example(2) } },
+    { "redox-solve-vanadium", { choose("SolveRho"), example(2) } },
 };
 
 } // namespace

@@ -283,9 +283,22 @@ QString refusal(NumberRead r)
         return QStringLiteral("not a number");
     case NumberRead::TooLarge:
         return QStringLiteral("too large");
+    case NumberRead::TooSmall:
+        return QStringLiteral("too small");
     default:
         return QString();
     }
+}
+
+NumberRead tosingle(double v, float& out)
+{
+    const float f = float(v);
+    if (!std::isfinite(f))
+        return NumberRead::TooLarge;
+    if (f == 0.0f && v != 0.0)
+        return NumberRead::TooSmall;
+    out = f;
+    return NumberRead::Number;
 }
 
 namespace {

@@ -43,7 +43,8 @@ enum class NumberRead {
     Number, // value holds it
     Empty, // nothing but blanks: the field's own meaning (no step, or 0)
     NotNumber, // letters, "4,76", "1e", "0x10", "nan", a number with text after it
-    TooLarge, // beyond the range of a double ("1e400")
+    TooLarge, // beyond the range of a double ("1e400"), or of a single (tosingle)
+    TooSmall, // not 0, yet 0 in single precision ("1e-50", tosingle)
 };
 
 // The strict reading of a field: blanks around the text are allowed, then
@@ -54,8 +55,13 @@ enum class NumberRead {
 NumberRead readnumber(const QString& text, double& value);
 
 // The short reason a field shows when it refuses a text: "not a number",
-// "too large"; empty for Number and Empty.
+// "too large", "too small"; empty for Number and Empty.
 QString refusal(NumberRead r);
+
+// The one rule for a number kept in single precision: Number (out written)
+// when a single holds it, TooLarge beyond the single range, TooSmall for a
+// number other than 0 that would be kept as 0 and so taken for a zero.
+NumberRead tosingle(double v, float& out);
 
 // A number as text for a field or label of limited room, readable at a
 // glance: the shortest text that reads back to the same value when it fits

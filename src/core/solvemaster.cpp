@@ -49,8 +49,9 @@ void masterconstants(int s)
     for (int j = 0; j <= n; ++j) {
         if (!rowexists(j, s))
             continue;
-        const float K = float(masterconstant(M.mastertext(3, j, s), M.klog(s)));
-        if (std::isfinite(K))
+        float K = 0.0f;
+        if (numtext::tosingle(masterconstant(M.mastertext(3, j, s), M.klog(s)), K)
+            == numtext::NumberRead::Number)
             M.masternum(1, j, s) = K;
     }
     if (M.activity(s) != 1)

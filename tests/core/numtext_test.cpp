@@ -222,7 +222,35 @@ TEST(StrictNumber, TellsNumbersFromOtherText)
     }
     EXPECT_EQ(numtext::refusal(numtext::NumberRead::NotNumber), "not a number");
     EXPECT_EQ(numtext::refusal(numtext::NumberRead::TooLarge), "too large");
+    EXPECT_EQ(numtext::refusal(numtext::NumberRead::TooSmall), "too small");
     EXPECT_TRUE(numtext::refusal(numtext::NumberRead::Number).isEmpty());
+}
+
+// A single holds magnitudes from about 1.4e-45 (the smallest subnormal) to
+// 3.4028235e38; 0 itself, of either sign, is a number it holds.
+TEST(StrictNumber, SinglePrecisionHoldsOrRefusesWithTheCause)
+{
+    struct Case {
+        double v;
+        numtext::NumberRead read;
+    };
+    const Case cases[] = {
+        { 0.1, numtext::NumberRead::Number },
+        { 0.0, numtext::NumberRead::Number },
+        { -0.0, numtext::NumberRead::Number },
+        { 1.5e-45, numtext::NumberRead::Number },
+        { 3.4e38, numtext::NumberRead::Number },
+        { -3.4e38, numtext::NumberRead::Number },
+        { 1e-46, numtext::NumberRead::TooSmall },
+        { -1e-300, numtext::NumberRead::TooSmall },
+        { 3.5e38, numtext::NumberRead::TooLarge },
+        { -1e308, numtext::NumberRead::TooLarge },
+    };
+    for (const Case& c : cases) {
+        float out = -123.0f;
+        EXPECT_EQ(numtext::tosingle(c.v, out), c.read) << c.v;
+        EXPECT_EQ(out, c.read == numtext::NumberRead::Number ? float(c.v) : -123.0f) << c.v;
+    }
 }
 
 TEST(ReadableNumber, FitsTheRoomWithTheExponentInSight)

@@ -214,19 +214,20 @@ FieldRead readfield(QLineEdit* field, double& out)
     return r;
 }
 
+bool storablesingle(QLineEdit* field, double v, float& out)
+{
+    const numtext::NumberRead r = numtext::tosingle(v, out);
+    if (r != numtext::NumberRead::Number)
+        markfield(field, numtext::refusal(r));
+    return r == numtext::NumberRead::Number;
+}
+
 bool finitesingle(QLineEdit* field, float& out)
 {
     double v = 0.0;
-    const FieldRead r = readfield(field, v);
-    if (r == FieldRead::Refused)
+    if (readfield(field, v) == FieldRead::Refused)
         return false;
-    const float f = float(v);
-    if (!std::isfinite(f)) {
-        markfield(field, numtext::refusal(numtext::NumberRead::TooLarge));
-        return false;
-    }
-    out = f;
-    return true;
+    return storablesingle(field, v, out);
 }
 
 void storesingle(QLineEdit* field, float& target)

@@ -49,13 +49,17 @@ FieldRead readtext(const QString& text, double& out);
 void markfield(QLineEdit* field, const QString& reason);
 QString fieldmark(const QLineEdit* field);
 
+// A number a field gives for a store in single precision, by the one rule
+// (numtext::tosingle): out is its single, or the field is marked with the
+// cause ("too large", "too small") and false returned.
+bool storablesingle(QLineEdit* field, double v, float& out);
+
 // The number of a field as a single; false when the field refuses its text
-// or the number is not finite in single precision (marked "too large").
-// An empty field reads 0.
+// or storablesingle() refuses the number. An empty field reads 0.
 bool finitesingle(QLineEdit* field, float& out);
 
 // Stores the number of a field into target: an empty field stores 0, a
-// refused text or a number not finite in the target's precision leaves
+// refused text or a number the target's precision does not hold leaves
 // target as it was (and marks the field).
 void storesingle(QLineEdit* field, float& target);
 void storedouble(QLineEdit* field, double& target);

@@ -206,15 +206,29 @@ QString unreadable(QWidget* window, QWidget* c)
 
 // What a visible control shows, in its window's coordinates: text (a
 // label's lines, a check box's or radio button's caption) or a solid face
-// (a field, a push button, a list); none for the rest (group boxes hold
-// others, separators and canvases show nothing to read, a bare mark is
-// placed beside what it marks).
+// (a field, a push button, a list, the box or circle a check box or radio
+// button draws); none for the rest (group boxes hold others, separators and
+// canvases show nothing to read).
 struct Ink {
     QRect box;
     bool text = false;
+    // The least gap before a text that starts a word (a letter or digit) on
+    // its line: its font's space. A sign ("+", "=") reads apart as it is.
+    int space = 0;
+    // A check box's or radio button's box, drawn over what lies beneath it:
+    // it hides the glyphs of a text it covers, not the room left above them.
+    bool mark = false;
+    QRect glyphs; // a text's inked pixels, where known (else its box)
 };
 
-Ink ink(QWidget* window, QWidget* c)
+int wordspace(const QFontMetrics& fm, const QString& text)
+{
+    return !text.isEmpty() && text.front().isLetterOrNumber()
+        ? fm.horizontalAdvance(QLatin1Char(' '))
+        : 0;
+}
+
+std::vector<Ink> ink(QWidget* window, QWidget* c)
 {
     const QPoint origin = c->mapTo(window, QPoint(0, 0));
     if (auto* label = qobject_cast<QLabel*>(c)) {
@@ -222,25 +236,35 @@ Ink ink(QWidget* window, QWidget* c)
             return {};
         const QString text = captionlines(label->text()).join(QLatin1Char('\n'));
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        return { label->fontMetrics()
-                     .boundingRect(label->contentsRect(), flags, text)
-                     .translated(origin),
-            true };
+        const QFontMetrics fm = label->fontMetrics();
+        const QRect box = fm.boundingRect(label->contentsRect(), flags, text).translated(origin);
+        const QRect glyphs = text.contains(QLatin1Char('\n')) || label->wordWrap()
+            ? box
+            : fm.tightBoundingRect(text).translated(box.left(), box.top() + fm.ascent());
+        return { { box, true, wordspace(fm, text), false, glyphs } };
     }
     if (auto* box = qobject_cast<QCheckBox*>(c); box || qobject_cast<QRadioButton*>(c)) {
         auto* button = static_cast<QAbstractButton*>(c);
+        // The box is drawn over whatever lies beneath it, a text as well.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect indicator = button->style()->subElementRect(
+            box ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+        std::vector<Ink> shown { { indicator.translated(origin), false, 0, true, QRect() } };
         if (button->text().isEmpty())
-            return {};
+            return shown;
         const int left = captionindent(button, box);
         const QFontMetrics fm = button->fontMetrics();
         const int lines = int(captionlines(button->text()).size());
         const int height = std::min(button->height(), fm.height() * lines);
         const QRect caption(left, (button->height() - height) / 2,
             std::min(widest(fm, button->text()), button->width() - left), height);
-        return { caption.translated(origin), true };
+        const QRect inked = caption.translated(origin);
+        shown.push_back({ inked, true, wordspace(fm, button->text()), false, inked });
+        return shown;
     }
     if (qobject_cast<QLineEdit*>(c) || qobject_cast<QPushButton*>(c) || qobject_cast<QComboBox*>(c))
-        return { QRect(origin, c->size()), false };
+        return { { QRect(origin, c->size()), false, 0, false, QRect() } };
     return {};
 }
 
@@ -304,8 +328,9 @@ void expectreadable(const std::vector<QWidget*>& windows)
                 continue;
             const QString why = unreadable(w, c);
             EXPECT_TRUE(why.isEmpty()) << c->objectName().toStdString() << " " << why.toStdString();
-            if (const Ink i = ink(w, c); !i.box.isEmpty())
-                shown.emplace_back(c, i);
+            for (const Ink& i : ink(w, c))
+                if (!i.box.isEmpty())
+                    shown.emplace_back(c, i);
         }
         const auto name = [](QWidget* c) {
             const QVariant index = c->property("index");
@@ -320,14 +345,18 @@ void expectreadable(const std::vector<QWidget*>& windows)
             for (std::size_t k = i + 1; k < shown.size(); ++k) {
                 const auto& [a, ai] = shown[i];
                 const auto& [b, bi] = shown[k];
+                if (a == b)
+                    continue; // a caption beside its own box
                 // A label laid exactly over its twin draws the same pixels.
                 const auto* la = qobject_cast<QLabel*>(a);
                 const auto* lb = qobject_cast<QLabel*>(b);
                 const bool twins = la && lb && la->text() == lb->text() && ai.box == bi.box;
+                const QRect& abox = bi.mark && ai.glyphs.isValid() ? ai.glyphs : ai.box;
+                const QRect& bbox = ai.mark && bi.glyphs.isValid() ? bi.glyphs : bi.box;
                 if ((ai.text || bi.text) && !twins) {
-                    EXPECT_FALSE(ai.box.intersects(bi.box))
-                        << name(a) << " " << where(ai.box) << " runs into " << name(b) << " "
-                        << where(bi.box);
+                    EXPECT_FALSE(abox.intersects(bbox))
+                        << name(a) << " " << where(abox) << " runs into " << name(b) << " "
+                        << where(bbox);
                 }
             }
         }
@@ -336,12 +365,21 @@ void expectreadable(const std::vector<QWidget*>& windows)
                 continue;
             EXPECT_TRUE(w->rect().contains(piece.box))
                 << "drawn \"" << piece.text.toStdString() << "\" reaches outside its window";
-            // Glyphs drawn right up to a caption read as one word with it.
+            // Glyphs drawn right up to a caption read as one word with it;
+            // a drawn text that ends beside a caption's word on its line
+            // leaves at least a space before it, as a typed line would.
             const QRect near = piece.box.adjusted(-2, 0, 2, 0);
             for (const auto& [c, i] : shown) {
                 EXPECT_FALSE((i.text ? near : piece.box).intersects(i.box))
                     << "drawn \"" << piece.text.toStdString() << "\" " << where(piece.box)
                     << " runs into " << name(c) << " " << where(i.box);
+                const bool sameline
+                    = piece.box.top() <= i.box.bottom() && i.box.top() <= piece.box.bottom();
+                if (i.space > 0 && sameline && piece.box.right() < i.box.left()) {
+                    EXPECT_GT(i.box.left() - piece.box.right(), i.space)
+                        << "drawn \"" << piece.text.toStdString() << "\" " << where(piece.box)
+                        << " ends less than a space before " << name(c) << " " << where(i.box);
+                }
             }
         }
     }

@@ -80,7 +80,7 @@ TEST_F(DaviesRoad, RefusesBadIonicStrengthAndWarnsOutsideTheRange)
     M.ionicstrength(1) = 0.1f;
     WindowDavies* w = open();
     ASSERT_NE(w, nullptr);
-    for (const char* bad : { "-0.2", "abc", "1e400" }) {
+    for (const char* bad : { "-0.2", "abc", "1e400", "1e39", "1e-300" }) {
         boxes.clear();
         paste("EditField3", bad);
         EXPECT_TRUE(boxes.isEmpty()) << bad << ": no box while typing";

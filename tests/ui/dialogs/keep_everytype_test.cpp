@@ -11,6 +11,7 @@
 #include "ui/app/window1.h"
 #include "ui/common/door.h"
 #include "ui/common/userio.h"
+#include "ui/controls.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -96,6 +97,13 @@ protected:
             return false;
         a->trigger();
         settle();
+        // "Redox fractions" opens as the distribution: its dialog's
+        // "log conc" radio gives the other variant.
+        if (code == plottypes::SolveRedoxLogConc) {
+            if (QWidget* e = openwindow("WindowE"))
+                QTest::mouseClick(control<QAbstractButton>(e, "RadioButton1", 1), Qt::LeftButton);
+            settle();
+        }
         return true;
     }
 

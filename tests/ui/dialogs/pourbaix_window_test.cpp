@@ -241,28 +241,42 @@ TEST_F(PDialogTest, SeriesKeepTheirOwnRowsAcrossTheNavigation)
     EXPECT_FALSE(shownnow(QStringLiteral("GroupBox2")));
 }
 
-TEST_F(PDialogTest, LimitsWithoutARangeAreRefused)
+// Limits are refused when they leave no range, and when either is no
+// number a single holds: the message names the cause, the field at fault
+// is marked and has the focus, and the diagram keeps the limits it had.
+TEST_F(PDialogTest, RefusedLimitsAreToldTheirCause)
 {
     WindowP* w = openp();
     press(QStringLiteral("BevelButtonExample1"));
+    const char* const norange = "Emax must be greater than Emin.";
     struct Case {
         const char* emax;
         const char* emin;
-        bool refused;
+        const char* said; // the message's first line; null: taken
+        const char* field; // the field at fault, focused and (but for no range) marked
         float ymax, ymin; // the diagram's limits afterwards
         const char* keptmax; // the series' limit texts afterwards
         const char* keptmin;
     };
     const Case cases[] = {
-        { "1", "1", true, 2, -2, "2", "-2" },
-        { "-1", "1", true, 2, -2, "2", "-2" },
-        { "", "0.5", true, 2, -2, "2", "-2" },
-        { "1e400", "0", true, 2, -2, "2", "-2" },
-        { "abc", "-1", true, 2, -2, "2", "-2" }, // not a number: marked, not read as 0
-        { "1.5", "-0.5", false, 1.5f, -0.5f, "1.5", "-0.5" },
-        { "3", "3", true, 1.5f, -0.5f, "1.5", "-0.5" },
-        { "", "", false, 0, 0, "", "" }, // no limits of one's own: the usual 1.5 to -1.5 V
-        { "2", "-2", false, 2, -2, "2", "-2" },
+        { "1", "1", norange, "EditField7", 2, -2, "2", "-2" },
+        { "-1", "1", norange, "EditField7", 2, -2, "2", "-2" },
+        { "", "0.5", norange, "EditField7", 2, -2, "2", "-2" },
+        { "1e400", "0", "Emax is too large.", "EditField7", 2, -2, "2", "-2" },
+        { "abc", "-1", "Emax is not a number.", "EditField7", 2, -2, "2", "-2" },
+        // Numbers of a double that no single holds: not a range fault.
+        { "1e308", "-1e308", "Emax is too large.", "EditField7", 2, -2, "2", "-2" },
+        { "1", "-1e308", "Emin is too large.", "EditField8", 2, -2, "2", "-2" },
+        { "1e-50", "-1", "Emax is too small.", "EditField7", 2, -2, "2", "-2" },
+        { "inf", "-inf", "Emax is not a number.", "EditField7", 2, -2, "2", "-2" },
+        { "nan", "-2", "Emax is not a number.", "EditField7", 2, -2, "2", "-2" },
+        { "2", "nan", "Emin is not a number.", "EditField8", 2, -2, "2", "-2" },
+        // Apart in double, one value in single: no range to draw.
+        { "1.00000001", "1", norange, "EditField7", 2, -2, "2", "-2" },
+        { "1.5", "-0.5", nullptr, "", 1.5f, -0.5f, "1.5", "-0.5" },
+        { "3", "3", norange, "EditField7", 1.5f, -0.5f, "1.5", "-0.5" },
+        { "", "", nullptr, "", 0, 0, "", "" }, // no limits of one's own: the usual 1.5 to -1.5 V
+        { "2", "-2", nullptr, "", 2, -2, "2", "-2" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.emax) + " " + c.emin);
@@ -270,18 +284,15 @@ TEST_F(PDialogTest, LimitsWithoutARangeAreRefused)
         type(QStringLiteral("EditField7"), QString::fromLatin1(c.emax));
         type(QStringLiteral("EditField8"), QString::fromLatin1(c.emin));
         press(QStringLiteral("PushButton4"));
-        EXPECT_EQ(boxes.size(), c.refused ? 1 : 0);
-        if (c.refused) {
-            EXPECT_TRUE(
-                boxes.value(0).startsWith(QStringLiteral("Emax must be greater than Emin.")));
-            EXPECT_EQ(QApplication::focusWidget() == named<QLineEdit>(QStringLiteral("EditField7"))
-                    || !w->isActiveWindow(),
-                true);
+        EXPECT_EQ(boxes.size(), c.said ? 1 : 0);
+        if (c.said) {
+            EXPECT_EQ(boxes.value(0).split(M.eol).value(0), QString::fromLatin1(c.said));
+            auto* at = named<QLineEdit>(QString::fromLatin1(c.field));
+            EXPECT_TRUE(QApplication::focusWidget() == at || !w->isActiveWindow());
+            EXPECT_EQ(fieldmark(at).isEmpty(), c.said == norange);
         }
         EXPECT_FLOAT_EQ(M.pourbaixemax, c.ymax);
         EXPECT_FLOAT_EQ(M.pourbaixemin, c.ymin);
-        const bool notanumber = std::string(c.emax) == "abc" || std::string(c.emax) == "1e400";
-        EXPECT_EQ(fieldmark(named<QLineEdit>(QStringLiteral("EditField7"))).isEmpty(), !notanumber);
         // A refused pair is not stored: the series keeps the limits that
         // were accepted, so showing it again shows the diagram's range.
         EXPECT_EQ(M.pourbaixtext(0, 1, 1), QString::fromLatin1(c.keptmax));

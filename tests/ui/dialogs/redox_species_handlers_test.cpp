@@ -30,24 +30,23 @@ private:
     dialogs::Observer m_previous;
 };
 
-// On first use (plotstyle never set) and whenever the series' style is
-// "log conc", the radio and the plot type agree as soon as the dialog opens.
-TEST_F(EHandlers, RedoxFractionsOpensWithRadioAndPlotTypeAgreeing)
+// The radio shows the plot drawn, whatever style the series holds: opening
+// the dialog switches neither the plot type nor the stored style.
+TEST_F(EHandlers, RedoxFractionsOpensWithTheRadioShowingThePlotType)
 {
     struct Case {
         int style;
         int type; // as the command or the last switch left it
-        int expected;
     };
     // The start values give series 1 the style 1; a style never chosen is 0.
-    const Case cases[]
-        = { { 0, 37, 37 }, { 0, 38, 37 }, { -1, 38, 37 }, { 1, 37, 38 }, { 1, 38, 38 } };
+    const Case cases[] = { { 0, 37 }, { 0, 38 }, { -1, 38 }, { 1, 37 }, { 1, 38 } };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.style) + " " + std::to_string(c.type));
         M.plotstyle(1) = c.style;
         openE(c.type);
-        EXPECT_EQ(M.plottype, c.expected);
-        const bool logconc = c.expected == 38;
+        EXPECT_EQ(M.plottype, c.type);
+        EXPECT_EQ(M.plotstyle(1), c.style);
+        const bool logconc = c.type == 38;
         EXPECT_EQ(named<QRadioButton>("RadioButton1", 1)->isChecked(), logconc);
         EXPECT_EQ(named<QRadioButton>("RadioButton1", 0)->isChecked(), !logconc);
         EXPECT_EQ(shownnow("EditField7"), logconc);
@@ -85,7 +84,8 @@ TEST_F(EHandlers, MolPerLitreRequiredOnlyWhereTheFieldShows)
     };
     const Case cases[] = { { 32, -1, "", true }, { 32, 1, "0.1", false }, { 32, 1, "abc", true },
         { 32, 1, "-1", true }, { 32, 1, "1e39", true }, { 31, 1, "", false }, { 35, 1, "", false },
-        { 37, -1, "", false }, { 37, 1, "", true }, { 38, 1, "0.1", false } };
+        { 37, -1, "", false }, { 37, 1, "", false }, { 38, -1, "", true },
+        { 38, 1, "0.1", false } };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " " + std::to_string(c.style) + " " + c.conc);
         M.conc(1) = 0.0f;

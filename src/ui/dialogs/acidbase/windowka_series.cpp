@@ -52,10 +52,9 @@ void WindowKa::store(int series)
                     "A spectator ion charge of " } }))
         M.activity(s) = 1;
 
-    // Constants: K, or 10^logK; a blank field is no step. A K that is not
-    // finite in single precision is refused like a blank field.
-    // Text that is not a number is refused (the field is marked) and the
-    // step keeps its K; a K not finite in single precision likewise.
+    // Constants: K, or 10^logK; a blank field is no step. Text that is not
+    // a number is refused (the field is marked) and the step keeps its K;
+    // a K no single holds likewise.
     const bool logmode = M.kalog(s) == 1;
     for (int i = 1; i <= 6; ++i) {
         QLineEdit* field = EditField2[i - 1];
@@ -67,11 +66,9 @@ void WindowKa::store(int series)
         }
         if (r == FieldRead::Refused)
             continue;
-        const float k = float(logmode ? std::pow(10.0, v) : v);
-        if (std::isfinite(k))
+        float k = 0.0f;
+        if (storablesingle(field, logmode ? std::pow(10.0, v) : v, k))
             M.ka(i, s) = k;
-        else
-            markfield(field, numtext::refusal(numtext::NumberRead::TooLarge));
     }
     // Kw: a blank field, and a value that is not a positive finite number,
     // leave the series' Kw as it was; text that is not a number is marked.

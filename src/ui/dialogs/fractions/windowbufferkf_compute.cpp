@@ -49,7 +49,7 @@ void WindowBufferKf::store(int series)
 
     // Constants as K, or 10^logK in Log K mode. Only an empty field is no
     // value; text that is not a number is marked and refused, and so is a
-    // value that is not finite (in single precision for Ka): the stored
+    // value that is not finite (for Ka, one no single holds): the stored
     // constant stays.
     const bool logmode = M.kflog(s) == 1;
     const auto constant = [logmode](QLineEdit* field, double& out) {
@@ -67,12 +67,9 @@ void WindowBufferKf::store(int series)
     {
         double k = 0.0;
         // An empty field keeps the Ka stored before.
-        if (constant(EditField3, k) == FieldRead::Number) {
-            if (std::isfinite(float(k)))
-                M.ka(0, 0) = float(k);
-            else
-                markfield(EditField3, numtext::refusal(numtext::NumberRead::TooLarge));
-        }
+        float ka = 0.0f;
+        if (constant(EditField3, k) == FieldRead::Number && storablesingle(EditField3, k, ka))
+            M.ka(0, 0) = ka;
     }
     QLineEdit* kfields[6]
         = { EditField4, EditField5, EditField6, EditField7, EditField8, EditField9 };

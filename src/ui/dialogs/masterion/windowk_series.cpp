@@ -96,14 +96,13 @@ void WindowK::store(int series)
             EditField1[j]->setText(QStringLiteral("1"));
             M.mastertext(1, j, s) = QStringLiteral("1");
         }
-        // A constant that is no number is marked and the row keeps its value.
-        const float K = float(masterconstant(EditField3[j]->text(), M.klog(s)));
+        // A constant that is no number, or one no single holds, is marked
+        // and the row keeps its value.
         double typed = 0.0;
-        readfield(EditField3[j], typed);
-        if (std::isfinite(K))
+        float K = 0.0f;
+        if (readfield(EditField3[j], typed) == FieldRead::Number
+            && storablesingle(EditField3[j], masterconstant(EditField3[j]->text(), M.klog(s)), K))
             M.masternum(1, j, s) = K;
-        else if (fieldmark(EditField3[j]).isEmpty())
-            markfield(EditField3[j], QStringLiteral("too large"));
         storesingle(EditField1[j], M.masternum(0, j, s));
         if (distributiontype(M.plottype) && M.masternum(0, j, s) == 0.0f)
             M.speciesnames(j, s).clear();

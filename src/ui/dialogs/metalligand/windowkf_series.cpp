@@ -34,15 +34,14 @@ void WindowKf::store(int series)
     storedouble(EditField10, M.sidefactor(s));
     storesingle(EditField12, M.volume0(s));
     // The chosen free ligand: [L] = 10^-pL mol/L, or [L] as typed; an empty
-    // field keeps the value, and so does one whose [L] is no finite number.
+    // field keeps the value, and so does one whose [L] no single holds.
     // Text that is not a number is marked and keeps the value too.
     {
         double x = 0.0;
-        if (readfield(EditField13, x) == FieldRead::Number) {
-            const float L = float(M.plentry(s) == 1 ? std::pow(10.0, -x) : x);
-            if (std::isfinite(L))
-                M.lchosen(s) = L;
-        }
+        float L = 0.0f;
+        if (readfield(EditField13, x) == FieldRead::Number
+            && storablesingle(EditField13, M.plentry(s) == 1 ? std::pow(10.0, -x) : x, L))
+            M.lchosen(s) = L;
     }
     storeinteger(EditField14, M.metalcharge(s));
     storeinteger(EditField15, M.ligandcharge(s));

@@ -203,12 +203,9 @@ void WindowBaseSaturation::process()
         double v = 0.0;
         if (readfield(field, v) != FieldRead::Number)
             continue;
-        const float k = float(log ? std::pow(10.0, v) : v);
-        if (!std::isfinite(k)) {
-            markfield(field, QStringLiteral("too large"));
-            continue;
-        }
-        M.basesatk(i) = k;
+        float k = 0.0f;
+        if (storablesingle(field, log ? std::pow(10.0, v) : v, k))
+            M.basesatk(i) = k;
     }
     // S0: an empty field is 0.
     float s0 = 0.0f;

@@ -83,11 +83,13 @@ QString refusedreason(const QString& text, float& value)
     }
     if (r != numtext::NumberRead::Number)
         return numtext::refusal(r);
-    if (!std::isfinite(float(v)))
-        return QStringLiteral("too large");
+    float single = 0.0f;
+    if (const numtext::NumberRead held = numtext::tosingle(v, single);
+        held != numtext::NumberRead::Number)
+        return numtext::refusal(held);
     if (v < 0.0)
         return QStringLiteral("below 0");
-    value = v == 0.0 ? 0.0f : float(v); // "-0" is 0
+    value = single == 0.0f ? 0.0f : single; // "-0" is 0
     return {};
 }
 

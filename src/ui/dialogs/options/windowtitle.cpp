@@ -32,8 +32,8 @@ const ControlSpec rows[] = {
     { "PushButton1", -1, K::PushButton, 362, 32, 80, 20, "Close", true }, // Closes the window
     // Applies as title and/or note (Enter)
     { "PushButton4", -1, K::PushButton, 360, 64, 80, 20, "Apply to", true, Default },
-    // Shown while the window is active
-    { "LabelEnter", -1, K::Label, 349, 84, 109, 15, "(keyboard = enter)", false, Centred, 10 },
+    // Shown while the window is active; it ends before the box of "Note"
+    { "LabelEnter", -1, K::Label, 343, 84, 100, 15, "(keyboard = enter)", false, Centred, 10 },
     // Stores the text plain (with the leading ":"), no chemical formatting
     { "CheckBoxOff", -1, K::CheckBox, 10, 71, 325, 20,
         "Turn off all formatting (or use \\ before a word) ", true },

@@ -111,9 +111,11 @@ private:
     void bindhandlers();
     void example(int number, const QPushButton* button);
 
-    // The last store refused the typed limits (no range, or not numbers):
-    // the diagram kept its limits and process tells the user.
-    bool m_limitsrefused = false;
+    // The last store refused the typed limits: the field at fault (null when
+    // they were taken) and why, in words. The diagram kept its limits and
+    // process tells the user.
+    QLineEdit* m_limitsfield = nullptr;
+    QString m_limitsrefusal;
     std::array<QLineEdit*, 10> m_editfield1 {};
     std::array<QLineEdit*, 7> m_editfield2 {};
     std::array<QLineEdit*, 7> m_editfield3 {};

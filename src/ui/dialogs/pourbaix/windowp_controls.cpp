@@ -16,7 +16,8 @@ using namespace look;
 // name, index, kind, left, top, width, height, caption, visible, look, pixels.
 // Equation row i lies at top 58 + 35 (i - 1); its columns stand at the same
 // x in every row: "+" 48, a 64, "+" 128, b 143, "+" 203, c 220, "=" 273,
-// "E° =" 644, E° 676.
+// "E° =" 646, E° 676. The half reaction drawn from 365 ends a space before
+// "E° =" also in the larger font a GTK theme gives ("... + 3 H2O").
 const ControlSpec rows[] = {
     // Each equation row i 1..7 reads
     //   element + a [other] + b [master ion] + c e- = species i,   E° in volts
@@ -99,13 +100,13 @@ const ControlSpec rows[] = {
     { "StaticText41", -1, K::Label, 48, 163, 10, 20, "+", true },
     { "StaticText42", -1, K::Label, 48, 198, 10, 20, "+", true },
     { "StaticText43", -1, K::Label, 48, 233, 10, 20, "+", true },
-    { "StaticText21", -1, K::Label, 644, 58, 30, 20, "E° =", true },
-    { "StaticText50", -1, K::Label, 644, 93, 30, 20, "E° =", true },
-    { "StaticText51", -1, K::Label, 644, 128, 30, 20, "E° =", true },
-    { "StaticText52", -1, K::Label, 644, 163, 30, 20, "E° =", true },
-    { "StaticText53", -1, K::Label, 644, 198, 30, 20, "E° =", true },
+    { "StaticText21", -1, K::Label, 646, 58, 30, 20, "E° =", true },
+    { "StaticText50", -1, K::Label, 646, 93, 30, 20, "E° =", true },
+    { "StaticText51", -1, K::Label, 646, 128, 30, 20, "E° =", true },
+    { "StaticText52", -1, K::Label, 646, 163, 30, 20, "E° =", true },
+    { "StaticText53", -1, K::Label, 646, 198, 30, 20, "E° =", true },
     // third part
-    { "StaticText54", -1, K::Label, 644, 233, 30, 20, "E° =", true },
+    { "StaticText54", -1, K::Label, 646, 233, 30, 20, "E° =", true },
     // EditField4 1..7: c, the electrons of each row, with its "+"
     { "EditField4", 1, K::TextField, 220, 58, 30, 22, "", true },
     { "EditField4", 2, K::TextField, 220, 93, 30, 22, "", true },
@@ -126,7 +127,7 @@ const ControlSpec rows[] = {
     { "StaticText73", -1, K::Label, 128, 268, 10, 20, "+", true },
     { "StaticText74", -1, K::Label, 273, 268, 10, 20, "=", true },
     { "StaticText75", -1, K::Label, 48, 268, 10, 20, "+", true },
-    { "StaticText76", -1, K::Label, 644, 268, 30, 20, "E° =", true },
+    { "StaticText76", -1, K::Label, 646, 268, 30, 20, "E° =", true },
     { "EditField4", 7, K::TextField, 220, 268, 30, 22, "", true },
     { "StaticText29", -1, K::Label, 203, 268, 10, 20, "+", true },
     { "EditField1", 7, K::TextField, 530, 16, 77, 22, "", true }, // The seventh species

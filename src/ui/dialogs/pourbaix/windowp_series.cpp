@@ -12,8 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cmath>
-
 namespace {
 
 // A series that holds no text at all has never been stored: it shows the
@@ -46,24 +44,36 @@ void WindowP::store(int series)
         M.pourbaixtext(5, j, s) = EditField2(j)->text();
     }
 
-    // The limits of the whole diagram, read strictly (a text that is not a
-    // number is marked). Limits that leave no range are refused, texts and
-    // values alike: the diagram and its keep record go on with the limits
-    // last accepted, and process says so. Two empty fields mean the
-    // diagram's usual range.
-    double emax = 0.0;
-    double emin = 0.0;
-    const FieldRead rmax = readfield(EditField7, emax);
-    const FieldRead rmin = readfield(EditField8, emin);
+    // The limits of the whole diagram, kept in single precision and read
+    // strictly: a text that is not a number, or a number no single holds,
+    // is marked with its cause. Limits that leave no range are refused too,
+    // texts and values alike: the diagram and its keep record go on with
+    // the limits last accepted, and process says why. Two empty fields mean
+    // the diagram's usual range.
+    const auto limit = [](QLineEdit* field, float& out) {
+        double v = 0.0;
+        const FieldRead r = readfield(field, v);
+        return r == FieldRead::Number && !storablesingle(field, v, out) ? FieldRead::Refused : r;
+    };
+    float emax = 0.0f;
+    float emin = 0.0f;
+    const FieldRead rmax = limit(EditField7, emax);
+    const FieldRead rmin = limit(EditField8, emin);
     const bool bothempty = rmax == FieldRead::Empty && rmin == FieldRead::Empty;
-    m_limitsrefused = rmax == FieldRead::Refused || rmin == FieldRead::Refused
-        || (!bothempty
-            && (!std::isfinite(float(emax)) || !std::isfinite(float(emin)) || emax <= emin));
-    if (!m_limitsrefused) {
+    m_limitsfield = nullptr;
+    if (rmax == FieldRead::Refused || rmin == FieldRead::Refused) {
+        m_limitsfield = rmax == FieldRead::Refused ? EditField7 : EditField8;
+        m_limitsrefusal = (m_limitsfield == EditField7 ? QStringLiteral("Emax is ")
+                                                       : QStringLiteral("Emin is "))
+            + fieldmark(m_limitsfield) + u'.';
+    } else if (!bothempty && emax <= emin) {
+        m_limitsfield = EditField7;
+        m_limitsrefusal = QStringLiteral("Emax must be greater than Emin.");
+    } else {
         M.pourbaixtext(0, 1, s) = EditField7->text();
         M.pourbaixtext(0, 2, s) = EditField8->text();
-        M.pourbaixemax = float(emax);
-        M.pourbaixemin = float(emin);
+        M.pourbaixemax = emax;
+        M.pourbaixemin = emin;
     }
 
     // Rows up to the last named one; a row with an empty name below it is
@@ -110,10 +120,10 @@ void WindowP::process()
 {
     trace(QStringLiteral("WindowP.process"));
     store(M.editseries);
-    if (m_limitsrefused) {
-        userio::showmessage(QStringLiteral("Emax must be greater than Emin.") + M.eol
-            + QStringLiteral("The diagram keeps its potential range."));
-        EditField7->setFocus();
+    if (m_limitsfield) {
+        userio::showmessage(
+            m_limitsrefusal + M.eol + QStringLiteral("The diagram keeps its potential range."));
+        m_limitsfield->setFocus();
     }
     if (M.fieldsready)
         repaintdialog();

@@ -50,10 +50,13 @@ void WindowE::opening()
     const int t = M.plottype;
     {
         FieldsGuard guard;
-        // The plot style of the series, and the plot type made to agree with
-        // it: the style handler runs for the selection whether or not Qt
-        // reports a change, so "log conc" never stands over a distribution.
-        const bool logconc = M.plotstyle(s) == 1;
+        // The plot style radio shows the plot drawn: "Redox fractions" always
+        // starts as the distribution, and only the user's choice of the
+        // radio switches it, so the opening changes neither the plot type
+        // nor the stored style. The other types hide the radio.
+        const bool solve
+            = t == plottypes::SolveRedoxDistribution || t == plottypes::SolveRedoxLogConc;
+        const bool logconc = solve ? t == plottypes::SolveRedoxLogConc : M.plotstyle(s) == 1;
         {
             const QSignalBlocker b0(RadioButton1[0]);
             const QSignalBlocker b1(RadioButton1[1]);
@@ -61,7 +64,6 @@ void WindowE::opening()
         }
         Label6->setVisible(logconc);
         EditField7->setVisible(logconc);
-        RadioButton1_ValueChanged(RadioButton1[logconc ? 1 : 0]);
 
         const auto showall = [](std::initializer_list<QWidget*> ws, bool on) {
             for (QWidget* w : ws)
@@ -77,10 +79,10 @@ void WindowE::opening()
             Label1->setText(QStringLiteral("List species from lowest to highest oxidation state "
                                            "and select the element to be (0,0)."));
             selectelement(std::clamp(M.elementspecies(s), 0, 8));
-        } else if (t == plottypes::SolveRedoxDistribution || t == plottypes::SolveRedoxLogConc) {
+        } else if (solve) {
             showall({ Label5, EditField6, GroupBox1, RadioButton1[0], RadioButton1[1] }, true);
         }
-        if (t == plottypes::SolveRedoxDistribution || t == plottypes::SolveRedoxLogConc)
+        if (solve)
             PushButton6->show();
     }
     retrieve(s);

@@ -109,8 +109,8 @@ void WindowKs::store(int series)
     M.kstext(4, s) = EditField2->text();
     // A precipitation titration is drawn without activity corrections.
     M.ionicstrength(s) = 0.0f;
-    // Text that is not a number, or a Ks beyond single precision, is marked
-    // and the series keeps its Ks; an empty field is no constant.
+    // Text that is not a number, or a Ks no single holds, is marked and the
+    // series keeps its Ks; an empty field is no constant.
     {
         double v = 0.0;
         const FieldRead r = readfield(EditField2, v);
@@ -118,11 +118,9 @@ void WindowKs::store(int series)
             M.masternum(1, 1, s) = 0.0f;
         } else if (r == FieldRead::Number) {
             // Ks = 10^v for log K, else v.
-            const float ks = float(M.klog(s) == 1 ? std::pow(10.0, v) : v);
-            if (std::isfinite(ks))
+            float ks = 0.0f;
+            if (storablesingle(EditField2, M.klog(s) == 1 ? std::pow(10.0, v) : v, ks))
                 M.masternum(1, 1, s) = ks;
-            else
-                markfield(EditField2, numtext::refusal(numtext::NumberRead::TooLarge));
         }
     }
     // Hidden fields are read like shown ones; a refused text keeps the value.

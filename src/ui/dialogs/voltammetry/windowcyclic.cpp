@@ -109,14 +109,16 @@ void WindowCyclic::store(int series)
     const int s = std::clamp(series, 1, maxseries);
     trace(QStringLiteral("WindowCyclic.store, ") + QString::number(s));
     M.cvparams(0, s) = M.datanote(3);
-    // Every field holds a number: a text that is not one (or too large for
-    // a double) is marked and the series keeps the text it had; an empty
-    // field is stored empty (the simulation's own meaning).
+    // Every field holds a number, which the simulation takes in single
+    // precision: a text that is not one, or a number no single holds (too
+    // large, or too small to be told from 0), is marked and the series
+    // keeps the text it had; an empty field is stored empty (the
+    // simulation's own meaning).
     const auto f = fields();
     for (int k = 1; k <= 15; ++k) {
         QLineEdit* field = f[size_t(k) - 1];
-        double unused = 0.0;
-        if (readfield(field, unused) != FieldRead::Refused)
+        float unused = 0.0f;
+        if (finitesingle(field, unused))
             M.cvparams(k, s) = field->text();
     }
     M.cvparams(16, s)
