@@ -561,6 +561,9 @@ TEST_F(PrintTest, APrintToAFileIsTheDocumentThePrinterWrites)
             " Do\n" },
         { "portrait, grayscale", 35, QPageLayout::Portrait, QPrinter::GrayScale, " Tj\n" },
     };
+    // Without the date stamp: the two makings of a page are moments apart
+    // and could fall on two sides of a minute.
+    M.timestamp = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         M.plottype = c.plottype;
