@@ -116,6 +116,16 @@ bool DialogWindow::setcaption(const QString& name, const QString& caption, int i
     return true;
 }
 
+bool DialogWindow::setchecked(const QString& name, bool on, int index)
+{
+    if (auto* box = qobject_cast<QAbstractButton*>(control(name, index));
+        box && box->isCheckable()) {
+        box->setChecked(on);
+        return true;
+    }
+    return false;
+}
+
 DialogWindow* DialogWindow::openwindow(door::Window window)
 {
     const door::WindowInfo& info = door::windowinfo(window);

@@ -63,6 +63,10 @@ public:
     bool setfieldnumber(const QString& name, double v, int index = -1);
     bool setfieldnumber(const QString& name, float v, int index = -1);
     bool setcaption(const QString& name, const QString& caption, int index = -1);
+    // A check box of this dialog ticked or cleared as code does: its handler
+    // runs when the state changes (hold a FieldsGuard to keep it from
+    // applying).
+    bool setchecked(const QString& name, bool on, int index = -1);
 
     // The open window a table names (a family's note slot, a plot's parent
     // dialog), or nullptr; never creates one. A dialog that knows its

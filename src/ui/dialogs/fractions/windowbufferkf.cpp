@@ -132,6 +132,13 @@ void WindowBufferKf::CheckboxLogK_ValueChanged()
     const bool on = CheckboxLogK->isChecked();
     M.kflog(M.editseries) = on ? 1 : 0;
     setheading(StaticText8, on);
+    // One flag of the series, shown by both dialogs' boxes: the metal-ligand
+    // dialog's box follows at once, or its next Apply would store its stale
+    // state back over the flag.
+    if (DialogWindow* kf = WindowKf::ifopen()) {
+        FieldsGuard guard;
+        kf->setchecked(QStringLiteral("CheckboxLogK"), on);
+    }
     if (M.fieldsready)
         process();
     else

@@ -165,8 +165,7 @@ void WindowBufferKf::wDavies(int series)
         w->setVisible(on);
     // The metal-ligand dialog's box shows the same flag, only while it is open.
     if (DialogWindow* kf = WindowKf::ifopen())
-        if (auto* box = qobject_cast<QCheckBox*>(kf->control(QStringLiteral("Checkboxf"))))
-            box->setChecked(on);
+        kf->setchecked(QStringLiteral("Checkboxf"), on);
 }
 
 void WindowBufferKf::process()

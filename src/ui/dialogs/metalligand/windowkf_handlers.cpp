@@ -61,12 +61,24 @@ void WindowKf::EditField16_TextChanged()
 void WindowKf::CheckboxLogK_ValueChanged()
 {
     // The typed texts stay as they are; the next store reads them in the new sense.
-    M.kflog(M.editseries) = CheckboxLogK->isChecked() ? 1 : 0;
+    const bool on = CheckboxLogK->isChecked();
+    M.kflog(M.editseries) = on ? 1 : 0;
     logkheading();
-    if (M.fieldsready)
+    // The buffer dialog's box shows the same flag of the series: it follows
+    // at once, and the buffer's formation function, read in the new sense,
+    // stands in this dialog's field before the process below stores it.
+    WindowBufferKf* buffer = WindowBufferKf::ifopen();
+    if (buffer) {
+        FieldsGuard guard;
+        buffer->setchecked(QStringLiteral("CheckboxLogK"), on);
+    }
+    if (M.fieldsready) {
+        if (buffer)
+            buffer->process();
         process();
-    else
+    } else {
         repaintdialog();
+    }
 }
 
 void WindowKf::CheckboxpL_ValueChanged()
