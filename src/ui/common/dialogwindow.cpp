@@ -3,6 +3,7 @@
 #include "ui/common/controltable.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/shell.h"
+#include "ui/common/userio.h"
 
 #include "core/hooks.h"
 #include "render/chemtext.h"
@@ -124,6 +125,15 @@ bool DialogWindow::setchecked(const QString& name, bool on, int index)
         return true;
     }
     return false;
+}
+
+void DialogWindow::applytogether(std::initializer_list<DialogWindow*> dialogs)
+{
+    userio::tellonce([&dialogs] {
+        for (DialogWindow* d : dialogs)
+            if (d && d->isopen())
+                d->process();
+    });
 }
 
 DialogWindow* DialogWindow::openwindow(door::Window window)

@@ -68,6 +68,12 @@ public:
     // applying).
     bool setchecked(const QString& name, bool on, int index = -1);
 
+    // Applies the given dialogs, in that order, as one Apply: process() of
+    // each that is open (a null one is skipped). A message several of them
+    // give alike, each refusing its own copy of a mirrored field, is told
+    // once.
+    static void applytogether(std::initializer_list<DialogWindow*> dialogs);
+
     // The open window a table names (a family's note slot, a plot's parent
     // dialog), or nullptr; never creates one. A dialog that knows its
     // companion's class asks it directly: WindowKf::ifopen().

@@ -138,3 +138,56 @@ TEST_F(KfCompanionsRoad, LogKTickedInTheBufferDialogThenClearedInTheMetalDialog)
         EXPECT_FALSE(logk(kf));
     }
 }
+
+TEST_F(KfCompanionsRoad, IonicStrengthRefusedOnceWhereverTyped)
+{
+    // The ionic strength is typed into one of the mirrored fields and Enter
+    // applies every open dialog, each storing its own copy: -0.1 is refused
+    // with one message and the series keeps 0.1; 0.7 is used and its
+    // warning told once, and not again on the next Apply of the same value.
+    struct Case {
+        bool buffer; // the buffer dialog open too
+        const char* window;
+        const char* field;
+    };
+    const Case cases[] = {
+        { false, "WindowKa", "EditField13" },
+        { false, "WindowKf", "EditField16" },
+        { true, "WindowKa", "EditField13" },
+        { true, "WindowBufferKf", "EditField12" },
+        { true, "WindowKf", "EditField16" },
+    };
+    const QString refused = QStringLiteral("Ionic strength must be a number of 0 or more (mol/L).");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + (c.buffer ? " with the buffer" : ""));
+        closewindows();
+        restart();
+        WindowKf* kf = titration();
+        ASSERT_NE(kf, nullptr);
+        click(kf, "Checkboxf");
+        press("PushButton6");
+        if (c.buffer)
+            buffer();
+        QWidget* w = opendialog(c.window);
+        ASSERT_NE(w, nullptr);
+        const auto apply = [&](const char* text) {
+            boxes.clear();
+            typein(w, c.field, text);
+            enter(w, c.field);
+        };
+
+        apply("0.1");
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
+        apply("-0.1");
+        EXPECT_EQ(boxes, QStringList { refused });
+        EXPECT_EQ(M.ionicstrength(1), 0.1f);
+        apply("0.7");
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith("An ionic strength above 0.5 mol/L"))
+            << boxes[0].toStdString();
+        EXPECT_EQ(M.ionicstrength(1), 0.7f);
+        boxes.clear();
+        enter(w, c.field);
+        EXPECT_TRUE(boxes.isEmpty()) << "told once per new value";
+    }
+}

@@ -177,12 +177,8 @@ void WindowBufferKf::applyquietly()
 void WindowBufferKf::PushButton4_Pressed()
 {
     m_warnph = !m_quiet;
-    process();
-    if (DialogWindow* ka = WindowKa::ifopen())
-        ka->process();
     // The metal-ligand dialog's process redraws the plot.
-    if (DialogWindow* kf = WindowKf::ifopen())
-        kf->process();
+    applytogether({ this, WindowKa::ifopen(), WindowKf::ifopen() });
 }
 
 void WindowBufferKf::BevelButtonKeep_Pressed()

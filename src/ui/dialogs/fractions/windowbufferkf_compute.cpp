@@ -8,7 +8,6 @@
 #include "core/numtext.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
-#include "ui/common/mirror.h"
 #include "ui/common/userio.h"
 #include "ui/dialogs/acidbase/windowka.h"
 #include "ui/dialogs/metalligand/windowkf.h"
@@ -108,8 +107,7 @@ void WindowBufferKf::store(int series)
         bringtofield(EditField11, StaticText24, QStringLiteral("too large"));
     }
 
-    storesingle(EditField12, M.ionicstrength(s));
-    mirror::show(mirror::Group::IonicStrength, EditField12->text(), EditField12);
+    storeionicstrength(EditField12, M.ionicstrength(s));
     M.activity(0) = M.activity(s);
 }
 

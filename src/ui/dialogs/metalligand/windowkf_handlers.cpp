@@ -72,13 +72,10 @@ void WindowKf::CheckboxLogK_ValueChanged()
         FieldsGuard guard;
         buffer->setchecked(QStringLiteral("CheckboxLogK"), on);
     }
-    if (M.fieldsready) {
-        if (buffer)
-            buffer->process();
-        process();
-    } else {
+    if (M.fieldsready)
+        applytogether({ buffer, this });
+    else
         repaintdialog();
-    }
 }
 
 void WindowKf::CheckboxpL_ValueChanged()
@@ -138,11 +135,7 @@ void WindowKf::PushButton4_Pressed()
 {
     // The companions first, so that the values they compute stand in this
     // dialog's fields when it stores them.
-    if (WindowKa* ka = WindowKa::ifopen())
-        ka->process();
-    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
-        buffer->process();
-    process();
+    applytogether({ WindowKa::ifopen(), WindowBufferKf::ifopen(), this });
 }
 
 void WindowKf::BevelButtonClear_Pressed()
