@@ -147,11 +147,7 @@ void WindowBufferKf::CheckboxLogK_ValueChanged()
 
 void WindowBufferKf::Checkboxf_ValueChanged()
 {
-    if (!M.fieldsready)
-        return;
-    M.activity(M.editseries) = Checkboxf->isChecked() ? 1 : 0;
-    wDavies(M.editseries);
-    process();
+    activitychanged(Checkboxf->isChecked());
 }
 
 void WindowBufferKf::EditField10_TextChanged()
