@@ -17,26 +17,6 @@ QString ConstantsDialog::constantsheading(bool logmode)
                    : QStringLiteral("K values (may use E notation, leave blank if no value)");
 }
 
-void ConstantsDialog::stepseries(int by)
-{
-    store(M.editseries);
-    if (by < 0 && M.editseries >= 2)
-        --M.editseries;
-    else if (by > 0 && M.editseries < M.seriescount)
-        ++M.editseries;
-    overlay();
-    retrieve(M.editseries);
-}
-
-void ConstantsDialog::activitychanged(bool on)
-{
-    if (!M.fieldsready)
-        return;
-    M.activity(M.editseries) = on ? 1 : 0;
-    wDavies(M.editseries);
-    process();
-}
-
 bool ConstantsDialog::chargesfit(QCheckBox* box, std::initializer_list<Charge> charges)
 {
     // The activity table holds gamma_0 .. gamma_top.

@@ -10,12 +10,10 @@ class QLabel;
 class QLineEdit;
 
 // What the two constants dialogs (acid-base WindowKa, metal-ligand WindowKf)
-// do alike: both edit the constants, concentrations and charges of one
-// series at a time, step through the series with "<" and ">", switch the
-// activity corrections of the series with their "f" box, refuse the
-// corrections for a charge beyond the activity table, fill six constants
-// fields from a worked example and open the fraction table. The controls
-// stay the dialogs' own; they hand them to these pieces.
+// do alike beyond the series steps every dialog shares (DialogWindow): both
+// refuse the activity corrections for a charge beyond the activity table,
+// fill six constants fields from a worked example and open the fraction
+// table. The controls stay the dialogs' own; they hand them to these pieces.
 class ConstantsDialog : public DialogWindow {
     Q_OBJECT
 public:
@@ -24,15 +22,6 @@ public:
 
 protected:
     using DialogWindow::DialogWindow;
-
-    // "<" (by = -1) or ">" (by = +1): the fields are stored into the series
-    // on screen, the next series in that direction (if any) is retrieved.
-    void stepseries(int by);
-
-    // The "f" box changed: a change the user made switches the corrections
-    // of the series on screen and applies; a change made while fields are
-    // being filled does nothing.
-    void activitychanged(bool on);
 
     // A charge typed into field (its caption beside it) whose size is
     // checked against the activity table; words start the message, the

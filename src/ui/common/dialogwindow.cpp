@@ -3,14 +3,17 @@
 #include "ui/common/controltable.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/shell.h"
+#include "ui/common/userio.h"
 
 #include "core/hooks.h"
+#include "core/plottypes.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -20,6 +23,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyle>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstring>
@@ -114,6 +118,103 @@ bool DialogWindow::setcaption(const QString& name, const QString& caption, int i
     else
         return false;
     return true;
+}
+
+bool DialogWindow::setchecked(const QString& name, bool on, int index)
+{
+    if (auto* box = qobject_cast<QAbstractButton*>(control(name, index));
+        box && box->isCheckable()) {
+        box->setChecked(on);
+        return true;
+    }
+    return false;
+}
+
+void DialogWindow::applytogether(std::initializer_list<DialogWindow*> dialogs)
+{
+    userio::tellonce([&dialogs] {
+        for (DialogWindow* d : dialogs)
+            if (d && d->isopen())
+                d->process();
+    });
+}
+
+void DialogWindow::stepseries(int by)
+{
+    store(M.editseries);
+    if (by < 0 && M.editseries >= 2)
+        --M.editseries;
+    else if (by > 0 && M.editseries < M.seriescount)
+        ++M.editseries;
+    overlay();
+    retrieve(M.editseries);
+}
+
+namespace {
+
+// The caption in the largest pixel size, up to the control's own, at which
+// its wrapped lines ("Equilibrium" over "series 20 of 20") fit the label:
+// a larger series count or a larger desktop font never cuts it.
+void fitcaption(QLabel* caption, const QString& text)
+{
+    const char* const own = "navigationpixelsize";
+    if (!caption->property(own).isValid())
+        caption->setProperty(own, QFontInfo(caption->font()).pixelSize());
+    const int largest = caption->property(own).toInt();
+    const QRect room = caption->contentsRect();
+    QFont f = caption->font();
+    int size = largest;
+    for (; size > 6; --size) {
+        f.setPixelSize(size);
+        const QRect need = QFontMetrics(f).boundingRect(
+            QRect(0, 0, room.width(), 10000), Qt::TextWordWrap | Qt::AlignHCenter, text);
+        if (need.width() <= room.width() && need.height() <= room.height() + 2)
+            break;
+    }
+    f.setPixelSize(size);
+    caption->setFont(f);
+    caption->setText(text);
+}
+
+} // namespace
+
+void DialogWindow::shownavigation(
+    bool shown, QLabel* caption, QWidget* frame, QWidget* previous, QWidget* next, const char* word)
+{
+    if (!shown) {
+        for (QWidget* w : { static_cast<QWidget*>(caption), frame, previous, next })
+            w->hide();
+        return;
+    }
+    fitcaption(caption,
+        QStringLiteral("%1 series %2 of %3")
+            .arg(QString::fromLatin1(word))
+            .arg(M.editseries)
+            .arg(M.seriescount));
+    caption->show();
+    frame->show();
+    previous->setVisible(M.editseries != 1);
+    next->setVisible(M.editseries != M.seriescount);
+}
+
+void DialogWindow::activitychanged(bool on)
+{
+    if (!M.fieldsready)
+        return;
+    M.activity(M.editseries) = on ? 1 : 0;
+    wDavies(M.editseries);
+    process();
+}
+
+void DialogWindow::sharecorrections(int series) const
+{
+    const plottypes::PlotType& type = plottypes::info(M.plottype);
+    if (M.seriescount < 2 || !type.overlayactivity || type.serving != m_info.window)
+        return;
+    for (int j = 1; j <= M.seriescount; ++j) {
+        M.ionicstrength(j) = M.ionicstrength(series);
+        M.activity(j) = M.activity(series);
+    }
 }
 
 DialogWindow* DialogWindow::openwindow(door::Window window)

@@ -26,6 +26,7 @@
 // Companion dialogs reach each other only while open, by their type
 // (WindowKf::ifopen()), and then by control names (setfieldtext), through a
 // mirror group or through the virtual operations below.
+class QLabel;
 class Surface;
 
 class DialogWindow : public QDialog {
@@ -63,6 +64,16 @@ public:
     bool setfieldnumber(const QString& name, double v, int index = -1);
     bool setfieldnumber(const QString& name, float v, int index = -1);
     bool setcaption(const QString& name, const QString& caption, int index = -1);
+    // A check box of this dialog ticked or cleared as code does: its handler
+    // runs when the state changes (hold a FieldsGuard to keep it from
+    // applying).
+    bool setchecked(const QString& name, bool on, int index = -1);
+
+    // Applies the given dialogs, in that order, as one Apply: process() of
+    // each that is open (a null one is skipped). A message several of them
+    // give alike, each refusing its own copy of a mirrored field, is told
+    // once.
+    static void applytogether(std::initializer_list<DialogWindow*> dialogs);
 
     // The open window a table names (a family's note slot, a plot's parent
     // dialog), or nullptr; never creates one. A dialog that knows its
@@ -87,6 +98,28 @@ protected:
     // example button that chose it), moved left as far as needed to end 2
     // pixels inside the window, never left of 2 pixels.
     double notex(Surface& g, const QString& note, double left) const;
+
+    // The steps every dialog that edits one series of several takes alike.
+    // "<" (by = -1) or ">" (by = +1): the fields are stored into the series
+    // on screen, the next series in that direction (if any) is retrieved,
+    // and overlay() shows where the dialog now stands.
+    void stepseries(int by);
+    // overlay()'s navigation: the caption "Equilibrium series 2 of 3"
+    // between "<" and ">" in their frame. Shown, the caption names the
+    // edited series, "<" hides on the first series and ">" on the last;
+    // otherwise all four are hidden. The caption's first word is the
+    // dialog's own ("Overlay" in most dialogs).
+    static void shownavigation(bool shown, QLabel* caption, QWidget* frame, QWidget* previous,
+        QWidget* next, const char* word = "Equilibrium");
+    // The "f" box changed: a change the user made switches the corrections
+    // of the series on screen (wDavies() shows what goes with them) and
+    // applies; a change made while fields are being filled does nothing.
+    void activitychanged(bool on);
+    // After series is stored: a Solve type this dialog serves that computes
+    // one solution of all its series (the plot-type table's
+    // overlayactivity) gives every series the ionic strength and activity
+    // setting of the one stored.
+    void sharecorrections(int series) const;
 
     virtual void opening() { }
     virtual void closing() { }

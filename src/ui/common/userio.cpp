@@ -11,6 +11,10 @@
 namespace {
 userio::Answerer answerer;
 
+// The messages told in the tellonce() runs now going on, and how many run.
+QStringList told;
+int onceruns = 0;
+
 // A box takes the keyboard focus; when it goes the focus comes back to the
 // widget that had it (the field being edited), in its window, so that the
 // next Enter applies the dialog again instead of reaching the main window.
@@ -44,8 +48,29 @@ Answerer setAnswerer(Answerer a)
     return a;
 }
 
+void tellonce(const std::function<void()>& work)
+{
+    const auto end = [] {
+        if (--onceruns == 0)
+            told.clear();
+    };
+    ++onceruns;
+    try {
+        work();
+    } catch (...) {
+        end();
+        throw;
+    }
+    end();
+}
+
 void showmessage(const QString& text)
 {
+    if (onceruns > 0) {
+        if (told.contains(text))
+            return;
+        told << text;
+    }
     const FocusReturn focus;
     if (answerer) {
         Request r;

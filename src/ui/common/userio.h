@@ -32,6 +32,11 @@ Answerer setAnswerer(Answerer answerer);
 // A modal box with one text and an OK button.
 void showmessage(const QString& text);
 
+// Runs work with every message told at most once: one Apply runs several
+// dialogs, each refusing its own copy of a mirrored field, and the user is
+// told once. A run inside another shares the outer one's record.
+void tellonce(const std::function<void()>& work);
+
 // A save dialog; the chosen path, or empty when cancelled. filter names the
 // file type ("image/png", "pdf", "txt"), defaultname the proposed name.
 QString savefilename(const QString& filter, const QString& defaultname);

@@ -9,7 +9,6 @@
 #include "render/surface.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
-#include "ui/common/seriesnavigation.h"
 #include "ui/dialogs/fractions/windowbufferkf.h"
 
 #include <QCheckBox>

@@ -176,11 +176,7 @@ void WindowKa::PushButton4_Pressed()
 {
     if (!M.fieldsready)
         return;
-    process();
-    if (DialogWindow* kf = WindowKf::ifopen())
-        kf->process();
-    if (DialogWindow* buffer = WindowBufferKf::ifopen())
-        buffer->process();
+    applytogether({ this, WindowKf::ifopen(), WindowBufferKf::ifopen() });
 }
 
 void WindowKa::BevelButtonKeep_Pressed()

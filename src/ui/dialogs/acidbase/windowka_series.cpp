@@ -103,14 +103,7 @@ void WindowKa::store(int series)
 
     // The Solve pH types compute one solution made of all series: one ionic
     // strength and one activity setting for all of them.
-    if (M.seriescount >= 2
-        && (M.plottype == plottypes::SolvePhDistribution
-            || M.plottype == plottypes::SolvePhLogConc)) {
-        for (int t = 1; t <= M.seriescount; ++t) {
-            M.ionicstrength(t) = M.ionicstrength(s);
-            M.activity(t) = M.activity(s);
-        }
-    }
+    sharecorrections(s);
 }
 
 void WindowKa::retrieve(int series)

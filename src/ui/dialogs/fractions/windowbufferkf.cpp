@@ -132,6 +132,13 @@ void WindowBufferKf::CheckboxLogK_ValueChanged()
     const bool on = CheckboxLogK->isChecked();
     M.kflog(M.editseries) = on ? 1 : 0;
     setheading(StaticText8, on);
+    // One flag of the series, shown by both dialogs' boxes: the metal-ligand
+    // dialog's box follows at once, or its next Apply would store its stale
+    // state back over the flag.
+    if (DialogWindow* kf = WindowKf::ifopen()) {
+        FieldsGuard guard;
+        kf->setchecked(QStringLiteral("CheckboxLogK"), on);
+    }
     if (M.fieldsready)
         process();
     else
@@ -140,11 +147,7 @@ void WindowBufferKf::CheckboxLogK_ValueChanged()
 
 void WindowBufferKf::Checkboxf_ValueChanged()
 {
-    if (!M.fieldsready)
-        return;
-    M.activity(M.editseries) = Checkboxf->isChecked() ? 1 : 0;
-    wDavies(M.editseries);
-    process();
+    activitychanged(Checkboxf->isChecked());
 }
 
 void WindowBufferKf::EditField10_TextChanged()
@@ -170,12 +173,8 @@ void WindowBufferKf::applyquietly()
 void WindowBufferKf::PushButton4_Pressed()
 {
     m_warnph = !m_quiet;
-    process();
-    if (DialogWindow* ka = WindowKa::ifopen())
-        ka->process();
     // The metal-ligand dialog's process redraws the plot.
-    if (DialogWindow* kf = WindowKf::ifopen())
-        kf->process();
+    applytogether({ this, WindowKa::ifopen(), WindowKf::ifopen() });
 }
 
 void WindowBufferKf::BevelButtonKeep_Pressed()

@@ -8,7 +8,6 @@
 #include "core/numtext.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
-#include "ui/common/mirror.h"
 #include "ui/common/userio.h"
 #include "ui/dialogs/acidbase/windowka.h"
 #include "ui/dialogs/metalligand/windowkf.h"
@@ -105,8 +104,7 @@ void WindowBufferKf::store(int series)
         bringtofield(EditField11, StaticText24, QStringLiteral("too large"));
     }
 
-    storesingle(EditField12, M.ionicstrength(s));
-    mirror::show(mirror::Group::IonicStrength, EditField12->text(), EditField12);
+    storeionicstrength(EditField12, M.ionicstrength(s));
     M.activity(0) = M.activity(s);
 }
 
@@ -162,8 +160,7 @@ void WindowBufferKf::wDavies(int series)
         w->setVisible(on);
     // The metal-ligand dialog's box shows the same flag, only while it is open.
     if (DialogWindow* kf = WindowKf::ifopen())
-        if (auto* box = qobject_cast<QCheckBox*>(kf->control(QStringLiteral("Checkboxf"))))
-            box->setChecked(on);
+        kf->setchecked(QStringLiteral("Checkboxf"), on);
 }
 
 void WindowBufferKf::process()

@@ -206,18 +206,8 @@ void WindowK::drawlabels(Surface& g) const
 
 void WindowK::overlay()
 {
-    if (M.overlaymode != 1 || M.seriescount < 2) {
-        for (QWidget* w : { static_cast<QWidget*>(LabelOverlay), static_cast<QWidget*>(GroupBox2),
-                 static_cast<QWidget*>(PushButton2), static_cast<QWidget*>(PushButton3) })
-            w->hide();
-    } else {
-        LabelOverlay->setText(
-            QStringLiteral("Overlay series %1 of %2").arg(M.editseries).arg(M.seriescount));
-        LabelOverlay->show();
-        GroupBox2->show();
-        PushButton2->setVisible(M.editseries != 1);
-        PushButton3->setVisible(M.editseries != M.seriescount);
-    }
+    const bool shown = M.overlaymode == 1 && M.seriescount >= 2;
+    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3, "Overlay");
     if (M.fieldsready)
         update();
 }

@@ -17,20 +17,12 @@
 
 void WindowK::PushButton2_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries >= 2)
-        --M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(-1);
 }
 
 void WindowK::PushButton3_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries < M.seriescount)
-        ++M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(+1);
 }
 
 // ---------------------------------------------------------------- names and plot style
@@ -92,11 +84,7 @@ void WindowK::CheckboxExp_ValueChanged()
 
 void WindowK::Checkboxf_ValueChanged()
 {
-    if (!M.fieldsready)
-        return;
-    M.activity(M.editseries) = Checkboxf->isChecked() ? 1 : 0;
-    wDavies(M.editseries);
-    process();
+    activitychanged(Checkboxf->isChecked());
 }
 
 // ---------------------------------------------------------------- buttons

@@ -70,13 +70,7 @@ void WindowK::store(int series)
 
     // Solve master ion computes one solution: every series shares the
     // ionic strength and activity setting of the one stored.
-    if (M.seriescount >= 2
-        && (M.plottype == SolveMasterDistribution || M.plottype == SolveMasterLogConc)) {
-        for (int k = 1; k <= M.seriescount; ++k) {
-            M.ionicstrength(k) = M.ionicstrength(s);
-            M.activity(k) = M.activity(s);
-        }
-    }
+    sharecorrections(s);
 
     M.nsteps(s) = 0;
     for (int j = 0; j < rowcount; ++j) {

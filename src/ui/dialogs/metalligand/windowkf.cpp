@@ -8,7 +8,6 @@
 #include "render/surface.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
-#include "ui/common/seriesnavigation.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -61,10 +61,19 @@ void WindowKf::EditField16_TextChanged()
 void WindowKf::CheckboxLogK_ValueChanged()
 {
     // The typed texts stay as they are; the next store reads them in the new sense.
-    M.kflog(M.editseries) = CheckboxLogK->isChecked() ? 1 : 0;
+    const bool on = CheckboxLogK->isChecked();
+    M.kflog(M.editseries) = on ? 1 : 0;
     logkheading();
+    // The buffer dialog's box shows the same flag of the series: it follows
+    // at once, and the buffer's formation function, read in the new sense,
+    // stands in this dialog's field before the process below stores it.
+    WindowBufferKf* buffer = WindowBufferKf::ifopen();
+    if (buffer) {
+        FieldsGuard guard;
+        buffer->setchecked(QStringLiteral("CheckboxLogK"), on);
+    }
     if (M.fieldsready)
-        process();
+        applytogether({ buffer, this });
     else
         repaintdialog();
 }
@@ -126,11 +135,7 @@ void WindowKf::PushButton4_Pressed()
 {
     // The companions first, so that the values they compute stand in this
     // dialog's fields when it stores them.
-    if (WindowKa* ka = WindowKa::ifopen())
-        ka->process();
-    if (WindowBufferKf* buffer = WindowBufferKf::ifopen())
-        buffer->process();
-    process();
+    applytogether({ WindowKa::ifopen(), WindowBufferKf::ifopen(), this });
 }
 
 void WindowKf::BevelButtonClear_Pressed()

@@ -117,14 +117,7 @@ void WindowKf::store(int series)
 
     // Solve ligand computes one solution for the last series: every series
     // shares the ionic strength and activity setting of the one stored.
-    if (M.seriescount >= 2
-        && (M.plottype == plottypes::SolveLigandDistribution
-            || M.plottype == plottypes::SolveLigandLogConc)) {
-        for (int j = 1; j <= M.seriescount; ++j) {
-            M.ionicstrength(j) = M.ionicstrength(s);
-            M.activity(j) = M.activity(s);
-        }
-    }
+    sharecorrections(s);
 }
 
 void WindowKf::retrieve(int series)

@@ -135,38 +135,20 @@ void WindowP::process()
 
 void WindowP::overlay()
 {
-    if (M.overlaymode != 1 || M.seriescount < 2) {
-        for (QWidget* w : { static_cast<QWidget*>(Label01), static_cast<QWidget*>(GroupBox2),
-                 static_cast<QWidget*>(PushButton2), static_cast<QWidget*>(PushButton3) })
-            w->hide();
-        return;
-    }
-    Label01->setText(
-        QStringLiteral("Overlay series %1 of %2").arg(M.editseries).arg(M.seriescount));
-    Label01->show();
-    GroupBox2->show();
-    PushButton2->setVisible(M.editseries != 1);
-    PushButton3->setVisible(M.editseries != M.seriescount);
+    const bool shown = M.overlaymode == 1 && M.seriescount >= 2;
+    shownavigation(shown, Label01, GroupBox2, PushButton2, PushButton3, "Overlay");
 }
 
 // ---------------------------------------------------------------- navigation and Apply
 
 void WindowP::PushButton2_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries > 1)
-        --M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(-1);
 }
 
 void WindowP::PushButton3_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries < M.seriescount)
-        ++M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(+1);
 }
 
 void WindowP::PushButton4_Pressed()

@@ -8,7 +8,6 @@
 #include "render/halfreaction.h"
 #include "render/surface.h"
 #include "ui/common/fieldsguard.h"
-#include "ui/common/seriesnavigation.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -126,10 +125,7 @@ void WindowE::refresh()
 void WindowE::overlay()
 {
     const bool shown = M.overlaymode == 1 && M.seriescount >= 2;
-    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3);
-    if (shown)
-        LabelOverlay->setText(
-            QStringLiteral("Overlay series %1 of %2").arg(M.editseries).arg(M.seriescount));
+    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3, "Overlay");
 }
 
 void WindowE::drawlabels(Surface& g) const

@@ -14,20 +14,12 @@
 
 void WindowE::PushButton2_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries >= 2)
-        --M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(-1);
 }
 
 void WindowE::PushButton3_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries < M.seriescount)
-        ++M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(+1);
 }
 
 void WindowE::EditField1_TextChanged(QLineEdit* /*field*/)

@@ -6,7 +6,6 @@
 #include "render/halfreaction.h"
 #include "render/surface.h"
 #include "ui/common/fieldsguard.h"
-#include "ui/common/seriesnavigation.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -90,20 +90,12 @@ void WindowR::BevelButtonClear_Pressed()
 
 void WindowR::PushButton2_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries > 1)
-        --M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(-1);
 }
 
 void WindowR::PushButton3_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries < M.seriescount)
-        ++M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(+1);
 }
 
 void WindowR::BevelButtonHelp_Pressed()

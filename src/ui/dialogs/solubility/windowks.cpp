@@ -211,36 +211,17 @@ void WindowKs::overlay()
     // The stacked type draws fifteen series of its own over the model's
     // series 1-15: editing one of them would be silently overwritten.
     const bool shown = M.overlaymode == 1 && M.seriescount >= 2 && !stacked();
-    if (!shown) {
-        for (QWidget* w : { static_cast<QWidget*>(LabelOverlay), static_cast<QWidget*>(GroupBox2),
-                 static_cast<QWidget*>(PushButton2), static_cast<QWidget*>(PushButton3) })
-            w->hide();
-        return;
-    }
-    LabelOverlay->setText(
-        QStringLiteral("Overlay series %1 of %2").arg(M.editseries).arg(M.seriescount));
-    LabelOverlay->show();
-    GroupBox2->show();
-    PushButton2->setVisible(M.editseries != 1);
-    PushButton3->setVisible(M.editseries != M.seriescount);
+    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3, "Overlay");
 }
 
 void WindowKs::PushButton2_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries >= 2)
-        M.editseries = M.editseries - 1;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(-1);
 }
 
 void WindowKs::PushButton3_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries < M.seriescount)
-        M.editseries = M.editseries + 1;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(+1);
 }
 
 void WindowKs::followseries()

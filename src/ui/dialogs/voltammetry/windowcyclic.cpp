@@ -151,23 +151,12 @@ void WindowCyclic::retrieve(int series)
 void WindowCyclic::overlay()
 {
     const bool shown = M.overlaymode == 1 && M.seriescount >= 2;
-    if (!shown) {
-        for (QWidget* w : { static_cast<QWidget*>(LabelOverlay), static_cast<QWidget*>(GroupBox2),
-                 static_cast<QWidget*>(Label8), static_cast<QWidget*>(PushButton2),
-                 static_cast<QWidget*>(PushButton3) })
-            w->hide();
-        GroupBox6->setTitle(QStringLiteral("Select species to appear in concentration plot"));
-        return;
-    }
-    LabelOverlay->setText(
-        QStringLiteral("Overlay series %1 of %2").arg(M.editseries).arg(M.seriescount));
-    LabelOverlay->show();
-    GroupBox2->show();
-    Label8->show();
-    GroupBox6->setTitle(QStringLiteral("Select series %1 species to appear in concentration plot")
-                            .arg(M.editseries));
-    PushButton2->setVisible(M.editseries != 1);
-    PushButton3->setVisible(M.editseries != M.seriescount);
+    shownavigation(shown, LabelOverlay, GroupBox2, PushButton2, PushButton3, "Overlay");
+    Label8->setVisible(shown);
+    GroupBox6->setTitle(shown
+            ? QStringLiteral("Select series %1 species to appear in concentration plot")
+                  .arg(M.editseries)
+            : QStringLiteral("Select species to appear in concentration plot"));
 }
 
 // ---------------------------------------------------------------- checks, refresh and paint

@@ -23,20 +23,12 @@ QWidget* maincontrol(const char* name)
 
 void WindowCyclic::PushButton2_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries >= 2)
-        --M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(-1);
 }
 
 void WindowCyclic::PushButton3_Pressed()
 {
-    store(M.editseries);
-    if (M.editseries < M.seriescount)
-        ++M.editseries;
-    overlay();
-    retrieve(M.editseries);
+    stepseries(+1);
 }
 
 void WindowCyclic::PushButton4_Pressed()
