@@ -268,8 +268,14 @@ bool concentrationmissing(float stored, QLineEdit* field)
     return (stored <= 0.0f || !finitesingle(field, unused)) && field->isVisibleTo(field->window());
 }
 
-QString ionicstrengthrefused()
+QString ionicstrengthrefused(const QString& reason)
 {
+    // A number beyond what the series can hold is a number of 0 or more all
+    // the same: the message names what is wrong with it.
+    if (reason == numtext::refusal(numtext::NumberRead::TooLarge))
+        return QStringLiteral("Ionic strength is too large.");
+    if (reason == numtext::refusal(numtext::NumberRead::TooSmall))
+        return QStringLiteral("Ionic strength is too small to be kept; type 0 for none.");
     return QStringLiteral("Ionic strength must be a number of 0 or more (mol/L).");
 }
 
@@ -288,7 +294,7 @@ bool storeionicstrength(QLineEdit* field, float& target)
         if (number)
             markfield(field, QStringLiteral("below 0"));
         if (shown)
-            userio::showmessage(ionicstrengthrefused());
+            userio::showmessage(ionicstrengthrefused(fieldmark(field)));
         return false;
     }
     const bool changed = v != target;

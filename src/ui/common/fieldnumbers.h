@@ -88,8 +88,10 @@ bool concentrationmissing(float stored, QLineEdit* field);
 // true when target was written.
 bool storeionicstrength(QLineEdit* field, float& target);
 
-// The texts of those messages.
-QString ionicstrengthrefused();
+// The texts of those messages; a refusal names its cause by the field's
+// mark ("too large", "too small"; any other reason, or none, is told as a
+// number below 0 or no number).
+QString ionicstrengthrefused(const QString& reason = {});
 QString ionicstrengthoutside();
 
 // The one rule for a chosen pH or pL, wherever it is typed: the

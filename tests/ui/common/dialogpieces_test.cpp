@@ -234,8 +234,11 @@ TEST_F(DialogPieces, IonicStrengthRule)
     };
     const Step steps[] = {
         { "0.2", true, 0.2f, nullptr },
-        { "-0.1", false, 0.2f, "refused" },
-        { "abc", false, 0.2f, "refused" },
+        { "-0.1", false, 0.2f, "Ionic strength must be a number of 0 or more (mol/L)." },
+        { "abc", false, 0.2f, "Ionic strength must be a number of 0 or more (mol/L)." },
+        // Numbers of 0 or more that no single holds: the cause is told.
+        { "1e39", false, 0.2f, "Ionic strength is too large." },
+        { "1e-300", false, 0.2f, "Ionic strength is too small to be kept; type 0 for none." },
         { "0.7", true, 0.7f, "outside" },
         { "0.7", true, 0.7f, nullptr }, // the same value again: told once
         { "", true, 0.0f, nullptr },
@@ -249,10 +252,10 @@ TEST_F(DialogPieces, IonicStrengthRule)
         EXPECT_EQ(I, s.after);
         if (!s.box)
             EXPECT_TRUE(boxes.isEmpty()) << boxes.join(" | ").toStdString();
-        else if (QByteArray(s.box) == "refused")
-            EXPECT_EQ(boxes, QStringList { ionicstrengthrefused() });
-        else
+        else if (QByteArray(s.box) == "outside")
             EXPECT_EQ(boxes, QStringList { ionicstrengthoutside() });
+        else
+            EXPECT_EQ(boxes, QStringList { QString::fromUtf8(s.box) });
         EXPECT_EQ(fieldmark(f).isEmpty(), s.stored);
     }
     // A hidden field (corrections off) is still refused, without a word.

@@ -80,7 +80,20 @@ TEST_F(DaviesRoad, RefusesBadIonicStrengthAndWarnsOutsideTheRange)
     M.ionicstrength(1) = 0.1f;
     WindowDavies* w = open();
     ASSERT_NE(w, nullptr);
-    for (const char* bad : { "-0.2", "abc", "1e400", "1e39", "1e-300" }) {
+    const QString belowzero
+        = QStringLiteral("Ionic strength must be a number of 0 or more (mol/L).");
+    const QString toolarge = QStringLiteral("Ionic strength is too large.");
+    const struct {
+        const char* bad;
+        QString told;
+    } refused[] = {
+        { "-0.2", belowzero },
+        { "abc", belowzero },
+        { "1e400", toolarge },
+        { "1e39", toolarge },
+        { "1e-300", QStringLiteral("Ionic strength is too small to be kept; type 0 for none.") },
+    };
+    for (const auto& [bad, told] : refused) {
         boxes.clear();
         paste("EditField3", bad);
         EXPECT_TRUE(boxes.isEmpty()) << bad << ": no box while typing";
@@ -88,7 +101,7 @@ TEST_F(DaviesRoad, RefusesBadIonicStrengthAndWarnsOutsideTheRange)
         EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f) << bad;
         EXPECT_NEAR(shown(1), 0.78068, 2e-5) << bad;
         leave("EditField3");
-        EXPECT_EQ(boxes, QStringList { ionicstrengthrefused() }) << bad;
+        EXPECT_EQ(boxes, QStringList { told }) << bad;
     }
     // Typed key by key, the texts on the way that are numbers are used as
     // they come ("-0" is 0, never a negative zero).

@@ -190,8 +190,8 @@ void WindowDavies::EditField3_EditingFinished()
     if (!isopen())
         return;
     float value = 0.0f;
-    if (!refusedreason(EditField3->text(), value).isEmpty()) {
-        userio::showmessage(ionicstrengthrefused());
+    if (const QString reason = refusedreason(EditField3->text(), value); !reason.isEmpty()) {
+        userio::showmessage(ionicstrengthrefused(reason));
         return;
     }
     if (value > 0.5f && value != m_warnedabove) {
