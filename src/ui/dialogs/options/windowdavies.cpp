@@ -156,7 +156,7 @@ void WindowDavies::opening()
         // Showing the stored value stores it back and computes, but shows
         // nothing until the guard is gone.
         FieldsGuard guard;
-        EditField3->setText(numtext::str(M.ionicstrength(M.editseries)));
+        setnumber(EditField3, M.ionicstrength(M.editseries));
     }
     process();
     EditField3->setFocus();

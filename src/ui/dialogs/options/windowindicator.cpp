@@ -103,7 +103,7 @@ void WindowIndicator::opening()
     // Filling the field stores it back and turns the band on, as typing does.
     const int entry = plottypes::indicatorentry(M.plottype);
     if (entry >= 0)
-        EditField1->setText(numtext::str(M.indicatorvalue(entry)));
+        setnumber(EditField1, M.indicatorvalue(entry));
 }
 
 void WindowIndicator::refresh()

@@ -170,10 +170,10 @@ void WindowFraction::retrieve(int series)
     EditField3->setText(M.answer);
     switch (speciestable::mode(M.plottype)) {
     case Mode::MasterIon:
-        EditField1->setText(numtext::str(M.ionicstrength(series)));
+        setnumber(EditField1, M.ionicstrength(series));
         break;
     case Mode::Redox:
-        EditField1->setText(numtext::str(M.ph(series)));
+        setnumber(EditField1, M.ph(series));
         break;
     case Mode::None:
         break;
