@@ -4,20 +4,24 @@
 #include "core/curvemath.h"
 
 #include "core/module1.h"
+#include "core/plottypes.h"
 #include "render/geometry.h"
 #include "render/surface.h"
 
 #include "common/modelplot.h"
 #include "common/testsupport.h"
+#include "gallery_types1to28.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <set>
+#include <string>
 
 // What the renderers of types 1-28 draw, on the recording surface: curves
 // per species and per series in their colours, the stacked series they
@@ -810,20 +814,51 @@ TEST_F(Renderers, DegenerateInputsDrawWithoutHangingOrThrowing)
                 M.plotbuffer = 1;
             } },
     };
+    // The layout a type gives for its first worked example on a surface.
+    const auto sound = [](int type, int width, int height) {
+        resetmodel();
+        M.plottype = type;
+        examples::writeseries(1, 1);
+        RecordingSurface g;
+        return drawplot(g, PlotInput { M, width, height });
+    };
     for (const Case& c : cases) {
         for (int type = 1; type <= 28; ++type) {
+            SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
             resetmodel();
             M.scale = 1.0f;
             setgeometry(1024, 768);
             c.setup();
             M.plottype = type;
+            const Module1 degenerate = M;
+            const int width = degenerate.plotwidth;
+            const int height = degenerate.plotheight;
+            const PlotLayout want = sound(type, width, height);
+            M = degenerate;
             RecordingSurface rec;
-            EXPECT_NO_THROW(drawplot(rec, modelinput())) << c.what << ", type " << type;
-            EXPECT_EQ(M.margin, 3) << c.what << ", type " << type;
-            EXPECT_TRUE(std::isfinite(lay.xmax) && std::isfinite(lay.ymax))
-                << c.what << ", type " << type;
+            PlotLayout got;
+            EXPECT_NO_THROW(got = drawplot(rec, modelinput()));
+            // What the canvas's mouse and slider read: the surface painted
+            // with the type's margin, laid out as the worked example is
+            // (one panel of a two-panel plot), and axis ranges that are
+            // numbers and run the way the example's do; every type but the
+            // blank one has an x axis.
+            EXPECT_EQ(got.plotheight, height);
+            EXPECT_EQ(got.unit, plotunit(width, height));
+            EXPECT_EQ(got.margin, plottypes::margin(type));
+            EXPECT_EQ(got.plotwidth, want.plotwidth);
+            EXPECT_EQ(got.xoffset, want.xoffset);
+            EXPECT_EQ(got.yoffset, want.yoffset);
+            EXPECT_EQ(got.fontsize, want.fontsize);
+            EXPECT_EQ(got.xmin < got.xmax, type != plottypes::BlankMasterIon);
+            for (const auto& [lo, hi, soundlo, soundhi] :
+                { std::array { got.xmin, got.xmax, want.xmin, want.xmax },
+                    std::array { got.ymin, got.ymax, want.ymin, want.ymax } }) {
+                EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi)) << lo << " .. " << hi;
+                EXPECT_EQ(lo < hi, soundlo < soundhi) << lo << " .. " << hi;
+            }
             for (const auto& op : rec.texts())
-                EXPECT_GE(op.textSize, 1.0) << c.what << ", type " << type;
+                EXPECT_GE(op.textSize, 1.0);
         }
     }
 }
