@@ -303,6 +303,12 @@ struct Module1 {
 // VEMRA_READ_ONLY_MODEL): a paint reads the model it is handed, as a const
 // reference, and never writes it.
 extern Module1 M;
+#else
+// There the name stands for no model at all: a declaration of the shared
+// instance written by hand (extern Module1 M;) conflicts with this one, and a
+// member of M is not found where it is used.
+struct NoSharedModelInTheRenderLayer { };
+extern const NoSharedModelInTheRenderLayer M;
 #endif
 
 // Calls f(p) with the member pointer p of every per-series table: the tables
