@@ -32,7 +32,6 @@ void startvalues(Module1& m)
     m.fractionlabel = QStringLiteral("Fraction titrated, ") + QChar(0x03D5);
     m.minus = QString(QChar(0x2212));
     m.degree = QString(QChar(0x00B0));
-    m.scale = 1.0f;
     m.savescale = 4;
 
     m.kw(1) = 1E-14;
@@ -55,12 +54,9 @@ void startvalues(Module1& m)
     m.elementspecies(s1) = 0;
 
     m.xinml = 0;
-    m.margin = 3;
     m.penwidth = 2;
     m.timestamp = 1;
     m.fontdelta = 0;
-    m.xoffset = 0.0f;
-    m.yoffset = 0.0f;
     m.answer.clear();
     m.answerstatus = 0;
     m.plottitrant = 0;
@@ -79,7 +75,6 @@ void startvalues(Module1& m)
 
     m.scaletoggle = 0;
     m.iupac = 1;
-    m.drawtarget = 0;
     m.beep = false;
     m.colorinverse = 0;
     m.colorscheme = 0;

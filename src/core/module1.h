@@ -45,24 +45,13 @@ struct Module1 {
     int cvplot = 0; // voltammetry view: 0 i(V), 1 V(t), 2 C(x) concentration profiles
     int cvspecies = 0; // C(x) species: 0 initial, 1 reduced, 2 twice reduced, 3 all offset
     int slidervalue = 0; // Window1.Slider1's value: the moment the C(x) view shows
-    int drawtarget = 0; // help pages drawn for: 0 screen, 1 printer page, 2 the printed Kf table
 
-    // ---- Plot geometry and axis limits (device units; axis quantities) ----
-    int plotwidth = 0; // width of the drawing surface, device units (pixels, or the output page)
-    int plotheight = 0; // height of the drawing surface, device units
-    int unit = 0; // drawing unit = min(plotwidth, plotheight) / 20, device units
-    int fontsize = 0; // plot font pixel size = round(unit / 2) + scale * fontdelta, >= 1
-    float scale = 0.0f; // 1 on screen; the saving scale (0.5..5) while printing or saving
-    int margin = 0; // room left for axes and labels, in units; 3, 4 or 5 by plot type
-    float xoffset = 0.0f; // device x offset added to every x (second panel of a two-panel plot)
-    float yoffset = 0.0f; // device y offset added to every y
-    // Axis limits of the current plot in the axis quantity: x in pH, pL, pX, volts, mL,
-    // fraction titrated or oxidation state; y in fraction, log concentration, pH, pM or
-    // volts. The renderers set them; the Solve dialogs set xmax (their scan range).
-    float xmin = 0.0f;
-    float xmax = 0.0f;
-    float ymin = 0.0f;
-    float ymax = 0.0f;
+    // ---- Plot geometry and scan range ----
+    // The main window's plot canvas in device units (pixels), which the dialogs and the
+    // outputs read for its size. A paint lays out its own plot (render/plot.h: PlotLayout).
+    int plotwidth = 0;
+    int plotheight = 0;
+    float xmax = 0.0f; // upper end of the last Solve scan: 14 (pH, pX) or the pL range
 
     // ---- Settings ----
     int penwidth = 0; // pen width of lines and frames, 1..5 (times scale when drawn)
@@ -303,6 +292,12 @@ struct Module1 {
 // VEMRA_READ_ONLY_MODEL): a paint reads the model it is handed, as a const
 // reference, and never writes it.
 extern Module1 M;
+#else
+// There the name stands for no model at all: a declaration of the shared
+// instance written by hand (extern Module1 M;) conflicts with this one, and a
+// member of M is not found where it is used.
+struct NoSharedModelInTheRenderLayer { };
+extern const NoSharedModelInTheRenderLayer M;
 #endif
 
 // Calls f(p) with the member pointer p of every per-series table: the tables

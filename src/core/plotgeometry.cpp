@@ -20,8 +20,6 @@ void setgeometry(int width, int height)
     // pixel so that no size, unit or font derived from it is zero or negative.
     M.plotwidth = std::max(1, width);
     M.plotheight = std::max(1, height);
-    M.unit = plotunit(M.plotwidth, M.plotheight);
-    M.fontsize = plotfontsize(M.unit, M.scale, M.fontdelta);
 }
 
 int plotunit(int width, int height)

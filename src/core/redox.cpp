@@ -191,8 +191,10 @@ TitrationSeries::TitrationSeries(const Module1& m, int s)
     for (int i = 1; i <= nox; ++i)
         takerow(m, m_oxidant, i, m.rtitnum, 3 + i, s);
 
-    // The weights of reductantElectrons and oxidantElectrons, summed in
-    // their order.
+    // The weights of the balance: the electrons the reductant's state i has
+    // given off (rows solid + 1 .. solid + i) and the oxidant's state 4 + j
+    // has taken up (rows 4 + j .. 3 + q, fully oxidised at first), in units
+    // of n1 and n4 once volume() divides them.
     m_n1 = m.rtitnum(1, 1, s);
     m_given = std::clamp(m.nsteps(s) - solid, 0, 3 - solid);
     double given = 0.0;
@@ -457,51 +459,6 @@ Range titrationRange(const Module1& m)
 int titrationDensity(const Module1& m)
 {
     return 100 * std::clamp(m.resolution, 0, 4) + 200;
-}
-
-double reductantElectrons(int s)
-{
-    // The reductant's states sit in redoxfrac(0..k), lowest first, the state i
-    // having given off the electrons of rows fs+1 .. fs+i (fs = 1 skips a solid).
-    const int fs = std::clamp(M.firstsolid(s), 0, 1);
-    const int k = std::clamp(M.nsteps(s) - fs, 0, 3 - fs);
-    const double n1 = M.rtitnum(1, 1, s);
-    double given = 0.0;
-    double total = 0.0;
-    for (int i = 1; i <= k; ++i) {
-        given += M.rtitnum(1, fs + i, s);
-        total += M.redoxfrac(i) * given;
-    }
-    return total / n1;
-}
-
-double oxidantElectrons(int s)
-{
-    // Row 4 joins the oxidant's two lowest states and row 3 + q its two
-    // highest; redoxfrac(4) is the most reduced state. The titrant or analyte
-    // starts fully oxidised (state 4 + q), so the state 4 + j has taken up
-    // the electrons of rows 4 + j .. 3 + q.
-    const int q = oxidantSteps(M, s);
-    const double n4 = M.rtitnum(1, 4, s);
-    double taken = 0.0;
-    double total = 0.0;
-    for (int j = q - 1; j >= 0; --j) {
-        taken += M.rtitnum(1, 4 + j, s);
-        total += M.redoxfrac(4 + j) * taken;
-    }
-    return total / n4;
-}
-
-double titrationVolume(float E, int s, double veq)
-{
-    titrationfractions(E, s);
-    const double R = reductantElectrons(s);
-    const double O = oxidantElectrons(s);
-    // C_red V_red R n1 = C_ox V_ox O n4, so the titrant volume is V_eq R / O
-    // (oxidant titrant) or V_eq O / R (reductant titrant).
-    if (M.reductantrole(s) == 1)
-        return veq / (R / O);
-    return veq * R / O;
 }
 
 // ---------------------------------------------------------------- Pourbaix

@@ -61,10 +61,14 @@ void chainFractions(const double* t, int last, double* f, double negligible);
 // the balance, read once. fractions fills f[0..3] with the reductant's
 // states and f[4..7] with the oxidant's as titrationfractions fills
 // M.redoxfrac (slots beyond a chain untouched), but for states 20 decades
-// below the largest, which are 0. volume fills f the same way and gives
-// what titrationVolume(E, s, veq) gives: a state is left out of the balance
-// only where it weighs less than 1e-20 of the electrons counted, which
-// moves the volume by less than its last bit.
+// below the largest, which are 0. volume fills f the same way and gives the
+// titrant volume (mL, or fraction titrated when veq is 1) at which the
+// solution has the absolute potential E (volts against SHE): V_eq R / O with
+// the reductant in the flask, V_eq O / R with it in the buret, R the
+// electrons the reductant has given off per molecule in units of n1 and O
+// those the oxidant has taken up in units of n4; not finite when undefined.
+// A state is left out of the balance only where it weighs less than 1e-20 of
+// the electrons counted, which moves the volume by less than its last bit.
 class TitrationSeries {
 public:
     TitrationSeries(const Module1& m, int s);
@@ -155,24 +159,6 @@ Range titrationRange(const Module1& m);
 
 // Steps per volt of the titration curves: 100 x resolution + 200.
 int titrationDensity(const Module1& m);
-
-#ifndef VEMRA_READ_ONLY_MODEL
-// Electrons the reductant has given off per molecule, in units of n1, from
-// the fractions in M.redoxfrac(0..3): the state i has given the electrons of
-// rows firstsolid+1 .. firstsolid+i.
-double reductantElectrons(int s);
-
-// Electrons the oxidant has taken up per molecule, in units of n4, from
-// M.redoxfrac(4..7): it starts in its highest state 4 + q (q rows) and the
-// state 4 + j has taken the electrons of rows 4 + j .. 3 + q.
-double oxidantElectrons(int s);
-
-// Titrant volume (mL, or fraction titrated when veq is 1) at which the
-// solution of series s has the absolute potential E (volts against SHE):
-// titrationfractions(E, s), then x = V_eq R / O (reductant in the flask) or
-// V_eq O / R (reductant in the buret). Not finite when undefined.
-double titrationVolume(float E, int s, double veq);
-#endif
 
 // ---- Pourbaix diagram (39) ----
 

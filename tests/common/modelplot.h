@@ -1,48 +1,37 @@
 #pragma once
 
-// The shared model as the render tests paint it: at the geometry its own
-// members hold (plotwidth, plotheight, scale, and for the frame's tests the
-// margin, offsets and ranges they set up).
+// The shared model as the render tests paint it: on a surface of the screen
+// size it keeps (plotwidth, plotheight, as setgeometry sets them) at scale 1.
 
 #include "core/module1.h"
 #include "render/geometry.h"
 #include "render/plot.h"
 #include "render/renderers.h"
 
-// What a paint of the shared model at its screen geometry is given.
+// What a paint of the shared model at its screen size is given.
 inline PlotInput modelinput()
 {
-    return PlotInput { M, M.plotwidth, M.plotheight, M.scale };
+    return PlotInput { M, M.plotwidth, M.plotheight };
 }
 
-// The layout the model's geometry members describe.
-inline PlotLayout modellayout()
+// The layout of that surface as a renderer starts it, with the margin of
+// most plot types (3) or the one given, no offsets and no ranges.
+inline PlotLayout modellayout(int margin = 3)
 {
-    PlotLayout l;
-    l.plotwidth = M.plotwidth;
-    l.plotheight = M.plotheight;
-    l.unit = M.unit;
-    l.fontsize = M.fontsize;
-    l.scale = M.scale;
-    l.margin = M.margin;
-    l.xoffset = M.xoffset;
-    l.yoffset = M.yoffset;
-    l.xmin = M.xmin;
-    l.xmax = M.xmax;
-    l.ymin = M.ymin;
-    l.ymax = M.ymax;
+    PlotLayout l = plotlayout(M.plotwidth, M.plotheight, 1.0f, M.fontdelta);
+    l.margin = margin;
     return l;
 }
 
-// A plot of the shared model laid out as its members say, for the frame.
+// A plot of the shared model laid out so, for the curve collectors.
 inline Plot modelplot()
 {
     return Plot(M, modellayout());
 }
 
-inline float xscreen(float f)
+inline float xscreen(float f, int margin = 3)
 {
-    return modellayout().xscreen(f);
+    return modellayout(margin).xscreen(f);
 }
 
 inline float yscreen(float f)

@@ -53,6 +53,35 @@ void writeTitration(int s, const std::vector<Row>& reductant, const std::vector<
     M.reductantrole(s) = role;
 }
 
+// The titrant volume at which series s has the potential E, from the
+// fractions titrationfractions leaves in M.redoxfrac: the reductant's state i
+// has given off the electrons of rows firstsolid + 1 .. firstsolid + i, R in
+// units of n1; the oxidant, fully oxidised at first, in state 4 + j has taken
+// up those of rows 4 + j .. 3 + q, O in units of n4; and C_red V_red R n1 =
+// C_ox V_ox O n4 gives V_eq R / O, or V_eq O / R with the reductant in the
+// buret.
+double balanceVolume(float E, int s, double veq)
+{
+    titrationfractions(E, s);
+    const int fs = std::clamp(M.firstsolid(s), 0, 1);
+    const int k = std::clamp(M.nsteps(s) - fs, 0, 3 - fs);
+    double given = 0.0;
+    double R = 0.0;
+    for (int i = 1; i <= k; ++i) {
+        given += M.rtitnum(1, fs + i, s);
+        R += M.redoxfrac(i) * given;
+    }
+    R /= M.rtitnum(1, 1, s);
+    double taken = 0.0;
+    double O = 0.0;
+    for (int j = redox::oxidantSteps(M, s) - 1; j >= 0; --j) {
+        taken += M.rtitnum(1, 4 + j, s);
+        O += M.redoxfrac(4 + j) * taken;
+    }
+    O /= M.rtitnum(1, 4, s);
+    return M.reductantrole(s) == 1 ? veq / (R / O) : veq * R / O;
+}
+
 std::array<double, 8> gridFractions(int s, float E, double negligible)
 {
     const redox::Chain chain = redox::speciesChain(M, s);
@@ -327,7 +356,7 @@ TEST_F(RedoxGridTest, TitrationNumbersAreThoseOfTheFractionRoutines)
             const float E = float(j / 100.0);
             for (int i = 0; i <= 7; ++i)
                 M.redoxfrac(i) = 0.0;
-            const double expected = redox::titrationVolume(E, 1, veq);
+            const double expected = balanceVolume(E, 1, veq);
             std::array<double, 8> f {};
             const double x = series.volume(E, veq, f.data());
             if (std::isnan(expected))

@@ -94,13 +94,6 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 
-if(DEFINED EXPECT)
-  string(REPLACE "," ";" expected "${EXPECT}")
-  list(SORT expected)
-  if(NOT "${found}" STREQUAL "${expected}")
-    message(FATAL_ERROR "climbing includes found: [${found}], expected: [${expected}]")
-  endif()
-elseif(found)
-  message(FATAL_ERROR "an include climbs out of its layer; name the layer instead "
-    "(#include \"render/surface.h\"), and only a layer beneath")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/verdict.cmake)
+verdict("${found}" "climbing includes" "an include climbs out of its layer; name the layer \
+instead (#include \"render/surface.h\"), and only a layer beneath")

@@ -29,10 +29,10 @@ struct Case {
 };
 
 // The labels under the plot, left to right.
-std::vector<RecordingSurface::Op> xlabels(const RecordingSurface& g)
+std::vector<RecordingSurface::Op> xlabels(const RecordingSurface& g, const PlotLayout& l)
 {
     std::vector<RecordingSurface::Op> row;
-    const double y = yscreen(1) + g.textHeight();
+    const double y = l.yscreen(1) + g.textHeight();
     for (const auto& op : g.texts()) {
         if (op.kind == RecordingSurface::Kind::Text && std::fabs(op.y1 - y) < 0.5)
             row.push_back(op);
@@ -57,14 +57,13 @@ TEST_F(AxisLabels, NeverRunIntoEachOther)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         M.plottype = c.plottype;
-        M.scale = 1.0f;
-        setgeometry(c.width, 600);
-        M.plotwidth = c.plotwidth;
+        PlotLayout l = plotlayout(c.width, 600, 1.0f, M.fontdelta);
+        l.plotwidth = c.plotwidth;
         RecordingSurface g;
-        g.setTextSize(M.fontsize);
-        axes(g, modelplot(), QString::fromLatin1(c.xtitle), QStringLiteral("pH"), 0.0f, c.upperx,
+        g.setTextSize(l.fontsize);
+        axes(g, Plot(M, l), QString::fromLatin1(c.xtitle), QStringLiteral("pH"), 0.0f, c.upperx,
             0.0f, 14.0f, QString());
-        const auto row = xlabels(g);
+        const auto row = xlabels(g, l);
         ASSERT_GE(row.size(), 2u);
         for (std::size_t i = 1; i < row.size(); ++i) {
             EXPECT_LT(row[i - 1].x1 + g.textWidth(row[i - 1].text), row[i].x1)

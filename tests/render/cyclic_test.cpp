@@ -42,7 +42,6 @@ protected:
         M.plottype = 36;
         M.seriescount = 1;
         M.editseries = 1;
-        M.scale = 1.0f;
         setgeometry(1000, 750);
         vanadium(1, QStringLiteral("-0.7"), QStringLiteral("rising"));
     }
@@ -61,7 +60,6 @@ protected:
     {
         QImage image(1000, 750, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
-        M.scale = 1.0f;
         setgeometry(image.width(), image.height());
         QPainter painter(&image);
         PainterSurface g(painter);

@@ -6,6 +6,7 @@
 #include "core/fractions.h"
 #include "core/module1.h"
 #include "render/geometry.h"
+#include "render/renderers.h"
 #include "render/surface.h"
 
 #include <QImage>
@@ -55,10 +56,10 @@ TEST_F(ExtremeStates, FontSizeFromAnExtremeOffset)
 {
     for (int delta : { INT_MIN, -1000000, 1000000, INT_MAX }) {
         M.fontdelta = delta;
-        M.scale = 4.0f;
-        setgeometry(1024, 768);
-        EXPECT_GE(M.fontsize, 1) << delta;
-        EXPECT_LE(M.fontsize, 10000) << delta;
+        RecordingSurface g;
+        const PlotLayout l = drawplot(g, PlotInput { M, 1024, 768, 4.0f });
+        EXPECT_GE(l.fontsize, 1) << delta;
+        EXPECT_LE(l.fontsize, 10000) << delta;
     }
 }
 

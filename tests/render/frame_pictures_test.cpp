@@ -19,17 +19,23 @@ namespace {
 
 class FramePictureTest : public ModelTest {
 protected:
+    // The layout the frames are drawn with: 1024 x 768 at scale 1, margin
+    // and ranges as each test sets them.
+    PlotLayout lay = plotlayout(1024, 768, 1.0f, 0);
+    Plot plot() const { return Plot(M, lay); }
+    float xscreen(float f) const { return lay.xscreen(f); }
+    float yscreen(float f) const { return lay.yscreen(f); }
+
     // Paints as the main window does before a renderer runs: white, the plot
     // font size and the frame colour; then draw(); then saves the picture.
     QImage render(const QString& name, const std::function<void(Surface&)>& draw)
     {
-        setgeometry(1024, 768);
-        QImage image(M.plotwidth, M.plotheight, QImage::Format_RGB32);
+        QImage image(lay.plotwidth, lay.plotheight, QImage::Format_RGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
             PainterSurface g(painter);
-            g.setTextSize(M.fontsize);
+            g.setTextSize(lay.fontsize);
             g.setColor(QColor(1, 1, 1));
             draw(g);
             EXPECT_EQ(g.droppedCount(), 0) << name.toStdString();
@@ -56,17 +62,17 @@ protected:
 TEST_F(FramePictureTest, PStyleTitrationWithBandFractionsAndBufferAxis)
 {
     M.plottype = 4;
-    M.margin = 4;
+    lay.margin = 4;
     M.nsteps(1) = 2;
     M.showindicator = 1;
     M.indicatorvalue(0) = 8.2f;
-    M.ymin = 0;
-    M.ymax = 14;
+    lay.ymin = 0;
+    lay.ymax = 14;
     M.plottitle(0) = "Phosphoric acid, 0.1 M";
-    const QImage image = render("frame-p", [](Surface& g) {
-        indicator(g, modelplot());
-        axes(g, modelplot(), "mL", "pH", 0, 25, 0, 14, QString(QChar(0x03B1)));
-        axes4(g, modelplot(), "Buffer capacity", "0.25", -1);
+    const QImage image = render("frame-p", [this](Surface& g) {
+        indicator(g, plot());
+        axes(g, plot(), "mL", "pH", 0, 25, 0, 14, QString(QChar(0x03B1)));
+        axes4(g, plot(), "Buffer capacity", "0.25", -1);
     });
 
     // The band from pH 7.2 to 9.2: pale yellow half-way between its edges,
@@ -102,14 +108,14 @@ TEST_F(FramePictureTest, LStyleMasterIonLogC)
     }
     M.otherconc(1) = 0.1f;
     M.othername(1) = "NH3";
-    M.xmin = 0;
-    M.xmax = 14;
+    lay.xmin = 0;
+    lay.xmax = 14;
     M.answer = "4.87";
     M.answerstatus = 1;
-    M.margin = 5;
+    lay.margin = 5;
     M.plottitle(2) = "Silver chloride";
     const QImage image = render(
-        "frame-L", [](Surface& g) { axes(g, modelplot(), "pAg", "Log C", 0, 14, 0, 10, {}); });
+        "frame-L", [this](Surface& g) { axes(g, plot(), "pAg", "Log C", 0, 14, 0, 10, {}); });
     // The answer line crosses the plot at pAg 4.87.
     const int x = int(std::round(xscreen(4.87f / 14)));
     EXPECT_GT(
@@ -123,7 +129,7 @@ TEST_F(FramePictureTest, FractionFrameWithIndexLegend)
     M.sidefactor(1) = 3;
     M.plottitle(1) = "Copper ammine";
     const QImage image = render("frame-fraction",
-        [](Surface& g) { axes(g, modelplot(), "pL", QString(QChar(0x03B4)), 0, 10, 0, 0, {}); });
+        [this](Surface& g) { axes(g, plot(), "pL", QString(QChar(0x03B4)), 0, 10, 0, 0, {}); });
     // The index legend stands in the left margin around the middle.
     EXPECT_GT(darkPixels(image, 0, int(yscreen(0.5f)) - 120, int(xscreen(0)) - 50,
                   int(yscreen(0.5f)) + 120),
@@ -133,31 +139,31 @@ TEST_F(FramePictureTest, FractionFrameWithIndexLegend)
 TEST_F(FramePictureTest, PotentialFrameWithLegendAndRotatedCurrentTitle)
 {
     M.plottype = 33;
-    M.margin = 5;
+    lay.margin = 5;
     M.seriescount = 1;
     const char* names[] = { "Fe+2", "Fe+3", "Ce+3", "Ce+4" };
     for (int m = 0; m <= 10; ++m)
         M.speciesnames(m, 1) = m < 4 ? names[m] : "";
     M.showindicator = 1;
     M.indicatorvalue(3) = 1.1f;
-    M.ymin = -0.5f;
-    M.ymax = 1.5f;
+    lay.ymin = -0.5f;
+    lay.ymax = 1.5f;
     M.plottitle(5) = "Iron(II) with cerium(IV)";
-    render("frame-potential", [](Surface& g) {
-        indicator(g, modelplot());
-        axes(g, modelplot(), "mL", "Volts", 0, 50, -0.5f, 1.5f, "Fraction");
+    render("frame-potential", [this](Surface& g) {
+        indicator(g, plot());
+        axes(g, plot(), "mL", "Volts", 0, 50, -0.5f, 1.5f, "Fraction");
     });
 
     M.plottype = 36;
-    M.margin = 3;
+    lay.margin = 3;
     M.iupac = 1;
     M.cvplot = 0;
     M.plottitle(6) = "Voltammogram";
     const QImage image = render("frame-current",
-        [](Surface& g) { axes(g, modelplot(), "Volts", "i, mA", -0.2f, 0.8f, -0.02f, 0.03f, {}); });
+        [this](Surface& g) { axes(g, plot(), "Volts", "i, mA", -0.2f, 0.8f, -0.02f, 0.03f, {}); });
     // The rotated title stands upright in the left strip, from xoffset to
     // the ascent, around the middle of the plot height.
-    const int ascent = M.fontsize;
+    const int ascent = lay.fontsize;
     EXPECT_GT(darkPixels(image, 0, int(yscreen(0.5f)) - 60, ascent, int(yscreen(0.5f)) + 60), 50);
 }
 

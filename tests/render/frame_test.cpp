@@ -45,15 +45,26 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        setgeometry(1024, 768);
-        g.setTextSize(M.fontsize);
+        geometry(1024, 768);
+        g.setTextSize(lay.fontsize);
         g.setColor(frameColour);
     }
+
+    // The layout the frame is drawn with, as a renderer has set it up: a
+    // surface of width x height at the drawing scale, margin 3, no ranges.
+    PlotLayout lay;
+    void geometry(int width, int height, float scale = 1.0f)
+    {
+        lay = plotlayout(width, height, scale, M.fontdelta);
+    }
+    Plot plot() const { return Plot(M, lay); }
+    float xscreen(float f) const { return lay.xscreen(f); }
+    float yscreen(float f) const { return lay.yscreen(f); }
 
     void draw(const QString& xtitle, const QString& ytitle, float lx, float ux, float ly, float uy,
         const QString& second = {})
     {
-        axes(g, modelplot(), xtitle, ytitle, lx, ux, ly, uy, second);
+        axes(g, plot(), xtitle, ytitle, lx, ux, ly, uy, second);
     }
 
     // Texts whose baseline is at y, in drawing order.
@@ -242,11 +253,11 @@ TEST_F(FrameTest, XTicksAndLabelsForATableOfRanges)
     };
     for (const auto& c : cases) {
         resetmodel();
-        setgeometry(c.width, c.height);
+        geometry(c.width, c.height);
         M.plottype = c.plottype;
         g.clear();
-        g.setTextSize(M.fontsize);
-        axes(g, modelplot(), c.xtitle, "Log C", c.lx, c.ux, 0, 10, {});
+        g.setTextSize(lay.fontsize);
+        axes(g, plot(), c.xtitle, "Log C", c.lx, c.ux, 0, 10, {});
         const double xl = xscreen(0), xr = xscreen(1), yb = yscreen(1);
         const double h = g.textHeight();
         QStringList labels;
@@ -359,7 +370,7 @@ TEST_F(FrameTest, ActivityCorrectionsTurnPFunctionsIntoMinusLog)
     for (const auto& c : cases) {
         for (int withActivity : { 0, 1 }) {
             resetmodel();
-            setgeometry(1024, 768);
+            geometry(1024, 768);
             M.plottype = 21;
             M.seriescount = 2;
             M.editseries = 2;
@@ -378,14 +389,14 @@ TEST_F(FrameTest, PlotTypeStampOnlyWhenAskedFor)
 {
     M.plottype = 22;
     draw("pX", "Log C", 0, 14, 0, 10);
-    EXPECT_TRUE(textsAt(M.fontsize).empty());
+    EXPECT_TRUE(textsAt(lay.fontsize).empty());
     g.clear();
     M.showplottype = true;
     draw("pX", "Log C", 0, 14, 0, 10);
-    const auto stamp = textsAt(M.fontsize);
+    const auto stamp = textsAt(lay.fontsize);
     ASSERT_EQ(stamp.size(), 1u);
     EXPECT_EQ(stamp[0].text, "22");
-    EXPECT_DOUBLE_EQ(stamp[0].x1, M.fontsize * 0.5);
+    EXPECT_DOUBLE_EQ(stamp[0].x1, lay.fontsize * 0.5);
 }
 
 // ---------------------------------------------------------------- p and L
@@ -405,7 +416,7 @@ TEST_F(FrameTest, PStyleScaleByUpperLimit)
     };
     for (const auto& c : cases) {
         resetmodel();
-        setgeometry(1024, 768);
+        geometry(1024, 768);
         M.plottype = 3;
         g.clear();
         draw("mL", "pH", 0, 25, 0, c.upper);
@@ -432,26 +443,26 @@ TEST_F(FrameTest, PStyleTitleAndActivityTitle)
     EXPECT_EQ(title[0].text, "p");
     EXPECT_EQ(title[1].text, "H");
     EXPECT_DOUBLE_EQ(title[0].x1, 0.5 * th); // after one blank
-    EXPECT_EQ(title[0].textSize, M.fontsize);
+    EXPECT_EQ(title[0].textSize, lay.fontsize);
 
     // With activity corrections: -log[H+] at two pixels less, then the size
     // goes back.
     g.clear();
     M.activity(1) = 1;
     draw("mL", "pH", 0, 25, 0, 14);
-    const double y = py(0.5) + 1.25 * (M.fontsize - 2);
+    const double y = py(0.5) + 1.25 * (lay.fontsize - 2);
     EXPECT_EQ(lineText(y, -1, left), QChar(0x2212) + QStringLiteral("log[H+]"));
     for (const Op& op : textsAt(y))
-        EXPECT_EQ(op.textSize, M.fontsize - 2);
+        EXPECT_EQ(op.textSize, lay.fontsize - 2);
     EXPECT_DOUBLE_EQ(textsAt(y).front().x1, 3) << "a gap from the picture's edge";
-    EXPECT_EQ(g.textSize(), M.fontsize);
+    EXPECT_EQ(g.textSize(), lay.fontsize);
 }
 
 TEST_F(FrameTest, PStyleWithFractionLegendAndRightScale)
 {
     // A triprotic acid titration that also shows its fractions (margin 4).
     M.plottype = 4;
-    M.margin = 4;
+    lay.margin = 4;
     M.nsteps(1) = 3;
     const double xr = xscreen(1);
     draw("mL", "pH", 0, 25, 0, 14, QString(QChar(0x03B1)));
@@ -638,8 +649,8 @@ TEST_F(FrameTest, PlotTitleBySlotAndAnswerMark)
 TEST_F(FrameTest, AnswerMarkForStatusOneAndTwo)
 {
     M.plottype = 6;
-    M.xmin = 0;
-    M.xmax = 14;
+    lay.xmin = 0;
+    lay.xmax = 14;
     M.answer = "7.25";
     M.answerstatus = 1;
     draw("pH", "Log C", 0, 14, 0, 10);
@@ -657,7 +668,7 @@ TEST_F(FrameTest, AnswerMarkForStatusOneAndTwo)
 
     // Negative answers carry their sign.
     g.clear();
-    M.xmin = -2;
+    lay.xmin = -2;
     M.answer = "-1.5";
     draw("pH", "Log C", -2, 14, 0, 10);
     mark = textsAt(top - th / 5);
@@ -711,7 +722,7 @@ TEST_F(FrameTest, PotentialAndCurrentAxes)
     };
     for (const auto& c : cases) {
         resetmodel();
-        setgeometry(1024, 768);
+        geometry(1024, 768);
         M.plottype = c.plottype;
         g.clear();
         draw("mL", c.ytitle, 0, 25, c.lower, c.upper);
@@ -747,7 +758,7 @@ TEST_F(FrameTest, HugeRangesAreLabelledInFewSteps)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.plottype) + " " + std::to_string(c.upper));
         resetmodel();
-        setgeometry(1024, 768);
+        geometry(1024, 768);
         M.plottype = c.plottype;
         g.clear();
         draw("Volts", c.ytitle, -1, 1, c.lower, c.upper);
@@ -782,10 +793,10 @@ TEST_F(FrameTest, XLabelsOfHugeRangesNeverRunIntoEachOther)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + " " + std::to_string(c.upper));
         resetmodel();
-        setgeometry(c.width, c.width * 3 / 4);
+        geometry(c.width, c.width * 3 / 4);
         M.plottype = 3;
         g.clear();
-        g.setTextSize(M.fontsize);
+        g.setTextSize(lay.fontsize);
         draw("mL", "pH", c.lower, c.upper, 0, 14);
         std::vector<Op> labels;
         for (const Op& op : g.texts())
@@ -843,7 +854,7 @@ TEST_F(FrameTest, PotentialAxisTitlesAndRightTicks)
 TEST_F(FrameTest, RedoxTitrationLegendHoldsTwentyNames)
 {
     M.plottype = 33;
-    M.margin = 5;
+    lay.margin = 5;
     M.seriescount = 3;
     for (int k = 1; k <= 3; ++k)
         for (int m = 0; m <= 10; ++m)
@@ -886,7 +897,7 @@ TEST_F(FrameTest, PotentialLegendColoursPastTheSixteenthWrap)
     // Many empty rows before the names push |m - s| past 15; the colour
     // wraps round the palette instead of leaving it.
     M.plottype = 40;
-    M.margin = 5;
+    lay.margin = 5;
     M.seriescount = 3;
     for (int k = 1; k <= 3; ++k)
         for (int m = 0; m <= 10; ++m)
@@ -915,7 +926,7 @@ TEST_F(FrameTest, PrecipitationTitrationTitles)
     };
     for (const auto& c : cases) {
         resetmodel();
-        setgeometry(1024, 768);
+        geometry(1024, 768);
         M.plottype = c.plottype;
         M.plottitrant = c.titrant;
         M.plotanalyte = c.analyte;
@@ -1006,8 +1017,8 @@ TEST_F(FrameTest, IndexLegendOfAcidDistribution)
 
 TEST_F(FrameTest, RightHandAxisOutside)
 {
-    M.fontsize = 20;
-    axes4(g, modelplot(), "Buffer capacity", "3.00", 1);
+    lay.fontsize = 20;
+    axes4(g, plot(), "Buffer capacity", "3.00", 1);
     const auto texts = g.ofKind(Kind::Text);
     ASSERT_EQ(texts.size(), 17u);
     // 15 letters at 18 px, centred on the column one "W" (9) right of the edge.
@@ -1021,11 +1032,11 @@ TEST_F(FrameTest, RightHandAxisOutside)
     // the edge, ending a full stop inside the picture, the label ending where
     // it ends. The 38 px right of this frame leave 22 px between the two
     // full stops: "0.00" (2 x size wide here) at 11 px.
-    ASSERT_NEAR(M.plotwidth - right, 38, 1e-3);
+    ASSERT_NEAR(lay.plotwidth - right, 38, 1e-3);
     EXPECT_EQ(texts[15].text, "0.00");
     EXPECT_EQ(texts[15].textSize, 11);
     EXPECT_NEAR(texts[15].x1, right + 8, 1e-3);
-    EXPECT_NEAR(textEnd(texts[15]), M.plotwidth - 8, 1e-3);
+    EXPECT_NEAR(textEnd(texts[15]), lay.plotwidth - 8, 1e-3);
     EXPECT_NEAR(texts[15].y1, bottom + 11 * 0.25, 1e-3);
     EXPECT_EQ(texts[16].text, "3.00");
     EXPECT_EQ(texts[16].textSize, 11);
@@ -1034,16 +1045,16 @@ TEST_F(FrameTest, RightHandAxisOutside)
     EXPECT_EQ(g.textSize(), 20);
 
     g.clear();
-    axes4(g, modelplot(), "Buffer capacity", "12.50", 1);
+    axes4(g, plot(), "Buffer capacity", "12.50", 1);
     const auto wide = g.ofKind(Kind::Text);
     EXPECT_NEAR(textEnd(wide[16]), textEnd(wide[15]), 1e-3);
-    EXPECT_NEAR(textEnd(wide[16]), M.plotwidth - 8, 1e-3);
+    EXPECT_NEAR(textEnd(wide[16]), lay.plotwidth - 8, 1e-3);
 }
 
 TEST_F(FrameTest, RightHandAxisInsideAndEmptyTitle)
 {
-    M.fontsize = 20;
-    axes4(g, modelplot(), "", "0.25", -1);
+    lay.fontsize = 20;
+    axes4(g, plot(), "", "0.25", -1);
     const auto texts = g.ofKind(Kind::Text);
     ASSERT_EQ(texts.size(), 2u);
     // both end one full stop (8 at 16 px) inside the right edge
@@ -1058,27 +1069,26 @@ TEST_F(FrameTest, RightHandAxisInsideAndEmptyTitle)
 TEST_F(FrameTest, ReducedFontSizesNeverFallBelowOnePixel)
 {
     // A tiny surface: unit 1, font 1; fontsize - 2 and - 4 would be negative.
-    setgeometry(30, 30);
-    ASSERT_EQ(M.fontsize, 1);
-    g.setTextSize(M.fontsize);
-    axes4(g, modelplot(), "Buffer", "1", 1);
+    geometry(30, 30);
+    ASSERT_EQ(lay.fontsize, 1);
+    g.setTextSize(lay.fontsize);
+    axes4(g, plot(), "Buffer", "1", 1);
     M.plottype = 3;
     M.activity(1) = 1;
-    axes(g, modelplot(), "mL", "pH", 0, 25, 0, 14, {});
+    axes(g, plot(), "mL", "pH", 0, 25, 0, 14, {});
     for (const Op& op : g.texts())
         EXPECT_GE(op.textSize, 1) << op.text.toStdString();
 
     // A saving scale of 5 at a normal size: fontsize - 4 * 5 stays positive
     // but never above the plot font.
     resetmodel();
-    M.scale = 5;
-    setgeometry(1024, 768);
+    geometry(1024, 768, 5.0f);
     g.clear();
-    g.setTextSize(M.fontsize);
-    axes4(g, modelplot(), "B", "1", 1);
+    g.setTextSize(lay.fontsize);
+    axes4(g, plot(), "B", "1", 1);
     for (const Op& op : g.texts()) {
         EXPECT_GE(op.textSize, 1);
-        EXPECT_LE(op.textSize, M.fontsize);
+        EXPECT_LE(op.textSize, lay.fontsize);
     }
 }
 
@@ -1103,15 +1113,15 @@ TEST_F(FrameTest, IndicatorBandForEachState)
     };
     for (const auto& c : cases) {
         resetmodel();
-        setgeometry(1024, 768);
+        geometry(1024, 768);
         M.plottype = c.plottype;
         M.showindicator = 1;
-        M.ymin = c.ymin;
-        M.ymax = c.ymax;
+        lay.ymin = c.ymin;
+        lay.ymax = c.ymax;
         for (int s = 0; s <= 4; ++s)
             M.indicatorvalue(s) = s == c.slot ? c.value : 99;
         g.clear();
-        indicator(g, modelplot());
+        indicator(g, plot());
         const auto rects = g.ofKind(Kind::FillRect);
         ASSERT_EQ(rects.size(), 1u) << c.what;
         const double yHigh = py(1 - (c.highEdge - c.ymin) / (c.ymax - c.ymin));
@@ -1133,7 +1143,7 @@ TEST_F(FrameTest, IndicatorBandForEachState)
             EXPECT_EQ(line.y1, line.y2);
         }
         EXPECT_EQ(g.color(), frameColour);
-        EXPECT_DOUBLE_EQ(g.penSize(), M.penwidth * M.scale);
+        EXPECT_DOUBLE_EQ(g.penSize(), M.penwidth * lay.scale);
     }
 
     // Off, or closed while on: no band, the whole surface cleared to white.
@@ -1141,7 +1151,7 @@ TEST_F(FrameTest, IndicatorBandForEachState)
         M.showindicator = state;
         g.clear();
         g.setPenSize(3);
-        indicator(g, modelplot());
+        indicator(g, plot());
         const auto ops = g.ops();
         ASSERT_EQ(ops.size(), 1u) << state;
         EXPECT_EQ(ops[0].kind, Kind::FillRect);
@@ -1186,11 +1196,11 @@ TEST_F(FrameTest, DegenerateRangesPlaceNothingThatCannotBePlaced)
     };
     for (const auto& c : cases) {
         resetmodel();
-        setgeometry(1024, 768);
+        geometry(1024, 768);
         M.plottype = c.plottype;
-        M.margin = 4;
+        lay.margin = 4;
         g.clear();
-        axes(g, modelplot(), "mL", c.ytitle, c.lx, c.ux, c.ly, c.uy, "Fraction");
+        axes(g, plot(), "mL", c.ytitle, c.lx, c.ux, c.ly, c.uy, "Fraction");
         SCOPED_TRACE(c.what);
         expectAllFinite();
         // the frame is always there
@@ -1200,8 +1210,8 @@ TEST_F(FrameTest, DegenerateRangesPlaceNothingThatCannotBePlaced)
     // A Frost range too small for a half-volt step is labelled at its ends.
     g.clear();
     M.plottype = 35;
-    M.margin = 3;
-    axes(g, modelplot(), "Oxidation state", "nE", -2, 5, 1, 1.3f, {});
+    lay.margin = 3;
+    axes(g, plot(), "Oxidation state", "nE", -2, 5, 1, 1.3f, {});
     EXPECT_EQ(leftLabelTexts(), QStringList({ "1.3", "1" }));
 }
 
@@ -1221,10 +1231,10 @@ TEST_F(FrameTest, HugeRangesDrawABoundedNumberOfTicks)
     };
     for (const auto& c : cases) {
         resetmodel();
-        setgeometry(1024, 768);
+        geometry(1024, 768);
         M.plottype = c.plottype;
         g.clear();
-        axes(g, modelplot(), "mL", c.ytitle, c.lx, c.ux, c.ly, c.uy, {});
+        axes(g, plot(), "mL", c.ytitle, c.lx, c.ux, c.ly, c.uy, {});
         SCOPED_TRACE(c.what);
         expectAllFinite();
         EXPECT_LE(g.ops().size(), 400u);
@@ -1232,10 +1242,10 @@ TEST_F(FrameTest, HugeRangesDrawABoundedNumberOfTicks)
     }
     // The x labels of the huge range still stand at their values.
     resetmodel();
-    setgeometry(1024, 768);
+    geometry(1024, 768);
     M.plottype = 1;
     g.clear();
-    axes(g, modelplot(), "pH", "Log C", 0, 1e6f, 0, 10, {});
+    axes(g, plot(), "pH", "Log C", 0, 1e6f, 0, 10, {});
     const auto labels = xLabels();
     const auto centres = xLabelCentres();
     ASSERT_GE(labels.size(), 5);
@@ -1264,31 +1274,31 @@ TEST_F(FrameTest, TablesAreNeverReadOutsideTheirBounds)
     };
     for (const auto& c : cases) {
         resetmodel();
-        setgeometry(1024, 768);
+        geometry(1024, 768);
         M.plottype = c.plottype;
         M.seriescount = c.seriescount;
         M.editseries = c.seriescount;
-        M.margin = c.margin;
+        lay.margin = c.margin;
         M.otherconc(1) = 1;
         M.activity(1) = 1;
         for (int s = 0; s <= maxseries; ++s)
             M.nsteps(s) = c.nsteps;
         g.clear();
-        EXPECT_NO_THROW(axes(g, modelplot(), "pX", c.ytitle, 0, 14, -1, 14, "F")) << c.plottype;
+        EXPECT_NO_THROW(axes(g, plot(), "pX", c.ytitle, 0, 14, -1, 14, "F")) << c.plottype;
         EXPECT_LE(g.ops().size(), 2000u) << c.plottype;
     }
     M.plottype = 80;
     M.showindicator = 1;
-    M.ymax = 14;
+    lay.ymax = 14;
     g.clear();
-    EXPECT_NO_THROW(indicator(g, modelplot()));
+    EXPECT_NO_THROW(indicator(g, plot()));
 }
 
 TEST_F(FrameTest, AnswerMarkWithoutAnXRangeIsSkipped)
 {
     M.plottype = 6;
-    M.xmin = 7;
-    M.xmax = 7;
+    lay.xmin = 7;
+    lay.xmax = 7;
     M.answer = "7";
     M.answerstatus = 1;
     draw("pH", "Log C", 0, 14, 0, 10);
@@ -1302,10 +1312,10 @@ TEST_F(FrameTest, IndicatorWithoutAYRangeDrawsNoBand)
     M.showindicator = 1;
     for (auto [lo, hi] :
         { std::pair { 7.0f, 7.0f }, std::pair { 0.0f, std::numeric_limits<float>::infinity() } }) {
-        M.ymin = lo;
-        M.ymax = hi;
+        lay.ymin = lo;
+        lay.ymax = hi;
         g.clear();
-        indicator(g, modelplot());
+        indicator(g, plot());
         expectAllFinite();
         EXPECT_TRUE(g.ofKind(Kind::FillRect).empty());
     }
@@ -1320,9 +1330,9 @@ TEST_F(FrameTest, TraceLinesOfTheChain)
     M.tracking = true;
     M.plottype = 33;
     draw("mL", "Volts", 0, 25, -0.5f, 1.5f, "Fraction");
-    axes4(g, modelplot(), "Buffer capacity", "3.00", -1);
+    axes4(g, plot(), "Buffer capacity", "3.00", -1);
     M.showindicator = 2;
-    indicator(g, modelplot());
+    indicator(g, plot());
     M.tracking = false;
     draw("mL", "Volts", 0, 25, -0.5f, 1.5f, "Fraction");
     qInstallMessageHandler(previous);

@@ -46,7 +46,6 @@ TEST_F(Legends, EveryLegendOfEveryGalleryCaseEndsInsideThePicture)
                 resetmodel();
                 M.plottype = c.plottype;
                 c.setup();
-                M.scale = 1.0f;
                 setgeometry(size.width(), size.height());
                 RecordingSurface fixed;
                 WideSurface wide;

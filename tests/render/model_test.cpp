@@ -122,34 +122,33 @@ TEST_F(Model, PaletteColourWrapsForSeriesBeyondSixteen)
 
 TEST_F(Model, Geometry)
 {
-    setgeometry(1024, 768);
-    EXPECT_EQ(M.unit, 38);
-    EXPECT_EQ(M.fontsize, 19);
-    EXPECT_FLOAT_EQ(xscreen(0), 76);
-    EXPECT_FLOAT_EQ(xscreen(1), 986);
-    EXPECT_FLOAT_EQ(xscreen(0.5f), (76 + 986) / 2.0f);
-    EXPECT_FLOAT_EQ(yscreen(0), 47.5f);
-    EXPECT_FLOAT_EQ(yscreen(1), 701.5f);
-    M.margin = 5;
-    EXPECT_FLOAT_EQ(xscreen(1), 910);
-    EXPECT_FLOAT_EQ(xscreen(0), 76);
+    PlotLayout l = plotlayout(1024, 768, 1.0f, 0);
+    EXPECT_EQ(l.unit, 38);
+    EXPECT_EQ(l.fontsize, 19);
+    EXPECT_FLOAT_EQ(l.xscreen(0), 76);
+    EXPECT_FLOAT_EQ(l.xscreen(1), 986);
+    EXPECT_FLOAT_EQ(l.xscreen(0.5f), (76 + 986) / 2.0f);
+    EXPECT_FLOAT_EQ(l.yscreen(0), 47.5f);
+    EXPECT_FLOAT_EQ(l.yscreen(1), 701.5f);
+    l.margin = 5;
+    EXPECT_FLOAT_EQ(l.xscreen(1), 910);
+    EXPECT_FLOAT_EQ(l.xscreen(0), 76);
 
-    setgeometry(1000, 700);
-    EXPECT_EQ(M.unit, 35);
-    EXPECT_EQ(M.fontsize, 18); // 17.5 rounds up
-    setgeometry(600, 900); // portrait: the unit comes from the width
-    EXPECT_EQ(M.unit, 30);
-
-    M.fontdelta = -4;
-    M.scale = 2;
-    setgeometry(1024, 768);
-    EXPECT_EQ(M.fontsize, 19 - 8);
+    l = plotlayout(1000, 700, 1.0f, 0);
+    EXPECT_EQ(l.unit, 35);
+    EXPECT_EQ(l.fontsize, 18); // 17.5 rounds up
+    // Portrait: the unit comes from the width.
+    EXPECT_EQ(plotlayout(600, 900, 1.0f, 0).unit, 30);
+    EXPECT_EQ(plotlayout(1024, 768, 2.0f, -4).fontsize, 19 - 8);
 
     // A surface shrunk to nothing still gives sizes that can be drawn with.
+    l = plotlayout(0, -5, 1.0f, -4);
+    EXPECT_GE(l.plotwidth, 1);
+    EXPECT_GE(l.plotheight, 1);
+    EXPECT_GE(l.fontsize, 1);
     setgeometry(0, -5);
     EXPECT_GE(M.plotwidth, 1);
     EXPECT_GE(M.plotheight, 1);
-    EXPECT_GE(M.fontsize, 1);
 }
 
 TEST(SurfaceTest, DropsWhatIsNotFiniteAndKeepsFontsAtLeastOnePixel)

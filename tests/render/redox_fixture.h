@@ -26,8 +26,6 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        M.scale = 1.0f;
-        M.margin = 3;
         setgeometry(1000, 750);
     }
 
@@ -84,17 +82,21 @@ protected:
     // What the last paint laid out.
     PlotLayout lay;
 
+    // The drawing unit of the 1000 x 750 surface.
+    static int unit() { return modellayout().unit; }
+
     // Plot coordinates back from device coordinates, at the margin the plot
     // type drew with.
     double plotX(double xdevice, int margin) const
     {
-        const double f
-            = (xdevice - M.xoffset - 2.0 * M.unit) / (M.plotwidth - double(M.unit) * margin);
+        const PlotLayout l = modellayout(margin);
+        const double f = (xdevice - 2.0 * l.unit) / (l.plotwidth - double(l.unit) * margin);
         return lay.xmin + f * (double(lay.xmax) - lay.xmin);
     }
     double plotY(double ydevice) const
     {
-        const double f = (ydevice - 1.25 * M.unit - M.yoffset) / (M.plotheight - 3.0 * M.unit);
+        const PlotLayout l = modellayout();
+        const double f = (ydevice - 1.25 * l.unit) / (l.plotheight - 3.0 * l.unit);
         return lay.ymax - f * (double(lay.ymax) - lay.ymin);
     }
 
@@ -112,7 +114,7 @@ protected:
     {
         std::vector<RecordingSurface::Op> out;
         for (const auto& op : linesIn(g, c))
-            if (op.pen == M.penwidth * double(M.scale))
+            if (op.pen == double(M.penwidth))
                 out.push_back(op);
         return out;
     }

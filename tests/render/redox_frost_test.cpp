@@ -60,7 +60,7 @@ TEST_F(FrostTest, IronPoints)
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_GT(texts[0].x1, ovals[0].x1 + 5.0);
     EXPECT_LT(texts[2].x1 + 0.5 * texts[2].textSize * texts[2].text.size(), ovals[2].x1 + 5.0);
-    EXPECT_EQ(M.margin, 3);
+    EXPECT_EQ(lay.margin, 5); // as plotX reads the points
 }
 
 TEST_F(FrostTest, ElementAndPh)

@@ -53,9 +53,9 @@ protected:
     // Device point of (pH, E) with the diagram's limits (margin 5).
     QPoint at(double pH, double E) const
     {
-        const double x = 2.0 * M.unit + pH / 14.0 * (M.plotwidth - 5.0 * M.unit);
-        const double y = 1.25 * M.unit
-            + (lay.ymax - E) / (double(lay.ymax) - lay.ymin) * (M.plotheight - 3.0 * M.unit);
+        const double x = 2.0 * unit() + pH / 14.0 * (M.plotwidth - 5.0 * unit());
+        const double y = 1.25 * unit()
+            + (lay.ymax - E) / (double(lay.ymax) - lay.ymin) * (M.plotheight - 3.0 * unit());
         return QPoint(int(x), int(y));
     }
 };
@@ -129,7 +129,7 @@ TEST_F(PourbaixTest, PredominantIronSpecies)
     EXPECT_EQ(image.pixelColor(at(1.0, 0.3)), palettecolor(1));
     EXPECT_EQ(image.pixelColor(at(13.0, -1.5)), palettecolor(0));
     EXPECT_EQ(image.pixelColor(at(13.0, 0.2)), palettecolor(4));
-    EXPECT_EQ(M.margin, 3);
+    EXPECT_EQ(lay.margin, 5); // as at() finds the points
 }
 
 TEST_F(PourbaixTest, LimitsOutOfOrderOrMissing)
@@ -287,7 +287,7 @@ TEST_F(PourbaixBoundaryTest, WaterLinesAtPh7)
     const double expected[] = { -0.414, 0.815 };
     for (std::size_t i = 0; i < 2; ++i) {
         const auto& l = lines[i];
-        const double xd = 2.0 * M.unit + 7.0 / 14.0 * (M.plotwidth - 5.0 * M.unit); // pH 7
+        const double xd = 2.0 * unit() + 7.0 / 14.0 * (M.plotwidth - 5.0 * unit()); // pH 7
         const double t = (xd - l.x1) / (l.x2 - l.x1);
         EXPECT_NEAR(plotY(l.y1 + t * (l.y2 - l.y1)), expected[i], 1e-3);
     }

@@ -26,8 +26,8 @@ protected:
     // Device x of a potential on the species plots (margin 4).
     double xOf(double E) const
     {
-        return M.xoffset + 2.0 * M.unit
-            + (E - lay.xmin) / (double(lay.xmax) - lay.xmin) * (M.plotwidth - 4.0 * M.unit);
+        return 2.0 * unit()
+            + (E - lay.xmin) / (double(lay.xmax) - lay.xmin) * (M.plotwidth - 4.0 * unit());
     }
 };
 
@@ -37,7 +37,7 @@ TEST_F(RedoxSpeciesTest, IronRangeAndGrid)
     const RecordingSurface g = draw(31);
     EXPECT_FLOAT_EQ(lay.xmin, -1.0f);
     EXPECT_FLOAT_EQ(lay.xmax, 2.0f);
-    EXPECT_EQ(M.margin, 3);
+    EXPECT_EQ(lay.margin, 4); // as xOf maps the potentials
     // The solid takes no part: Fe2+ (colour 1) and Fe3+ (colour 2) run as
     // unbroken curves across the whole axis.
     EXPECT_TRUE(linesIn(g, palettecolor(0)).empty());

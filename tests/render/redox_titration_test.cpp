@@ -5,6 +5,7 @@
 #include "core/redox.h"
 #include "render/renderers.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -47,6 +48,14 @@ protected:
     // Sn2+ (50 mL, 0.1 M) titrated with Fe3+ (0.1 M).
     void tinIron() { setTitration(1, { { 0.139f, 2, 0 } }, { { 0.732f, 1, 0 } }); }
 
+    // The titrant volume at which series 1 has the potential E, as its curve
+    // is drawn.
+    static double volumeAt(float E, double veq)
+    {
+        std::array<double, 8> f {};
+        return redox::TitrationSeries(M, 1).volume(E, veq, f.data());
+    }
+
     RecordingSurface draw(int type)
     {
         M.plottype = type;
@@ -63,10 +72,10 @@ TEST_F(RedoxTitrationTest, IronCeriumVolumesAtGivenPotentials)
     const double veq = redox::equivalenceVolume(M, 1);
     EXPECT_DOUBLE_EQ(veq, 50.0);
     // Half-way, E = E°(Fe3+/Fe2+) = 0.771 V; at equivalence E = (0.771 + 1.44) / 2 = 1.1055 V.
-    EXPECT_NEAR(redox::titrationVolume(0.771f, 1, veq), 25.0, 1e-3);
-    EXPECT_NEAR(redox::titrationVolume(1.1055f, 1, veq), 50.0, 1e-3);
+    EXPECT_NEAR(volumeAt(0.771f, veq), 25.0, 1e-3);
+    EXPECT_NEAR(volumeAt(1.1055f, veq), 50.0, 1e-3);
     // Beyond equivalence at E°(Ce4+/Ce3+) half the excess cerium is reduced: 100 mL.
-    EXPECT_NEAR(redox::titrationVolume(1.44f, 1, veq), 100.0, 1e-3);
+    EXPECT_NEAR(volumeAt(1.44f, veq), 100.0, 1e-3);
 
     const RecordingSurface g = draw(33);
     EXPECT_FLOAT_EQ(lay.xmax, 100.0f); // (1 + 1) x 50 mL
@@ -85,8 +94,8 @@ TEST_F(RedoxTitrationTest, TinWithIronEquivalenceAndAxes)
     const double veq = redox::equivalenceVolume(M, 1);
     EXPECT_DOUBLE_EQ(veq, 100.0); // 50 mL x 2 e- x 0.1 M / (0.1 M x 1 e-)
     // E at equivalence (2 x 0.139 + 0.732) / 3 = 0.3367 V; half-way E°(Sn4+/Sn2+).
-    EXPECT_NEAR(redox::titrationVolume(0.3367f, 1, veq), 100.0, 1e-2);
-    EXPECT_NEAR(redox::titrationVolume(0.139f, 1, veq), 50.0, 1e-3);
+    EXPECT_NEAR(volumeAt(0.3367f, veq), 100.0, 1e-2);
+    EXPECT_NEAR(volumeAt(0.139f, veq), 50.0, 1e-3);
 
     const RecordingSurface g = draw(33);
     EXPECT_FLOAT_EQ(lay.xmax, 200.0f);
@@ -101,7 +110,7 @@ TEST_F(RedoxTitrationTest, TinWithIronEquivalenceAndAxes)
     M.xinml = 0;
     draw(33);
     EXPECT_FLOAT_EQ(lay.xmax, 2.0f);
-    EXPECT_NEAR(redox::titrationVolume(0.3367f, 1, redox::equivalenceVolume(M, 1)), 1.0, 1e-4);
+    EXPECT_NEAR(volumeAt(0.3367f, redox::equivalenceVolume(M, 1)), 1.0, 1e-4);
 }
 
 TEST_F(RedoxTitrationTest, ReferenceElectrodeShiftsTheAxis)
@@ -149,7 +158,7 @@ TEST_F(RedoxTitrationTest, OxidantElectronBalanceWithSeveralRows)
         setTitration(1, { { 0.0f, 1, 0 } }, c.oxidant);
         const double veq = redox::equivalenceVolume(M, 1);
         EXPECT_DOUBLE_EQ(veq, c.veq);
-        EXPECT_NEAR(redox::titrationVolume(1.0f, 1, veq), c.volume, 1e-6);
+        EXPECT_NEAR(volumeAt(1.0f, veq), c.volume, 1e-6);
     }
 
     // Rows stored beyond the oxidant's count take no part.
@@ -157,7 +166,7 @@ TEST_F(RedoxTitrationTest, OxidantElectronBalanceWithSeveralRows)
     M.rtitnum(0, 5, 1) = 1.2f;
     M.rtitnum(1, 5, 1) = 3.0f;
     // One row: at E° half is reduced, 0.5 e- per oxidant: 5 mmol / 0.5 = 100 mL.
-    EXPECT_NEAR(redox::titrationVolume(1.0f, 1, redox::equivalenceVolume(M, 1)), 100.0, 1e-6);
+    EXPECT_NEAR(volumeAt(1.0f, redox::equivalenceVolume(M, 1)), 100.0, 1e-6);
 }
 
 TEST_F(RedoxTitrationTest, ReductantAsTitrant)
@@ -168,9 +177,9 @@ TEST_F(RedoxTitrationTest, ReductantAsTitrant)
     ironCerium(1);
     const double veq = redox::equivalenceVolume(M, 1);
     EXPECT_DOUBLE_EQ(veq, 50.0);
-    EXPECT_NEAR(redox::titrationVolume(1.44f, 1, veq), 25.0, 1e-3);
-    EXPECT_NEAR(redox::titrationVolume(1.1055f, 1, veq), 50.0, 1e-3);
-    EXPECT_NEAR(redox::titrationVolume(0.771f, 1, veq), 100.0, 1e-3);
+    EXPECT_NEAR(volumeAt(1.44f, veq), 25.0, 1e-3);
+    EXPECT_NEAR(volumeAt(1.1055f, veq), 50.0, 1e-3);
+    EXPECT_NEAR(volumeAt(0.771f, veq), 100.0, 1e-3);
 }
 
 // The curve is a chain of steps in rising potential, so no segment runs
@@ -223,7 +232,6 @@ TEST_F(RedoxTitrationTest, UnusableSeriesNeverHang)
                 << c.what;
             EXPECT_LE(lay.ymax, redox::rangecap) << c.what;
             EXPECT_GE(lay.ymin, -redox::rangecap) << c.what;
-            EXPECT_EQ(M.margin, 3);
         }
     }
     // Without any half reaction the axis is -1.5 to 1.5 V and nothing is drawn.
@@ -240,7 +248,7 @@ TEST_F(RedoxTitrationTest, DistributionDuringTitration)
     M.xinml = 1;
     ironCerium();
     const RecordingSurface g = draw(34);
-    EXPECT_EQ(M.margin, 3);
+    EXPECT_EQ(lay.margin, 5); // as the volumes below are read
     // Fe2+ and Fe3+ in colours 0 and 1, Ce3+ and Ce4+ in 2 and 3.
     for (int k = 0; k <= 3; ++k)
         EXPECT_FALSE(linesIn(g, palettecolor(k)).empty()) << k;
@@ -249,10 +257,8 @@ TEST_F(RedoxTitrationTest, DistributionDuringTitration)
     for (int k : { 0, 1 }) {
         bool found = false;
         for (const auto& l : linesIn(g, palettecolor(k))) {
-            const double v1
-                = (l.x1 - M.xoffset - 2.0 * M.unit) / (M.plotwidth - 5.0 * M.unit) * 100.0;
-            const double v2
-                = (l.x2 - M.xoffset - 2.0 * M.unit) / (M.plotwidth - 5.0 * M.unit) * 100.0;
+            const double v1 = (l.x1 - 2.0 * unit()) / (M.plotwidth - 5.0 * unit()) * 100.0;
+            const double v2 = (l.x2 - 2.0 * unit()) / (M.plotwidth - 5.0 * unit()) * 100.0;
             if (v1 <= 25.0 && 25.0 <= v2) {
                 const double y = l.y1 + (25.0 - v1) / (v2 - v1) * (l.y2 - l.y1);
                 EXPECT_NEAR(y, half, 2.0) << k;
@@ -275,9 +281,8 @@ TEST_F(RedoxTitrationTest, DistributionFractionsAfterEquivalenceAndOnTheEdges)
     const RecordingSurface g = draw(34);
     const double top = yscreen(0.0f);
     const double bottom = yscreen(1.0f);
-    auto volume = [](double x) {
-        return (x - M.xoffset - 2.0 * M.unit) / (M.plotwidth - 5.0 * M.unit) * 100.0;
-    };
+    auto volume
+        = [](double x) { return (x - 2.0 * unit()) / (M.plotwidth - 5.0 * unit()) * 100.0; };
     // The curve's height at 90 mL, interpolated along its segment there.
     auto heightAt90 = [&](int colour) {
         for (const auto& l : linesIn(g, palettecolor(colour))) {
@@ -376,7 +381,7 @@ TEST_F(RedoxTitrationTest, StackedTitrationDrawsSeriesOneAtNinePhValues)
     // Right-aligned at the end of the axis (fixed metrics: a character is half the text size).
     const auto& first = labels.front();
     EXPECT_NEAR(first.x1 + 0.5 * first.textSize * first.text.size(), xscreen(1.0f), 1e-3);
-    EXPECT_DOUBLE_EQ(first.textSize, M.fontsize - 3.0);
+    EXPECT_DOUBLE_EQ(first.textSize, lay.fontsize - 3.0);
     EXPECT_EQ(labels[3].color, palettecolor(3));
 
     // With the reductant in the buret the labels stack down from the top, pH 0 highest.
@@ -387,5 +392,5 @@ TEST_F(RedoxTitrationTest, StackedTitrationDrawsSeriesOneAtNinePhValues)
             ys.push_back(t.y1);
     ASSERT_EQ(ys.size(), 9u);
     EXPECT_LT(ys.front(), ys.back());
-    EXPECT_NEAR(ys.front(), yscreen(0.0f) + (M.fontsize - 3.0) * 1.4, 1e-3);
+    EXPECT_NEAR(ys.front(), yscreen(0.0f) + (lay.fontsize - 3.0) * 1.4, 1e-3);
 }

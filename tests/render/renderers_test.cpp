@@ -4,20 +4,24 @@
 #include "core/curvemath.h"
 
 #include "core/module1.h"
+#include "core/plottypes.h"
 #include "render/geometry.h"
 #include "render/surface.h"
 
 #include "common/modelplot.h"
 #include "common/testsupport.h"
+#include "gallery_types1to28.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
 #include <set>
+#include <string>
 
 // What the renderers of types 1-28 draw, on the recording surface: curves
 // per species and per series in their colours, the stacked series they
@@ -34,7 +38,6 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        M.scale = 1.0f;
         setgeometry(1024, 768);
     }
 
@@ -48,13 +51,18 @@ protected:
     // What the last paint laid out.
     PlotLayout lay;
 
+    // The margin of the plot area the checks map into: 3, 4 or 5 units by
+    // plot type.
+    int margin = 3;
+    float xscreen(float f) const { return ::xscreen(f, margin); }
+
     // The lines of the curves: the renderers draw them with the pen
     // penwidth * scale (or wider), the frame with half of it.
     std::vector<RecordingSurface::Op> curvelines() const
     {
         std::vector<RecordingSurface::Op> out;
         for (const auto& op : g.ofKind(Kind::Line))
-            if (op.pen >= double(M.penwidth) * double(M.scale) - 1e-9)
+            if (op.pen >= double(M.penwidth) - 1e-9)
                 out.push_back(op);
         return out;
     }
@@ -81,11 +89,7 @@ protected:
     // Width of the plot area while a renderer draws with that margin.
     static double width(int margin = 3)
     {
-        const int saved = M.margin;
-        M.margin = margin;
-        const double w = double(xscreen(1.0f)) - double(xscreen(0.0f));
-        M.margin = saved;
-        return w;
+        return double(::xscreen(1.0f, margin)) - double(::xscreen(0.0f, margin));
     }
 
     std::set<QRgb> linecolours() const
@@ -264,7 +268,7 @@ TEST_F(Renderers, TitrationWithSpeciesAndBufferCapacity)
     for (const auto& op : g.ofKind(Kind::Line))
         thin += op.pen == 2.0;
     EXPECT_GT(thin, 20);
-    EXPECT_EQ(M.margin, 3);
+    EXPECT_EQ(lay.margin, 4);
 }
 
 TEST_F(Renderers, StrongAcidWithAnAcidIsOneStraightLine)
@@ -310,7 +314,6 @@ TEST_F(Renderers, StackedTypesDrawFifteenSeriesOfTheirOwn)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         resetmodel();
-        M.scale = 1.0f;
         setgeometry(1024, 768);
         c.setup();
         M.seriescount = 3;
@@ -330,7 +333,6 @@ TEST_F(Renderers, StackedTypesDrawFifteenSeriesOfTheirOwn)
     // The labels stack up from the bottom right with a base titrant, series
     // 1 highest.
     resetmodel();
-    M.scale = 1.0f;
     setgeometry(1024, 768);
     acid(1, 1);
     paint(9);
@@ -343,9 +345,13 @@ TEST_F(Renderers, TwoPanelTitrationGivesTheGeometryBack)
     paint(10);
     EXPECT_EQ(M.plotwidth, 1024);
     EXPECT_EQ(M.plotheight, 768);
-    EXPECT_EQ(M.xoffset, 0.0f);
-    EXPECT_EQ(M.yoffset, 0.0f);
-    EXPECT_EQ(M.margin, 3);
+    // The layout given back, for the slider and the mouse, is the
+    // titration's: the right half.
+    EXPECT_EQ(lay.plotwidth, 512);
+    EXPECT_EQ(lay.plotheight, 768);
+    EXPECT_EQ(lay.xoffset, 512.0f);
+    EXPECT_EQ(lay.yoffset, 0.0f);
+    EXPECT_EQ(lay.margin, 3);
     // The titration in the right half, the species on the left.
     bool right = false, left = false;
     for (const auto& op : curvelines()) {
@@ -389,7 +395,7 @@ TEST_F(Renderers, MetalLigandPlots)
     paint(14);
     for (int i = 0; i <= 4; ++i)
         EXPECT_NEAR(span(palettecolor(i)), width(4), 0.5) << "species " << i;
-    EXPECT_EQ(M.margin, 3);
+    EXPECT_EQ(lay.margin, 4);
 }
 
 // The metal titrated with its ligand, read off the drawn curve: where no
@@ -416,18 +422,16 @@ TEST_F(Renderers, MetalLigandTitrationCurvesRunToTheMetalAlone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         resetmodel();
-        M.scale = 1.0f;
         setgeometry(1024, 768);
         metal(1, { 16.45 }, c.cm);
         M.sidefactor(1) = c.side;
         M.alphan(1) = 1.0f;
         paint(c.type);
-        const int margin = c.type == 14 ? 4 : 3;
-        M.margin = margin;
+        margin = c.type == 14 ? 4 : 3;
         auto xat = [&](double x) { return double(xscreen(float(x / lay.xmax))); };
         auto yat = [&](double pm) { return double(yscreen(float(1.0 - pm / lay.ymax))); };
         const double x0 = xat(0.0), xhalf = xat(0.5);
-        M.margin = 3;
+        margin = 3;
         // The stacked type draws series 1 (1 mol/L) first; its own metal.
         const double cm1 = c.type == 19 ? 1.0 : double(c.cm);
         const double pmstart = c.type == 19 ? 0.0 : c.pmstart;
@@ -471,10 +475,10 @@ TEST_F(Renderers, MetalLigandTitrationShowsTheSideReactionsShare)
     M.sidefactor(1) = 100.0;
     M.alphan(1) = 1.0f;
     paint(14);
-    M.margin = 4;
+    margin = 4;
     const double x0 = xscreen(0.0f), xhalf = xscreen(float(0.5 / lay.xmax));
     const double pm = yscreen(float(1.0 - 3.4771 / lay.ymax));
-    M.margin = 3;
+    margin = 3;
     const double pixels = 0.01 * (yscreen(1.0f) - yscreen(0.0f)) / lay.ymax;
     bool start = false, side = false, curve = false;
     for (const auto& op : curvelines()) {
@@ -594,7 +598,7 @@ TEST_F(Renderers, MasterIonPlots)
     paint(21);
     EXPECT_NEAR(span(palettecolor(0)), width(5), 0.5);
     EXPECT_NEAR(span(palettecolor(1)), width(5), 0.5);
-    EXPECT_EQ(M.margin, 3);
+    EXPECT_EQ(lay.margin, 5);
 
     paint(22);
     // One line per row, the second component's level line (when there is
@@ -628,7 +632,7 @@ TEST_F(Renderers, MasterIonDistributionCrossesAtTheHandWorkedPoint)
         M.masternum(2, 1, s) = 0;
     }
     paint(21);
-    M.margin = 5; // the plot area of these plots, for xscreen below
+    margin = 5; // the plot area of these plots, for xscreen below
     // Where a segment of the first curve crosses one of the second, in pCl
     // and fraction.
     std::vector<std::pair<double, double>> crossings;
@@ -673,7 +677,7 @@ TEST_F(Renderers, MasterIonLevelLines)
         M.masternum(2, i, 1) = 0;
     }
     paint(22);
-    M.margin = 5; // the plot area of these plots, for xscreen below
+    margin = 5; // the plot area of these plots, for xscreen below
     EXPECT_EQ(g.droppedCount(), 0);
     ASSERT_EQ(lines(palettecolor(0)), 1);
     EXPECT_EQ(lines(palettecolor(1)), 0);
@@ -689,7 +693,7 @@ TEST_F(Renderers, MasterIonLevelLines)
     M.masternum(1, 0, 1) = 1e-3f;
     M.masternum(2, 0, 1) = 1; // log C = -3 - pX: the bottom (-9) at pX 6
     paint(22);
-    M.margin = 5;
+    margin = 5;
     for (const auto& op : curvelines())
         if (op.color == palettecolor(0)) {
             EXPECT_NEAR(op.x2, xscreen(6.0f / 14.0f), 0.01);
@@ -810,20 +814,50 @@ TEST_F(Renderers, DegenerateInputsDrawWithoutHangingOrThrowing)
                 M.plotbuffer = 1;
             } },
     };
+    // The layout a type gives for its first worked example on a surface.
+    const auto sound = [](int type, int width, int height) {
+        resetmodel();
+        M.plottype = type;
+        examples::writeseries(1, 1);
+        RecordingSurface g;
+        return drawplot(g, PlotInput { M, width, height });
+    };
     for (const Case& c : cases) {
         for (int type = 1; type <= 28; ++type) {
+            SCOPED_TRACE(std::string(c.what) + ", type " + std::to_string(type));
             resetmodel();
-            M.scale = 1.0f;
             setgeometry(1024, 768);
             c.setup();
             M.plottype = type;
+            const Module1 degenerate = M;
+            const int width = degenerate.plotwidth;
+            const int height = degenerate.plotheight;
+            const PlotLayout want = sound(type, width, height);
+            M = degenerate;
             RecordingSurface rec;
-            EXPECT_NO_THROW(drawplot(rec, modelinput())) << c.what << ", type " << type;
-            EXPECT_EQ(M.margin, 3) << c.what << ", type " << type;
-            EXPECT_TRUE(std::isfinite(lay.xmax) && std::isfinite(lay.ymax))
-                << c.what << ", type " << type;
+            PlotLayout got;
+            EXPECT_NO_THROW(got = drawplot(rec, modelinput()));
+            // What the canvas's mouse and slider read: the surface painted
+            // with the type's margin, laid out as the worked example is
+            // (one panel of a two-panel plot), and axis ranges that are
+            // numbers and run the way the example's do; every type but the
+            // blank one has an x axis.
+            EXPECT_EQ(got.plotheight, height);
+            EXPECT_EQ(got.unit, plotunit(width, height));
+            EXPECT_EQ(got.margin, plottypes::info(type).margin);
+            EXPECT_EQ(got.plotwidth, want.plotwidth);
+            EXPECT_EQ(got.xoffset, want.xoffset);
+            EXPECT_EQ(got.yoffset, want.yoffset);
+            EXPECT_EQ(got.fontsize, want.fontsize);
+            EXPECT_EQ(got.xmin < got.xmax, type != plottypes::BlankMasterIon);
+            for (const auto& [lo, hi, soundlo, soundhi] :
+                { std::array { got.xmin, got.xmax, want.xmin, want.xmax },
+                    std::array { got.ymin, got.ymax, want.ymin, want.ymax } }) {
+                EXPECT_TRUE(std::isfinite(lo) && std::isfinite(hi)) << lo << " .. " << hi;
+                EXPECT_EQ(lo < hi, soundlo < soundhi) << lo << " .. " << hi;
+            }
             for (const auto& op : rec.texts())
-                EXPECT_GE(op.textSize, 1.0) << c.what << ", type " << type;
+                EXPECT_GE(op.textSize, 1.0);
         }
     }
 }

@@ -24,7 +24,6 @@ protected:
     void SetUp() override
     {
         ModelTest::SetUp();
-        M.scale = 1.0f;
         setgeometry(1000, 750);
     }
 };

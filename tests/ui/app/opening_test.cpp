@@ -56,7 +56,6 @@ TEST_F(Opening, StartsFromTheStartValuesWithTheIntroductionShown)
     // The plot geometry follows the canvas; the main window waits hidden.
     EXPECT_EQ(M.plotwidth, main->Canvas1()->width());
     EXPECT_EQ(M.plotheight, main->Canvas1()->height());
-    EXPECT_GT(M.unit, 0);
     EXPECT_FALSE(main->isVisible());
     // Its first place leaves room on the right for a dialog beside it.
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();

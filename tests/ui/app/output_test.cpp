@@ -82,7 +82,6 @@ protected:
             a.path = savepath;
             return a;
         });
-        M.scale = 1.0f;
         setgeometry();
         // One folder per test: the tests run in parallel processes.
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
@@ -126,11 +125,8 @@ protected:
     // The screen geometry as it was: an output never touches it.
     void expectScreenGeometry()
     {
-        EXPECT_FLOAT_EQ(M.scale, 1.0f);
         EXPECT_EQ(M.plotwidth, 1000);
         EXPECT_EQ(M.plotheight, 750);
-        EXPECT_EQ(M.unit, 37);
-        EXPECT_EQ(M.margin, 3);
     }
 
     QString dir;
@@ -366,7 +362,7 @@ TEST_F(OutputTest, DateStampPlacement)
     EXPECT_NEAR(texts.front().y1, 750 - 20 * 0.25, 1e-6);
     const auto& second = texts[texts.size() / 2];
     EXPECT_NEAR(second.x1, xscreen(1.0f) * 0.5 - w * 0.5, 1e-6);
-    EXPECT_NEAR(second.y1, yscreen(1.0f) + M.unit + 20, 1e-6);
+    EXPECT_NEAR(second.y1, yscreen(1.0f) + modellayout().unit + 20, 1e-6);
     EXPECT_TRUE(output::stampText(QDateTime::currentDateTime()).startsWith(u':'));
     EXPECT_TRUE(output::stampText(QDateTime::currentDateTime()).endsWith(u' '));
 }

@@ -2,6 +2,7 @@
 #include "render/palette.h"
 
 #include "core/module1.h"
+#include "core/plotgeometry.h"
 #include "render/output.h"
 #include "ui/app/window1.h"
 #include "ui/common/userio.h"
@@ -90,13 +91,13 @@ TEST_F(OutputWindowTest, SavesThePourbaixDiagramAsPngAndPdf)
     // Fe3+ at pH 1 and 1.2 V, as on the screen.
     const QImage screen = window->Canvas1()->grab().toImage();
     ASSERT_EQ(screen.size(), QSize(1000, 750));
-    const QPoint fe3(2 * M.unit + int(1.0 / 14.0 * (1000 - 5 * M.unit)),
-        int(1.25 * M.unit + 0.2 * (750 - 3 * M.unit)));
+    const int unit = plotunit(1000, 750);
+    const QPoint fe3(
+        2 * unit + int(1.0 / 14.0 * (1000 - 5 * unit)), int(1.25 * unit + 0.2 * (750 - 3 * unit)));
     EXPECT_EQ(png.pixelColor(fe3), palettecolor(2));
     EXPECT_EQ(screen.pixelColor(fe3), palettecolor(2));
     QFile pdf(QDir(testOutputDir()).filePath(QStringLiteral("window-Iron.pdf")));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF-"));
-    EXPECT_FLOAT_EQ(M.scale, 1.0f);
     EXPECT_EQ(M.plotwidth, 1000);
 }

@@ -73,7 +73,7 @@ TEST_F(MainWindow, StartTextIsDrawnAtTenTwentyInNearBlackOnWhite)
         EXPECT_GT(step, 0);
         EXPECT_DOUBLE_EQ(texts[2].y1 - texts[1].y1, 2 * step);
         EXPECT_EQ(texts[0].color, QColor(1, 1, 1));
-        EXPECT_EQ(texts[0].textSize, M.fontsize);
+        EXPECT_EQ(texts[0].textSize, window()->plotlayout().fontsize);
     }
     // A blank canvas and the codes beyond the pages draw the white area only.
     for (int t : { 60, 75 }) {
@@ -231,7 +231,7 @@ TEST_F(MainWindow, ResizingRecomputesThePlotGeometryAndKeepsTheControlsInPlace)
     QApplication::processEvents();
     EXPECT_EQ(M.plotwidth, w->Canvas1()->width());
     EXPECT_EQ(M.plotheight, w->Canvas1()->height());
-    EXPECT_EQ(M.unit, std::min(M.plotwidth, M.plotheight) / 20);
+    EXPECT_EQ(w->plotlayout().unit, std::min(M.plotwidth, M.plotheight) / 20);
     // The scroll bar keeps to the right edge, the slider to the bottom.
     EXPECT_EQ(w->ScrollBar1()->geometry().right(), w->Canvas1()->width() - 4);
     EXPECT_EQ(w->ScrollBar1()->height(), w->Canvas1()->height());

@@ -47,7 +47,6 @@ inline QImage renderedplot(QSize size)
     QPainter painter(&plot);
     painter.setRenderHint(QPainter::Antialiasing);
     PainterSurface g(painter);
-    M.scale = 1.0f;
     setgeometry(size.width(), size.height());
     paintplot(g, modelinput());
     return plot;

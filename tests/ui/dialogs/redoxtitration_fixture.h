@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 
+#include <array>
 #include <cmath>
 
 // The acid-base fixture, aimed at the redox titration dialog: named(),
@@ -67,6 +68,8 @@ protected:
 
     static double volumeat(double E, int s = 1)
     {
-        return redox::titrationVolume(float(E), s, redox::equivalenceVolume(M, s));
+        std::array<double, 8> f {};
+        return redox::TitrationSeries(M, s).volume(
+            float(E), redox::equivalenceVolume(M, s), f.data());
     }
 };

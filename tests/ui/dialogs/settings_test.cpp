@@ -73,7 +73,6 @@ double plotink()
     image.fill(Qt::white);
     QPainter painter(&image);
     PainterSurface g(painter);
-    M.scale = 1.0f;
     setgeometry(image.width(), image.height());
     M.plottype = 1;
     paintplot(g, modelinput());
@@ -83,6 +82,13 @@ double plotink()
         for (int x = 0; x < image.width(); ++x)
             ink += 255 - qGray(image.pixel(x, y));
     return ink;
+}
+
+// The plot font a paint of the canvas takes at the current settings.
+int plotfont()
+{
+    RecordingSurface g;
+    return paintplot(g, modelinput()).fontsize;
 }
 
 TEST_F(SettingsTest, OpensShowingTheSettingsWithoutChangingAnything)
@@ -141,13 +147,13 @@ TEST_F(SettingsTest, EachControlChangesItsSetting)
     EXPECT_GT(thick, thin * 1.5) << "a thicker pen draws more ink";
 
     setgeometry();
-    const int plain = M.fontsize;
+    const int plain = plotfont();
     control<QRadioButton>(w, "RadioButton2", 4)->click();
     EXPECT_EQ(M.fontdelta, 4);
-    EXPECT_EQ(M.fontsize, plain + 4);
+    EXPECT_EQ(plotfont(), plain + 4);
     control<QRadioButton>(w, "RadioButton2", 0)->click();
     EXPECT_EQ(M.fontdelta, -4);
-    EXPECT_EQ(M.fontsize, plain - 4);
+    EXPECT_EQ(plotfont(), plain - 4);
 
     control<QRadioButton>(w, "RadioButton3", 4)->click();
     EXPECT_EQ(M.resolution, 4);
@@ -193,15 +199,14 @@ TEST_F(SettingsTest, EachControlChangesItsSetting)
 TEST_F(SettingsTest, FontSizeNeverBelowOne)
 {
     WindowPreferences* w = WindowPreferences::instance();
-    // A tiny window: half a unit is 1 pixel, the offset -4 would make it -3.
     w->PopupMenu1_SelectionChanged(8);
-    M.unit = 2;
     control<QRadioButton>(w, "RadioButton2", 0)->click();
     EXPECT_EQ(M.fontdelta, -4);
-    EXPECT_GE(M.fontsize, 1);
+    EXPECT_GE(plotfont(), 1);
+    // A tiny window: half a unit is 1 pixel, the offset -4 would make it -3.
     main->setContentSize(40, 30);
     setgeometry();
-    EXPECT_GE(M.fontsize, 1);
+    EXPECT_EQ(plotfont(), 1);
 }
 
 TEST_F(SettingsTest, ClosingClearsTheMenuMark)

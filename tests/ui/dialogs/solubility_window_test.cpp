@@ -421,11 +421,11 @@ TEST_F(KsWindow, HostileTextNeverReachesThePlot)
                     EXPECT_TRUE(std::isfinite(v));
                 RecordingSurface g;
                 setgeometry(600, 450);
-                drawplot(g, modelinput());
+                const PlotLayout l = drawplot(g, modelinput());
                 for (const auto& op : g.ops())
                     for (double v : { op.x1, op.y1, op.x2, op.y2 })
                         ASSERT_TRUE(std::isfinite(v));
-                EXPECT_TRUE(std::isfinite(M.xmax) && std::isfinite(M.ymax));
+                EXPECT_TRUE(std::isfinite(l.xmax) && std::isfinite(l.ymax));
             }
         WindowKs::closeifopen();
     }

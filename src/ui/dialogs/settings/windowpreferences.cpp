@@ -170,8 +170,6 @@ void WindowPreferences::RadioButton2_ValueChanged(int index)
     if (m_filling)
         return;
     M.fontdelta = 2 * index - 4;
-    // Only the font follows: the window and its unit stay as they are.
-    M.fontsize = plotfontsize(M.unit, M.scale, M.fontdelta);
     if (M.fieldsready)
         hooks::repaint();
 }
