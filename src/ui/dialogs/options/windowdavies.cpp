@@ -159,6 +159,8 @@ void WindowDavies::opening()
         setnumber(EditField3, M.ionicstrength(M.editseries));
     }
     process();
+    // The field takes the focus: the user types on after the value.
+    EditField3->end(false);
     EditField3->setFocus();
 }
 

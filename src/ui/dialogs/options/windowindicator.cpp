@@ -102,8 +102,11 @@ void WindowIndicator::opening()
     refresh();
     // Filling the field stores it back and turns the band on, as typing does.
     const int entry = plottypes::indicatorentry(M.plottype);
-    if (entry >= 0)
+    if (entry >= 0) {
         setnumber(EditField1, M.indicatorvalue(entry));
+        // The field has the focus: the user types on after the value.
+        EditField1->end(false);
+    }
 }
 
 void WindowIndicator::refresh()
