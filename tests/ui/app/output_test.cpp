@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -52,6 +53,21 @@ PdfFacts readPdf(const QByteArray& pdf)
         f.height = box.captured(4).toDouble() - box.captured(2).toDouble();
     }
     return f;
+}
+
+// Runs write with files limited to limit bytes, as on a disk that is full
+// after that many: a write beyond it fails (no signal) and comes short.
+void withFileSizeLimit(rlim_t limit, const std::function<void()>& write)
+{
+    rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    write();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
 }
 
 QByteArray readAll(const QString& path)
@@ -272,15 +288,7 @@ TEST_F(OutputTest, AFullDiskLeavesTheEarlierFileAndSaysSo)
         file.write(earlier);
         file.close();
         shown.clear();
-        rlimit saved {};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved;
-        small.rlim_cur = limit;
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        c.save();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previous);
+        withFileSizeLimit(limit, c.save);
 
         ASSERT_EQ(shown.size(), 1);
         EXPECT_EQ(shown[0], output::saveFailedText(savepath, output::diskFullText(), M.eol));
@@ -476,15 +484,7 @@ TEST_F(PrintTest, AFullDiskKeepsTheEarlierFileAndSaysSo)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(earlier);
     file.close();
-    rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = limit;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    printplot();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
+    withFileSizeLimit(limit, printplot);
 
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown[0], output::printFailedText(printpath, output::diskFullText(), M.eol));
