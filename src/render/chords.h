@@ -17,12 +17,20 @@
 // (render/curvedraw.h) a curve given as steps, CurveLine
 // (render/display30curve.h) a redox curve given point by point; each runs
 // its chords on while one ChordCone admits the next point. Measured (the
-// whole paint without over with, paired runs of bench_paint, 20 series):
-// 1.50 over all cases, 3-5 at the highest resolution; the redox curves
-// (types 31-40) 1.6-7 at the default resolution, 2.3-13 at the highest, of
-// which CurveLine's passing along horizontal stretches gives 1.15-2.6 (types
-// 31, 32, 34, 37, 38). The tests (tests/render/chords_test.cpp,
-// redox_curve_test.cpp) pin every point left out to within the tolerance.
+// whole paint without over with: bench_paint's 117 cases of 20 series, the
+// two builds taking turns on one pinned core, 8 rounds): 2.21 over the
+// summed times (2.20-2.28 by round). Per case at the default resolution,
+// the highest and the device pixel ratio 2: types 1-28 1.1-2.3, 1.5-3.2 and
+// 1.0-2.0; the redox curves (types 31-34, 37, 38, 40) 1.8-7.0, 2.0-12.5 and
+// 1.6-3.9; the voltammogram's views 1.15-3.1, 1.2-5.2 and 1.1-2.4. The
+// log-concentration lines of types 22, 26 and 28 are straight already,
+// and the Frost (35) and Pourbaix (39) diagrams draw no curve of many
+// points (joining lines, water lines and cells): 1.0. CurveLine's passing
+// along horizontal stretches (with the flat stretches the redox species
+// plots skip through alongLevel) gives 1.6-1.9, 2.0-2.7 and 1.2-1.3 on
+// types 31, 32, 37 and 38, up to 1.16 on type 34. The tests
+// (tests/render/chords_test.cpp, redox_curve_test.cpp) pin every point
+// left out to within the tolerance.
 std::vector<QPointF> chordpoints(const std::vector<QPointF>& points, double tolerance = 0.25);
 
 // What a chord from a start A may still be: the cone of directions from A
