@@ -14,7 +14,10 @@
 //
 // Arguments narrow the cases (for profiling): type=NN view=V resolution=R
 // series=S dpr=D runs=N; raster=1 times the strokes alone (see rasteronly);
-// save=DIR writes each case's last picture there as a PNG.
+// savescale=S paints each case as a saved PNG of saving scale S draws it
+// (a picture S times the size, pens and fonts too; device pixel ratio 1
+// only; the lines then end in " savescale=S"), where curves are drawn with
+// round ends; save=DIR writes each case's last picture there as a PNG.
 
 #include "benchstats.h"
 #include "gallery_type36.h"
@@ -31,6 +34,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -47,6 +51,9 @@ std::string savedir;
 
 // The view of plot type 36: 0 i(V), 1 V(t), 2 C(x).
 int cyclicview = 0;
+
+// The saving scale the cases are painted at (savescale=S), 1 as on screen.
+int savescale = 1;
 
 // The master-ion types draw every series from the same example: each
 // further series moves its species a tenth of a pX unit to the right
@@ -101,13 +108,14 @@ int strokes(int type, int series, int resolution)
 
 bench::Spread paint(int type, int series, int resolution, int dpr)
 {
-    QImage image(1024 * dpr, 768 * dpr, QImage::Format_ARGB32_Premultiplied);
+    QImage image(
+        1024 * dpr * savescale, 768 * dpr * savescale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     std::vector<double> times;
     for (int r = 0; r < warmups + runs; ++r) {
         writemodel(type, series, resolution);
         const double start = bench::threadms();
-        paintplot(image);
+        paintplot(image, float(savescale));
         const double stop = bench::threadms();
         if (r >= warmups)
             times.push_back(stop - start);
@@ -170,16 +178,18 @@ bool wanted(const char* key, int value)
 void line(int type, int series, int resolution, int dpr, int onestroke)
 {
     if (!wanted("type", type) || !wanted("series", series) || !wanted("resolution", resolution)
-        || !wanted("dpr", dpr))
+        || !wanted("dpr", dpr) || (savescale != 1 && dpr != 1))
         return;
     const bench::Spread t = paint(type, series, resolution, dpr);
     const int n = strokes(type, series, resolution);
     char view[16] = "";
     if (type == plottypes::CyclicVoltammetry)
         std::snprintf(view, sizeof view, " view=%d", cyclicview);
-    char ratio[16] = "";
+    char ratio[32] = "";
     if (dpr != 1)
         std::snprintf(ratio, sizeof ratio, " dpr=%d", dpr);
+    if (savescale != 1)
+        std::snprintf(ratio, sizeof ratio, " savescale=%d", savescale);
     std::printf("paint type=%02d%s series=%d resolution=%d%s min_ms=%.2f median_ms=%.2f "
                 "max_ms=%.2f strokes=%d%s\n",
         type, view, series, resolution, ratio, t.min, t.median, t.max, n,
@@ -213,6 +223,8 @@ int main(int argc, char** argv)
     }
     if (filters.count("runs"))
         runs = std::max(1, filters["runs"]);
+    if (filters.count("savescale"))
+        savescale = std::clamp(filters["savescale"], 1, 5);
     bench::header("bench_paint", bench::pinonecore());
 
     // Every plot a user can choose; the voltammogram after them, view by view.

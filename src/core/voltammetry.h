@@ -124,6 +124,10 @@ std::shared_ptr<const Run> simulate(const Params& p);
 // resolution. A series is simulated again only when its texts or the
 // resolution changed since its last run, so a repaint or a slider move costs
 // drawing only. The cache holds runs, never anything of the model.
+// Measured (bench_paint's repaints of the voltammogram, 20 series, without
+// the cache over with it, the two builds taking turns on one pinned core, 8
+// rounds): 12-63 on the i(V) and V(t) views, 2.7-4.1 on the C(x) view,
+// which draws one series.
 std::shared_ptr<const Run> series(const Module1& m, int s);
 #ifndef VEMRA_READ_ONLY_MODEL
 std::shared_ptr<const Run> series(int s); // of the shared model

@@ -79,45 +79,6 @@ float titrationrange(double x, float fallback)
     return fallback;
 }
 
-namespace {
-
-// Much of a species curve runs along one level (a fraction of 0 or 1, or
-// one row of device units). Say the chord from A has taken the end of step j
-// on such a level, less than the tolerance off A's own level, at least a
-// unit to the right of A. A point on the level at distance d sees the chord
-// directions within asin(tolerance / d) of its own; as the points move
-// right, both edges of that cone turn towards the level, each by at least
-// (tolerance - |offset|) / d^2 per unit moved. So each point's cone lies
-// inside the one before, every point is admitted, and the cone becomes the
-// last point's. Where each step turns the edges by more than a millionth of
-// a millionth (far more than rounding can move them) the chord's own
-// arithmetic finds just that, so the ends between need no working out:
-// returns the last step k >= j of such a run, for the chord to take next.
-std::size_t alonglevel(const Lines& lines, std::size_t j, double ax, double ay, double tolerance)
-{
-    // Device coordinates up to here keep every cone far wider than rounding.
-    constexpr double far = 1e6;
-    const double level = lines[j].y2;
-    const double offset = level - ay;
-    const double slack = tolerance - std::abs(offset);
-    double reach = lines[j].x2 - ax;
-    if (!(slack > 0.0) || !(reach >= 1.0 && reach < far))
-        return j;
-    std::size_t k = j;
-    while (k + 1 < lines.size()) {
-        const Line& next = lines[k + 1];
-        const double b = next.x2 - ax;
-        if (next.x1 != lines[k].x2 || next.y1 != level || next.y2 != level || !(b < far)
-            || !(slack * (b - reach) >= 1e-9 * (b * b + offset * offset)))
-            break;
-        reach = b;
-        ++k;
-    }
-    return k;
-}
-
-} // namespace
-
 void drawlines(Surface& g, const Lines& lines)
 {
     // A curve is computed in many short steps, and much of it is straight
@@ -125,7 +86,6 @@ void drawlines(Surface& g, const Lines& lines)
     // pixel: a run of connected steps whose points all lie within a quarter
     // of a device unit of one straight chord is drawn as that chord. Nothing
     // visible changes; the painter has far fewer segments to stroke.
-    //
     constexpr double tolerance = 0.25;
     std::size_t i = 0;
     while (i < lines.size()) {
@@ -142,10 +102,6 @@ void drawlines(Surface& g, const Lines& lines)
             if (j + 1 >= lines.size() || lines[j + 1].x1 != lines[j].x2
                 || lines[j + 1].y1 != lines[j].y2)
                 break;
-            if (const std::size_t k = alonglevel(lines, j, ax, ay, tolerance); k > j) {
-                j = k;
-                continue;
-            }
             const double bx = lines[j + 1].x2 - ax;
             const double by = lines[j + 1].y2 - ay;
             if (!chord.admits(bx, by, bx * bx + by * by))

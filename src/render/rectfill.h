@@ -23,8 +23,12 @@
 // translation and a scale, lines of a pen one pixel wide under no more than
 // a translation. Anything else is left to
 // the painter (the calls answer false). Measured (the whole paint without
-// over with, paired runs of bench_paint, 20 series): 1.09 over all cases,
-// 1.7-2.0 on the Pourbaix diagram and the voltammogram's C(x) view;
+// over with: bench_paint's 117 cases of 20 series, the two builds taking
+// turns on one pinned core, 8 rounds): 1.03 over the summed times
+// (1.015-1.035 by round); per case 1.6-1.7 on the Pourbaix diagram; at the
+// device pixel ratio 1, 1.7-2.0 on the voltammogram's C(x) view and 1.3 on
+// the Frost diagram (at 2 their lines are two pixels wide, not drawn here:
+// 1.0); 0.9-1.05 on the other plots;
 // tests/render/rectfill_test.cpp pins the pixels to the painter's.
 class RectFill {
 public:

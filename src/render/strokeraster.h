@@ -16,12 +16,16 @@
 // pixel of length; twenty overlaid curves across a plot made that most of a
 // paint. This takes each pixel's covered share (the share of it inside the
 // stroke's rectangle) straight from where the rectangle's sides cross its
-// row, eight pixels at a time, with no branch that depends on where they
-// fall, and blends source over to the nearest 1/255. Measured gain (the
-// whole paint with the raster off over on, paired runs of bench_paint, 20
-// series): 1.64 over all cases, 2.9-3.4 on the species and titration plots
-// of the redox types. Without the 256-bit steps it is no faster than Qt's
-// own strokes, so there the painter draws them (available() is false).
+// row, eight pixels at a time, with no branch that depends on where they fall,
+// and blends source over to the nearest 1/255. Measured gain (the whole paint
+// without the raster over with it: bench_paint's 117 cases of 20 series, the
+// two builds taking turns on one pinned core, 8 rounds): 2.32 over the summed
+// times (2.29-2.42 by round); per case 1.7-3.3 on every curve plot, but 1.0-1.4
+// on the Frost and Pourbaix diagrams and 1.15 on the voltammogram's C(x) view
+// at the device pixel ratio 1, which draw few wide strokes; the strokes alone
+// (bench_paint raster=1) 2.61 over the summed times, 2.0-3.8 per curve plot. It
+// is written in the 256-bit steps alone: where the processor lacks them the
+// painter draws the strokes (available() is false).
 //
 // The shares are exact to the level (tests/render/strokeraster_test.cpp
 // checks them against the covered area worked out on its own); Qt's pixels

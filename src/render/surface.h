@@ -52,10 +52,17 @@ public:
     // Whether text with its baseline at y can show on the surface at all. A
     // legend may run on past the bottom of the plot; the painter surface
     // leaves such rows unmeasured and undrawn, the recording surface keeps
-    // every row for the tests.
+    // every row for the tests. Measured (the whole paint without over with,
+    // bench_paint's cases of 20 series, the two builds taking turns on one
+    // pinned core, 16 rounds): 1.17-1.24 on the log-concentration plots of
+    // types 22, 26 and 28 and 1.10-1.17 on the redox species plots (types
+    // 31, 32, 37, 38) at the device pixel ratio 1, whose legends run past
+    // the bottom; at 2 the painter is scaled and every row counts as showing.
     virtual bool textRowShows(double y) const;
     // Whether text lying between left and right on its row can show on the
-    // surface at all; as textRowShows, for the columns.
+    // surface at all; as textRowShows, for the columns. Measured (as above,
+    // 8 rounds): nothing on bench_paint's plots, 2.7-22 on bench_chemtext's
+    // repaints of a title or a species name of 10,000 characters.
     virtual bool textSpanShows(double left, double right) const;
 
     // Where each character of a line of text starts: places[k] is the width
@@ -68,9 +75,15 @@ public:
     // ---- drawing ----
     void drawLine(double x1, double y1, double x2, double y2);
     // A connected curve: looks exactly like drawLine from each point to the
-    // next, but a painter draws it several times faster (a dense curve of
-    // round-capped segments is the costliest thing a plot draws). A point
-    // that is not finite breaks the curve, as a dropped segment would.
+    // next, but the painter surface draws it as flat-ended segments joined
+    // end to end, where drawLine gives every segment round ends once the
+    // pen is wider than 3 device units (a saved picture): a dense curve of
+    // round-capped segments is the costliest thing a plot draws. Measured
+    // (the whole paint with drawLine's segments over this, bench_paint
+    // savescale=4, 20 series, the two builds taking turns on one pinned
+    // core, 4 rounds): 1.8-19 on the curves of types 31-34, 36-38 and 40,
+    // which draw through it; on the screen's thinner pens 1.0. A point that
+    // is not finite breaks the curve, as a dropped segment would.
     void drawPolyline(const std::vector<QPointF>& points);
     void fillRect(double x, double y, double w, double h);
     void drawRect(double x, double y, double w, double h);
@@ -220,10 +233,16 @@ private:
     // the widths measured with it and the texts laid out in it for as long
     // as the program runs: shared by every painter surface of the same font
     // and resolution, so that a repaint measures and shapes only what no
-    // paint before it has. Measured (the whole paint without over with,
-    // paired runs of bench_paint): the kept widths 1.14, the kept layouts
-    // 1.12; tests/render/textwidths_test.cpp and surface_test.cpp pin them
-    // to what the font's metrics and QPainter::drawText give.
+    // paint before it has. Measured (the whole paint without over with:
+    // bench_paint's 117 cases of 20 series, the two builds taking turns on
+    // one pinned core, 8 rounds): the kept widths 1.08 over the summed times
+    // (1.06-1.11 by round), up to 1.3-1.5 per case on the redox plots; the
+    // kept layouts 1.03 (1.02-1.04), up to 1.2-1.3 per case at the device
+    // pixel ratio 1 (at 2 the text is scaled and drawn as it is: 1.0); the
+    // kept places of formula text nothing there, 1.4-1.6 on bench_chemtext's
+    // repaints of texts of 10,000 characters. tests/render/textwidths_test.cpp
+    // and surface_test.cpp pin them to what the font's metrics and
+    // QPainter::drawText give.
     QFont m_font;
     QFontMetricsF m_metrics;
     std::shared_ptr<KeptText> m_kept;
