@@ -258,6 +258,9 @@ void Window1::Event_Paint(Surface& g)
 
     const int t = m_blankonce ? plottypes::BlankCanvas : M.plottype;
     m_blankonce = false;
+    // What the mouse and slider read follows what is drawn: a canvas with
+    // no plot answers with its own layout, never with the last plot's.
+    m_layout = PlotLayout {};
     if (plottypes::info(t).family != plottypes::Family::None) {
         m_layout = drawplot(g, in);
     } else if (t == plottypes::None || t == plottypes::ActivityRecord

@@ -52,6 +52,12 @@ using MainWindow = ShellTest;
 TEST_F(MainWindow, StartTextIsDrawnAtTenTwentyInNearBlackOnWhite)
 {
     RecordingSurface g;
+    // A plot drawn in a smaller font just before: the start text and the
+    // layout the canvas answers with take the font as it is now.
+    M.plottype = 1;
+    M.fontdelta = -4;
+    window()->Event_Paint(g);
+    M.fontdelta = 0;
     for (int t : { 0, 29, 30 }) {
         g.clear();
         M.plottype = t;
