@@ -34,6 +34,16 @@ void ModelTest::TearDown()
     hooks::setMessageHandler(m_previous);
 }
 
+CommaDecimals::CommaDecimals()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+CommaDecimals::~CommaDecimals()
+{
+    QLocale::setDefault(m_saved);
+}
+
 QString testOutputDir()
 {
     const QString dir = QStringLiteral(VEMRA_TEST_OUTPUT_DIR);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,18 @@ protected:
 
 private:
     hooks::MessageHandler m_previous;
+};
+
+// While it lives, the desktop writes decimals with a comma (German).
+class CommaDecimals {
+public:
+    CommaDecimals();
+    ~CommaDecimals();
+    CommaDecimals(const CommaDecimals&) = delete;
+    CommaDecimals& operator=(const CommaDecimals&) = delete;
+
+private:
+    QLocale m_saved;
 };
 
 // Folder under the build tree for pictures a person may want to look at.

@@ -166,18 +166,30 @@ QString fieldmark(const QLineEdit* field)
     return mark ? mark->reason() : QString();
 }
 
+QString storedtext(const QString& text)
+{
+    // Where the desktop writes decimals with a comma, "4,76" is the number
+    // the user means; elsewhere it is refused, never read as 4.
+    double unused = 0.0;
+    if (QLocale().decimalPoint() != u',' || text.count(u',') != 1 || text.contains(u'.')
+        || numtext::readnumber(text, unused) != numtext::NumberRead::NotNumber)
+        return text;
+    QString pointed = text;
+    pointed.replace(u',', u'.');
+    return numtext::readnumber(pointed, unused) == numtext::NumberRead::NotNumber ? text : pointed;
+}
+
+QString storedtext(const QLineEdit* field)
+{
+    return storedtext(field->text());
+}
+
 namespace {
 
 // The number of a text as a field reads it.
-numtext::NumberRead leniently(QString text, double& v)
+numtext::NumberRead leniently(const QString& text, double& v)
 {
-    numtext::NumberRead r = numtext::readnumber(text, v);
-    // Where the desktop writes decimals with a comma, "4,76" is the number
-    // the user means; elsewhere it is refused, never read as 4.
-    if (r == numtext::NumberRead::NotNumber && QLocale().decimalPoint() == u','
-        && text.count(u',') == 1 && !text.contains(u'.'))
-        r = numtext::readnumber(text.replace(u',', u'.'), v);
-    return r;
+    return numtext::readnumber(storedtext(text), v);
 }
 
 FieldRead kindof(numtext::NumberRead r)

@@ -44,6 +44,14 @@ FieldRead readfield(QLineEdit* field, double& out);
 // from another dialog's field): nothing is marked.
 FieldRead readtext(const QString& text, double& out);
 
+// The text of a number field as the model keeps it. A number typed with
+// the desktop's decimal comma ("4,76" where decimals are written so) is kept
+// with a point ("4.76"): the form the program writes its numbers in and the
+// one every later reading of a kept text (the Solve, the simulation, the
+// corrections of each Apply) takes. Any other text is kept as typed.
+QString storedtext(const QString& text);
+QString storedtext(const QLineEdit* field);
+
 // Marks a field as refused with a short reason ("not a number"), or clears
 // the mark when reason is empty. The reason of a marked field, else empty.
 void markfield(QLineEdit* field, const QString& reason);

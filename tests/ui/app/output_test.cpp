@@ -608,8 +608,9 @@ TEST_F(PrintTest, APrintToAFileIsTheDocumentThePrinterWrites)
         EXPECT_TRUE(drawing.contains(c.drawn));
         EXPECT_EQ(drawing, pageDrawing(expected));
         // Compared as text the files would print megabytes on a failure.
-        if (c.colour == QPrinter::Color)
+        if (c.colour == QPrinter::Color) {
             EXPECT_TRUE(undated(pdf) == undated(expected));
+        }
         QFile::remove(printpath);
     }
 }

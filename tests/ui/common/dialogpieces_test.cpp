@@ -210,14 +210,34 @@ TEST_F(DialogPieces, TextThatIsNoNumberIsMarkedAndRefused)
 
 TEST_F(DialogPieces, CommaDecimalsWhereTheLocaleWritesThem)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    auto f = field(100);
-    f->setText(QStringLiteral("4,76"));
-    double v = 0.0;
-    EXPECT_EQ(readfield(f.get(), v), FieldRead::Number);
-    EXPECT_DOUBLE_EQ(v, 4.76);
-    QLocale::setDefault(saved);
+    // Kept with a point only where the comma made the number; every other
+    // text as typed, and in a locale with a decimal point nothing changes.
+    struct Case {
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        { "4,76", "4.76" },
+        { " -1,5e-3 ", " -1.5e-3 " },
+        { "4.76", "4.76" },
+        { "1,2,3", "1,2,3" },
+        { "4,7x", "4,7x" },
+        { "1.000,5", "1.000,5" },
+        { "Fe,3", "Fe,3" },
+        { "", "" },
+    };
+    {
+        const CommaDecimals comma;
+        auto f = field(100);
+        f->setText(QStringLiteral("4,76"));
+        double v = 0.0;
+        EXPECT_EQ(readfield(f.get(), v), FieldRead::Number);
+        EXPECT_DOUBLE_EQ(v, 4.76);
+        for (const Case& c : cases)
+            EXPECT_EQ(storedtext(QString::fromLatin1(c.typed)), QString::fromLatin1(c.kept))
+                << c.typed;
+    }
+    EXPECT_EQ(storedtext(QStringLiteral("4,76")), "4,76");
 }
 
 TEST_F(DialogPieces, IonicStrengthRule)

@@ -347,6 +347,14 @@ TEST_F(KaHandlers, TypedPhWithoutUsableHydrogenIsRefused)
         EXPECT_EQ(M.answerstatus, 0) << "no mark for a refused pH";
         EXPECT_TRUE(shownnow("LabelpH"));
     }
+    {
+        // With a decimal comma the mark stands at the pH typed, 4.76, not 4.
+        const CommaDecimals comma;
+        type("EditField11", "4,76");
+        press("PushButton4");
+        EXPECT_EQ(M.answerstatus, 1);
+        EXPECT_DOUBLE_EQ(numtext::val(M.answer), 4.76);
+    }
     type("EditField11", "");
     press("PushButton4");
     EXPECT_EQ(M.answerstatus, 1) << "an empty chosen pH is pH 0";

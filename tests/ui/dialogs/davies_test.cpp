@@ -75,6 +75,18 @@ TEST_F(DaviesRoad, ShowsTheCoefficientsOfTheIonicStrengthTyped)
 // typing, the series keeps its value and the coefficients theirs, and the
 // user is told once the field is left, not at every keystroke. Above 0.5 M
 // the value is used and the user told, once per value.
+TEST_F(DaviesRoad, ReadsADecimalCommaAsEveryFieldDoes)
+{
+    // "0,1" where decimals are written so: I = 0.1, f1 0.78068 (above).
+    const CommaDecimals comma;
+    M.activity(1) = 1;
+    WindowDavies* w = open();
+    type("EditField3", "0,1");
+    EXPECT_TRUE(fieldmark(control<QLineEdit>(w, "EditField3")).isEmpty());
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
+    EXPECT_NEAR(shown(1), 0.78068, 2e-5);
+}
+
 TEST_F(DaviesRoad, RefusesBadIonicStrengthAndWarnsOutsideTheRange)
 {
     M.ionicstrength(1) = 0.1f;

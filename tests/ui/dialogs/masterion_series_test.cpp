@@ -112,6 +112,24 @@ TEST_F(KSeries, CorrectedConstantsOnEveryApplyFromTheTypedOnes)
     }
 }
 
+TEST_F(KSeries, ConstantsTypedWithADecimalCommaAreCorrectedOnceToo)
+{
+    // Where decimals are written with a comma: the example's log K of Ag+
+    // retyped as "-9,7" is 10^-9.7 / gamma1^2 = 3.274e-10 at I = 0.1 on
+    // every Apply, as "-9.7" is, never corrected once more.
+    const CommaDecimals comma;
+    WindowK* w = openk(21);
+    press("BevelButtonExample");
+    type("EditField3", "-9,7", 0);
+    control<QCheckBox>(w, "Checkboxf")->click();
+    for (int apply = 0; apply < 3; ++apply) {
+        press("PushButton4");
+        EXPECT_NEAR(M.masternum(1, 0, 1), 3.274e-10, 3.274e-10 * 3e-4) << apply;
+    }
+    EXPECT_EQ(M.mastertext(3, 0, 1), "-9.7") << "kept in the program's own form";
+    EXPECT_EQ(control<QLineEdit>(w, "EditField3", 0)->text(), "-9,7") << "shown as typed";
+}
+
 TEST_F(KSeries, OtherSeriesAreCorrectedOnceToo)
 {
     WindowK* w = openk(21);

@@ -146,6 +146,24 @@ TEST_F(CyclicRoad, WarningRulesFollowTheStoredTexts)
     EXPECT_EQ(warning(), QString());
 }
 
+TEST_F(CyclicRoad, ADecimalCommaGivesTheRunOfItsNumber)
+{
+    // Where decimals are written with a comma, "0,05" V/s is the rate
+    // "0.05" is: no warning, and the same currents step for step.
+    open();
+    press("BevelButtonExample3");
+    type("EditField12", "0.05");
+    press("PushButton4");
+    const std::vector<float> pointed = voltammetry::series(1)->current;
+    const CommaDecimals comma;
+    press("BevelButtonExample3");
+    type("EditField12", "0,05");
+    press("PushButton4");
+    EXPECT_EQ(warning(), QString());
+    EXPECT_EQ(M.cvparams(12, 1), "0.05");
+    EXPECT_EQ(voltammetry::series(1)->current, pointed);
+}
+
 TEST_F(CyclicRoad, MissingValuesAreWarnedOfOnlyOnceTheUserApplies)
 {
     // The dialog opens on the start values: no range and no concentration

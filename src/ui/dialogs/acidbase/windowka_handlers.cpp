@@ -123,7 +123,8 @@ void WindowKa::CheckboxLogK_ValueChanged()
     // Kw follows the box: its number turned into log Kw or back. A text that
     // is not a number stays as typed (the next Apply marks it).
     double kw = 0.0;
-    const bool number = numtext::readnumber(EditFieldKw->text(), kw) == numtext::NumberRead::Number;
+    const bool number
+        = numtext::readnumber(storedtext(EditFieldKw), kw) == numtext::NumberRead::Number;
     if (CheckboxLogK->isChecked()) {
         M.kalog(M.editseries) = 1;
         StaticText8->setText(constantsheading(true));

@@ -33,7 +33,7 @@ void WindowKa::store(int series)
     storesingle(EditField8, M.titrantconc(s));
     storeinteger(EditField9, M.protonatedcharge(s));
     storeinteger(EditField10, M.spectatorcharge(s));
-    M.answer = EditField11->text();
+    M.answer = storedtext(EditField11);
     storesingle(EditField12, M.volume0(s));
     storeionicstrength(EditField13, M.ionicstrength(s));
 
@@ -88,15 +88,15 @@ void WindowKa::store(int series)
             M.nsteps(s) = i;
 
     M.katext(textrows::KaNote, s) = M.datanote(0);
-    M.katext(textrows::KaTotalAcid, s) = EditField1->text();
+    M.katext(textrows::KaTotalAcid, s) = storedtext(EditField1);
     for (int i = 1; i <= 6; ++i)
-        M.katext(i + 1, s) = EditField2[i - 1]->text();
-    M.katext(textrows::KaTitrant, s) = EditField8->text();
-    M.katext(textrows::KaProtonatedCharge, s) = EditField9->text();
-    M.katext(textrows::KaSpectatorCharge, s) = EditField10->text();
-    M.katext(textrows::KaChosenPh, s) = EditField11->text();
-    M.katext(textrows::KaInitialVolume, s) = EditField12->text();
-    M.katext(textrows::KaKw, s) = EditFieldKw->text();
+        M.katext(i + 1, s) = storedtext(EditField2[i - 1]);
+    M.katext(textrows::KaTitrant, s) = storedtext(EditField8);
+    M.katext(textrows::KaProtonatedCharge, s) = storedtext(EditField9);
+    M.katext(textrows::KaSpectatorCharge, s) = storedtext(EditField10);
+    M.katext(textrows::KaChosenPh, s) = storedtext(EditField11);
+    M.katext(textrows::KaInitialVolume, s) = storedtext(EditField12);
+    M.katext(textrows::KaKw, s) = storedtext(EditFieldKw);
     M.katext(textrows::KaNoteLeft, s) = numtext::str(double(M.noteleft(0)));
 
     davies(s);
@@ -152,7 +152,7 @@ void WindowKa::process()
     store(s);
 
     Label4->setVisible(concentrationmissing(M.conc(s), EditField1));
-    Label3->setVisible(numtext::val(EditField2[0]->text()) > 0.0 && M.kalog(s) == 1);
+    Label3->setVisible(numtext::val(storedtext(EditField2[0])) > 0.0 && M.kalog(s) == 1);
     Label5->setVisible(concentrationmissing(M.titrantconc(s), EditField8));
     LabelpH->hide();
 
@@ -164,7 +164,7 @@ void WindowKa::process()
         const ChosenP read = readchosenp(EditField11, h);
         if (read == ChosenP::Usable) {
             M.answerstatus = 1;
-            M.answer = EditField11->text();
+            M.answer = storedtext(EditField11);
         } else {
             // A chosen pH without a usable [H+] draws no answer mark.
             M.answerstatus = 0;
@@ -224,7 +224,7 @@ bool WindowKa::CheckInput()
     // refused by the store, and asks nothing here.
     for (QLineEdit* field : EditField2) {
         double v = 0.0;
-        if (numtext::readnumber(field->text(), v) == numtext::NumberRead::Number)
+        if (numtext::readnumber(storedtext(field), v) == numtext::NumberRead::Number)
             k.push_back(logmode ? std::pow(10.0, v) : v);
     }
     QString why;

@@ -158,7 +158,7 @@ void WindowAlpha::EditField3_TextChanged()
     if (!M.fieldsready)
         return;
     const QString text = EditField3->text();
-    M.answer = text;
+    M.answer = storedtext(text);
     // Into the acid-base dialog's chosen pH, or the metal-ligand dialog's
     // chosen pL or [L].
     mirror::live(mirror::Group::ChosenValue, text, EditField3);

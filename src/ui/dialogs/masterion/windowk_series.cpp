@@ -48,11 +48,11 @@ void WindowK::store(int series)
 
     M.mastertext(0, 0, s) = M.datanote(2);
     for (int j = 0; j < rowcount; ++j) {
-        M.mastertext(1, j, s) = EditField1[j]->text();
+        M.mastertext(1, j, s) = storedtext(EditField1[j]);
         M.mastertext(2, j, s) = EditField2[j]->text();
-        M.mastertext(3, j, s) = EditField3[j]->text();
-        M.mastertext(4, j, s) = EditField4[j]->text();
-        M.mastertext(5, j, s) = EditField8[j]->text();
+        M.mastertext(3, j, s) = storedtext(EditField3[j]);
+        M.mastertext(4, j, s) = storedtext(EditField4[j]);
+        M.mastertext(5, j, s) = storedtext(EditField8[j]);
     }
     storeionicstrength(Editfield9, M.ionicstrength(s));
     {
@@ -62,7 +62,7 @@ void WindowK::store(int series)
                 table->setfieldtext(QStringLiteral("EditField1"), Editfield9->text());
     }
     davies(s);
-    M.answer = EditField10->text();
+    M.answer = storedtext(EditField10);
     for (int k = 1; k <= M.seriescount; ++k)
         M.mastername(k) = EditField5->text();
     M.othername(s) = EditField6->text();
@@ -95,7 +95,8 @@ void WindowK::store(int series)
         double typed = 0.0;
         float K = 0.0f;
         if (readfield(EditField3[j], typed) == FieldRead::Number
-            && storablesingle(EditField3[j], masterconstant(EditField3[j]->text(), M.klog(s)), K))
+            && storablesingle(
+                EditField3[j], masterconstant(storedtext(EditField3[j]), M.klog(s)), K))
             M.masternum(1, j, s) = K;
         storesingle(EditField1[j], M.masternum(0, j, s));
         if (distributiontype(M.plottype) && M.masternum(0, j, s) == 0.0f)
@@ -172,7 +173,7 @@ void WindowK::process()
         solvemaster(es);
     } else if (solvespecies(t)) {
         M.answerstatus = 1;
-        M.answer = EditField10->text();
+        M.answer = storedtext(EditField10);
     }
 
     if (DialogWindow* table = WindowFraction::ifopen()) {

@@ -87,21 +87,21 @@ void WindowKf::store(int series)
             M.nsteps(s) = i;
 
     M.kftext(textrows::KfNote, s) = M.datanote(1);
-    M.kftext(textrows::KfTotalMetal, s) = EditField1->text();
+    M.kftext(textrows::KfTotalMetal, s) = storedtext(EditField1);
     for (int i = 1; i <= 6; ++i)
-        M.kftext(i + 1, s) = EditField2[i - 1]->text();
-    M.kftext(textrows::KfLigand, s) = EditField8->text();
-    M.kftext(textrows::KfAlphaN, s) = EditField9->text();
-    M.kftext(textrows::KfBufferFunction, s) = EditField10->text();
+        M.kftext(i + 1, s) = storedtext(EditField2[i - 1]);
+    M.kftext(textrows::KfLigand, s) = storedtext(EditField8);
+    M.kftext(textrows::KfAlphaN, s) = storedtext(EditField9);
+    M.kftext(textrows::KfBufferFunction, s) = storedtext(EditField10);
     // The pH of this series' ligand acid, as the acid-base dialog fixed it;
     // a series without a usable [H+] keeps the pH it showed.
     const double h = M.hchosen(s);
     if (h > 0.0 && std::isfinite(h))
         M.kftext(textrows::KfLigandPh, s)
             = numtext::format(-safelog10(h), QStringLiteral("-##.000"));
-    M.kftext(textrows::KfInitialVolume, s) = EditField12->text();
-    M.kftext(textrows::KfChosenPl, s) = EditField13->text();
-    M.kftext(textrows::KfMetalCharge, s) = EditField14->text();
+    M.kftext(textrows::KfInitialVolume, s) = storedtext(EditField12);
+    M.kftext(textrows::KfChosenPl, s) = storedtext(EditField13);
+    M.kftext(textrows::KfMetalCharge, s) = storedtext(EditField14);
     M.kftext(textrows::KfLigandCharge, s) = EditField15->text();
     M.kftext(textrows::KfNoteLeft, s) = numtext::str(double(M.noteleft(1)));
 
@@ -174,9 +174,9 @@ void WindowKf::process()
         // The answer is a pL; a typed [L] is turned into one, a text that
         // is not a number leaves the answer as it was.
         double x = 0.0;
-        const numtext::NumberRead r = numtext::readnumber(EditField13->text(), x);
+        const numtext::NumberRead r = numtext::readnumber(storedtext(EditField13), x);
         if (M.plentry(s) == 1)
-            M.answer = EditField13->text();
+            M.answer = storedtext(EditField13);
         else if (r == numtext::NumberRead::Number || r == numtext::NumberRead::Empty)
             M.answer = numtext::readable(double(-safelog10(x)), 9);
     }

@@ -170,10 +170,10 @@ void WindowBaseSaturation::closing()
 // The typed texts live for the run, so a reopened window shows them again.
 void WindowBaseSaturation::store(int /*series*/)
 {
-    M.basesattext(0) = EditField1->text();
-    M.basesattext(1) = EditField3->text();
-    M.basesattext(2) = EditField4->text();
-    M.basesattext(3) = EditField5->text();
+    M.basesattext(0) = storedtext(EditField1);
+    M.basesattext(1) = storedtext(EditField3);
+    M.basesattext(2) = storedtext(EditField4);
+    M.basesattext(3) = storedtext(EditField5);
 }
 
 void WindowBaseSaturation::retrieve(int /*series*/)

@@ -76,7 +76,7 @@ const ControlSpec rows[] = {
 QString refusedreason(const QString& text, float& value)
 {
     double v = 0.0;
-    const numtext::NumberRead r = numtext::readnumber(text, v);
+    const numtext::NumberRead r = numtext::readnumber(storedtext(text), v);
     if (r == numtext::NumberRead::Empty) {
         value = 0.0f;
         return {};

@@ -4,6 +4,7 @@
 #include "core/numtext.h"
 #include "render/chemtext.h"
 #include "render/surface.h"
+#include "ui/common/fieldnumbers.h"
 #include "ui/dialogs/pourbaix/halfreaction.h"
 
 #include <QLabel>
@@ -77,8 +78,8 @@ void WindowP::drawlabels(Surface& g) const
         // Right-aligned before the "+" at x 48, never starting left of the window.
         drawchemright(g, element, 45, y);
         drawchem(g, species, 290, y);
-        const HalfReaction r { element, species, master, other, EditField2(i)->text(),
-            EditField3(i)->text(), EditField4(i)->text() };
+        const HalfReaction r { element, species, master, other, storedtext(EditField2(i)),
+            storedtext(EditField3(i)), storedtext(EditField4(i)) };
         drawchem(g, halfreaction(r), 365, y);
     }
 

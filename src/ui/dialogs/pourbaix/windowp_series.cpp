@@ -38,10 +38,10 @@ void WindowP::store(int series)
         M.speciesnames(i, s) = EditField1(i)->text();
     }
     for (int j = 1; j <= 7; ++j) {
-        M.pourbaixtext(2, j, s) = EditField4(j)->text();
-        M.pourbaixtext(3, j, s) = EditField3(j)->text();
-        M.pourbaixtext(4, j, s) = EditField5(j)->text();
-        M.pourbaixtext(5, j, s) = EditField2(j)->text();
+        M.pourbaixtext(2, j, s) = storedtext(EditField4(j));
+        M.pourbaixtext(3, j, s) = storedtext(EditField3(j));
+        M.pourbaixtext(4, j, s) = storedtext(EditField5(j));
+        M.pourbaixtext(5, j, s) = storedtext(EditField2(j));
     }
 
     // The limits of the whole diagram, kept in single precision and read
@@ -70,8 +70,8 @@ void WindowP::store(int series)
         m_limitsfield = EditField7;
         m_limitsrefusal = QStringLiteral("Emax must be greater than Emin.");
     } else {
-        M.pourbaixtext(0, 1, s) = EditField7->text();
-        M.pourbaixtext(0, 2, s) = EditField8->text();
+        M.pourbaixtext(0, 1, s) = storedtext(EditField7);
+        M.pourbaixtext(0, 2, s) = storedtext(EditField8);
         M.pourbaixemax = emax;
         M.pourbaixemin = emin;
     }

@@ -31,17 +31,17 @@ void WindowE::store(int series)
         M.speciesnames(i - 1, s) = names[i - 1];
     }
     for (int j = 1; j <= 8; ++j) {
-        M.redoxtext(2, j, s) = EditField2[j]->text();
-        M.redoxtext(3, j, s) = EditField3[j]->text();
-        M.redoxtext(4, j, s) = EditField4[j]->text();
-        M.redoxtext(5, j, s) = EditField8[j]->text();
-        M.redoxtext(6, j, s) = EditField9[j]->text();
-        M.redoxtext(7, j, s) = EditField10[j]->text();
+        M.redoxtext(2, j, s) = storedtext(EditField2[j]);
+        M.redoxtext(3, j, s) = storedtext(EditField3[j]);
+        M.redoxtext(4, j, s) = storedtext(EditField4[j]);
+        M.redoxtext(5, j, s) = storedtext(EditField8[j]);
+        M.redoxtext(6, j, s) = storedtext(EditField9[j]);
+        M.redoxtext(7, j, s) = storedtext(EditField10[j]);
     }
     // Numbers that are not finite in single precision are refused: the
     // series keeps the value it had.
     storesingle(EditField5, M.ph(s));
-    M.answer = EditField6->text();
+    M.answer = storedtext(EditField6);
     storesingle(EditField7, M.conc(s));
     M.nsteps(s) = redox::stepsof(names);
     // Only rows 1..7 enter the calculations; row 8 lives in the texts alone.
@@ -113,7 +113,7 @@ void WindowE::process()
     const int s = M.editseries;
     if (M.plottype == plottypes::SolveRedoxDistribution
         || M.plottype == plottypes::SolveRedoxLogConc) {
-        M.answer = EditField6->text();
+        M.answer = storedtext(EditField6);
         M.answerstatus = 1;
     }
     store(s);

@@ -210,7 +210,7 @@ void WindowFraction::EditField3_TextChanged()
     if (!M.fieldsready)
         return;
     const QString text = EditField3->text();
-    M.answer = text;
+    M.answer = storedtext(text);
     switch (speciestable::mode(M.plottype)) {
     case Mode::MasterIon:
         if (DialogWindow* k = WindowK::ifopen())

@@ -103,10 +103,10 @@ void WindowKs::store(int series)
     const int s = series;
     trace(QStringLiteral("WindowKs.store, ") + numtext::str(double(s)));
     M.kstext(0, s) = M.datanote(noteslot);
-    M.kstext(1, s) = EditField1->text();
-    M.kstext(2, s) = EditField8->text();
-    M.kstext(3, s) = EditField12->text();
-    M.kstext(4, s) = EditField2->text();
+    M.kstext(1, s) = storedtext(EditField1);
+    M.kstext(2, s) = storedtext(EditField8);
+    M.kstext(3, s) = storedtext(EditField12);
+    M.kstext(4, s) = storedtext(EditField2);
     // A precipitation titration is drawn without activity corrections.
     M.ionicstrength(s) = 0.0f;
     // Text that is not a number, or a Ks no single holds, is marked and the
@@ -180,7 +180,7 @@ QString WindowKs::warning() const
 
 bool WindowKs::CheckInput()
 {
-    const QString text = EditField2->text();
+    const QString text = storedtext(EditField2);
     if (text.isEmpty())
         return false; // no constant yet: the warning says so
     double v = 0.0;

@@ -119,7 +119,7 @@ void WindowCyclic::store(int series)
         QLineEdit* field = f[size_t(k) - 1];
         float unused = 0.0f;
         if (finitesingle(field, unused))
-            M.cvparams(k, s) = field->text();
+            M.cvparams(k, s) = storedtext(field);
     }
     M.cvparams(16, s)
         = RadioButton1[1]->isChecked() ? QStringLiteral("falling") : QStringLiteral("rising");
