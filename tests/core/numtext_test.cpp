@@ -1,8 +1,7 @@
+#include "common/testsupport.h"
 #include "core/numtext.h"
 
 #include <gtest/gtest.h>
-
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -63,12 +62,10 @@ TEST(LenientNumber, OverflowReadsAsInfinityOfItsSign)
 
 TEST(LenientNumber, DoesNotDependOnTheSystemLocale)
 {
-    const QLocale saved;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const CommaDecimals comma;
     EXPECT_DOUBLE_EQ(numtext::val("2.5"), 2.5);
     EXPECT_EQ(numtext::str(2.5), "2.5");
     EXPECT_EQ(numtext::format(2.5, "0.000"), "2.500");
-    QLocale::setDefault(saved);
 }
 
 TEST(LenientNumber, IntegerFieldsTruncateTowardZeroAndSaturate)

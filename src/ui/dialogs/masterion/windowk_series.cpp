@@ -95,8 +95,7 @@ void WindowK::store(int series)
         double typed = 0.0;
         float K = 0.0f;
         if (readfield(EditField3[j], typed) == FieldRead::Number
-            && storablesingle(
-                EditField3[j], masterconstant(storedtext(EditField3[j]), M.klog(s)), K))
+            && storablesingle(EditField3[j], masterconstant(M.mastertext(3, j, s), M.klog(s)), K))
             M.masternum(1, j, s) = K;
         storesingle(EditField1[j], M.masternum(0, j, s));
         if (distributiontype(M.plottype) && M.masternum(0, j, s) == 0.0f)

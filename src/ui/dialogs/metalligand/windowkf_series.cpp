@@ -102,7 +102,7 @@ void WindowKf::store(int series)
     M.kftext(textrows::KfInitialVolume, s) = storedtext(EditField12);
     M.kftext(textrows::KfChosenPl, s) = storedtext(EditField13);
     M.kftext(textrows::KfMetalCharge, s) = storedtext(EditField14);
-    M.kftext(textrows::KfLigandCharge, s) = EditField15->text();
+    M.kftext(textrows::KfLigandCharge, s) = storedtext(EditField15);
     M.kftext(textrows::KfNoteLeft, s) = numtext::str(double(M.noteleft(1)));
 
     {
