@@ -13,6 +13,7 @@
 #include "core/solveligand.h"
 #include "core/solveph.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -80,17 +81,18 @@ struct LigandExample {
 // The titration set (types 13, 14, 19) or the other set (11, 12, 15-18).
 inline const LigandExample& ligandexample(int example, bool titration)
 {
-    static const LigandExample titrations[3] = {
+    static const std::array<LigandExample, 3> titrations = { {
         { "Co+2 with {CH2N(CH2COO)2}2-4", { 16.45 }, 2, -4 },
         { "Co+2 with N(CH2COO)3-3", { 10.38, 4.01 }, 2, -3 },
         { "Co+2 with H2NCH2CH2NH2", { 5.89, 4.83, 3.10 }, 2, 0 },
-    };
-    static const LigandExample others[3] = {
+    } };
+    static const std::array<LigandExample, 3> others = { {
         { "Cu+2 with NH3", { 3.99, 3.34, 2.73, 1.97 }, 2, 0 },
         { "Cu+2 with H2NCH2CH2NH2", { 10.66, 9.33 }, 2, 0 },
         { "Cu+2 with CH3COO-", { 2.23, 1.40 }, 2, -1 },
-    };
-    return (titration ? titrations : others)[(example - 1) % 3];
+    } };
+    const std::array<LigandExample, 3>& set = titration ? titrations : others;
+    return set[std::size_t(example - 1) % set.size()];
 }
 
 inline void writeligand(int s, int example)
