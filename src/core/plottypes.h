@@ -183,9 +183,10 @@ int styled(int code, bool distribution);
 std::vector<int> plots();
 
 // The entry of M.indicatorvalue that holds the indicator band's centre for a
-// titration type: 0 pH (3, 4, 9, 10), 1 pM (13, 14, 19), 2 precipitation
-// (23, 24), 3 potential (33, 34), 4 stacked potential (40); -1 for a type
-// without an indicator band.
+// type whose row has the `indicator` column set, by the row's `family`: 0 pH
+// (AcidBase), 1 pM (MetalLigand), 2 precipitation (MasterIon), 3 potential
+// (Redox), 4 the stacked redox titration's potential; -1 for a type without
+// an indicator band.
 int indicatorentry(int code);
 
 } // namespace plottypes

@@ -43,21 +43,23 @@ void paintground(Surface& g, const PlotInput& in);
 PlotLayout paintplot(Surface& g, const PlotInput& in);
 
 // The renderers, one per plot family, each with its one draw: it sets the
-// layout's margin and ranges on p, draws the curves and the frame.
+// layout's margin and ranges on p, draws the curves and the frame. Each
+// serves the types whose row has its plottypes::Drawing (the table's
+// `drawing` column); drawplot picks it from there.
 namespace renderers {
-void aciddistribution(Surface& g, Plot& p); // 1, 5, 7
-void acidlogconc(Surface& g, Plot& p); // 2, 6, 8
-void acidtitration(Surface& g, Plot& p); // 3, 4, 9, 10
-void liganddistribution(Surface& g, Plot& p); // 11, 15, 17
-void ligandlogconc(Surface& g, Plot& p); // 12, 16, 18
-void ligandtitration(Surface& g, Plot& p); // 13, 14, 19
-void masterdistribution(Surface& g, Plot& p); // 21, 25, 27
-void masterlogconc(Surface& g, Plot& p); // 22, 26, 28
-void precipitationtitration(Surface& g, Plot& p); // 23, 24
-void redoxdistribution(Surface& g, Plot& p); // 31, 37
-void redoxlogconc(Surface& g, Plot& p); // 32, 38
-void redoxtitration(Surface& g, Plot& p); // 33, 34, 40
-void frost(Surface& g, Plot& p); // 35
-void pourbaix(Surface& g, Plot& p); // 39
-void voltammetry(Surface& g, Plot& p); // 36
+void aciddistribution(Surface& g, Plot& p);
+void acidlogconc(Surface& g, Plot& p);
+void acidtitration(Surface& g, Plot& p);
+void liganddistribution(Surface& g, Plot& p);
+void ligandlogconc(Surface& g, Plot& p);
+void ligandtitration(Surface& g, Plot& p);
+void masterdistribution(Surface& g, Plot& p);
+void masterlogconc(Surface& g, Plot& p);
+void precipitationtitration(Surface& g, Plot& p);
+void redoxdistribution(Surface& g, Plot& p);
+void redoxlogconc(Surface& g, Plot& p);
+void redoxtitration(Surface& g, Plot& p);
+void frost(Surface& g, Plot& p);
+void pourbaix(Surface& g, Plot& p);
+void voltammetry(Surface& g, Plot& p);
 } // namespace renderers
