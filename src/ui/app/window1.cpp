@@ -220,7 +220,7 @@ void Window1::placecontrols()
 {
     // The scroll bar keeps to the right edge over the full height; the slider
     // and its readout keep their distance from the bottom and stretch with
-    // the width (right margin 102, as in the 1024 x 768 design).
+    // the width (right margin 102, as at the usual 1024 x 768).
     const int w = m_canvas->width();
     const int h = m_canvas->height();
     m_scrollbar->setGeometry(w - 18, 0, 15, h);

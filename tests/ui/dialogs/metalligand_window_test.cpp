@@ -201,7 +201,7 @@ TEST_F(KfWindow, OpeningRepairsTheLigandPh)
     w = openkf(11);
     EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(),
         "Fraction of free ligand fully deprotonated at pH 14.000")
-        << "types 11 and 12 keep the design caption";
+        << "types 11 and 12 keep the caption the dialog opens with";
 
     restart();
     M.kftext(11, 1) = QStringLiteral("7.250");

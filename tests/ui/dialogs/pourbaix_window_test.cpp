@@ -98,7 +98,7 @@ TEST_F(PDialogTest, TabWalksNamesThenEachRowThenTheLimits)
 
 TEST_F(PDialogTest, FirstOpeningKeepsTheMasterIonAndWater)
 {
-    // A fresh run: series 1 was never stored, so the design texts stay and
+    // A fresh run: series 1 was never stored, so the texts the dialog opens with stay and
     // the first store already asks for the water lines.
     WindowP* w = openp();
     EXPECT_EQ(named<QLineEdit>(QStringLiteral("EditField1"), 8)->text(), QStringLiteral("H+"));

@@ -11,7 +11,7 @@
 class EWindow : public EDialogTest { };
 
 // Every row built where the table says: a test over every window
-// (everywindow_test.cpp). The table holds the controls of the Parts by kind.
+// (everywindow_test.cpp). The table holds the dialog's controls by kind.
 TEST_F(EWindow, TheTableHoldsItsControlsByKind)
 {
     std::map<ControlKind, int> kinds;

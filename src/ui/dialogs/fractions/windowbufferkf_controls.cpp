@@ -57,7 +57,7 @@ const ControlSpec rows[] = {
     { "EditField12", -1, K::TextField, 98, 366, 80, 22, "0", false },
     // Davies activity corrections for the edited series and the buffer (activity 0/1)
     { "Checkboxf", -1, K::CheckBox, 98, 276, 37, 20, "f", true, Italic },
-    // Design labels of the constant fields; the paint draws the visible ones.
+    // The labels of the constant fields; the paint draws the visible ones.
     { "StaticText15", -1, K::Label, 15, 105, 52, 20, "Log Kf2", false },
     { "StaticText14", -1, K::Label, 15, 70, 52, 20, "Log Kf1", false },
     { "StaticText20", -1, K::Label, 15, 35, 52, 20, "Log Ka", false, Bold },

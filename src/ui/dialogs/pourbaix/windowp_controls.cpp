@@ -233,7 +233,7 @@ void WindowP::createcontrols()
 
 void WindowP::bindhandlers()
 {
-    // Bound after the fields hold their design texts: building calls no handler.
+    // Bound after the fields hold the texts the dialog opens with: building calls no handler.
     for (QLineEdit* f : m_editfield1)
         connect(f, &QLineEdit::textChanged, this, &WindowP::EditField1_TextChanged);
     for (QLineEdit* f : m_editfield2)

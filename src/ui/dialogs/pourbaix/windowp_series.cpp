@@ -15,7 +15,7 @@
 namespace {
 
 // A series that holds no text at all has never been stored: it shows the
-// dialog's design texts, among them the master ion "H+" and the other
+// texts the dialog opens with, among them the master ion "H+" and the other
 // reactant "H2O" that switch on the water lines.
 bool neverstored(int s)
 {
