@@ -6,6 +6,7 @@
 
 #include "core/activity.h"
 #include "render/surface.h"
+#include "ui/common/fieldnumbers.h"
 #include "ui/controls.h"
 
 #include <QApplication>
@@ -336,12 +337,23 @@ TEST_F(BufferDialog, StoreAndRetrieveTheTextRecord)
     EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.05f);
     EXPECT_FLOAT_EQ(M.ka(0, 0), 1e-9f);
 
-    // An emptied Ka field keeps the Ka stored before.
+    // An emptied Ka field is no Ka: no buffer pH, and the warning.
     typein(w, "EditField3", "");
     pressin(w, "PushButton4");
+    EXPECT_EQ(M.ka(0, 0), 0.0f);
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH =");
+    EXPECT_TRUE(shownin(w, "LabelpH"));
+    // A text that is not a number is refused: the field is marked and the
+    // Ka stored before stays. Ka 1e-9, acid/base 1/2: pH 9.301.
+    typein(w, "EditField3", "-9");
+    pressin(w, "PushButton4");
+    typein(w, "EditField3", "abc");
+    pressin(w, "PushButton4");
     EXPECT_FLOAT_EQ(M.ka(0, 0), 1e-9f);
-    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH = 9.301")
-        << "Ka 1e-9, acid/base 1/2";
+    EXPECT_EQ(control<QLabel>(w, "StaticText10")->text(), "Buffer pH = 9.301");
+    EXPECT_FALSE(fieldmark(control<QLineEdit>(w, "EditField3")).isEmpty());
+    typein(w, "EditField3", "");
+    pressin(w, "PushButton4");
 
     // Series 2 has its own record; series 1 comes back as typed.
     M.buffertext(1, 2) = QStringLiteral("0.5");

@@ -139,6 +139,44 @@ TEST_F(KfCompanionsRoad, LogKTickedInTheBufferDialogThenClearedInTheMetalDialog)
     }
 }
 
+// An empty Ka field is no Ka, as an empty Kf field is no step: the same
+// fields give the same result whether the dialog starts fresh or shows its
+// example first and is cleared. Base and acid forms 0.1 mol/L, log Kf1 = 2:
+// Fo = 1 + 10^2 x 0.1 = 11, and no buffer pH without a Ka (the example's
+// Ka, 5.702e-10, would give 9.244); the series keeps its [H+].
+TEST_F(KfCompanionsRoad, ClearedBufferDialogComputesFromWhatItsFieldsShow)
+{
+    for (const bool cleared : { false, true }) {
+        SCOPED_TRACE(cleared ? "example, then clear" : "fresh start");
+        closewindows();
+        restart();
+        WindowKf* kf = titration();
+        ASSERT_NE(kf, nullptr);
+        WindowBufferKf* b = buffer();
+        ASSERT_NE(b, nullptr);
+        ASSERT_TRUE(logk(b));
+        if (cleared) {
+            click(b, "BevelButtonExample");
+            EXPECT_EQ(control<QLabel>(b, "StaticText10")->text(), "Buffer pH = 9.244");
+            click(b, "BevelButtonClear");
+            for (const char* f : { "EditField1", "EditField2", "EditField3", "EditField4" })
+                EXPECT_TRUE(control<QLineEdit>(b, QString::fromLatin1(f))->text().isEmpty()) << f;
+        }
+        EXPECT_FALSE(control<QLabel>(b, "LabelpH")->isVisibleTo(b))
+            << "no warning before the user applies";
+        const double h = M.hchosen(1);
+        typein(b, "EditField1", "0.1");
+        typein(b, "EditField2", "0.1");
+        typein(b, "EditField4", "2");
+        click(b, "PushButton4");
+        formationfunction(b, kf, 11.0);
+        EXPECT_EQ(control<QLabel>(b, "StaticText10")->text(), "Buffer pH =");
+        EXPECT_TRUE(control<QLabel>(b, "LabelpH")->isVisibleTo(b)) << "the warning";
+        EXPECT_FALSE(control<QLabel>(b, "Label9")->isVisibleTo(b));
+        EXPECT_EQ(M.hchosen(1), h) << "no pH passed on";
+    }
+}
+
 TEST_F(KfCompanionsRoad, IonicStrengthRefusedOnceWhereverTyped)
 {
     // The ionic strength is typed into one of the mirrored fields and Enter

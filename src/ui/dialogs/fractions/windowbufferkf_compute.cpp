@@ -64,11 +64,16 @@ void WindowBufferKf::store(int series)
         return r;
     };
     {
+        // An empty field is no Ka, as an empty Kf field is no step: a Ka kept
+        // from before (an example since cleared) would give a buffer pH that
+        // no field shows.
         double k = 0.0;
-        // An empty field keeps the Ka stored before.
         float ka = 0.0f;
-        if (constant(EditField3, k) == FieldRead::Number && storablesingle(EditField3, k, ka))
+        const FieldRead r = constant(EditField3, k);
+        if (r == FieldRead::Number && storablesingle(EditField3, k, ka))
             M.ka(0, 0) = ka;
+        else if (r == FieldRead::Empty)
+            M.ka(0, 0) = 0.0f;
     }
     QLineEdit* kfields[6]
         = { EditField4, EditField5, EditField6, EditField7, EditField8, EditField9 };
