@@ -297,24 +297,77 @@ QString ionicstrengthoutside()
                           "equation; the activity corrections are only rough there.");
 }
 
+namespace {
+
+// A value above 0.5 mol/L that a live field stored and the user has not been
+// told about yet, else 0: told by whichever comes first, the typing settling
+// in that field or the next Apply that stores it.
+float untoldoutside = 0.0f;
+
+// The one reading of an ionic-strength field: a number of 0 or more ("-0"
+// is 0, never a negative zero; empty is 0), or false with the field marked.
+bool readionicstrength(QLineEdit* field, float& v)
+{
+    if (!finitesingle(field, v))
+        return false;
+    if (v < 0.0f) {
+        markfield(field, QStringLiteral("below 0"));
+        return false;
+    }
+    if (v == 0.0f)
+        v = 0.0f;
+    return true;
+}
+
+void telloutside()
+{
+    untoldoutside = 0.0f;
+    userio::showmessage(ionicstrengthoutside());
+}
+
+} // namespace
+
 bool storeionicstrength(QLineEdit* field, float& target)
 {
     const bool shown = field->isVisibleTo(field->window());
     float v = 0.0f;
-    const bool number = finitesingle(field, v);
-    if (!number || v < 0.0f) {
-        if (number)
-            markfield(field, QStringLiteral("below 0"));
+    if (!readionicstrength(field, v)) {
         if (shown)
             userio::showmessage(ionicstrengthrefused(fieldmark(field)));
         return false;
     }
-    const bool changed = v != target;
+    // New to the user: a value the series did not hold, or one that a live
+    // field took in, untold, while it was typed (the fraction table takes
+    // each keystroke of the constants dialogs' fields).
+    const bool changed = v != target || v == untoldoutside;
     target = v;
     mirror::show(mirror::Group::IonicStrength, field->text(), field);
     if (v > 0.5f && changed && shown)
-        userio::showmessage(ionicstrengthoutside());
+        telloutside();
+    else if (v != untoldoutside)
+        untoldoutside = 0.0f;
     return true;
+}
+
+bool liveionicstrength(QLineEdit* field, float& target)
+{
+    float v = 0.0f;
+    if (!readionicstrength(field, v))
+        return false;
+    if (v <= 0.5f)
+        untoldoutside = 0.0f;
+    else if (v != target)
+        untoldoutside = v;
+    target = v;
+    return true;
+}
+
+void settledionicstrength(QLineEdit* field, float stored)
+{
+    float v = 0.0f;
+    if (untoldoutside > 0.5f && stored == untoldoutside && readionicstrength(field, v)
+        && v == stored && field->isVisibleTo(field->window()))
+        telloutside();
 }
 
 ChosenP readchosenp(QLineEdit* field, double& out)

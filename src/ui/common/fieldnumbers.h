@@ -96,6 +96,21 @@ bool concentrationmissing(float stored, QLineEdit* field);
 // true when target was written.
 bool storeionicstrength(QLineEdit* field, float& target);
 
+// The same rule for an ionic-strength field that applies as it is typed
+// (the fraction and species tables' "Live Edit"), at each keystroke: a text
+// that reads as an ionic strength is stored at once; any other is only
+// marked, with no message, and target keeps its last good value (the
+// dialog's next Apply tells the refusal of the copy it shows). Returns true
+// when target was written.
+bool liveionicstrength(QLineEdit* field, float& target);
+
+// The typing in such a field has settled (Enter, or the field left); stored
+// is the value its keystrokes left in the model. A value above 0.5 mol/L
+// that it took and the user has not been told of is told now. One that a
+// live field took from a keystroke in another dialog's field is told by that
+// dialog's next Apply instead: either way once for each new value.
+void settledionicstrength(QLineEdit* field, float stored);
+
 // The texts of those messages; a refusal names its cause by the field's
 // mark ("too large", "too small"; any other reason, or none, is told as a
 // number below 0 or no number).

@@ -44,6 +44,7 @@ public:
     void PushButton1_Pressed();
     void BevelButtonKeep_Pressed();
     void Editfield10_TextChanged();
+    void Editfield10_EditingFinished();
 
 protected:
     void opening() override;

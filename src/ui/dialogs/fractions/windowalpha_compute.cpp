@@ -139,6 +139,8 @@ void WindowAlpha::retrieve(int series)
     // One chosen value for all series.
     EditField3->setText(M.answer);
     setnumber(Editfield10, M.ionicstrength(series));
+    // The series' value: the mark of a text refused before goes with it.
+    markfield(Editfield10, QString());
     switch (mode()) {
     case Mode::Acid:
         setnumber(EditField4, M.conc(series));
@@ -191,7 +193,16 @@ void WindowAlpha::Editfield10_TextChanged()
     if (!M.fieldsready)
         return;
     const QString text = Editfield10->text();
-    storesingle(Editfield10, M.ionicstrength(M.editseries));
+    // A refused text is marked and the series keeps its last good value; the
+    // companions show the text all the same, so that their next Apply
+    // refuses it with the message.
+    liveionicstrength(Editfield10, M.ionicstrength(M.editseries));
     mirror::show(mirror::Group::IonicStrength, text, Editfield10);
     process();
+}
+
+void WindowAlpha::Editfield10_EditingFinished()
+{
+    if (isopen())
+        settledionicstrength(Editfield10, M.ionicstrength(M.editseries));
 }

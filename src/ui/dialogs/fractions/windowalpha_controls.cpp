@@ -169,4 +169,6 @@ void WindowAlpha::bindhandlers()
     connect(PushButton1, &QPushButton::clicked, this, &WindowAlpha::PushButton1_Pressed);
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowAlpha::BevelButtonKeep_Pressed);
     connect(Editfield10, &QLineEdit::textChanged, this, &WindowAlpha::Editfield10_TextChanged);
+    connect(
+        Editfield10, &QLineEdit::editingFinished, this, &WindowAlpha::Editfield10_EditingFinished);
 }

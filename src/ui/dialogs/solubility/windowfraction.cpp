@@ -112,6 +112,8 @@ void WindowFraction::bindhandlers()
     connect(PushButton1, &QPushButton::clicked, this, &WindowFraction::PushButton1_Pressed);
     connect(BevelButtonKeep, &QPushButton::clicked, this, &WindowFraction::BevelButtonKeep_Pressed);
     connect(EditField1, &QLineEdit::textChanged, this, &WindowFraction::EditField1_TextChanged);
+    connect(
+        EditField1, &QLineEdit::editingFinished, this, &WindowFraction::EditField1_EditingFinished);
     connect(EditField3, &QLineEdit::textChanged, this, &WindowFraction::EditField3_TextChanged);
 }
 
@@ -178,6 +180,8 @@ void WindowFraction::retrieve(int series)
     case Mode::None:
         break;
     }
+    // The series' value: the mark of a text refused before goes with it.
+    markfield(EditField1, QString());
 }
 
 // ---------------------------------------------------------------- live inputs
@@ -190,7 +194,10 @@ void WindowFraction::EditField1_TextChanged()
     const int s = M.editseries;
     switch (speciestable::mode(M.plottype)) {
     case Mode::MasterIon:
-        storesingle(EditField1, M.ionicstrength(s));
+        // A refused text is marked and the series keeps its last good value;
+        // the dialog shows the text all the same, so that its next Apply
+        // refuses it with the message.
+        liveionicstrength(EditField1, M.ionicstrength(s));
         if (DialogWindow* k = WindowK::ifopen())
             k->setfieldtext(QStringLiteral("Editfield9"), text);
         break;
@@ -203,6 +210,12 @@ void WindowFraction::EditField1_TextChanged()
         break;
     }
     process();
+}
+
+void WindowFraction::EditField1_EditingFinished()
+{
+    if (isopen() && speciestable::mode(M.plottype) == Mode::MasterIon)
+        settledionicstrength(EditField1, M.ionicstrength(M.editseries));
 }
 
 void WindowFraction::EditField3_TextChanged()

@@ -39,6 +39,7 @@ public:
     void PushButton1_Pressed();
     void BevelButtonKeep_Pressed();
     void EditField1_TextChanged();
+    void EditField1_EditingFinished();
     void EditField3_TextChanged();
 
 protected:
