@@ -1,5 +1,7 @@
 #include "core/plottypes.h"
 
+#include <string_view>
+
 namespace plottypes {
 
 namespace {
@@ -147,6 +149,12 @@ int styled(int code, bool distribution)
     if (logconc == None)
         return code;
     return distribution ? menucode(item) : logconc;
+}
+
+bool sameitem(int code, int other)
+{
+    const std::string_view item = info(code).menuitem;
+    return !item.empty() && item == info(other).menuitem;
 }
 
 std::vector<int> plots()

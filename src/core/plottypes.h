@@ -177,6 +177,13 @@ int variantcode(QStringView item);
 // is returned as it is.
 int styled(int code, bool distribution);
 
+// Whether code and other are chosen by the same Plot, Solve or Definitions
+// item: the two codes of a two-variant Solve item (SolveAlphaLogConc and
+// SolveAlphaDistribution), or a type with an item and itself; never a code
+// without an item. A Solve item is asked for this way, by either of its
+// codes, not by listing both.
+bool sameitem(int code, int other);
+
 // The plots a user can choose, in code order: every type a Plot or Solve
 // command or a "Plot style" radio sets that a renderer draws (not the
 // records 29 and 30, not the Definitions pages).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 // Every titration family keeps its indicator band centre in its own entry;
@@ -57,6 +58,24 @@ TEST(PlotTypes, StyleChoosesTheCodeOfASolvePair)
     for (const auto& c : cases)
         EXPECT_EQ(plottypes::styled(c.type, c.distribution), c.styled)
             << "type " << c.type << (c.distribution ? " distribution" : " log conc");
+}
+
+// The two codes of a two-variant Solve item are one item to ask for; every
+// other type with an item is an item of its own, and a code without one
+// (0, 20, 60, any code outside the table) is no item at all.
+TEST(PlotTypes, SameItemJoinsTheTwoCodesOfASolveItem)
+{
+    const std::pair<int, int> solveitems[]
+        = { { 5, 6 }, { 7, 8 }, { 15, 16 }, { 17, 18 }, { 25, 26 }, { 27, 28 }, { 37, 38 } };
+    for (int a = -1; a <= 61; ++a) {
+        for (int b = -1; b <= 61; ++b) {
+            const bool hasitem = a >= 1 && a <= 54 && a != 20;
+            bool same = a == b && hasitem;
+            for (const auto& [first, second] : solveitems)
+                same = same || (a == first && b == second) || (a == second && b == first);
+            EXPECT_EQ(plottypes::sameitem(a, b), same) << "types " << a << " and " << b;
+        }
+    }
 }
 
 // The plots a user can choose: 1-19, 21-28 and 31-40; not 20 (no item), the

@@ -149,9 +149,9 @@ QStringList keepacidbase(int code)
 {
     using namespace plottypes;
     QStringList lines;
-    if (code == SolvePhDistribution || code == SolvePhLogConc)
+    if (sameitem(code, SolvePhDistribution))
         solveph(lines);
-    else if (code == SolveAlphaDistribution || code == SolveAlphaLogConc)
+    else if (sameitem(code, SolveAlphaDistribution))
         solvealpha(lines);
     else if (kind(code) == Kind::Distribution)
         distribution(lines);

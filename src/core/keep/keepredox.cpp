@@ -41,7 +41,7 @@ QStringList solveredox()
 // and the pH; 32 adds the total concentration, 35 the element's species.
 QStringList keepredox(int code)
 {
-    if (code == plottypes::SolveRedoxDistribution || code == plottypes::SolveRedoxLogConc)
+    if (plottypes::sameitem(code, plottypes::SolveRedoxDistribution))
         return solveredox();
 
     QString kind = QStringLiteral("Redox distribution");

@@ -103,7 +103,7 @@ void solvedelta(QStringList& lines)
 QStringList keepsolveligand(int code)
 {
     QStringList lines;
-    if (code == plottypes::SolveDeltaDistribution || code == plottypes::SolveDeltaLogConc)
+    if (plottypes::sameitem(code, plottypes::SolveDeltaDistribution))
         solvedelta(lines);
     else
         solveligand(lines);

@@ -82,10 +82,19 @@ bool WindowKa::acidSolve(int t)
     return plottypes::family(t) == plottypes::Family::AcidBase && plottypes::isSolve(t);
 }
 
+bool WindowKa::solvePh(int t)
+{
+    return plottypes::sameitem(t, plottypes::SolvePhDistribution);
+}
+
+bool WindowKa::solveAlpha(int t)
+{
+    return plottypes::sameitem(t, plottypes::SolveAlphaDistribution);
+}
+
 bool WindowKa::spectatorCharge(int t)
 {
-    return acidTitration(t) || t == plottypes::SolvePhDistribution
-        || t == plottypes::SolvePhLogConc;
+    return acidTitration(t) || solvePh(t);
 }
 
 void WindowKa::layoutfortype()
@@ -97,7 +106,9 @@ void WindowKa::layoutfortype()
     };
     const auto bufferbox = [this] { CheckboxBuffer->setChecked(M.plotbuffer == 1); };
 
-    if (t == plottypes::DistributionKa || t == plottypes::LogConcKa) {
+    // The species plots the Plot menu chooses: neither titration nor Solve.
+    if (plottypes::family(t) == plottypes::Family::AcidBase && !plottypes::isSolve(t)
+        && !acidTitration(t)) {
         showall({ StaticText13, EditField11 }, false);
         // The charge of the fully protonated species stays in reach while
         // activity corrections use it.
@@ -131,7 +142,7 @@ void WindowKa::layoutfortype()
         CheckboxmL->setChecked(M.xinml == 1);
         showall({ StaticText15, EditField12 }, M.xinml == 1);
         bufferbox();
-    } else if (t == plottypes::SolvePhDistribution || t == plottypes::SolvePhLogConc) {
+    } else if (solvePh(t)) {
         showall({ StaticText1, EditField1, StaticText11, EditField9, StaticText10, EditField10,
                     GroupBox1, RadioButton1[0], RadioButton1[1] },
             true);
@@ -141,7 +152,7 @@ void WindowKa::layoutfortype()
         RadioButton1[0]->setText(QStringLiteral("distribution"));
         RadioButton1[1]->setText(QStringLiteral("log conc"));
         bufferbox();
-    } else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc) {
+    } else if (solveAlpha(t)) {
         showall({ PushButton6, StaticText11, EditField9, StaticText13, EditField11, GroupBox1,
                     RadioButton1[0], RadioButton1[1] },
             true);
@@ -182,8 +193,7 @@ void WindowKa::refresh()
     EditField13->setVisible(corrections);
     if (acidTitration(t))
         Label9->setVisible(M.xinml == 0);
-    if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc
-        || plottypes::hasLigandAcid(t))
+    if (solveAlpha(t) || plottypes::hasLigandAcid(t))
         StaticText13->setVisible(!corrections);
     overlay();
 }
@@ -209,7 +219,7 @@ void WindowKa::drawlabels(Surface& g) const
     const char* const* list = nullptr;
     if (spectatorCharge(t))
         list = longform;
-    else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
+    else if (solveAlpha(t))
         list = shortform;
     if (list)
         for (int k = 1; k <= 8; ++k)
@@ -221,7 +231,7 @@ void WindowKa::drawlabels(Surface& g) const
     g.setTextSize(s + 1);
     if (M.activity(M.editseries) == 1) {
         QString word;
-        if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
+        if (solveAlpha(t))
             word = QStringLiteral("Chosen ");
         else if (plottypes::hasLigandAcid(t))
             word = QStringLiteral("Fixed ");
@@ -242,7 +252,7 @@ void WindowKa::overlay()
     // Show Table stands where the series navigation does; while that is
     // shown it moves into the free room left of it, under the charge, so
     // that "<", ">" and the series caption stay in reach.
-    if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc)
+    if (solveAlpha(t))
         PushButton6->move(shown ? QPoint(56, 388) : QPoint(235, 442));
 }
 
@@ -266,7 +276,7 @@ void WindowKa::wDavies(int series)
         for (QWidget* w : { static_cast<QWidget*>(StaticText11), static_cast<QWidget*>(EditField9),
                  static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(EditField10) })
             w->show();
-    } else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc) {
+    } else if (solveAlpha(t)) {
         StaticText11->show();
         EditField9->show();
     }

@@ -134,6 +134,8 @@ private:
     // serves as the ligand's acid (plottypes::hasLigandAcid) asks none of it.
     static bool acidTitration(int t); // the titrant radio (3, 4, 9, 10)
     static bool acidSolve(int t); // the plot-style radio (5-8)
+    static bool solvePh(int t); // Solve pH, either plot style
+    static bool solveAlpha(int t); // Solve alpha, either plot style
     // Both charges, the spectator ion's too: the titrations and Solve pH.
     static bool spectatorCharge(int t);
 };

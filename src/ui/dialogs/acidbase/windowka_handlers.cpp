@@ -36,26 +36,19 @@ void WindowKa::RadioButton1_ValueChanged(QRadioButton* /*button*/)
     M.scaletoggle = 0;
     const bool first = RadioButton1[0]->isChecked();
     const int choice = first ? -1 : 1;
-    if (acidSolve(M.plottype))
+    if (acidSolve(M.plottype)) {
         M.plotstyle(M.editseries) = choice;
-    else
-        M.titrantkind(M.editseries) = choice;
-    if (first) {
-        if (M.plottype == plottypes::SolvePhLogConc) {
-            M.plottype = plottypes::SolvePhDistribution;
-        } else if (M.plottype == plottypes::SolveAlphaLogConc) {
-            M.plottype = plottypes::SolveAlphaDistribution;
-            StaticText1->hide();
-            EditField1->hide();
+        // A Solve type is drawn the chosen way: the other code of its pair.
+        // Solve alpha needs the total concentration for the log
+        // concentrations only.
+        const int t = M.plottype;
+        M.plottype = plottypes::styled(t, first);
+        if (M.plottype != t && solveAlpha(t)) {
+            StaticText1->setVisible(!first);
+            EditField1->setVisible(!first);
         }
     } else {
-        if (M.plottype == plottypes::SolvePhDistribution) {
-            M.plottype = plottypes::SolvePhLogConc;
-        } else if (M.plottype == plottypes::SolveAlphaDistribution) {
-            M.plottype = plottypes::SolveAlphaLogConc;
-            StaticText1->show();
-            EditField1->show();
-        }
+        M.titrantkind(M.editseries) = choice;
     }
     if (M.fieldsready)
         process();
@@ -183,9 +176,7 @@ void WindowKa::PushButton4_Pressed()
 void WindowKa::BevelButtonKeep_Pressed()
 {
     PushButton4->click();
-    if ((M.plottype == plottypes::SolveAlphaDistribution
-            || M.plottype == plottypes::SolveAlphaLogConc)
-        && !M.windowalphaopen)
+    if (solveAlpha(M.plottype) && !M.windowalphaopen)
         dialogs::act(dialogs::Window::Alpha, dialogs::Action::Show);
     pending::keep(M.plottype);
 }

@@ -157,9 +157,9 @@ void WindowKa::process()
     LabelpH->hide();
 
     const int t = M.plottype;
-    if (t == plottypes::SolvePhDistribution || t == plottypes::SolvePhLogConc) {
+    if (solvePh(t)) {
         solvehydrogen(s);
-    } else if (t == plottypes::SolveAlphaDistribution || t == plottypes::SolveAlphaLogConc) {
+    } else if (solveAlpha(t)) {
         double h = 0.0;
         const ChosenP read = readchosenp(EditField11, h);
         if (read == ChosenP::Usable) {

@@ -28,16 +28,11 @@ WindowAlpha::WindowAlpha(QWidget* parent)
 
 WindowAlpha::Mode WindowAlpha::mode()
 {
-    switch (M.plottype) {
-    case plottypes::SolveAlphaDistribution:
-    case plottypes::SolveAlphaLogConc:
+    if (plottypes::sameitem(M.plottype, plottypes::SolveAlphaDistribution))
         return Mode::Acid;
-    case plottypes::SolveDeltaDistribution:
-    case plottypes::SolveDeltaLogConc:
+    if (WindowKf::solveDelta(M.plottype))
         return Mode::Metal;
-    default:
-        return Mode::None;
-    }
+    return Mode::None;
 }
 
 // ---------------------------------------------------------------- window events

@@ -30,7 +30,7 @@ WindowBufferKf::WindowBufferKf(QWidget* parent)
 
 bool WindowBufferKf::buffermode()
 {
-    return M.plottype != plottypes::DistributionKf && M.plottype != plottypes::LogConcKf;
+    return !WindowKf::otherLigand(M.plottype);
 }
 
 namespace {
@@ -74,7 +74,7 @@ void WindowBufferKf::opening()
 void WindowBufferKf::layoutformode()
 {
     const int t = M.plottype;
-    if (t == plottypes::DistributionKf || t == plottypes::LogConcKf) {
+    if (WindowKf::otherLigand(t)) {
         StaticText1->setText(QStringLiteral("Other ligand, mol/L"));
         StaticText24->setText(QStringLiteral("Charge on          other ligand"));
         for (QWidget* w : { static_cast<QWidget*>(StaticText10), static_cast<QWidget*>(Label9),
@@ -82,8 +82,7 @@ void WindowBufferKf::layoutformode()
                  static_cast<QWidget*>(EditField3), static_cast<QWidget*>(LabelpH) })
             w->hide();
     }
-    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
-        || t == plottypes::StackedTitrationKf)
+    if (WindowKf::ligandTitration(t))
         setWindowTitle(QStringLiteral("Metal and Buffer Equilibria"));
 }
 
@@ -190,7 +189,7 @@ void WindowBufferKf::rebuildtitle(bool withexample)
         title += QStringLiteral(", ") + M.datanote(0) + QStringLiteral(" titrant protonation");
     if (withexample) {
         const int t = M.plottype;
-        if (t == plottypes::DistributionKf || t == plottypes::LogConcKf)
+        if (WindowKf::otherLigand(t))
             title += QStringLiteral(", ") + M.datanote(5)
                 + QStringLiteral(" additional complexation");
         else if (plottypes::hasLigandAcid(t))
@@ -270,12 +269,9 @@ void WindowBufferKf::BevelButtonExample_Pressed(QPushButton* button)
     {
         FieldsGuard guard;
         const int t = M.plottype;
-        const Example& e = (t == plottypes::DistributionKf || t == plottypes::LogConcKf)
-            ? otherligand
-            : (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
-                  || t == plottypes::StackedTitrationKf)
-            ? ammoniabuffer
-            : chloride;
+        const Example& e = WindowKf::otherLigand(t) ? otherligand
+            : WindowKf::ligandTitration(t)          ? ammoniabuffer
+                                                    : chloride;
         const bool logmode = CheckboxLogK->isChecked();
         QLineEdit* fields[12] = { EditField1, EditField2, EditField3, EditField4, EditField5,
             EditField6, EditField7, EditField8, EditField9, EditField10, EditField11, EditField12 };

@@ -91,7 +91,7 @@ void WindowK::layoutfortype()
         StaticText1->setVisible(distribution);
         Separator2->setVisible(distribution);
     }
-    if (t == SolveSpeciesDistribution || t == SolveSpeciesLogConc) {
+    if (sameitem(t, SolveSpeciesDistribution)) {
         EditField10->show();
         StaticText40->show();
         PushButton6->show();

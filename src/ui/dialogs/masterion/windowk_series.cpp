@@ -23,12 +23,12 @@ using namespace plottypes;
 
 bool distributiontype(int t)
 {
-    return t == DistributionMaster || t == SolveMasterDistribution || t == SolveSpeciesDistribution;
+    return family(t) == Family::MasterIon && kind(t) == Kind::Distribution;
 }
 
 bool solvespecies(int t)
 {
-    return t == SolveSpeciesDistribution || t == SolveSpeciesLogConc;
+    return sameitem(t, SolveSpeciesDistribution);
 }
 
 // A text that reads as a finite number, as the chosen pX must.
@@ -168,7 +168,7 @@ void WindowK::process()
         wDavies(es);
 
     const int t = M.plottype;
-    if (t == SolveMasterDistribution || t == SolveMasterLogConc) {
+    if (sameitem(t, SolveMasterDistribution)) {
         solvemaster(es);
     } else if (solvespecies(t)) {
         M.answerstatus = 1;

@@ -45,6 +45,27 @@ void WindowKf::buildtitle(const QString& sideword)
         M.plottitle(1) += QStringLiteral(", ") + M.datanote(5) + sideword;
 }
 
+bool WindowKf::ligandTitration(int t)
+{
+    return plottypes::family(t) == plottypes::Family::MetalLigand
+        && plottypes::kind(t) == plottypes::Kind::Titration;
+}
+
+bool WindowKf::otherLigand(int t)
+{
+    return plottypes::family(t) == plottypes::Family::MetalLigand && !plottypes::hasLigandAcid(t);
+}
+
+bool WindowKf::solveLigand(int t)
+{
+    return plottypes::sameitem(t, plottypes::SolveLigandDistribution);
+}
+
+bool WindowKf::solveDelta(int t)
+{
+    return plottypes::sameitem(t, plottypes::SolveDeltaDistribution);
+}
+
 // ---------------------------------------------------------------- window events
 
 void WindowKf::opening()
@@ -65,8 +86,10 @@ void WindowKf::opening()
         CheckboxpL->setChecked(M.plentry(s) == 1);
         // "log conc" switches a Solve type to its log-concentration variant
         // (its handler runs now); a dialog opened on that variant shows it.
-        const bool logconc = M.plotstyle(s) == 1 || M.plottype == plottypes::SolveLigandLogConc
-            || M.plottype == plottypes::SolveDeltaLogConc;
+        const int t = M.plottype;
+        const bool logconc = M.plotstyle(s) == 1
+            || (plottypes::family(t) == plottypes::Family::MetalLigand && plottypes::isSolve(t)
+                && plottypes::kind(t) == plottypes::Kind::LogConc);
         RadioButton1[logconc ? 1 : 0]->setChecked(true);
         layoutfortype();
     }
@@ -90,34 +113,35 @@ void WindowKf::layoutfortype()
 
     // The formation function of a buffer or other ligand: every type.
     show({ StaticText15, PushButton5 });
-    if (t == plottypes::DistributionKf || t == plottypes::LogConcKf)
+    if (otherLigand(t))
         StaticText11->setText(QStringLiteral("Other formation function"));
-    if (t == plottypes::LogConcKf || t == plottypes::TitrateKf
-        || t == plottypes::TitrateDistributionLigand || t == plottypes::SolveLigandDistribution
-        || t == plottypes::SolveLigandLogConc || t == plottypes::SolveDeltaLogConc
-        || t == plottypes::StackedTitrationKf)
+    // A titration starts from both totals and Solve ligand solves with them;
+    // a log-concentration plot needs the metal's, a distribution neither.
+    // The stacked titration gives titrant and analyte one concentration of
+    // its own, named in the metal's caption.
+    const bool stacked = plottypes::info(t).stacked != 0;
+    const bool titration = ligandTitration(t) && !stacked;
+    const bool totals = titration || solveLigand(t);
+    const bool metal = totals || plottypes::kind(t) == plottypes::Kind::LogConc;
+    if (metal || stacked)
         StaticText1->show();
-    if (t == plottypes::LogConcKf || t == plottypes::TitrateKf
-        || t == plottypes::TitrateDistributionLigand || t == plottypes::SolveLigandDistribution
-        || t == plottypes::SolveLigandLogConc || t == plottypes::SolveDeltaLogConc)
+    if (metal)
         EditField1->show();
-    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
-        || t == plottypes::SolveLigandDistribution || t == plottypes::SolveLigandLogConc)
+    if (totals)
         show({ StaticText9, EditField8 });
-    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand)
+    if (titration)
         StaticText1->setText(QStringLiteral("Initial metal, mol/L"));
-    if (t == plottypes::SolveLigandDistribution || t == plottypes::SolveLigandLogConc)
+    if (solveLigand(t))
         StaticText9->setText(QStringLiteral("Total ligand, mol/L"));
     if (t == plottypes::StackedTitrationKf)
         StaticText1->setText(shown(QStringLiteral("Titrant and analyte") + M.eol
             + QStringLiteral("will have same mol/L") + M.eol
             + QStringLiteral("(see key on plot)")));
-    if (t == plottypes::SolveDeltaDistribution || t == plottypes::SolveDeltaLogConc)
+    if (solveDelta(t))
         show({ StaticText14, CheckboxpL, EditField13, PushButton7 });
     if (plottypes::isSolve(t))
         show({ GroupBox1, RadioButton1[0], RadioButton1[1] });
-    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
-        || t == plottypes::StackedTitrationKf) {
+    if (ligandTitration(t)) {
         CheckboxmL->show();
         CheckboxmL->setChecked(M.xinml == 1);
         StaticText13->setVisible(M.xinml == 1);
@@ -161,9 +185,7 @@ void WindowKf::refresh()
         StaticText14->setText(QStringLiteral("Chosen pL"));
     // In the titrations the note takes the place of the initial volume,
     // which shows only while the x axis is in mL.
-    const int t = M.plottype;
-    if (t == plottypes::TitrateKf || t == plottypes::TitrateDistributionLigand
-        || t == plottypes::StackedTitrationKf)
+    if (ligandTitration(M.plottype))
         Label10->setVisible(M.xinml == 0);
     overlay();
 }

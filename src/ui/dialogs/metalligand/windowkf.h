@@ -40,6 +40,14 @@ public:
     // This dialog checks nothing before Apply.
     bool CheckInput() { return false; }
 
+    // What a metal-ligand type asks of this dialog and its companions.
+    static bool ligandTitration(int t); // the titrations (13, 14, 19)
+    // The types without the ligand's acid (11, 12), whose buffer companion
+    // is a second ligand.
+    static bool otherLigand(int t);
+    static bool solveLigand(int t); // Solve ligand, either plot style
+    static bool solveDelta(int t); // Solve delta, either plot style
+
     // ---- Control handlers ----
     void PushButton2_Pressed();
     void PushButton3_Pressed();

@@ -106,23 +106,16 @@ void WindowKf::RadioButton1_ValueChanged(QRadioButton* /*button*/)
 {
     M.scaletoggle = 0;
     // The style belongs to the series on screen.
-    if (RadioButton1[0]->isChecked()) {
-        M.plotstyle(M.editseries) = -1;
-        if (M.plottype == plottypes::SolveLigandLogConc) {
-            M.plottype = plottypes::SolveLigandDistribution;
-        } else if (M.plottype == plottypes::SolveDeltaLogConc) {
-            M.plottype = plottypes::SolveDeltaDistribution;
-            StaticText1->hide();
-            EditField1->hide();
-        }
-    } else {
-        M.plotstyle(M.editseries) = 1;
-        if (M.plottype == plottypes::SolveLigandDistribution) {
-            M.plottype = plottypes::SolveLigandLogConc;
-        } else if (M.plottype == plottypes::SolveDeltaDistribution) {
-            M.plottype = plottypes::SolveDeltaLogConc;
-            StaticText1->show();
-            EditField1->show();
+    const bool distribution = RadioButton1[0]->isChecked();
+    M.plotstyle(M.editseries) = distribution ? -1 : 1;
+    // A Solve type is drawn the chosen way: the other code of its pair.
+    // Solve delta needs the metal's total for the log concentrations only.
+    const int t = M.plottype;
+    if (plottypes::family(t) == plottypes::Family::MetalLigand) {
+        M.plottype = plottypes::styled(t, distribution);
+        if (M.plottype != t && solveDelta(t)) {
+            StaticText1->setVisible(!distribution);
+            EditField1->setVisible(!distribution);
         }
     }
     if (M.fieldsready)
@@ -153,9 +146,8 @@ void WindowKf::BevelButtonClear_Pressed()
         M.datanote(1).clear();
         // The title keeps the companions' effects the series still carries
         // until the Apply below stores the cleared fields.
-        buildtitle(M.plottype == plottypes::DistributionKf || M.plottype == plottypes::LogConcKf
-                ? QStringLiteral(" additional complexation")
-                : QStringLiteral(" buffer complexation"));
+        buildtitle(otherLigand(M.plottype) ? QStringLiteral(" additional complexation")
+                                           : QStringLiteral(" buffer complexation"));
     }
     PushButton4->click();
 }
@@ -276,10 +268,8 @@ void WindowKf::example(int number, QPushButton* button)
         M.scaletoggle = 0;
 
         const int t = M.plottype;
-        const bool titration = t == plottypes::TitrateKf
-            || t == plottypes::TitrateDistributionLigand || t == plottypes::StackedTitrationKf;
-        const bool other
-            = t == plottypes::DistributionKf || t == plottypes::LogConcKf || plottypes::isSolve(t);
+        const bool titration = ligandTitration(t);
+        const bool other = otherLigand(t) || plottypes::isSolve(t);
         if (titration || other) {
             const DataSet& d = examples[number - 1][titration ? 0 : 1];
             M.datanote(1) = QString::fromLatin1(d.note);
@@ -310,8 +300,7 @@ void WindowKf::example(int number, QPushButton* button)
     }
     // The title reads the companions' effects that the series holds before
     // the example's own texts are stored.
-    buildtitle(M.plottype == plottypes::DistributionKf || M.plottype == plottypes::LogConcKf
-            ? QStringLiteral(" additional complexation")
-            : QStringLiteral(" buffer complexation"));
+    buildtitle(otherLigand(M.plottype) ? QStringLiteral(" additional complexation")
+                                       : QStringLiteral(" buffer complexation"));
     PushButton4->click();
 }

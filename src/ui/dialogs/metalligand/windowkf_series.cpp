@@ -159,7 +159,7 @@ void WindowKf::process()
     Label5->setVisible(concentrationmissing(M.ligandconc(s), EditField8));
 
     const int t = M.plottype;
-    if (t == plottypes::SolveLigandDistribution || t == plottypes::SolveLigandLogConc) {
+    if (solveLigand(t)) {
         const int last = M.seriescount;
         solveligand(last);
         // The answer stands in the last series' chosen free ligand; when
@@ -169,7 +169,7 @@ void WindowKf::process()
             FieldsGuard guard;
             EditField13->setText(M.kftext(textrows::KfChosenPl, s));
         }
-    } else if (t == plottypes::SolveDeltaDistribution || t == plottypes::SolveDeltaLogConc) {
+    } else if (solveDelta(t)) {
         M.answerstatus = 1;
         // The answer is a pL; a typed [L] is turned into one, a text that
         // is not a number leaves the answer as it was.

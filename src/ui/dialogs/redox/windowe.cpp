@@ -53,8 +53,7 @@ void WindowE::opening()
         // starts as the distribution, and only the user's choice of the
         // radio switches it, so the opening changes neither the plot type
         // nor the stored style. The other types hide the radio.
-        const bool solve
-            = t == plottypes::SolveRedoxDistribution || t == plottypes::SolveRedoxLogConc;
+        const bool solve = plottypes::sameitem(t, plottypes::SolveRedoxDistribution);
         const bool logconc = solve ? t == plottypes::SolveRedoxLogConc : M.plotstyle(s) == 1;
         {
             const QSignalBlocker b0(RadioButton1[0]);

@@ -34,19 +34,16 @@ void WindowE::RadioButton1_ValueChanged(QRadioButton* /*button*/)
 {
     M.scaletoggle = 0;
     // The style is recorded for the last series, the one an overlay adds.
-    if (RadioButton1[0]->isChecked()) {
-        M.plotstyle(M.seriescount) = -1;
-        if (M.plottype == plottypes::SolveRedoxLogConc) {
-            M.plottype = plottypes::SolveRedoxDistribution;
-            Label6->hide();
-            EditField7->hide();
-        }
-    } else {
-        M.plotstyle(M.seriescount) = 1;
-        if (M.plottype == plottypes::SolveRedoxDistribution) {
-            M.plottype = plottypes::SolveRedoxLogConc;
-            Label6->show();
-            EditField7->show();
+    const bool distribution = RadioButton1[0]->isChecked();
+    M.plotstyle(M.seriescount) = distribution ? -1 : 1;
+    // A Solve type is drawn the chosen way: the other code of its pair,
+    // which needs the total concentration for the log concentrations only.
+    const int t = M.plottype;
+    if (plottypes::family(t) == plottypes::Family::Redox) {
+        M.plottype = plottypes::styled(t, distribution);
+        if (M.plottype != t) {
+            Label6->setVisible(!distribution);
+            EditField7->setVisible(!distribution);
         }
     }
     if (M.fieldsready)

@@ -111,8 +111,7 @@ void WindowE::process()
 {
     trace(QStringLiteral("WindowE.process"));
     const int s = M.editseries;
-    if (M.plottype == plottypes::SolveRedoxDistribution
-        || M.plottype == plottypes::SolveRedoxLogConc) {
+    if (plottypes::sameitem(M.plottype, plottypes::SolveRedoxDistribution)) {
         M.answer = storedtext(EditField6);
         M.answerstatus = 1;
     }

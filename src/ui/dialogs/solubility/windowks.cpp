@@ -356,7 +356,7 @@ void WindowKs::BevelButtonKeep_Pressed()
 
 void WindowKs::refresh()
 {
-    if (M.plottype == plottypes::TitrateKs || stacked())
+    if (plottypes::info(M.plottype).serving == door::Window::Ks)
         Label9->setVisible(M.xinml == 0);
     showlogk();
     LabelWarning->setText(warning());
