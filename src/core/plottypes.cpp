@@ -167,10 +167,14 @@ std::vector<int> plots()
     return codes;
 }
 
+bool startscreen(int code)
+{
+    return code == None || code == ActivityRecord || code == BaseSaturationRecord;
+}
+
 bool runenabled(int code)
 {
-    return code != None && code != ActivityRecord && code != BaseSaturationRecord
-        && !isdefinition(code);
+    return !startscreen(code) && !isdefinition(code);
 }
 
 bool printenabled(int code)

@@ -153,6 +153,9 @@ struct PlotType {
 const PlotType& info(int code);
 
 // Family questions of the menus.
+// Nothing chosen yet, or the record code of the activity or base-saturation
+// window: the canvas shows the start text instead of a plot.
+bool startscreen(int code);
 bool runenabled(int code); // Run and the title dialog
 bool printenabled(int code); // plots and Definitions pages
 bool isdefinition(int code);

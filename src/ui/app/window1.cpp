@@ -263,9 +263,7 @@ void Window1::Event_Paint(Surface& g)
     m_layout = PlotLayout {};
     if (plottypes::info(t).family != plottypes::Family::None) {
         m_layout = drawplot(g, in);
-    } else if (t == plottypes::None || t == plottypes::ActivityRecord
-        || t == plottypes::BaseSaturationRecord) {
-        // The record codes of the activity and base-saturation windows draw no plot either.
+    } else if (plottypes::startscreen(t)) {
         const QStringList lines { QStringLiteral("Choose a plot type from the Plot menu,"),
             QStringLiteral("or a solve type from the Solve menu."), QString(),
             QStringLiteral("Use Run or Overlay to repeat the same type.") };
