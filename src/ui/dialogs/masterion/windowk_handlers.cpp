@@ -87,6 +87,10 @@ void WindowK::CheckboxExp_ValueChanged()
 void WindowK::Checkboxf_ValueChanged()
 {
     activitychanged(Checkboxf->isChecked());
+    // The chosen value's caption takes or leaves the activity form
+    // ("Chosen -log[Cl]") at once, not at the next repaint of the dialog.
+    if (M.fieldsready)
+        repaintdialog();
 }
 
 // ---------------------------------------------------------------- buttons
