@@ -266,9 +266,11 @@ void WindowFraction::drawlabels(Surface& g) const
     // Baselines: one text height below the top of the rows' fields.
     const double y0 = std::trunc(g.textHeight() + (m == Mode::MasterIon ? 76 : 77));
     const double x = m == Mode::MasterIon ? 10 : 15;
+    // Each name ends before its row's field at 100, smaller where it is
+    // too wide for that room ("[Cu(NH3)4+2]" in a GTK theme's larger font).
     for (int i = 0; i < speciestable::rowcount; ++i) {
         const QString name = speciestable::rowname(s, i);
         if (!name.isEmpty())
-            drawchem(g, QStringLiteral("[") + name + QStringLiteral("]"), x, y0 + 30 * i);
+            drawchemfitted(g, QStringLiteral("[") + name + QStringLiteral("]"), x, 96, y0 + 30 * i);
     }
 }
