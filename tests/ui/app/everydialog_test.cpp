@@ -4,7 +4,9 @@
 // canvas with every text of the plot inside the picture, every open window
 // must be laid out so that a user can read it (in the usual font and in the
 // larger one a GTK theme gives), and "Close dialog windows" must close what
-// it promises to close.
+// it promises to close. The same reading then holds for what the dialogs
+// write and draw while they run, each text at its longest (LongestTexts).
+#include "common/testsupport.h"
 #include "tour.h"
 #include "ui/gtkfont.h"
 
@@ -23,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,10 +132,14 @@ int captionindent(QAbstractButton* button, bool checkbox)
         + button->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, button);
 }
 
+// What a text field must show whole: every text in it, or only what the
+// program wrote there (a name the user typed scrolls as typing does).
+enum class Typed { MustFit, MayScroll };
+
 // Why a visible control cannot be read whole, or an empty text: what it
 // shows must lie inside its window, and its caption must fit the room the
 // control gives it.
-QString unreadable(QWidget* window, QWidget* c)
+QString unreadable(QWidget* window, QWidget* c, Typed typed = Typed::MustFit)
 {
     const QPoint origin = c->mapTo(window, QPoint(0, 0));
     const QFontMetrics fm = c->fontMetrics();
@@ -181,7 +188,8 @@ QString unreadable(QWidget* window, QWidget* c)
         if (widest(fm, group->title()) > group->width())
             return QStringLiteral("title \"%1\" is wider than its box").arg(group->title());
     }
-    if (auto* field = qobject_cast<QLineEdit*>(c)) {
+    if (auto* field = qobject_cast<QLineEdit*>(c);
+        field && !(typed == Typed::MayScroll && field->isModified())) {
         // A line edit scrolls a text whose width and the cursor's pixel
         // exceed its contents less two pixels a side: one end is cut off.
         QStyleOptionFrame option;
@@ -219,6 +227,9 @@ struct Ink {
     // it hides the glyphs of a text it covers, not the room left above them.
     bool mark = false;
     QRect glyphs; // a text's inked pixels, where known (else its box)
+    // A separator line: a text that touches it, even at a corner, reads
+    // as crossed out or underlined.
+    bool line = false;
 };
 
 int wordspace(const QFontMetrics& fm, const QString& text)
@@ -231,6 +242,19 @@ int wordspace(const QFontMetrics& fm, const QString& text)
 std::vector<Ink> ink(QWidget* window, QWidget* c)
 {
     const QPoint origin = c->mapTo(window, QPoint(0, 0));
+    // A separator draws its line across the middle of its box: lineWidth
+    // plain, or a light and a dark line (and the middle) shaded.
+    if (auto* frame = qobject_cast<QFrame*>(c);
+        frame && (frame->frameShape() == QFrame::VLine || frame->frameShape() == QFrame::HLine)) {
+        const int thick = frame->frameShadow() == QFrame::Plain
+            ? frame->lineWidth()
+            : 2 * frame->lineWidth() + frame->midLineWidth();
+        const QRect line = frame->frameShape() == QFrame::VLine
+            ? QRect((c->width() - thick) / 2, 0, thick, c->height())
+            : QRect(0, (c->height() - thick) / 2, c->width(), thick);
+        return { { line.intersected(c->rect()).translated(origin), false, 0, false, QRect(),
+            true } };
+    }
     if (auto* label = qobject_cast<QLabel*>(c)) {
         if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
             return {};
@@ -238,9 +262,13 @@ std::vector<Ink> ink(QWidget* window, QWidget* c)
         const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
         const QFontMetrics fm = label->fontMetrics();
         const QRect box = fm.boundingRect(label->contentsRect(), flags, text).translated(origin);
+        // Lines: from the tallest letter's top on the first to the deepest
+        // letter's foot on the last, the leading above and below left out.
+        const QRect tight = fm.tightBoundingRect(QString(text).remove(QLatin1Char('\n')));
         const QRect glyphs = text.contains(QLatin1Char('\n')) || label->wordWrap()
-            ? box
-            : fm.tightBoundingRect(text).translated(box.left(), box.top() + fm.ascent());
+            ? box.adjusted(0, std::max(0, fm.ascent() + tight.top()), 0,
+                -std::max(0, fm.descent() - 1 - tight.bottom()))
+            : tight.translated(box.left(), box.top() + fm.ascent());
         return { { box, true, wordspace(fm, text), false, glyphs } };
     }
     if (auto* box = qobject_cast<QCheckBox*>(c); box || qobject_cast<QRadioButton*>(c)) {
@@ -318,7 +346,7 @@ std::string where(const QRect& r)
 
 // Every visible named control of the open windows can be read whole, and
 // nothing a window shows runs into anything else it shows.
-void expectreadable(const std::vector<QWidget*>& windows)
+void expectreadable(const std::vector<QWidget*>& windows, Typed typed = Typed::MustFit)
 {
     for (QWidget* w : windows) {
         SCOPED_TRACE(w->metaObject()->className());
@@ -326,7 +354,7 @@ void expectreadable(const std::vector<QWidget*>& windows)
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (!c->isVisibleTo(w) || c->objectName().isEmpty() || c->width() <= 0)
                 continue;
-            const QString why = unreadable(w, c);
+            const QString why = unreadable(w, c, typed);
             EXPECT_TRUE(why.isEmpty()) << c->objectName().toStdString() << " " << why.toStdString();
             for (const Ink& i : ink(w, c))
                 if (!i.box.isEmpty())
@@ -351,6 +379,18 @@ void expectreadable(const std::vector<QWidget*>& windows)
                 const auto* la = qobject_cast<QLabel*>(a);
                 const auto* lb = qobject_cast<QLabel*>(b);
                 const bool twins = la && lb && la->text() == lb->text() && ai.box == bi.box;
+                if (ai.line || bi.line) {
+                    // A text stays a pixel clear of a line.
+                    QWidget* text = ai.line ? b : a;
+                    QWidget* line = ai.line ? a : b;
+                    const Ink& t = ai.line ? bi : ai;
+                    const Ink& l = ai.line ? ai : bi;
+                    const QRect glyphs = t.glyphs.isValid() ? t.glyphs : t.box;
+                    EXPECT_FALSE(t.text && glyphs.adjusted(-1, -1, 1, 1).intersects(l.box))
+                        << name(text) << " " << where(glyphs) << " touches " << name(line) << " "
+                        << where(l.box);
+                    continue;
+                }
                 const QRect& abox = bi.mark && ai.glyphs.isValid() ? ai.glyphs : ai.box;
                 const QRect& bbox = ai.mark && bi.glyphs.isValid() ? bi.glyphs : bi.box;
                 if ((ai.text || bi.text) && !twins) {
@@ -370,6 +410,12 @@ void expectreadable(const std::vector<QWidget*>& windows)
             // leaves at least a space before it, as a typed line would.
             const QRect near = piece.box.adjusted(-2, 0, 2, 0);
             for (const auto& [c, i] : shown) {
+                if (i.line) {
+                    EXPECT_FALSE(piece.box.adjusted(-1, -1, 1, 1).intersects(i.box))
+                        << "drawn \"" << piece.text.toStdString() << "\" " << where(piece.box)
+                        << " touches " << name(c) << " " << where(i.box);
+                    continue;
+                }
                 EXPECT_FALSE((i.text ? near : piece.box).intersects(i.box))
                     << "drawn \"" << piece.text.toStdString() << "\" " << where(piece.box)
                     << " runs into " << name(c) << " " << where(i.box);
@@ -436,7 +482,8 @@ void expectexamplesreadable(QWidget* main)
     }
 }
 
-class EveryDialog : public testing::TestWithParam<tour::Row> {
+// A walk from a fresh run, boxes recorded, the usual font given back.
+class TourTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -459,9 +506,9 @@ protected:
         userio::setAnswerer(m_answerer);
     }
 
-    void runsteps(const tour::Row& row)
+    void runsteps(const std::vector<tour::Step>& steps)
     {
-        for (const tour::Step& step : row.steps) {
+        for (const tour::Step& step : steps) {
             const QString why = step.run();
             tour::settle();
             ASSERT_TRUE(why.isEmpty()) << step.what.toStdString() << ": " << why.toStdString();
@@ -476,10 +523,12 @@ private:
     QFont m_font = QApplication::font();
 };
 
+class EveryDialog : public TourTest, public testing::WithParamInterface<tour::Row> { };
+
 TEST_P(EveryDialog, IsReachedDrawsReadsWholeAndCloses)
 {
     const tour::Row& row = GetParam();
-    runsteps(row);
+    runsteps(row.steps);
     if (HasFatalFailure())
         return;
 
@@ -528,7 +577,7 @@ TEST_P(EveryDialog, ReadsWholeInTheGtkThemesFont)
     ASSERT_TRUE(hasgtkfont())
         << "DejaVu Sans is not installed (scripts/install-deps.sh installs it)";
     QApplication::setFont(gtkfont());
-    runsteps(GetParam());
+    runsteps(GetParam().steps);
     if (HasFatalFailure())
         return;
     expectreadable(openwindows(main));
@@ -537,5 +586,240 @@ TEST_P(EveryDialog, ReadsWholeInTheGtkThemesFont)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tour, EveryDialog, testing::ValuesIn(tour::allrows()), testname);
+
+// The texts the program writes into a label or draws while it runs, each
+// at the longest a teacher meets: the buffer's pH from -9.999 to 14.000,
+// master ions up to Fe(CN)6-4, species names up to Cu(NH3)4+2, and every
+// warning a dialog shows. A case is the steps a user takes to reach it, as
+// a tour row's are, and a text an open window then shows, which proves the
+// steps reached it (empty where the text is drawn).
+struct Longest {
+    QString name;
+    std::vector<tour::Step> steps;
+    QString shown;
+};
+
+void PrintTo(const Longest& c, std::ostream* out)
+{
+    *out << c.name.toStdString();
+}
+
+using namespace tour;
+
+const QString kf = QStringLiteral("WindowKf");
+const QString buffer = QStringLiteral("WindowBufferKf");
+const QString k = QStringLiteral("WindowK");
+const QString ks = QStringLiteral("WindowKs");
+const QString e = QStringLiteral("WindowE");
+const QString r = QStringLiteral("WindowR");
+const QString p = QStringLiteral("WindowP");
+const QString cyclic = QStringLiteral("WindowCyclic");
+
+// The metal-ligand titration with its ligand's acid dialog and the buffer
+// dialog, the ammonia buffer of its example typed over (log Ka, base and
+// acid form, mol/L). The buffer's pH goes to both companions.
+Longest bufferph(const QString& logka, const QString& base, const QString& acid, const char* ph)
+{
+    return { QStringLiteral("buffer pH ") + QLatin1String(ph),
+        { choose("TitrateKf"), press(kf, "BevelButtonExample1"), press(kf, "PushButton6"),
+            press(kf, "PushButton5"), press(buffer, "BevelButtonExample"),
+            type(buffer, "EditField3", logka), type(buffer, "EditField1", base),
+            type(buffer, "EditField2", acid), press(buffer, "PushButton4") },
+        QStringLiteral("Buffer pH = ") + QLatin1String(ph) };
+}
+
+// Solve species with its table, the example's master ion typed over, with
+// or without the activity corrections, and the longest species name in the
+// last row.
+Longest masterion(const char* ion, bool corrections, const char* caption)
+{
+    std::vector<Step> steps { plotstyle(-1), choose("SolveSpecies"),
+        press(k, "BevelButtonExample") };
+    if (corrections)
+        steps.push_back(press(k, "Checkboxf"));
+    steps.insert(steps.end(),
+        { type(k, "EditField5", QLatin1String(ion)), type(k, "EditField2", "Cu(NH3)4+2", 9),
+            type(k, "EditField3", "13.3", 9), type(k, "EditField4", "0", 9),
+            press(k, "PushButton6") });
+    return { QStringLiteral("master ion ") + QLatin1String(ion) + (corrections ? " f" : ""), steps,
+        QLatin1String(caption) };
+}
+
+// Every species field of a dialog filled with long names, then applied.
+Longest names(
+    const QString& name, std::vector<Step> steps, const QString& window, int first, int last)
+{
+    static const char* const longest[] = { "Cu(NH3)4+2", "Fe(CN)6-4", "Hg2Cl2(s)", "Fe(CN)6-3",
+        "Fe(OH)3(s)", "Cr2O7-2", "S4O6-2", "Fe(OH)2(s)", "CH3COO-" };
+    for (int i = first; i <= last; ++i)
+        steps.push_back(type(window, "EditField1", QLatin1String(longest[(i - first) % 9]), i));
+    steps.push_back(press(window, "PushButton4"));
+    return { name, steps, {} };
+}
+
+// The voltammetry dialog's first example with some of its values typed
+// over, and the warning that follows.
+Longest voltammetry(
+    std::initializer_list<std::pair<const char*, const char*>> values, const char* warning)
+{
+    std::vector<Step> steps { choose("CyclicVoltammetry"), press(cyclic, "BevelButtonExample1") };
+    for (const auto& [field, text] : values)
+        steps.push_back(type(cyclic, QLatin1String(field), QLatin1String(text)));
+    steps.push_back(press(cyclic, "PushButton4"));
+    return { QStringLiteral("voltammetry ") + QLatin1String(warning), steps,
+        QLatin1String(warning) };
+}
+
+std::vector<Longest> longestcases()
+{
+    return {
+        // The example's ammonia buffer; the pure base form; the extremes.
+        bufferph("-9.244", "1", "0.1", "10.244"),
+        bufferph("-9.244", "1", "0", "14.000"),
+        bufferph("9.999", "1", "1", "-9.999"),
+        bufferph("4", "1", "1", "-4.000"),
+        masterion("Ag+", true, "Chosen -log[Ag]"),
+        masterion("SO4-2", true, "Chosen -log[SO4]"),
+        masterion("EDTA-4", true, "Chosen -log[EDTA]"),
+        masterion("CH3COO-", false, "Chosen pCH3COO"),
+        masterion("CH3COO-", true, "Chosen -log[CH3COO]"),
+        masterion("Fe(CN)6-4", false, "Chosen pFe(CN)6"),
+        masterion("Fe(CN)6-4", true, "Chosen -log[Fe(CN)6]"),
+        names(QStringLiteral("redox species names"),
+            { choose("LogConcE"), press(e, "BevelButtonExample1") }, e, 1, 9),
+        names(QStringLiteral("redox titration names"),
+            { choose("TitrateE"), press(r, "BevelButtonExample1") }, r, 1, 8),
+        names(QStringLiteral("Pourbaix names"),
+            { choose("Pourbaix"), press(p, "BevelButtonExample2") }, p, 0, 7),
+        { QStringLiteral("Pourbaix iron"), { choose("Pourbaix"), press(p, "BevelButtonExample2") },
+            {} },
+        { QStringLiteral("redox titration E0 refused"),
+            { choose("TitrateE"), press(r, "BevelButtonExample1"), type(r, "EditField4", "200", 1),
+                press(r, "PushButton4") },
+            QStringLiteral("E\u00b0 outside \u00b1100 V") },
+        { QStringLiteral("redox titration n refused"),
+            { choose("TitrateE"), press(r, "BevelButtonExample1"), type(r, "EditField2", "200", 1),
+                press(r, "PushButton4") },
+            QStringLiteral("n must be 100 or less") },
+        { QStringLiteral("redox titration volume required"),
+            { choose("TitrateE"), press(r, "CheckboxmL"), press(r, "BevelButtonExample1"),
+                type(r, "EditField9", ""), press(r, "PushButton4") },
+            QStringLiteral("Initial volume required") },
+        { QStringLiteral("solubility Ks and mol/L required"),
+            { choose("TitrateKs"), press(ks, "PushButton4") },
+            QStringLiteral("Ks and mol/L required") },
+        voltammetry({ { "EditField12", "" } }, "Scan rate is required. Try 0.1 volts/sec."),
+        voltammetry({ { "EditField14", "-1" }, { "EditField15", "1" } },
+            "Upper must be more positive than lower volts."),
+        voltammetry({ { "EditField13", "5" } }, "Initial cannot be outside upper and lower range."),
+        voltammetry({ { "EditField5", "" } }, "Concentration is required. Try 0.01 mol/L."),
+        voltammetry(
+            { { "EditField7", "" } }, "Diffusion coefficient is required. Try 0.00001 cm2/s."),
+        voltammetry({ { "EditField8", "-1" } }, "Rate constants cannot be negative."),
+        voltammetry({ { "EditField6", "1e30" } }, "A value is too large to simulate."),
+        voltammetry({ { "EditField14", "3" } }, "Upper volts is too large for a real solvent."),
+        voltammetry({ { "EditField15", "-3" } }, "Lower volts is too small for a real solvent."),
+        voltammetry({ { "EditField13", "0.3" } },
+            "Initial volts should not be close to a redox potential."),
+        voltammetry({ { "EditField2", "" } }, "n1 is empty: couple 1 gives no current."),
+        voltammetry({ { "Editfield4", "" } }, "n2 is empty: couple 2 gives no current."),
+        { QStringLiteral("voltammetry overlay profiles"),
+            { choose("CyclicVoltammetry"), press(cyclic, "BevelButtonExample1"),
+                choose("FileOverlay"), press(cyclic, "BevelButtonExample2"),
+                press(cyclic, "RadioButton2", 2) },
+            QStringLiteral("Select series 2 species to appear in concentration plot") },
+        { QStringLiteral("fraction table pL refused"),
+            { plotstyle(-1), choose("SolveDelta"), press(kf, "BevelButtonExample1"),
+                press(kf, "PushButton7"), type("WindowAlpha", "EditField3", "abc") },
+            QStringLiteral("pL is not a number") },
+        { QStringLiteral("acid-base log Ka positive and no concentration"),
+            { choose("LogConcKa"), press("WindowKa", "BevelButtonExample1"),
+                type("WindowKa", "EditField2", "4.76", 0), type("WindowKa", "EditField1", ""),
+                press("WindowKa", "PushButton4") },
+            QStringLiteral("Log Ka are usually negative") },
+        { QStringLiteral("buffer without its base form"),
+            { choose("TitrateKf"), press(kf, "BevelButtonExample1"), press(kf, "PushButton5"),
+                press(buffer, "BevelButtonExample"), type(buffer, "EditField1", "0"),
+                press(buffer, "PushButton4") },
+            QStringLiteral("Buffer pH needs base > 0, acid \u2265 0 and Ka > 0.") },
+        { QStringLiteral("metal-ligand no concentration"),
+            { choose("TitrateKf"), press(kf, "BevelButtonExample1"), type(kf, "EditField1", ""),
+                type(kf, "EditField8", ""), press(kf, "PushButton4") },
+            QStringLiteral("mol/L required") },
+        { QStringLiteral("base saturation in percent"),
+            { choose("OptionBaseSaturation"), press("WindowBaseSaturation", "BevelButtonExample"),
+                type("WindowBaseSaturation", "EditField1", "40") },
+            QStringLiteral("Use decimal not %.") },
+        { QStringLiteral("acid-base pH refused"),
+            { plotstyle(-1), choose("SolveAlpha"), press("WindowKa", "BevelButtonExample1"),
+                type("WindowKa", "EditField11", "abc"), press("WindowKa", "PushButton4") },
+            QStringLiteral("pH is not a number") },
+    };
+}
+
+// A case's name as a test's or a file's: letters, digits and "_".
+QString identifier(QString name)
+{
+    return name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+}
+
+// The texts the open windows' labels and group boxes show, each on one
+// line.
+QStringList labeltexts(QWidget* main)
+{
+    QStringList texts;
+    for (QWidget* w : openwindows(main)) {
+        for (QLabel* label : w->findChildren<QLabel*>())
+            if (label->isVisibleTo(w))
+                texts << label->text().simplified();
+        for (QGroupBox* group : w->findChildren<QGroupBox*>())
+            if (group->isVisibleTo(w))
+                texts << group->title().simplified();
+    }
+    return texts;
+}
+
+class LongestTexts : public TourTest, public testing::WithParamInterface<Longest> {
+protected:
+    void walk()
+    {
+        runsteps(GetParam().steps);
+        if (HasFatalFailure())
+            return;
+        if (!GetParam().shown.isEmpty()) {
+            EXPECT_TRUE(labeltexts(main).contains(GetParam().shown))
+                << "no window shows \"" << GetParam().shown.toStdString() << "\"";
+        }
+        expectreadable(openwindows(main), Typed::MayScroll);
+        // For a person to look at: each window with this text at its longest.
+        const int pixels = QFontInfo(QApplication::font()).pixelSize();
+        for (QWidget* w : openwindows(main))
+            w->grab().save(testOutputDir()
+                + QStringLiteral("/longest-%1-%2px-%3.png")
+                      .arg(identifier(GetParam().name))
+                      .arg(pixels)
+                      .arg(QString::fromLatin1(w->metaObject()->className())));
+    }
+};
+
+TEST_P(LongestTexts, ReadWhole)
+{
+    walk();
+}
+
+TEST_P(LongestTexts, ReadWholeInTheGtkThemesFont)
+{
+    ASSERT_TRUE(hasgtkfont())
+        << "DejaVu Sans is not installed (scripts/install-deps.sh installs it)";
+    QApplication::setFont(gtkfont());
+    walk();
+}
+
+std::string longestname(const testing::TestParamInfo<Longest>& info)
+{
+    return identifier(info.param.name).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tour, LongestTexts, testing::ValuesIn(longestcases()), longestname);
 
 } // namespace

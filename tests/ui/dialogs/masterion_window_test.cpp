@@ -196,6 +196,20 @@ TEST_F(KWindow, ChosenCaptionCutsTheChargeOff)
     }
 }
 
+// Ticking "f" turns the caption into the activity form at once, and
+// unticking it back, before any Apply.
+TEST_F(KWindow, ChosenCaptionFollowsTheActivityBox)
+{
+    WindowK* w = openk(27);
+    press("BevelButtonExample");
+    auto* caption = control<QLabel>(w, "StaticText40");
+    EXPECT_EQ(caption->text(), "Chosen pCl");
+    press("Checkboxf");
+    EXPECT_EQ(caption->text(), "Chosen -log[Cl]");
+    press("Checkboxf");
+    EXPECT_EQ(caption->text(), "Chosen pCl");
+}
+
 TEST_F(KWindow, RowsCloseUpAroundTheNames)
 {
     WindowK* w = openk(22);

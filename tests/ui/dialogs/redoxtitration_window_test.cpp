@@ -155,20 +155,26 @@ TEST_F(RWindow, NamesBeforeThePlusEndAtItAndNeverLeaveTheWindow)
 {
     WindowR* w = openr(33);
     named<QLineEdit>("EditField1", 2)->setText("Sn+4"); // 40 wide: from 9 to 49
-    named<QLineEdit>("EditField1", 5)->setText("Fe(CN)6-3"); // 90 wide: would start at -41
+    // 90 wide: too wide for the 45 pixels from 4 to 49, so drawn at half
+    // the size, from 4 to 49, where it would have started at -41.
+    named<QLineEdit>("EditField1", 5)->setText("Fe(CN)6-3");
     RecordingSurface g;
     g.setTextSize(20);
     w->drawlabels(g);
     double first1 = 1e9;
     double first4 = 1e9;
+    double end4 = 0;
     for (const auto& op : g.texts()) {
         if (op.x1 < 55 && std::abs(op.y1 - baseline(1)) <= 6)
             first1 = std::min(first1, op.x1);
-        if (op.x1 < 100 && std::abs(op.y1 - baseline(4)) <= 6)
+        if (op.x1 < 90 && std::abs(op.y1 - baseline(4)) <= 6) { // left of "e-" at 97
             first4 = std::min(first4, op.x1);
+            end4 = std::max(end4, op.x1 + 0.5 * op.textSize * op.text.size());
+        }
     }
     EXPECT_DOUBLE_EQ(first1, 9.0);
-    EXPECT_DOUBLE_EQ(first4, 0.0);
+    EXPECT_DOUBLE_EQ(first4, 4.0);
+    EXPECT_DOUBLE_EQ(end4, 49.0);
 }
 
 TEST_F(RWindow, NoteDrawnAtTheButtonThatSetIt)

@@ -1,5 +1,6 @@
 #include "core/plottypes.h"
 #include "ui/common/mirror.h"
+#include "ui/common/textfit.h"
 #include "ui/dialogs/acidbase/windowka.h"
 
 #include <QCheckBox>
@@ -135,8 +136,9 @@ const ControlSpec rows[] = {
         Centred, 10 },
     // Total acid (analyte), mol/L (> 0)
     { "EditField1", -1, K::TextField, 214, 72, 80, 22, "", false },
-    // Warns that a log Ka1 above 0 is unusual
-    { "Label3", -1, K::Label, 173, 19, 197, 38, "Log Ka are usually negative ", false,
+    // Warns that a log Ka1 above 0 is unusual; clear of the heading above
+    // it, also in the larger font a GTK theme gives
+    { "Label3", -1, K::Label, 173, 23, 197, 34, "Log Ka are usually negative ", false,
         Bold | Centred | Warning },
     // Fills in the first example
     { "BevelButtonExample1", -1, K::PushButton, 2, 473, 77, 20, "example 1", true },
@@ -224,6 +226,8 @@ void WindowKa::createcontrols()
     mirror::declare(mirror::Group::TotalConcentration, EditField1, mirror::Copy::Live,
         { [] { return plottypes::family(M.plottype) == plottypes::Family::AcidBase; }, {} });
     VEMRA_BIND(c, Label3);
+    // Its bold line whole where a larger desktop font would cut it.
+    fitcaption(Label3, Label3->text());
     VEMRA_BIND(c, BevelButtonExample1);
     VEMRA_BIND(c, BevelButtonExample3);
     VEMRA_BIND(c, LabelOverlay);

@@ -92,8 +92,9 @@ const ControlSpec rows[] = {
     // Metal: says the free ligand was taken as not protonated (fraction 1)
     { "StaticText11", -1, K::Label, 256, 417, 114, 47,
         "Fraction free ligand\r\nfully deprotonated\r\nwas chosen as 1.", false, Multiline, 11 },
-    // Our own warning under the chosen-value field, above the first row.
-    { "LabelpH", -1, K::Label, 50, 55, 170, 20, "pH out of range", false, Bold | Warning },
+    // Our own warning under the chosen-value field, above the first row,
+    // below the two lines of "Live Edit" in a GTK theme's larger font.
+    { "LabelpH", -1, K::Label, 50, 56, 170, 20, "pH out of range", false, Bold | Warning },
 };
 
 } // namespace

@@ -32,8 +32,9 @@ const ControlSpec rows[] = {
     { "StaticText1", -1, K::Label, 193, 46, 182, 20, "Buffer base form, mol/L", true },
     // Caption of EditField2
     { "StaticText9", -1, K::Label, 193, 116, 173, 20, "Buffer acid form, mol/L", true },
-    // The buffer pH computed from both forms
-    { "StaticText10", -1, K::Label, 193, 189, 114, 17, "Buffer pH =", true, Multiline },
+    // The buffer pH computed from both forms; as wide as the note under it,
+    // so that "Buffer pH = 14.000" stays on its line in a GTK theme's font.
+    { "StaticText10", -1, K::Label, 193, 189, 167, 17, "Buffer pH =", true, Multiline },
     // The formation function the series' metal gets from this ligand (>= 1)
     { "StaticText13", -1, K::Label, 10, 303, 333, 17, "Buffer formation function =", true,
         Bold | Centred | Multiline },

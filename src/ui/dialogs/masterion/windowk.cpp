@@ -7,6 +7,7 @@
 #include "render/chemtext.h"
 #include "render/surface.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/textfit.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -128,13 +130,16 @@ void WindowK::refresh()
     // The caption of the chosen pX follows the master ion and "f".
     const int s = M.editseries;
     const bool activity = M.activity(s) == 1;
+    // A long master ion's caption ("Chosen -log[Fe(CN)6]") is shown whole
+    // in a smaller font.
     if (M.mastername(s).isEmpty()) {
-        StaticText40->setText(
+        fitcaption(StaticText40,
             activity ? QStringLiteral("Chosen -log[X]") : QStringLiteral("Chosen pX"));
     } else {
         const QString name = withoutcharge(EditField5->text());
-        StaticText40->setText(activity ? QStringLiteral("Chosen -log[") + name + QStringLiteral("]")
-                                       : QStringLiteral("Chosen p") + name);
+        fitcaption(StaticText40,
+            activity ? QStringLiteral("Chosen -log[") + name + QStringLiteral("]")
+                     : QStringLiteral("Chosen p") + name);
     }
     overlay();
 }
@@ -154,6 +159,7 @@ void WindowK::layoutrows()
     const QString master = EditField5->text();
     const QString other = EditField6->text();
     const int base0 = int(std::trunc(g.textHeight() + 93.0));
+    int right = 0; // the right edge of the rows' last fields
     for (int j = 0; j < rowcount; ++j) {
         const int y = base0 + 35 * j;
         m_drawn.push_back({ QStringLiteral("["), 55.0, double(y) });
@@ -179,13 +185,25 @@ void WindowK::layoutrows()
         a->move(int(std::trunc(x2 + width(factor + QLatin1Char(' ')))), a->y());
 
         const int x3 = a->x() + a->width();
+        right = std::max(right, x3);
         if (!other.isEmpty()) {
             const QString second = QStringLiteral(" x [") + other + QStringLiteral("]");
             m_drawn.push_back({ second, double(x3), double(y) });
             QLineEdit* b = EditField8[j];
             b->move(int(std::trunc(x3 + width(second + QLatin1Char(' ')))), b->y());
+            right = std::max(right, b->x() + b->width());
         }
     }
+
+    // A long master ion or component ("Fe(CN)6-4", or "Ag+" in a GTK
+    // theme's larger font) pushes the exponent fields right: the window
+    // grows to keep them inside, with the margin the wide form leaves right
+    // of its last column (490 - 434 - 50 pixels).
+    constexpr int margin = 6;
+    const int form = other.isEmpty() ? narrowwidth : widewidth;
+    const int needed = std::max(form, right + margin);
+    if (needed != this->width())
+        setwidth(needed);
 }
 
 void WindowK::drawlabels(Surface& g) const

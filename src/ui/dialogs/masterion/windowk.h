@@ -46,7 +46,8 @@ public:
     // screen were typed with, since the next Apply stores those fields there.
     void followseries();
 
-    // The window's width: 490 with a second component named, 370 without.
+    // The window's width: 490 with a second component named, 370 without;
+    // wider where long names push a row's exponent fields further right.
     static constexpr int widewidth = 490;
     static constexpr int narrowwidth = 370;
     static constexpr int formheight = 590;

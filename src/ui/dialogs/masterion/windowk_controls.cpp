@@ -113,8 +113,9 @@ std::vector<ControlSpec> buildtable()
     row(9, full);
     t.insert(t.end(),
         {
-            // Column captions of the species rows.
-            { "StaticText1", -1, K::Label, 5, 50, 88, 40, "number in distribution", true,
+            // Column captions of the species rows; the first clear of the
+            // line above it.
+            { "StaticText1", -1, K::Label, 5, 53, 88, 37, "number in distribution", true,
                 Multiline },
             { "StaticText9", -1, K::Label, 100, 59, 50, 20, "Name", true },
             // The fourth group.

@@ -6,6 +6,7 @@
 #include "ui/common/door.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/pending.h"
+#include "ui/common/textfit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -30,7 +31,8 @@ void WindowK::PushButton3_Pressed()
 void WindowK::EditField5_TextChanged()
 {
     M.mastername(M.editseries) = EditField5->text();
-    StaticText40->setText(M.mastername(M.editseries).isEmpty()
+    fitcaption(StaticText40,
+        M.mastername(M.editseries).isEmpty()
             ? QStringLiteral("Chosen pX")
             : QStringLiteral("Chosen p") + withoutcharge(EditField5->text()));
     if (M.fieldsready)
@@ -85,6 +87,10 @@ void WindowK::CheckboxExp_ValueChanged()
 void WindowK::Checkboxf_ValueChanged()
 {
     activitychanged(Checkboxf->isChecked());
+    // The chosen value's caption takes or leaves the activity form
+    // ("Chosen -log[Cl]") at once, not at the next repaint of the dialog.
+    if (M.fieldsready)
+        repaintdialog();
 }
 
 // ---------------------------------------------------------------- buttons

@@ -5,6 +5,7 @@
 #include "render/chemtext.h"
 #include "render/surface.h"
 #include "ui/common/fieldnumbers.h"
+#include "ui/common/textfit.h"
 #include "ui/dialogs/pourbaix/halfreaction.h"
 
 #include <QLabel>
@@ -75,12 +76,15 @@ void WindowP::drawlabels(Surface& g) const
         const QString species = EditField1(i)->text();
         if (i > 1 && species.isEmpty())
             continue;
-        // Right-aligned before the "+" at x 48, never starting left of the window.
-        drawchemright(g, element, 45, y);
-        drawchem(g, species, 290, y);
+        // Right-aligned before the "+" at x 48; the species up to the
+        // column's line at 359, the half reaction up to its "E° =" at 646.
+        // Each is drawn smaller where it is too wide for its room
+        // (Fe(OH)3(s) in a GTK theme's larger font).
+        drawchemfitted(g, element, 4, 45, y, Qt::AlignRight);
+        drawchemfitted(g, species, 290, 356, y);
         const HalfReaction r { element, species, master, other, storedtext(EditField2(i)),
             storedtext(EditField3(i)), storedtext(EditField4(i)) };
-        drawchem(g, halfreaction(r), 365, y);
+        drawchemfitted(g, halfreaction(r), 365, 640, y);
     }
 
     const QString note = M.datanote(3);

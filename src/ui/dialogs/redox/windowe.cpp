@@ -8,6 +8,7 @@
 #include "render/halfreaction.h"
 #include "render/surface.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/textfit.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -136,9 +137,11 @@ void WindowE::drawlabels(Surface& g) const
         drawchem(g, QStringLiteral("e-"), electronx, y);
         drawchem(g, QStringLiteral("H+"), hydrogenx, y);
         drawchem(g, QStringLiteral("H2O"), waterx, y);
+        // Each name up to its "+" sign (at 95 and 332), smaller where it
+        // is too wide for that room (Fe(CN)6-3, Cu(NH3)4+2).
         if (i == 1 || !EditField1[i + 1]->text().isEmpty()) {
-            drawchem(g, EditField1[i + 1]->text(), upperx, y);
-            drawchem(g, EditField1[i]->text(), lowerx, y);
+            drawchemfitted(g, EditField1[i + 1]->text(), upperx, 92, y);
+            drawchemfitted(g, EditField1[i]->text(), lowerx, 329, y);
         }
     }
     const double x0 = std::trunc(hydrogenx + g.textWidth(QStringLiteral("H+ ")));

@@ -6,6 +6,7 @@
 #include "render/halfreaction.h"
 #include "render/surface.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/textfit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -106,15 +107,24 @@ void WindowR::drawlabels(Surface& g) const
         drawchem(g, QStringLiteral("H2O"), 312, y);
     };
 
-    // Reductant rows: row i reduces species i + 1 (ending at x = 49, before
-    // the "+" sign) to species i (from x = 210).
+    // A row's oxidised species ends at x = 49, before its "+" sign at 55,
+    // and starts no further left than the headings; the reduced one stands
+    // from x = 210 to before the "+" at 270. A name too wide for its place
+    // (Fe(CN)6-3, Hg2Cl2(s)) is drawn smaller.
+    const auto oxidised = [&g](const QString& name, double y) {
+        drawchemfitted(g, name, 4, 49, y, Qt::AlignRight);
+    };
+    const auto reduced
+        = [&g](const QString& name, double y) { drawchemfitted(g, name, 210, 266, y); };
+
+    // Reductant rows: row i reduces species i + 1 to species i.
     const double b = std::trunc(h + 42);
     for (int i = 1; i <= 3; ++i) {
         const double y = b + 35 * i;
-        drawchemright(g, species(i + 1), 49, y);
+        oxidised(species(i + 1), y);
         fixedterms(y);
         if (!species(i + 1).isEmpty() || i == 1)
-            drawchem(g, species(i), 210, y);
+            reduced(species(i), y);
     }
 
     // Oxidant rows, from its lowest oxidation state up: k is the last
@@ -132,11 +142,11 @@ void WindowR::drawlabels(Surface& g) const
         }
     }
     if (k == 5) {
-        drawchemright(g, species(5), 49, bo + 35);
+        oxidised(species(5), bo + 35);
     } else {
         for (int j = 1; j <= k - 5; ++j) {
-            drawchemright(g, species(k - j), 49, bo + 35 * j);
-            drawchem(g, species(k - j + 1), 210, bo + 35 * j);
+            oxidised(species(k - j), bo + 35 * j);
+            reduced(species(k - j + 1), bo + 35 * j);
         }
     }
 

@@ -154,8 +154,10 @@ const ControlSpec rows[] = {
         11 },
     // Fills in the first example
     { "BevelButtonExample1", -1, K::PushButton, 83, 467, 80, 20, "example 1", true },
-    // Warns while "mL" is ticked and the initial volume is missing
-    { "Label3", -1, K::Label, 177, 417, 169, 25, "Initial volume required", false,
+    // Warns while "mL" is ticked and the initial volume is missing, or why
+    // a half reaction is refused: under the volume's field, left of
+    // "(keyboard = enter)"
+    { "Label3", -1, K::Label, 177, 419, 160, 25, "Initial volume required", false,
         Bold | Multiline | Warning },
     // Applies, then adds the series to the keep record
     { "BevelButtonKeep", -1, K::PushButton, 411, 467, 45, 20, "keep", true },

@@ -6,6 +6,7 @@
 #include "core/plottypes.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/textfit.h"
 #include "ui/dialogs/options/windowtitle.h"
 
 #include <QComboBox>
@@ -157,10 +158,10 @@ void WindowR::process()
     // A refused half reaction is said first; then a volume refused as no
     // number, which is as missing as none.
     if (!m_refusal.isEmpty()) {
-        Label3->setText(m_refusal);
+        fitcaption(Label3, m_refusal);
         Label3->show();
     } else {
-        Label3->setText(QStringLiteral("Initial volume required"));
+        fitcaption(Label3, QStringLiteral("Initial volume required"));
         Label3->setVisible(
             M.xinml == 1 && (M.volume0(s) == 0.0f || !fieldmark(EditField9).isEmpty()));
     }

@@ -9,6 +9,7 @@
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/pending.h"
+#include "ui/common/textfit.h"
 #include "ui/dialogs/masterion/windowk.h"
 #include "ui/dialogs/redox/windowe.h"
 
@@ -37,7 +38,9 @@ const ControlSpec rows[] = {
     { "StaticText8", -1, K::Label, 112, 30, 36, 36, "Live Edit", true, Multiline | Disabled },
     // Master ion: the chosen pX; redox: the chosen potential E, volts
     { "EditField3", -1, K::TextField, 14, 37, 80, 22, "", true },
-    { "StaticText3", -1, K::Label, 15, 13, 93, 20, "Chosen pX", true }, // Caption of EditField3
+    // Caption of EditField3; up to the ionic strength's caption, which
+    // shows with the long "Chosen -log[...]" form
+    { "StaticText3", -1, K::Label, 15, 13, 138, 20, "Chosen pX", true },
     // The rows, row i at 74 + 30 i: EditField2 0..10, read-only. Master ion: the
     // concentration of species row i, mol/L (the row after the last is the master ion
     // itself); redox: the fraction 0..1 of oxidation state i.
@@ -252,14 +255,14 @@ void WindowFraction::refresh()
         StaticText1->setText(QStringLiteral("Ionic strength"));
         StaticText1->setVisible(corrections);
         EditField1->setVisible(corrections);
-        StaticText3->setText(speciestable::chosencaption(s));
+        fitcaption(StaticText3, speciestable::chosencaption(s));
         break;
     }
     case Mode::Redox:
         StaticText1->setText(QStringLiteral("Chosen pH"));
         StaticText1->show();
         EditField1->show();
-        StaticText3->setText(speciestable::chosencaption(s));
+        fitcaption(StaticText3, speciestable::chosencaption(s));
         setWindowTitle(QStringLiteral("Species Fractions"));
         break;
     case Mode::None:
@@ -276,9 +279,11 @@ void WindowFraction::drawlabels(Surface& g) const
     // Baselines: one text height below the top of the rows' fields.
     const double y0 = std::trunc(g.textHeight() + (m == Mode::MasterIon ? 76 : 77));
     const double x = m == Mode::MasterIon ? 10 : 15;
+    // Each name ends before its row's field at 100, smaller where it is
+    // too wide for that room ("[Cu(NH3)4+2]" in a GTK theme's larger font).
     for (int i = 0; i < speciestable::rowcount; ++i) {
         const QString name = speciestable::rowname(s, i);
         if (!name.isEmpty())
-            drawchem(g, QStringLiteral("[") + name + QStringLiteral("]"), x, y0 + 30 * i);
+            drawchemfitted(g, QStringLiteral("[") + name + QStringLiteral("]"), x, 96, y0 + 30 * i);
     }
 }

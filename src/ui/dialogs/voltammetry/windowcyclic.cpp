@@ -9,6 +9,7 @@
 #include "ui/common/door.h"
 #include "ui/common/fieldnumbers.h"
 #include "ui/common/fieldsguard.h"
+#include "ui/common/textfit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -222,7 +223,7 @@ QString WindowCyclic::warning() const
 void WindowCyclic::refresh()
 {
     const QString w = warning();
-    Label3->setText(shown(w));
+    fitcaption(Label3, shown(w));
     Label3->setVisible(!w.isEmpty());
     overlay();
     // The species buttons name what they show in this series' start case.

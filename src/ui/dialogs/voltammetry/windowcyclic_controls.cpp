@@ -37,8 +37,9 @@ const ControlSpec rows[] = {
     // Caption of EditField12
     { "StaticText12", -1, K::Label, 190, 39, 90, 20, "Scan rate, V/s", true },
     { "StaticText5", -1, K::Label, 15, 39, 70, 20, "mol/L", false }, // Caption of EditField5
-    // Says what the typed values still need (a scan rate, a range, ...), or advice
-    { "Label3", -1, K::Label, 190, 1, 178, 38,
+    // Says what the typed values still need (a scan rate, a range, ...), or
+    // advice, in two or three lines above the scan rate
+    { "Label3", -1, K::Label, 190, 0, 178, 39,
         "Initial cannot be outside \r\nupper and lower range.", false, Bold | Multiline | Warning },
     // Empties the values; n1, A, D and the rate constants get their usual values
     { "BevelButtonClear", -1, K::PushButton, 215, 474, 50, 20, "clear", true },
@@ -121,8 +122,9 @@ const ControlSpec rows[] = {
     // GTK theme gives.
     { "PushButton7", -1, K::PushButton, 25, 448, 320, 20,
         "Show plotted Time, Volts, and Current data", true, Bold },
-    // Over the electrode and rate constants below
-    { "Label9", -1, K::Label, 7, 204, 176, 15, "Normally unchanged (clear resets)", true, Plain,
+    // Over the electrode and rate constants below, from where the line over
+    // it starts
+    { "Label9", -1, K::Label, 5, 204, 176, 15, "Normally unchanged (clear resets)", true, Plain,
         10 },
     // C(x) view: the species drawn, RadioButton3 0 initial, 1 reduced, 2 twice reduced,
     // 3 all three offset (cvspecies 0..3)
@@ -137,15 +139,16 @@ const ControlSpec rows[] = {
         0, "GroupBox6" },
 };
 
-// The three separator lines: name, left, top, width, height.
+// The three separator lines: name, left, top, width, height. The upright
+// line stands clear of the ")" of "Normally unchanged (clear resets)".
 struct SeparatorSpec {
     const char* name;
     int left, top, width, height;
 };
 const SeparatorSpec separators[] = {
-    { "Separator1", 5, 197, 170, 5 },
-    { "Separator2", 5, 377, 170, 5 },
-    { "Separator3", 175, 200, 5, 177 },
+    { "Separator1", 5, 197, 175, 5 },
+    { "Separator2", 5, 377, 175, 5 },
+    { "Separator3", 180, 200, 5, 177 },
 };
 
 } // namespace
