@@ -209,6 +209,7 @@ const std::vector<FileType>& filetypes()
 
 void installshellservices()
 {
+    Window1::installhooks();
     shell::install({
         [] {
             if (QSoundEffect* beep = beepMP3())

@@ -152,11 +152,19 @@ Window1::Window1()
     // ShortcutOverride event; the enabling is brought up to date there, so a
     // shortcut never runs a command whose item should be disabled.
     qApp->installEventFilter(this);
+}
 
-    hooks::setRepaint([] { Window1::instance()->repaintlater(); });
-    hooks::setCanvasSize([this](int& width, int& height) {
-        width = m_canvas->width();
-        height = m_canvas->height();
+void Window1::installhooks()
+{
+    hooks::setRepaint([] {
+        if (s_window)
+            s_window->repaintlater();
+    });
+    hooks::setCanvasSize([](int& width, int& height) {
+        if (s_window) {
+            width = s_window->m_canvas->width();
+            height = s_window->m_canvas->height();
+        }
     });
 }
 

@@ -23,6 +23,12 @@ public:
     // The one main window, created hidden on the first call.
     static Window1* instance();
 
+    // The model's repaint and canvas-size hooks, answered by the main window
+    // once it exists. Installed once at start, before anything swaps a hook
+    // in and puts it back, so that whoever builds the window first, it never
+    // loses them.
+    static void installhooks();
+
     // The window's Left, Top, Width and Height as dialogs use them to place
     // themselves: the plot canvas's rectangle on the screen.
     QRect contentGeometry() const;

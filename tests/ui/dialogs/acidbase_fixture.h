@@ -147,8 +147,6 @@ template <class Base> class RoadFixture : public Base {
 protected:
     void SetUp() override
     {
-        // The main window installs its hooks once, when it is first built;
-        // build it before the fixture swaps in its counters.
         main = Window1::instance();
         Base::SetUp();
         uncheckmenu();

@@ -72,8 +72,9 @@ protected:
         pressin(m_dialog, "PushButton6");
         QWidget* t = opendialog(c.table);
         EXPECT_NE(t, nullptr);
-        if (t)
+        if (t) {
             EXPECT_TRUE(shownin(t, QString::fromLatin1(c.field)));
+        }
         boxes.clear();
         return t;
     }
@@ -115,9 +116,10 @@ TEST_P(LiveIonicStrength, RefusedTextIsMarkedAndTheSeriesKeepsItsLastGoodValue)
         EXPECT_EQ(M.activity(1), 1);
         // The table computes on with the corrections of I = 0.1.
         EXPECT_NEAR(M.gamma(1), f1at01, 1e-5);
-        if (acid)
+        if (acid) {
             EXPECT_NEAR(number(t, "EditField8"), numtext::val(M.answer) - std::log10(f1at01), 1e-4)
                 << "pH of the hydrogen-ion activity";
+        }
         EXPECT_EQ(dialogtext(), QString::fromLatin1(bad)) << "the dialog shows what was typed";
     }
     EXPECT_EQ(fieldmark(f), "below 0");
