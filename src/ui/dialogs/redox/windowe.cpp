@@ -137,11 +137,11 @@ void WindowE::drawlabels(Surface& g) const
         drawchem(g, QStringLiteral("e-"), electronx, y);
         drawchem(g, QStringLiteral("H+"), hydrogenx, y);
         drawchem(g, QStringLiteral("H2O"), waterx, y);
-        // Each name up to its "+" sign (at 95 and 332), smaller where it
-        // is too wide for that room (Fe(CN)6-3, Cu(NH3)4+2).
+        // Each name up to its "+" sign (at 125 and 392), smaller only where
+        // it is too wide even for that room.
         if (i == 1 || !EditField1[i + 1]->text().isEmpty()) {
-            drawchemfitted(g, EditField1[i + 1]->text(), upperx, 92, y);
-            drawchemfitted(g, EditField1[i]->text(), lowerx, 329, y);
+            drawchemfitted(g, EditField1[i + 1]->text(), upperx, 122, y);
+            drawchemfitted(g, EditField1[i]->text(), lowerx, 389, y);
         }
     }
     const double x0 = std::trunc(hydrogenx + g.textWidth(QStringLiteral("H+ ")));

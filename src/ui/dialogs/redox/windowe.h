@@ -30,8 +30,9 @@ public:
     // oxidised species after its coefficient, "e-", "H+" (the half-arrows
     // follow it), the reduced species and "H2O". Each clears the field
     // before it and ends before the "+" or "E° =" after it, also in the
-    // larger font a GTK theme gives and with names such as "NH3OH+".
-    static constexpr int upperx = 35, electronx = 139, hydrogenx = 202, lowerx = 272, waterx = 376;
+    // larger font a GTK theme gives and with names such as "NH3OH+"; the
+    // two name columns are 87 px wide, room for "Cu(NH3)4+2" at full size.
+    static constexpr int upperx = 35, electronx = 169, hydrogenx = 232, lowerx = 302, waterx = 436;
 
     void process() override;
     void retrieve(int series) override;

@@ -60,32 +60,35 @@ ControlSpec oxidised(int r)
 // EditField2: n, the electrons gained.
 ControlSpec electrons(int r)
 {
-    return { "EditField2", r, K::TextField, 108, rowtop[r], coefficientwidth, 22, "", true };
+    return { "EditField2", r, K::TextField, 138, rowtop[r], coefficientwidth, 22, "", true };
 }
 // EditField3: m, the H+ coefficient.
 ControlSpec hydrogen(int r)
 {
-    return { "EditField3", r, K::TextField, 171, rowtop[r], coefficientwidth, 22, "", true };
+    return { "EditField3", r, K::TextField, 201, rowtop[r], coefficientwidth, 22, "", true };
 }
 // EditField10: b, the coefficient of the reduced species.
 ControlSpec reduced(int r)
 {
-    return { "EditField10", r, K::TextField, 241, rowtop[r], coefficientwidth, 22, "", true };
+    return { "EditField10", r, K::TextField, 271, rowtop[r], coefficientwidth, 22, "", true };
 }
 // EditField8: w, the H2O coefficient.
 ControlSpec water(int r)
 {
-    return { "EditField8", r, K::TextField, 345, rowtop[r], coefficientwidth, 22, "", true };
+    return { "EditField8", r, K::TextField, 405, rowtop[r], coefficientwidth, 22, "", true };
 }
 // EditField4: E°, the standard reduction potential in volts.
 ControlSpec potential(int r)
 {
-    return { "EditField4", r, K::TextField, 442, rowtop[r], 60, 22, "", true };
+    return { "EditField4", r, K::TextField, 502, rowtop[r], 60, 22, "", true };
 }
-// Grid labels of row r: column 0 "+" at 95, 1 "+" at 158, 2 "+" at 332, 3 "E° =" at 410.
+// Grid labels of row r: column 0 "+" at 125, 1 "+" at 188, 2 "+" at 392, 3 "E° =" at 470.
+// The species names before the first and third "+" have 87 px of room
+// (WindowE::upperx, lowerx): a complex ion's name such as "Cu(NH3)4+2" is
+// drawn whole at the dialog's size.
 ControlSpec sign(int column, int r)
 {
-    static constexpr int left[4] = { 95, 158, 332, 410 };
+    static constexpr int left[4] = { 125, 188, 392, 470 };
     return { statictext[column][r - 1], -1, K::Label, left[column], rowtop[r],
         column == 3 ? 30 : 10, 20, column == 3 ? "E\u00b0 =" : "+", true };
 }
