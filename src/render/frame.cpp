@@ -95,9 +95,22 @@ void rightFractionScale(Surface& g, const Plot& p)
     for (int i = 0; i <= 10; ++i) {
         const float f = float(i / 10.0);
         g.drawLine(p.xscreen(1), p.yscreen(f), p.xscreen(1) - T, p.yscreen(f));
+        double y = p.yscreen(f) + g.textHeight() * 0.25;
+        if (i == 10)
+            y = cornerBaseline(g, p, y);
         g.drawText(QStringLiteral(" ") + numtext::format(1.0 - i / 10.0, QStringLiteral("0.0")),
-            p.xscreen(1), p.yscreen(f) + g.textHeight() * 0.25);
+            p.xscreen(1), y);
     }
+}
+
+double cornerBaseline(Surface& g, const Plot& p, double centred)
+{
+    const double size = g.textSize();
+    const double descent = g.textHeight() - g.textAscent();
+    g.setTextSize(std::max(1, p.fontsize));
+    const double xlabels = p.yscreen(1) + g.textHeight() - g.textAscent();
+    g.setTextSize(size);
+    return std::min(centred, xlabels - descent);
 }
 
 } // namespace framedetail
@@ -350,7 +363,7 @@ void axes4(Surface& g, const Plot& p, const QString& title, const QString& label
             for (double size = g.textSize(); size > 1 && g.textWidth(zero) > room; --size)
                 g.setTextSize(size - 1);
             const double x = p.xscreen(1) + w;
-            g.drawText(zero, x, p.yscreen(1) + g.textHeight() * 0.25);
+            g.drawText(zero, x, cornerBaseline(g, p, p.yscreen(1) + g.textHeight() * 0.25));
             g.drawText(label, x + g.textWidth(zero) - g.textWidth(label),
                 p.yscreen(0) - g.textHeight() * 0.25);
         }

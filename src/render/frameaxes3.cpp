@@ -137,9 +137,11 @@ void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lower
         return;
 
     if (p.m.seriescount == 1) {
+        // Half-way between the right-hand scale's 0.5 and 0.4, whose labels
+        // leave too little room beside them.
         g.setTextSize(reducedSize(p, 2));
         drawchem(g, secondtitle, p.plotwidth - g.textWidth(secondtitle + u' '),
-            p.yscreen(0.5f) + g.textHeight() * 0.25);
+            p.yscreen(0.55f) + g.textHeight() * 0.25);
         g.setTextSize(std::max(1, p.fontsize));
     }
 

@@ -65,4 +65,11 @@ double legendSize(Surface& g, const Plot& p, const QStringList& entries, double 
 // also show species fractions: ticks on the right edge, labels outside it.
 void rightFractionScale(Surface& g, const Plot& p);
 
+// The baseline of a right-hand scale's label at the bottom right corner, in
+// the current font: centred on the frame's bottom line, or raised until its
+// line ends where the line of the x axis's labels (plot font) begins. The
+// x label at the corner is centred on it and reaches under a label beside
+// the corner once it is wider than two blanks ("200", "14").
+double cornerBaseline(Surface& g, const Plot& p, double centred);
+
 } // namespace framedetail

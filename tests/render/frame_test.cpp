@@ -880,11 +880,12 @@ TEST_F(FrameTest, RedoxTitrationLegendHoldsTwentyNames)
     EXPECT_EQ(legend[18].text, "S3_0");
     EXPECT_EQ(legend[19].text, "S3_1");
 
-    // With one series, the second title at two pixels less beside the middle.
+    // With one series, the second title at two pixels less, half-way between
+    // the right-hand scale's 0.5 and 0.4.
     g.clear();
     M.seriescount = 1;
     draw("mL", "Volts", 0, 25, -0.5f, 1.5f, ":Fraction");
-    const auto second = textsAt(py(0.5) + (th - 2) * 0.25);
+    const auto second = textsAt(py(0.55) + (th - 2) * 0.25);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].text, "Fraction");
     EXPECT_EQ(second[0].textSize, th - 2);
@@ -1037,7 +1038,10 @@ TEST_F(FrameTest, RightHandAxisOutside)
     EXPECT_EQ(texts[15].textSize, 11);
     EXPECT_NEAR(texts[15].x1, right + 8, 1e-3);
     EXPECT_NEAR(textEnd(texts[15]), lay.plotwidth - 8, 1e-3);
-    EXPECT_NEAR(texts[15].y1, bottom + 11 * 0.25, 1e-3);
+    // Not centred on the bottom line (bottom + 11 * 0.25): raised until its
+    // line (0.2 of 11 px below the baseline) ends where the line of the x
+    // labels begins (20 - 16 below the frame), which reach under it.
+    EXPECT_NEAR(texts[15].y1, bottom + 20 - 16 - 11 * 0.2, 1e-3);
     EXPECT_EQ(texts[16].text, "3.00");
     EXPECT_EQ(texts[16].textSize, 11);
     EXPECT_NEAR(textEnd(texts[16]), textEnd(texts[15]), 1e-3);
