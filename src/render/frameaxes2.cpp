@@ -186,8 +186,15 @@ void titleAndAnswer(Surface& g, const Plot& p)
         if (!std::isfinite(f))
             return; // no x range to place it on
         g.drawLine(p.xscreen(f), p.yscreen(0), p.xscreen(f), p.yscreen(1));
+        // Centred on its line, but kept within the frame's width: an answer
+        // near the left edge ran into the top y label ("1.0" and "0.000"
+        // read "1.0.000").
         const QString label = numtext::format(answer, QStringLiteral("-0.000"));
-        g.drawText(label, p.xscreen(f) - g.textWidth(label) / 2, p.yscreen(0) - g.textHeight() / 5);
+        const double width = g.textWidth(label);
+        const double left = p.xscreen(0);
+        const double x = std::clamp(
+            p.xscreen(f) - width / 2, left, std::max(left, double(p.xscreen(1)) - width));
+        g.drawText(label, x, p.yscreen(0) - g.textHeight() / 5);
     } else if (p.m.answerstatus == 2) {
         g.drawText(p.m.answer, p.xscreen(0), p.yscreen(0) - g.textHeight() / 5);
     }
