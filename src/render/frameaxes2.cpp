@@ -135,38 +135,21 @@ void lStyle(Surface& g, const Plot& p, const QString& ytitle, float uppery)
     if (family != plottypes::Family::MasterIon && family != plottypes::Family::Redox)
         return;
     const double th = g.textHeight();
-    struct Row {
-        QString name;
-        int colour; // palette index, -1 the frame colour
-        double y;
-    };
-    std::vector<Row> rows;
-    auto addRow = [&](const QString& name, int colour) {
+    std::vector<KeyRow> rows;
+    auto addRow = [&](const QString& name, const QColor& colour) {
         rows.push_back({ u' ' + name, colour, p.yscreen(0) + th * (1.5 * rows.size() + 1) });
     };
     if (family == plottypes::Family::MasterIon)
-        addRow(p.m.mastername(seriesIndex(p.m.seriescount)), -1);
+        addRow(p.m.mastername(seriesIndex(p.m.seriescount)), frameColor());
     for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
         const int n = speciesRows(p, k);
         for (int l = 0; l <= n; ++l)
-            addRow(p.m.speciesnames(l, k), l);
+            addRow(p.m.speciesnames(l, k), p.colour(l));
         if (p.m.otherconc(k) > 0)
-            addRow(p.m.othername(k), std::clamp(p.m.nsteps(k), 0, 64) + 1);
-        addRow(QString(), -2); // one empty row between series
+            addRow(p.m.othername(k), p.colour(std::clamp(p.m.nsteps(k), 0, 64) + 1));
+        rows.push_back({ QString(), QColor(), 0.0 }); // one empty row between series
     }
-    QStringList names;
-    for (const Row& r : rows)
-        names << r.name;
-    const double size = g.textSize();
-    g.setTextSize(legendSize(g, p, names, p.xscreen(1)));
-    for (const Row& r : rows) {
-        if (r.colour == -2)
-            continue;
-        if (r.colour >= 0)
-            g.setColor(p.colour(r.colour));
-        drawchem(g, r.name, p.xscreen(1), r.y);
-    }
-    g.setTextSize(size);
+    drawKey(g, p, rows, p.xscreen(1), Align::Left);
 }
 
 // The plot title of the family and the answer of a Solve type above the plot.

@@ -157,6 +157,7 @@ void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lower
     else
         rows = int(p.m.speciesnames.upper(0));
     const double rowHeight = g.textHeight();
+    std::vector<KeyRow> key;
     int r = 0;
     int s = 0;
     for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
@@ -169,16 +170,22 @@ void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lower
             // Colours past the sixteenth wrap round the palette. A Pourbaix
             // region takes the colour of its row, so a name after a row
             // without one keeps that colour too.
-            g.setColor(p.colour(p.m.plottype == plottypes::Pourbaix ? m : std::abs(m - s)));
-            const double y = p.yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5);
-            if (g.textRowShows(y))
-                drawchem(g, name, p.plotwidth - g.textWidth(name + u' '), y);
+            key.push_back(
+                { name, p.colour(p.m.plottype == plottypes::Pourbaix ? m : std::abs(m - s)),
+                    p.yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5) });
         }
         r += rows + 1;
     }
+    // Right of the frame (a Pourbaix diagram's regions reach it), and of a
+    // right-hand scale's labels.
+    const bool scale = p.m.plottype != plottypes::Frost && p.m.plottype != plottypes::Pourbaix;
+    double left = p.xscreen(1) + std::max(2.0, 3.0 * double(p.scale));
+    if (scale)
+        left += g.textWidth(QStringLiteral(" 0.0"));
+    drawKey(g, p, key, left, Align::Right);
 
     g.setColor(frameColor());
-    if (p.m.plottype != plottypes::Frost && p.m.plottype != plottypes::Pourbaix)
+    if (scale)
         rightFractionScale(g, p);
 }
 
@@ -188,23 +195,16 @@ void speciesFractionAxis(Surface& g, const Plot& p, const QString& ytitle)
 {
     rotatedTitle(g, p, ytitle, p.xoffset + g.textAscent(), frameColor());
     const double th = g.textHeight();
-    QStringList names;
-    for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k)
-        for (int l = 0; l <= speciesRows(p, k); ++l)
-            names << u' ' + p.m.speciesnames(l, k);
-    const double size = g.textSize();
-    g.setTextSize(legendSize(g, p, names, p.xscreen(1)));
+    std::vector<KeyRow> rows;
     int r = 0;
-    int at = 0;
     for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
         const int n = speciesRows(p, k);
-        for (int l = 0; l <= n; ++l) {
-            g.setColor(p.colour(l));
-            drawchem(g, names[at++], p.xscreen(1), p.yscreen(0) + th * (1.5 * (l + r) + 1));
-        }
+        for (int l = 0; l <= n; ++l)
+            rows.push_back({ u' ' + p.m.speciesnames(l, k), p.colour(l),
+                p.yscreen(0) + th * (1.5 * (l + r) + 1) });
         r += n + 2;
     }
-    g.setTextSize(size);
+    drawKey(g, p, rows, p.xscreen(1), Align::Left);
     fractionScale(g, p);
 }
 

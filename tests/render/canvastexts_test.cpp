@@ -19,6 +19,9 @@
 #include "common/modelplot.h"
 #include "common/testsupport.h"
 
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -36,6 +39,24 @@ TextExempt frostvalues()
         return {};
     static const QRegularExpression value(QStringLiteral("^[+-]\\d*\\.\\d{3}$"));
     return [](const TextBox& t) { return value.match(t.text).hasMatch(); };
+}
+
+// The plot as the canvas paints it, saved for a person to look at.
+void savepicture(const QString& name, int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&image);
+        PainterSurface g(painter);
+        paintplot(g, PlotInput { M, width, height });
+    }
+    QDir().mkpath(testOutputDir());
+    image.save(QStringLiteral("%1/canvastexts-type%2-%3-%4x%5.png")
+                   .arg(testOutputDir())
+                   .arg(M.plottype)
+                   .arg(name)
+                   .arg(width)
+                   .arg(height));
 }
 
 QStringList paintclashes(int width, int height)
@@ -65,6 +86,42 @@ TEST_F(CanvasTexts, NoTextOfAGalleryCaseCrossesTheEdgeOrAnotherText)
                 << clashes.join(QStringLiteral("\n  ")).toStdString();
         }
     }
+}
+
+// Copper in ammonia: long names, their charges after brackets and digits.
+void copperammines()
+{
+    redoxexamples::writeredox(1, 1);
+    M.speciesnames(0, 1) = QStringLiteral("Cu(s)");
+    M.speciesnames(1, 1) = QStringLiteral("Cu(NH3)2+");
+    M.speciesnames(2, 1) = QStringLiteral("Cu(NH3)4+2");
+    M.redoxnum(0, 1, 1) = -0.12f;
+    M.redoxnum(0, 2, 1) = 0.10f;
+    M.datanote(3) = QStringLiteral("Copper in ammonia");
+    M.plottitle(3) = M.datanote(3);
+}
+
+// Hexacyanoferrate(II) titrated with tetraamminecopper(II), the oxidant's
+// names lowest first as the titration dialog stores them for type 34.
+void cyanoferratewithcopper()
+{
+    M.xinml = 1;
+    redoxexamples::writetitration(1, 1);
+    M.speciesnames(0, 1) = QStringLiteral("Fe(CN)6-4");
+    M.speciesnames(1, 1) = QStringLiteral("Fe(CN)6-3");
+    M.speciesnames(4, 1) = QStringLiteral("Cu(NH3)2+");
+    M.speciesnames(5, 1) = QStringLiteral("Cu(NH3)4+2");
+}
+
+// The iron diagram with names as a user may type them.
+void ironwithlongnames()
+{
+    redoxexamples::writepourbaix(1, 2);
+    M.speciesnames(1, 1) = QStringLiteral("Fe+2(aq)");
+    M.speciesnames(2, 1) = QStringLiteral("Fe(OH)2+(aq)");
+    M.speciesnames(3, 1) = QStringLiteral("Fe(OH)2(s)");
+    M.speciesnames(4, 1) = QStringLiteral("Fe(OH)3(s)");
+    M.speciesnames(5, 1) = QStringLiteral("Fe(OH)4-(aq)");
 }
 
 // Cases beyond the gallery's that once put a text over another or over the
@@ -120,6 +177,14 @@ const Variation variations[] = {
             M.answer = QStringLiteral("0.1");
             M.answerstatus = 1;
         } },
+    // Keys of long names: shrunk out of sight (types 31, 32, 37, 38), drawn
+    // over the right-hand scale (34) or into the plot (39).
+    { plottypes::DistributionE, "copper ammines", copperammines },
+    { plottypes::LogConcE, "copper ammines", copperammines },
+    { plottypes::SolveRedoxDistribution, "copper ammines", copperammines },
+    { plottypes::SolveRedoxLogConc, "copper ammines", copperammines },
+    { plottypes::TitrateDistributionVolts, "cyanoferrate with copper", cyanoferratewithcopper },
+    { plottypes::Pourbaix, "iron with long names", ironwithlongnames },
     { plottypes::SolveAlphaDistribution, "alpha fractions at pH 14",
         [] {
             examples::writeseries(1, 1);
@@ -137,9 +202,62 @@ TEST_F(CanvasTexts, NoTextOfTheVariationsCrossesTheEdgeOrAnotherText)
             M.plottype = v.plottype;
             v.setup();
             const QStringList clashes = paintclashes(size.width(), size.height());
+            savepicture(
+                QString::fromLatin1(v.name).replace(u' ', u'-'), size.width(), size.height());
             EXPECT_TRUE(clashes.isEmpty())
                 << "type " << v.plottype << ", " << v.name << ", at " << size.width() << " x "
                 << size.height() << ":\n  " << clashes.join(QStringLiteral("\n  ")).toStdString();
+        }
+    }
+}
+
+// The keys of long names keep every name whole and at a size a projector
+// shows: not below four fifths of the plot font (15 px beside the 19 px
+// tick labels; 12 beside 15 in an 800 x 600 window); a name too wide for
+// the room there takes two lines. They stand right of the frame, clear of
+// the plot's regions and curves.
+TEST_F(CanvasTexts, KeysOfLongNamesStayReadableAndWhole)
+{
+    struct Size {
+        int width, height;
+        double floor;
+    };
+    const Size sizes[] = { { 1024, 768, 15 }, { 800, 600, 12 } };
+    const struct {
+        int plottype;
+        void (*setup)();
+        QStringList names;
+    } cases[] = {
+        { plottypes::DistributionE, copperammines, { "Cu(s)", "Cu(NH3)2+", "Cu(NH3)4+2" } },
+        { plottypes::LogConcE, copperammines, { "Cu(s)", "Cu(NH3)2+", "Cu(NH3)4+2" } },
+        { plottypes::SolveRedoxDistribution, copperammines,
+            { "Cu(s)", "Cu(NH3)2+", "Cu(NH3)4+2" } },
+        { plottypes::SolveRedoxLogConc, copperammines, { "Cu(s)", "Cu(NH3)2+", "Cu(NH3)4+2" } },
+        { plottypes::TitrateDistributionVolts, cyanoferratewithcopper,
+            { "Fe(CN)6-4", "Fe(CN)6-3", "Cu(NH3)2+", "Cu(NH3)4+2" } },
+        { plottypes::Pourbaix, ironwithlongnames,
+            { "Fe(s)", "Fe+2(aq)", "Fe(OH)2+(aq)", "Fe(OH)2(s)", "Fe(OH)3(s)", "Fe(OH)4-(aq)" } },
+    };
+    for (const auto& c : cases) {
+        for (const Size& size : sizes) {
+            resetmodel();
+            M.plottype = c.plottype;
+            c.setup();
+            setgeometry(size.width, size.height);
+            RecordingSurface g;
+            const PlotLayout lay = paintplot(g, modelinput());
+            const std::string where = "type " + std::to_string(c.plottype) + " at "
+                + std::to_string(size.width) + " x " + std::to_string(size.height);
+            // The key is what is drawn in the palette's colours.
+            QString read;
+            for (const TextBox& t : textboxes(g)) {
+                if (t.colour == QColor(1, 1, 1))
+                    continue;
+                EXPECT_GE(t.size, size.floor) << where << ": " << t.text.toStdString();
+                EXPECT_GE(t.box.left(), lay.xscreen(1)) << where << ": " << t.text.toStdString();
+                read += t.text.trimmed();
+            }
+            EXPECT_EQ(read, c.names.join(QString())) << where;
         }
     }
 }

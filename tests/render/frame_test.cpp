@@ -567,6 +567,7 @@ TEST_F(FrameTest, LStyleSpeciesLegendOfMasterIonAndRedoxPlots)
     M.speciesnames(0, 2) = "Ag2S";
     M.speciesnames(8, 1).clear();
     M.speciesnames(9, 1).clear();
+    lay.margin = 5;
     draw("pAg", "Log C", 0, 14, 0, 10);
 
     const struct {
@@ -580,22 +581,23 @@ TEST_F(FrameTest, LStyleSpeciesLegendOfMasterIonAndRedoxPlots)
         { 3, "NH3", palettecolor(2) },
         { 5, "Ag2S", palettecolor(0) },
     };
+    const double edge = xscreen(1);
     for (const auto& r : rows) {
         const double y = top + th * (1.5 * r.row + 1);
-        EXPECT_EQ(lineText(y, right), r.name) << r.row;
+        EXPECT_EQ(lineText(y, edge), r.name) << r.row;
         for (const Op& op : g.texts()) {
-            if (std::abs(op.y1 - y) <= th * 0.25 + 1e-3 && op.x1 >= right) {
+            if (std::abs(op.y1 - y) <= th * 0.25 + 1e-3 && op.x1 >= edge) {
                 EXPECT_EQ(op.color, r.colour) << r.row;
             }
         }
-        // One blank after the right edge, at the size at which the widest
-        // name (" AgCl2-", seven characters) ends inside the picture: the 35
-        // px left of it after a 3 px gap at this margin hold it at 10 px.
+        // One blank after the right edge, at the plot font: the widest name
+        // (" AgCl2-", seven characters, 66.5 px) fits the 111 px left of the
+        // picture after a 3 px gap at this margin.
         const Op first = textsAt(y).front();
-        EXPECT_EQ(first.textSize, 10) << r.row;
-        EXPECT_NEAR(first.x1, right + 0.5 * first.textSize, 1e-3) << r.row;
+        EXPECT_EQ(first.textSize, th) << r.row;
+        EXPECT_NEAR(first.x1, edge + 0.5 * first.textSize, 1e-3) << r.row;
     }
-    EXPECT_TRUE(lineText(top + th * (1.5 * 4 + 1), right).isEmpty());
+    EXPECT_TRUE(lineText(top + th * (1.5 * 4 + 1), edge).isEmpty());
 
     // Redox log C: no master-ion row, species from the top row.
     g.clear();
@@ -605,11 +607,50 @@ TEST_F(FrameTest, LStyleSpeciesLegendOfMasterIonAndRedoxPlots)
     M.speciesnames(0, 1) = "Fe";
     M.speciesnames(1, 1) = "Cu";
     M.nsteps(1) = 1;
+    lay.margin = 4;
     draw("Volts", "Log C", -1, 1, 0, 10);
-    EXPECT_EQ(lineText(top + th, right), "Fe");
+    EXPECT_EQ(lineText(top + th, xscreen(1)), "Fe");
     EXPECT_EQ(textsAt(top + th).front().color, palettecolor(0));
-    EXPECT_EQ(lineText(top + th * 2.5, right), "Cu");
+    EXPECT_EQ(lineText(top + th * 2.5, xscreen(1)), "Cu");
     EXPECT_EQ(textsAt(top + th * 2.5).front().color, palettecolor(1));
+}
+
+// A key shrinks to four fifths of the plot font at most; a name too wide
+// there goes on a further line, broken before its charge, and a charge too
+// wide for a line alone is cut with an ellipsis. The rows after a wrapped
+// name move down by the further line.
+TEST_F(FrameTest, KeyWrapsNamesTooWideAtItsFloor)
+{
+    M.plottype = 32;
+    M.seriescount = 1;
+    M.nsteps(1) = 2;
+    M.speciesnames(0, 1) = "Cu(s)";
+    M.speciesnames(1, 1) = "Cu(NH3)4+2";
+    M.speciesnames(2, 1) = "X+123456789012";
+    lay.margin = 4;
+    draw("Volts", "Log C", -1, 1, 0, 10);
+
+    // 73 px from the frame to 3 px short of the picture's edge: nine
+    // characters at 15 px, the floor beside 19 px.
+    const double edge = xscreen(1);
+    ASSERT_NEAR(1024 - 3 - edge, 73, 1e-3);
+    const double further = 1.25 * 15;
+    const struct {
+        double y;
+        QString text;
+    } lines[] = {
+        { top + th, "Cu(s)" },
+        { top + th * 2.5, "Cu(NH3)4" },
+        { top + th * 2.5 + further, "+2" },
+        { top + th * 4 + further, "X" },
+        { top + th * 4 + 2 * further, QStringLiteral("+123456\u2026") },
+    };
+    for (const auto& l : lines) {
+        EXPECT_EQ(lineText(l.y, edge), l.text) << l.text.toStdString();
+        for (const Op& op : textsAt(l.y))
+            EXPECT_EQ(op.textSize, 15) << l.text.toStdString();
+    }
+    EXPECT_EQ(g.textSize(), th);
 }
 
 // ---------------------------------------------------------------- titles

@@ -23,6 +23,7 @@
 
 #include "render/surface.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,7 @@ struct TextBox {
     QRectF box;
     double size = 0; // text size, pixels
     bool rotated = false;
+    QColor colour; // of its first piece
 };
 
 // The box of one recorded piece, its baseline at y (its own, or the first
@@ -103,7 +105,7 @@ inline std::vector<TextBox> textboxes(const RecordingSurface& g)
             else if (box.width() > 0)
                 out.back().box = out.back().box.united(box);
         } else {
-            out.push_back({ op.text, box, op.textSize, !text });
+            out.push_back({ op.text, box, op.textSize, !text, op.color });
         }
         previous = text ? &op : nullptr;
     }
