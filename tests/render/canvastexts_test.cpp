@@ -59,10 +59,20 @@ void savepicture(const QString& name, int width, int height)
                    .arg(height));
 }
 
-QStringList paintclashes(int width, int height)
+// The recording surface's widths with the line of the plot font the program
+// ships (DejaVu Sans): 1.164 of the text size high, its ascent 0.928. Its
+// taller lines stack a column of labels higher than the recording
+// surface's own.
+class PlotFontSurface : public RecordingSurface {
+public:
+    double textHeight() const override { return 1.164 * textSize(); }
+    double textAscent() const override { return 0.928 * textSize(); }
+};
+
+template <typename S = RecordingSurface> QStringList paintclashes(int width, int height)
 {
     setgeometry(width, height);
-    RecordingSurface g;
+    S g;
     paintplot(g, modelinput());
     return textclashes(g, width, height, frostvalues());
 }
@@ -79,7 +89,8 @@ TEST_F(CanvasTexts, NoTextOfAGalleryCaseCrossesTheEdgeOrAnotherText)
             resetmodel();
             M.plottype = c.plottype;
             c.setup();
-            const QStringList clashes = paintclashes(size.width(), size.height());
+            const QStringList clashes = paintclashes(size.width(), size.height())
+                + paintclashes<PlotFontSurface>(size.width(), size.height());
             EXPECT_TRUE(clashes.isEmpty())
                 << "type " << c.plottype << " " << c.variant.toStdString() << " at " << size.width()
                 << " x " << size.height() << ":\n  "
@@ -201,7 +212,8 @@ TEST_F(CanvasTexts, NoTextOfTheVariationsCrossesTheEdgeOrAnotherText)
             resetmodel();
             M.plottype = v.plottype;
             v.setup();
-            const QStringList clashes = paintclashes(size.width(), size.height());
+            const QStringList clashes = paintclashes(size.width(), size.height())
+                + paintclashes<PlotFontSurface>(size.width(), size.height());
             savepicture(
                 QString::fromLatin1(v.name).replace(u' ', u'-'), size.width(), size.height());
             EXPECT_TRUE(clashes.isEmpty())
@@ -258,6 +270,62 @@ TEST_F(CanvasTexts, KeysOfLongNamesStayReadableAndWhole)
                 read += t.text.trimmed();
             }
             EXPECT_EQ(read, c.names.join(QString())) << where;
+        }
+    }
+}
+
+// What of a stacked titration's key the curves run through, one line each.
+template <typename S> QStringList keycrossings()
+{
+    S g;
+    paintplot(g, modelinput());
+    std::vector<TextBox> key;
+    for (const TextBox& t : textboxes(g))
+        if (t.text.endsWith(QLatin1String(" M   ")) || t.text.startsWith(QLatin1String("pH = ")))
+            key.push_back(t);
+    QStringList out;
+    for (const auto& op : g.ofKind(RecordingSurface::Kind::Line)) {
+        if (op.pen < double(M.penwidth) - 1e-9)
+            continue; // the frame and its ticks
+        for (const TextBox& t : key)
+            if (crosses(t.box, { op.x1, op.y1 }, { op.x2, op.y2 }))
+                out << QStringLiteral("%1 crossed by (%2, %3)-(%4, %5)")
+                           .arg(describe(t))
+                           .arg(op.x1)
+                           .arg(op.y1)
+                           .arg(op.x2)
+                           .arg(op.y2);
+    }
+    return out;
+}
+
+// The key of a stacked titration names each series' concentration (or pH)
+// in its colour inside the frame; no curve runs through it.
+TEST_F(CanvasTexts, StackedTitrationKeysStandClearOfTheCurves)
+{
+    GalleryCases cases;
+    appendcases(cases, gallerycases1to28());
+    appendcases(cases, gallerycases31to40());
+    const QSize sizes[] = { { 1024, 768 }, { 800, 600 } };
+    for (const GalleryCase& c : cases) {
+        // With the start values (no formation constants) the metal is not
+        // titrated: fifteen flat curves fill both edges at every height the
+        // key could take, and it goes where the fewest cross it.
+        if (plottypes::info(c.plottype).stacked == 0
+            || (c.plottype == plottypes::StackedTitrationKf
+                && c.variant == QLatin1String("default")))
+            continue;
+        for (const QSize& size : sizes) {
+            resetmodel();
+            M.plottype = c.plottype;
+            c.setup();
+            setgeometry(size.width(), size.height());
+            const QStringList crossings
+                = keycrossings<RecordingSurface>() + keycrossings<PlotFontSurface>();
+            EXPECT_TRUE(crossings.isEmpty())
+                << "type " << c.plottype << " " << c.variant.toStdString() << " at " << size.width()
+                << " x " << size.height() << ":\n  "
+                << crossings.join(QStringLiteral("\n  ")).toStdString();
         }
     }
 }

@@ -11,8 +11,9 @@
 // name where the text before it ends, a word a blank after the word before,
 // and raises or lowers subscripts and superscripts by a quarter of the text
 // height. So a piece drawn right after another of the same size, starting
-// where that one ends or at most one character further on, on a baseline at
-// most half the text height from the first piece's, joins it; the formula's
+// where that one ends (a quarter of the size before it, for kerning) or at
+// most one character further on, on a baseline at most half the text height
+// from the first piece's, joins it; the formula's
 // box is the line of its first piece, as wide as all its pieces (a digit or
 // sign shifted by a quarter line stays about within that line's height in
 // the real font). Rotated texts (the y titles read upwards) are boxed as
@@ -91,7 +92,7 @@ inline std::vector<TextBox> textboxes(const RecordingSurface& g)
             continue;
         }
         const bool joins = text && previous && previous->textSize == op.textSize
-            && op.x1 >= previous->x1 + previous->textWidth - 1e-6
+            && op.x1 >= previous->x1 + previous->textWidth - 0.25 * op.textSize
             && op.x1 <= previous->x1 + previous->textWidth + op.textSize + 1e-6
             && std::abs(op.y1 - baseline) <= 0.5 * op.textHeight + 1e-6;
         if (!joins)
@@ -132,9 +133,11 @@ using TextExempt = std::function<bool(const TextBox&)>;
 inline QStringList textclashes(
     const RecordingSurface& g, double width, double height, const TextExempt& exempt = {})
 {
-    // A hundredth of a pixel: the quarter turn of the rotated titles is not
-    // exact in double.
+    // A hundredth of a pixel over the edge: the quarter turn of the rotated
+    // titles is not exact in double. Lines whose boxes meet by less than
+    // half a pixel show nothing of one on the other.
     constexpr double slack = 0.01;
+    constexpr double meet = 0.5;
     QStringList out;
     std::vector<TextBox> boxes = textboxes(g);
     // Blanks alone show nothing.
@@ -153,10 +156,36 @@ inline QStringList textclashes(
             if (exempt && exempt(boxes[j]))
                 continue;
             const QRectF both = boxes[i].box.intersected(boxes[j].box);
-            if (both.width() > slack && both.height() > slack)
+            if (both.width() > meet && both.height() > meet)
                 out << QStringLiteral("overlap: ") + describe(boxes[i]) + QStringLiteral(" and ")
                         + describe(boxes[j]);
         }
     }
     return out;
+}
+
+// Whether the segment a..b passes through the box (touching its edge does
+// not count).
+inline bool crosses(const QRectF& box, QPointF a, QPointF b)
+{
+    // a..b cut to the box one side at a time (Liang-Barsky).
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double edges[4][2] = { { -dx, a.x() - box.left() }, { dx, box.right() - a.x() },
+        { -dy, a.y() - box.top() }, { dy, box.bottom() - a.y() } };
+    for (const auto& e : edges) {
+        if (e[0] == 0) {
+            if (e[1] <= 0)
+                return false;
+            continue;
+        }
+        const double t = e[1] / e[0];
+        if (e[0] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 >= t1)
+            return false;
+    }
+    return true;
 }
