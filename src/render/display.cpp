@@ -189,6 +189,7 @@ StackedLabel titrationlabel(Surface& g, const Plot& p, int s, int count, const Q
 void sidepanel(Surface& g, const Plot& titration, const PlotLayout& whole, int n)
 {
     Plot p = titration;
+    p.untitled = true;
     p.xoffset = -0.75f * whole.unit;
     p.yoffset = 0.75f * whole.unit;
     p.plotwidth = whole.plotheight;

@@ -152,15 +152,36 @@ void lStyle(Surface& g, const Plot& p, const QString& ytitle, float uppery)
     drawKey(g, p, rows, p.xscreen(1), Align::Left);
 }
 
+// The plot's title, ending at the frame's right edge a line above it. One
+// too long to start a gap inside the picture's left edge (whichever panel
+// the frame belongs to) is drawn smaller, down to the keys' floor, and cut
+// there with an ellipsis: it ran off the picture.
+void plotTitle(Surface& g, const Plot& p, const QString& title)
+{
+    const double size = g.textSize();
+    const double room = double(p.xscreen(1)) - std::max(2.0, 3.0 * double(p.scale));
+    QString shown = title;
+    if (g.textWidth(shown) > room) {
+        const double least = std::min(size, keyFloor(p));
+        for (double s = size; s > least && g.textWidth(shown) > room;) {
+            s = std::max(least, std::min(s - 1.0, std::floor(s * room / g.textWidth(shown))));
+            g.setTextSize(s);
+        }
+        const QString ellipsis(QChar(0x2026));
+        for (qsizetype keep = title.size() - 1; keep > 0 && g.textWidth(shown) > room; --keep)
+            shown = title.left(keep) + ellipsis;
+    }
+    drawchem(g, shown, p.xscreen(1) - g.textWidth(shown), g.textHeight() * 0.95);
+    g.setTextSize(size);
+}
+
 // The plot title of the family and the answer of a Solve type above the plot.
 void titleAndAnswer(Surface& g, const Plot& p)
 {
     g.setColor(frameColor());
     const int slot = titleSlot(p.m.plottype);
-    if (slot >= 0) {
-        const QString& title = p.m.plottitle(slot);
-        drawchem(g, title, p.xscreen(1) - g.textWidth(title), g.textHeight() * 0.95);
-    }
+    if (slot >= 0 && !p.untitled)
+        plotTitle(g, p, p.m.plottitle(slot));
 
     if (p.m.answerstatus == 1) {
         // The answer is an x value: placed on the shared x limits.

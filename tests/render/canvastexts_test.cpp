@@ -196,6 +196,22 @@ const Variation variations[] = {
     { plottypes::SolveRedoxLogConc, "copper ammines", copperammines },
     { plottypes::TitrateDistributionVolts, "cyanoferrate with copper", cyanoferratewithcopper },
     { plottypes::Pourbaix, "iron with long names", ironwithlongnames },
+    // The two-panel titration drew its title in each panel: a long one ran
+    // off the picture's left edge and over its other copy.
+    { plottypes::TitrateLogConcAcid, "long title",
+        [] {
+            examples::writeseries(1, 1);
+            M.plottitle(0)
+                = QStringLiteral("Titration of 0.100 M CH3COOH with 0.100 M NaOH at 25 C");
+        } },
+    // A title longer than the picture is wide.
+    { plottypes::TitrateKf, "title longer than the picture",
+        [] {
+            examples::writeseries(1, 3);
+            M.plottitle(1) = QStringLiteral("Co+2 with H2NCH2CH2NH2, CH3COOH titrant protonation, "
+                                            "NH3 buffer complexation, measured at 25 C in 0.1 M "
+                                            "KNO3 by the second-year laboratory class");
+        } },
     { plottypes::SolveAlphaDistribution, "alpha fractions at pH 14",
         [] {
             examples::writeseries(1, 1);
