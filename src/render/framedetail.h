@@ -88,11 +88,11 @@ void drawKey(Surface& g, const Plot& p, const std::vector<KeyRow>& rows, double 
 // also show species fractions: ticks on the right edge, labels outside it.
 void rightFractionScale(Surface& g, const Plot& p);
 
-// The baseline of a right-hand scale's label at the bottom right corner, in
-// the current font: centred on the frame's bottom line, or raised until its
-// line ends where the line of the x axis's labels (plot font) begins. The
-// x label at the corner is centred on it and reaches under a label beside
-// the corner once it is wider than two blanks ("200", "14").
+// The baseline of a scale's label at a bottom corner, in the current font:
+// centred on the frame's bottom line, or raised until its line ends where
+// the line of the x axis's labels (plot font) begins. The x label at the
+// corner is centred on it and reaches under a label beside the corner once
+// it is wider than two of that label's blanks ("200", "14").
 double cornerBaseline(Surface& g, const Plot& p, double centred);
 
 } // namespace framedetail

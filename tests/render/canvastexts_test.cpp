@@ -212,6 +212,19 @@ const Variation variations[] = {
                                             "NH3 buffer complexation, measured at 25 C in 0.1 M "
                                             "KNO3 by the second-year laboratory class");
         } },
+    // The largest plot font (Preferences, +4): the current labels of the
+    // voltammogram lost their minus sign at the picture's left edge.
+    { plottypes::CyclicVoltammetry, "example 2, largest font",
+        [] {
+            cyclicexamples::writecyclic(1, 2);
+            M.fontdelta = 4;
+        } },
+    { plottypes::CyclicVoltammetry, "overlay, largest font",
+        [] {
+            cyclicexamples::writecyclicoverlay(4);
+            M.iupac = 0;
+            M.fontdelta = 4;
+        } },
     { plottypes::SolveAlphaDistribution, "alpha fractions at pH 14",
         [] {
             examples::writeseries(1, 1);

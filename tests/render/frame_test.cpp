@@ -769,11 +769,23 @@ TEST_F(FrameTest, PotentialAndCurrentAxes)
         draw("mL", c.ytitle, 0, 25, c.lower, c.upper);
         const auto labels = leftLabels();
         ASSERT_EQ(labels.size(), c.values.size()) << c.what;
+        // Labels too wide beside the voltammogram's rotated title ("0.0015")
+        // are drawn smaller, the bottom one raised until its line (0.2 of its
+        // size below the baseline) ends where the x labels' begins (th - 0.8
+        // th below the frame).
+        double size = th;
+        for (const Op& op : g.ofKind(Kind::Text))
+            if (op.text == labels.back().first)
+                size = op.textSize;
+        const double raised = (bottom + 0.2 * th - 0.2 * size - 0.25 * size - top) / (bottom - top);
         for (std::size_t i = 0; i < labels.size(); ++i) {
             // to the nearest thousandth of the axis unit
             EXPECT_NEAR(numtext::val(labels[i].first), std::round(c.values[i] * 1000) / 1000, 1e-12)
                 << c.what << " " << labels[i].first.toStdString();
-            EXPECT_NEAR(labels[i].second, double(i) / (labels.size() - 1), 1e-6) << c.what;
+            const bool last = i + 1 == labels.size();
+            EXPECT_NEAR(labels[i].second,
+                last && size < th ? raised : double(i) / (labels.size() - 1), 1e-6)
+                << c.what;
         }
         EXPECT_EQ(yTicksAt(left).size(), c.values.size()) << c.what;
     }
