@@ -223,10 +223,15 @@ void rightFractionScale(Surface& g, const Plot& p)
 double cornerBaseline(Surface& g, const Plot& p, double centred)
 {
     const double size = g.textSize();
+    const double plotfont = std::max(1, p.fontsize);
     const double descent = g.textHeight() - g.textAscent();
-    g.setTextSize(std::max(1, p.fontsize));
+    // A change of font costs the painter surface its metrics: only where
+    // the label's font is not the plot font already.
+    if (size != plotfont)
+        g.setTextSize(plotfont);
     const double xlabels = p.yscreen(1) + g.textHeight() - g.textAscent();
-    g.setTextSize(size);
+    if (size != plotfont)
+        g.setTextSize(size);
     return std::min(centred, xlabels - descent);
 }
 
