@@ -74,6 +74,24 @@ double keyFloor(const Plot& p)
     return std::max(1.0, std::floor(0.8 * std::max(1, p.fontsize)));
 }
 
+QString cutToFit(const QString& text, const std::function<bool(const QString&)>& fits)
+{
+    // Widths grow with the characters kept: the most that fit, halving the
+    // range (a text of thousands of characters is measured a dozen times,
+    // not thousands).
+    const QString ellipsis(QChar(0x2026));
+    qsizetype fitting = 0;
+    qsizetype beyond = text.size();
+    while (beyond - fitting > 1) {
+        const qsizetype keep = fitting + (beyond - fitting) / 2;
+        if (fits(text.left(keep) + ellipsis))
+            fitting = keep;
+        else
+            beyond = keep;
+    }
+    return text.left(fitting) + ellipsis;
+}
+
 } // namespace framedetail
 
 namespace {
@@ -102,6 +120,10 @@ bool breaksNicely(const QString& t, qsizetype i)
     return QStringLiteral("({[+- ").contains(at) || QStringLiteral(")}] ").contains(before);
 }
 
+// A name takes at most so many lines of a key; what is left of it after
+// the last is cut.
+constexpr int keyLines = 3;
+
 // The lines of a name too wide for one line: each as long as fits, broken
 // where breakable, at a nice place where one fits; fits says whether a
 // piece fits a line.
@@ -114,6 +136,10 @@ QStringList wrapName(const QString& t, const std::function<bool(const QString&)>
         const QString rest = t.mid(start);
         if (fits(rest)) {
             lines << rest;
+            break;
+        }
+        if (lines.size() == keyLines - 1) {
+            lines << framedetail::cutToFit(rest, fits);
             break;
         }
         qsizetype best = -1;
@@ -131,11 +157,7 @@ QStringList wrapName(const QString& t, const std::function<bool(const QString&)>
         if (at <= start) {
             // Not even one character ahead of the charge fits, or the charge
             // alone does not: the rest cut, visibly.
-            const QString ellipsis(QChar(0x2026));
-            qsizetype keep = rest.size() - 1;
-            while (keep > 0 && !fits(rest.left(keep) + ellipsis))
-                --keep;
-            lines << rest.left(keep) + ellipsis;
+            lines << framedetail::cutToFit(rest, fits);
             break;
         }
         lines << t.mid(start, at - start).trimmed();

@@ -167,9 +167,8 @@ void plotTitle(Surface& g, const Plot& p, const QString& title)
             s = std::max(least, std::min(s - 1.0, std::floor(s * room / g.textWidth(shown))));
             g.setTextSize(s);
         }
-        const QString ellipsis(QChar(0x2026));
-        for (qsizetype keep = title.size() - 1; keep > 0 && g.textWidth(shown) > room; --keep)
-            shown = title.left(keep) + ellipsis;
+        if (g.textWidth(shown) > room)
+            shown = cutToFit(title, [&](const QString& t) { return g.textWidth(t) <= room; });
     }
     drawchem(g, shown, p.xscreen(1) - g.textWidth(shown), g.textHeight() * 0.95);
     g.setTextSize(size);

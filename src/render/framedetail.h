@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class Surface;
@@ -61,6 +62,11 @@ QString traceArguments(const QString& xtitle, const QString& ytitle, float lower
 // smaller than the frame's own smaller texts, which a projector still shows.
 double keyFloor(const Plot& p);
 
+// The text cut to the most of its first characters that, followed by an
+// ellipsis, fit (fits says whether a text does); the ellipsis alone where
+// none do.
+QString cutToFit(const QString& text, const std::function<bool(const QString&)>& fits);
+
 // One name of a key, in its colour, with the baseline it has while every
 // name takes one line; an empty name keeps its row empty.
 struct KeyRow {
@@ -77,10 +83,10 @@ struct KeyRow {
 // there takes further lines, a quarter line more than a line apart (the
 // rows after it move down as much), broken before a bracket or its charge,
 // after a bracket, at a blank, or else before any character ahead of its
-// charge, which stays whole; a piece that fits no line alone is cut, with
-// an ellipsis. A long name ("Cu(NH3)4+2") beside a narrow margin would
-// otherwise shrink out of sight or run over the plot and the scales. Leaves
-// the current size as it was.
+// charge, which stays whole; a piece that fits no line alone, or what is
+// left after a third line, is cut, with an ellipsis. A long name ("Cu(NH3)4+2") beside a narrow
+// margin would otherwise shrink out of sight or run over the plot and the scales. Leaves the
+// current size as it was.
 enum class Align { Left, Right };
 void drawKey(Surface& g, const Plot& p, const std::vector<KeyRow>& rows, double left, Align align);
 

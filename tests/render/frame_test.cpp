@@ -616,17 +616,19 @@ TEST_F(FrameTest, LStyleSpeciesLegendOfMasterIonAndRedoxPlots)
 }
 
 // A key shrinks to four fifths of the plot font at most; a name too wide
-// there goes on a further line, broken before its charge, and a charge too
-// wide for a line alone is cut with an ellipsis. The rows after a wrapped
-// name move down by the further line.
+// there goes on further lines, broken before its charge, and a charge too
+// wide for a line alone, or what is left after a third line, is cut with
+// an ellipsis. The rows after a wrapped name move down by its further
+// lines.
 TEST_F(FrameTest, KeyWrapsNamesTooWideAtItsFloor)
 {
     M.plottype = 32;
     M.seriescount = 1;
-    M.nsteps(1) = 2;
+    M.nsteps(1) = 3;
     M.speciesnames(0, 1) = "Cu(s)";
     M.speciesnames(1, 1) = "Cu(NH3)4+2";
     M.speciesnames(2, 1) = "X+123456789012";
+    M.speciesnames(3, 1) = "Abcdefghijklmnopqrstuvwxyz";
     lay.margin = 4;
     draw("Volts", "Log C", -1, 1, 0, 10);
 
@@ -644,6 +646,10 @@ TEST_F(FrameTest, KeyWrapsNamesTooWideAtItsFloor)
         { top + th * 2.5 + further, "+2" },
         { top + th * 4 + further, "X" },
         { top + th * 4 + 2 * further, QStringLiteral("+123456\u2026") },
+        // Three lines at most, the third cut.
+        { top + th * 5.5 + 2 * further, "Abcdefgh" },
+        { top + th * 5.5 + 3 * further, "ijklmnop" },
+        { top + th * 5.5 + 4 * further, QStringLiteral("qrstuvw\u2026") },
     };
     for (const auto& l : lines) {
         EXPECT_EQ(lineText(l.y, edge), l.text) << l.text.toStdString();
