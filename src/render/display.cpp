@@ -171,15 +171,16 @@ void cutacidstep(double& xp, double& php, double& x, double& ph, double xmax)
     }
 }
 
-void titrationlabel(Surface& g, const Plot& p, int s, int count)
+// The key's label of stacked series s: stacked up from the bottom where a
+// base is added (the curves end high), down from the top where an acid is.
+StackedLabel titrationlabel(Surface& g, const Plot& p, int s, int count, const QColor& colour)
 {
     const QString text
         = numtext::format(p.m.conc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
     const double H = g.textHeight();
-    const double x = p.xscreen(1.0f) - g.textWidth(text);
     const double y = p.m.titrantkind(s) == 1 ? p.yscreen(1.0f) - H * (count - s + 0.6)
                                              : p.yscreen(0.0f) + H * (count - s + 1.1);
-    g.drawText(text, x, y);
+    return { text, colour, y };
 }
 
 // The left panel of type 10: the log-concentration diagram on its side, pH
@@ -188,6 +189,7 @@ void titrationlabel(Surface& g, const Plot& p, int s, int count)
 void sidepanel(Surface& g, const Plot& titration, const PlotLayout& whole, int n)
 {
     Plot p = titration;
+    p.untitled = true;
     p.xoffset = -0.75f * whole.unit;
     p.yoffset = 0.75f * whole.unit;
     p.plotwidth = whole.plotheight;
@@ -322,6 +324,10 @@ void acidtitration(Surface& g, Plot& p)
     const StepPowers powers(n, 0, laststep(ymax, n));
     TitrationCurves curves(p);
     Lines colouredbuffer, blackbuffer;
+    // The stacked key goes where no curve runs through it, once all are drawn.
+    const bool stacked = type == plottypes::StackedTitrationPh;
+    std::vector<StackedLabel> key;
+    Lines drawn;
 
     for (int s = 1; s <= count; ++s) {
         const double C = p.m.conc(s);
@@ -331,12 +337,15 @@ void acidtitration(Surface& g, Plot& p)
         const Gamma gamma = daviesgamma(p.m, s);
         const QColor colour = seriescolour(p, s, count);
         g.setColor(colour);
-        if (type == plottypes::StackedTitrationPh)
-            titrationlabel(g, p, s, count);
+        if (stacked)
+            key.push_back(titrationlabel(g, p, s, count, colour));
 
         if (likewithlike(p.m, s)) {
             const LinePH ph = likewithlikeph(p.m, s, xmax, inml);
-            g.drawLine(to.x(0.0), to.p(ph.start), to.x(xmax), to.p(ph.end));
+            const Line line { to.x(0.0), to.p(ph.start), to.x(xmax), to.p(ph.end) };
+            g.drawLine(line.x1, line.y1, line.x2, line.y2);
+            if (stacked)
+                drawn.push_back(line);
             continue;
         }
 
@@ -391,7 +400,13 @@ void acidtitration(Surface& g, Plot& p)
             drawlines(g, blackbuffer);
             curvepen(g, p);
         }
+        if (stacked) {
+            curves.collect(drawn);
+            drawn.insert(drawn.end(), colouredbuffer.begin(), colouredbuffer.end());
+            drawn.insert(drawn.end(), blackbuffer.begin(), blackbuffer.end());
+        }
     }
+    drawstackedkey(g, p, key, drawn);
 
     g.setColor(nearblack());
     setfontsize(g, p.fontsize);

@@ -50,11 +50,12 @@ double sidefraction(const Plot& p, int s, const SeriesComplexation& complexes)
     return (sidefactor(p, s) - 1.0) / complexes.sum();
 }
 
-void titrationlabel(Surface& g, const Plot& p, int s)
+// The key's label of stacked series s, stacked up from the bottom.
+StackedLabel titrationlabel(Surface& g, const Plot& p, int s, const QColor& colour)
 {
     const QString text
         = numtext::format(p.m.ligandconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
-    g.drawText(text, p.xscreen(1.0f) - g.textWidth(text), p.yscreen(1.0f) - s * g.textHeight());
+    return { text, colour, p.yscreen(1.0f) - s * g.textHeight() };
 }
 
 } // namespace
@@ -171,6 +172,10 @@ void ligandtitration(Surface& g, Plot& p)
     const StepPowers powers(n, 0, 40 * n);
     TitrationCurves curves(p);
     Lines side;
+    // The stacked key goes where no curve runs through it, once all are drawn.
+    const bool stacked = type == plottypes::StackedTitrationKf;
+    std::vector<StackedLabel> key;
+    Lines drawn;
 
     for (int s = 1; s <= count; ++s) {
         const double CM = p.m.metalconc(s);
@@ -180,8 +185,8 @@ void ligandtitration(Surface& g, Plot& p)
         const Gamma gamma = daviesgamma(p.m, s);
         const QColor colour = seriescolour(p, s, count);
         g.setColor(colour);
-        if (type == plottypes::StackedTitrationKf)
-            titrationlabel(g, p, s);
+        if (stacked)
+            key.push_back(titrationlabel(g, p, s, colour));
         // With no free ligand fully deprotonated no point is finite.
         if (!(p.m.alphan(s) > 0.0f))
             continue;
@@ -255,7 +260,10 @@ void ligandtitration(Surface& g, Plot& p)
             prevside = sideend;
         }
         curves.draw(g, colour, &side);
+        if (stacked)
+            curves.collect(drawn);
     }
+    drawstackedkey(g, p, key, drawn);
 
     g.setColor(nearblack());
     setfontsize(g, p.fontsize);

@@ -65,14 +65,16 @@ bool bandline(
     return true;
 }
 
-void titrationlabel(Surface& g, const Plot& p, int s, int count)
+// The key's label of stacked series s: stacked up from the bottom while the
+// analyte is shown, down from the top for the titrant alone.
+StackedLabel titrationlabel(Surface& g, const Plot& p, int s, int count, const QColor& colour)
 {
     const QString text
         = numtext::format(p.m.titrantconc(s), QStringLiteral("#.00e")) + QStringLiteral(" M   ");
     const double H = g.textHeight();
     const double y = p.m.plotanalyte == 1 ? p.yscreen(1.0f) - H * (count - s + 0.6)
                                           : p.yscreen(0.0f) + H * (s + 0.4);
-    g.drawText(text, p.xscreen(1.0f) - g.textWidth(text), y);
+    return { text, colour, y };
 }
 
 } // namespace
@@ -252,6 +254,9 @@ void precipitationtitration(Surface& g, Plot& p)
     const bool labels = type == plottypes::StackedTitrationKs && p.m.masternum(1, 1, 1) > 0.0f;
 
     Lines titrantcurve, analytecurve;
+    // The stacked key goes where no curve runs through it, once all are drawn.
+    std::vector<StackedLabel> key;
+    Lines drawn;
     const int steps = laststep(ymax, n);
     // [T] at every step, the same for every series.
     const StepPowers tens(n, 0, steps);
@@ -287,11 +292,9 @@ void precipitationtitration(Surface& g, Plot& p)
                 st.y[1] = pt.logA(T);
                 cuttitrationstep(st, xmax);
                 if (labels && !labelled) {
-                    // The label of a stacked series, once, at its first drawn step.
-                    if (count >= 2)
-                        g.setColor(p.colour(s - 1));
-                    titrationlabel(g, p, s, count);
-                    g.setColor(nearblack());
+                    // The label of a stacked series, once it has a drawn step.
+                    key.push_back(
+                        titrationlabel(g, p, s, count, count >= 2 ? p.colour(s - 1) : nearblack()));
                     labelled = true;
                 }
                 if (titrant)
@@ -315,7 +318,13 @@ void precipitationtitration(Surface& g, Plot& p)
             g.setColor(QColor(0, 0, 255));
         drawlines(g, analytecurve);
         g.setColor(nearblack());
+        if (labels) {
+            drawn.insert(drawn.end(), titrantcurve.begin(), titrantcurve.end());
+            drawn.insert(drawn.end(), analytecurve.begin(), analytecurve.end());
+        }
     }
+    drawstackedkey(g, p, key, drawn);
+    g.setColor(nearblack());
 
     setfontsize(g, p.fontsize);
     axes(g, p, inml ? QStringLiteral("mL") : fractiontitle(g, p), QStringLiteral("pTitrant"), 0.0f,

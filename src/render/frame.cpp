@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace framedetail {
 
@@ -68,25 +69,163 @@ QString traceArguments(const QString& xtitle, const QString& ytitle, float lower
         .join(QStringLiteral(", "));
 }
 
-double legendSize(Surface& g, const Plot& p, const QStringList& entries, double x)
+double keyFloor(const Plot& p)
 {
+    return std::max(1.0, std::floor(0.8 * std::max(1, p.fontsize)));
+}
+
+QString cutToFit(const QString& text, const std::function<bool(const QString&)>& fits)
+{
+    // Widths grow with the characters kept: the most that fit, halving the
+    // range (a text of thousands of characters is measured a dozen times,
+    // not thousands).
+    const QString ellipsis(QChar(0x2026));
+    qsizetype fitting = 0;
+    qsizetype beyond = text.size();
+    while (beyond - fitting > 1) {
+        const qsizetype keep = fitting + (beyond - fitting) / 2;
+        if (fits(text.left(keep) + ellipsis))
+            fitting = keep;
+        else
+            beyond = keep;
+    }
+    return text.left(fitting) + ellipsis;
+}
+
+} // namespace framedetail
+
+namespace {
+
+// Whether a name may be broken before its character i: anywhere but inside
+// its charge, the first sign of a word and what follows it, which drawchem
+// raises together.
+bool breakable(const QString& t, qsizetype i)
+{
+    if (t.at(i) == u' ' || t.at(i - 1) == u' ')
+        return true;
+    qsizetype begin = i;
+    while (begin > 0 && t.at(begin - 1) != u' ')
+        --begin;
+    for (qsizetype k = begin; k < i; ++k)
+        if (t.at(k) == u'+' || t.at(k) == u'-')
+            return false;
+    return true;
+}
+
+// Whether a break before character i falls between the parts of a formula
+// a reader sees as parts: at a bracket, before the charge, at a blank.
+bool breaksNicely(const QString& t, qsizetype i)
+{
+    const QChar before = t.at(i - 1), at = t.at(i);
+    return QStringLiteral("({[+- ").contains(at) || QStringLiteral(")}] ").contains(before);
+}
+
+// A name takes at most so many lines of a key; what is left of it after
+// the last is cut.
+constexpr int keyLines = 3;
+
+// The lines of a name too wide for one line: each as long as fits, broken
+// where breakable, at a nice place where one fits; fits says whether a
+// piece fits a line.
+QStringList wrapName(const QString& t, const std::function<bool(const QString&)>& fits)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = t.size();
+    while (start < n) {
+        const QString rest = t.mid(start);
+        if (fits(rest)) {
+            lines << rest;
+            break;
+        }
+        if (lines.size() == keyLines - 1) {
+            lines << framedetail::cutToFit(rest, fits);
+            break;
+        }
+        qsizetype best = -1;
+        qsizetype nice = -1;
+        for (qsizetype i = start + 1; i < n; ++i) {
+            if (!breakable(t, i))
+                continue;
+            if (!fits(t.mid(start, i - start).trimmed()))
+                break;
+            best = i;
+            if (breaksNicely(t, i))
+                nice = i;
+        }
+        const qsizetype at = nice > start ? nice : best;
+        if (at <= start) {
+            // Not even one character ahead of the charge fits, or the charge
+            // alone does not: the rest cut, visibly.
+            lines << framedetail::cutToFit(rest, fits);
+            break;
+        }
+        lines << t.mid(start, at - start).trimmed();
+        start = at;
+        while (start < n && t.at(start) == u' ')
+            ++start;
+    }
+    return lines;
+}
+
+} // namespace
+
+namespace framedetail {
+
+void drawKey(Surface& g, const Plot& p, const std::vector<KeyRow>& rows, double left, Align align)
+{
+    const double right = align == Align::Left
+        ? double(p.plotwidth) - std::max(2.0, 3.0 * double(p.scale))
+        : double(p.plotwidth);
     const double saved = g.textSize();
-    const double room = double(p.plotwidth) - std::max(2.0, 3.0 * double(p.scale)) - x;
-    double widest = 0.0;
-    for (const QString& entry : entries)
-        widest = std::max(widest, chemwidth(g, entry));
-    double size = saved;
+    // A left-aligned name starts at left; a right-aligned one ends a blank
+    // before right.
+    const auto width = [&](const QString& name) {
+        return align == Align::Left ? chemwidth(g, name) : g.textWidth(name + u' ');
+    };
+    const double room = right - left;
+    const auto widest = [&] {
+        double w = 0.0;
+        for (const KeyRow& r : rows)
+            w = std::max(w, width(r.name));
+        return w;
+    };
     // Text widths follow the size only roughly (hinting): step down until the
-    // widest entry is measured inside.
-    while (size > 1.0 && widest > room) {
-        size = std::max(1.0, std::min(size - 1.0, std::floor(size * room / widest)));
+    // widest name is measured inside, or the floor is reached.
+    const double least = std::min(saved, keyFloor(p));
+    double size = saved;
+    for (double w = widest(); size > least && w > room; w = widest()) {
+        size = std::max(least, std::min(size - 1.0, std::floor(size * room / w)));
         g.setTextSize(size);
-        widest = 0.0;
-        for (const QString& entry : entries)
-            widest = std::max(widest, chemwidth(g, entry));
+    }
+
+    const double pitch = 1.25 * g.textHeight();
+    double down = 0.0; // the further lines of the names above
+    for (const KeyRow& r : rows) {
+        if (r.name.isEmpty())
+            continue;
+        g.setColor(r.colour);
+        QStringList lines { r.name };
+        if (width(r.name) > room) {
+            // Every line of a left-aligned name starts with the name's
+            // blanks; a plain name's lines stay plain.
+            qsizetype lead = 0;
+            while (lead < r.name.size() && (r.name.at(lead) == u' ' || r.name.at(lead) == u':'))
+                ++lead;
+            const QString prefix = r.name.left(lead);
+            lines = wrapName(r.name.mid(lead),
+                [&](const QString& piece) { return width(prefix + piece) <= room; });
+            for (QString& line : lines)
+                line.prepend(prefix);
+        }
+        for (qsizetype k = 0; k < lines.size(); ++k) {
+            const double y = r.y + down + double(k) * pitch;
+            const double x = align == Align::Left ? left : right - g.textWidth(lines[k] + u' ');
+            drawchem(g, lines[k], x, y);
+        }
+        down += double(lines.size() - 1) * pitch;
     }
     g.setTextSize(saved);
-    return size;
 }
 
 void rightFractionScale(Surface& g, const Plot& p)
@@ -95,9 +234,27 @@ void rightFractionScale(Surface& g, const Plot& p)
     for (int i = 0; i <= 10; ++i) {
         const float f = float(i / 10.0);
         g.drawLine(p.xscreen(1), p.yscreen(f), p.xscreen(1) - T, p.yscreen(f));
+        double y = p.yscreen(f) + g.textHeight() * 0.25;
+        if (i == 10)
+            y = cornerBaseline(g, p, y);
         g.drawText(QStringLiteral(" ") + numtext::format(1.0 - i / 10.0, QStringLiteral("0.0")),
-            p.xscreen(1), p.yscreen(f) + g.textHeight() * 0.25);
+            p.xscreen(1), y);
     }
+}
+
+double cornerBaseline(Surface& g, const Plot& p, double centred)
+{
+    const double size = g.textSize();
+    const double plotfont = std::max(1, p.fontsize);
+    const double descent = g.textHeight() - g.textAscent();
+    // A change of font costs the painter surface its metrics: only where
+    // the label's font is not the plot font already.
+    if (size != plotfont)
+        g.setTextSize(plotfont);
+    const double xlabels = p.yscreen(1) + g.textHeight() - g.textAscent();
+    if (size != plotfont)
+        g.setTextSize(size);
+    return std::min(centred, xlabels - descent);
 }
 
 } // namespace framedetail
@@ -350,7 +507,7 @@ void axes4(Surface& g, const Plot& p, const QString& title, const QString& label
             for (double size = g.textSize(); size > 1 && g.textWidth(zero) > room; --size)
                 g.setTextSize(size - 1);
             const double x = p.xscreen(1) + w;
-            g.drawText(zero, x, p.yscreen(1) + g.textHeight() * 0.25);
+            g.drawText(zero, x, cornerBaseline(g, p, p.yscreen(1) + g.textHeight() * 0.25));
             g.drawText(label, x + g.textWidth(zero) - g.textWidth(label),
                 p.yscreen(0) - g.textHeight() * 0.25);
         }

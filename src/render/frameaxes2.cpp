@@ -135,37 +135,42 @@ void lStyle(Surface& g, const Plot& p, const QString& ytitle, float uppery)
     if (family != plottypes::Family::MasterIon && family != plottypes::Family::Redox)
         return;
     const double th = g.textHeight();
-    struct Row {
-        QString name;
-        int colour; // palette index, -1 the frame colour
-        double y;
-    };
-    std::vector<Row> rows;
-    auto addRow = [&](const QString& name, int colour) {
+    std::vector<KeyRow> rows;
+    auto addRow = [&](const QString& name, const QColor& colour) {
         rows.push_back({ u' ' + name, colour, p.yscreen(0) + th * (1.5 * rows.size() + 1) });
     };
     if (family == plottypes::Family::MasterIon)
-        addRow(p.m.mastername(seriesIndex(p.m.seriescount)), -1);
+        addRow(p.m.mastername(seriesIndex(p.m.seriescount)), frameColor());
     for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
         const int n = speciesRows(p, k);
         for (int l = 0; l <= n; ++l)
-            addRow(p.m.speciesnames(l, k), l);
+            addRow(p.m.speciesnames(l, k), p.colour(l));
         if (p.m.otherconc(k) > 0)
-            addRow(p.m.othername(k), std::clamp(p.m.nsteps(k), 0, 64) + 1);
-        addRow(QString(), -2); // one empty row between series
+            addRow(p.m.othername(k), p.colour(std::clamp(p.m.nsteps(k), 0, 64) + 1));
+        rows.push_back({ QString(), QColor(), 0.0 }); // one empty row between series
     }
-    QStringList names;
-    for (const Row& r : rows)
-        names << r.name;
+    drawKey(g, p, rows, p.xscreen(1), Align::Left);
+}
+
+// The plot's title, ending at the frame's right edge a line above it. One
+// too long to start a gap inside the picture's left edge (whichever panel
+// the frame belongs to) is drawn smaller, down to the keys' floor, and cut
+// there with an ellipsis: it ran off the picture.
+void plotTitle(Surface& g, const Plot& p, const QString& title)
+{
     const double size = g.textSize();
-    g.setTextSize(legendSize(g, p, names, p.xscreen(1)));
-    for (const Row& r : rows) {
-        if (r.colour == -2)
-            continue;
-        if (r.colour >= 0)
-            g.setColor(p.colour(r.colour));
-        drawchem(g, r.name, p.xscreen(1), r.y);
+    const double room = double(p.xscreen(1)) - std::max(2.0, 3.0 * double(p.scale));
+    QString shown = title;
+    if (g.textWidth(shown) > room) {
+        const double least = std::min(size, keyFloor(p));
+        for (double s = size; s > least && g.textWidth(shown) > room;) {
+            s = std::max(least, std::min(s - 1.0, std::floor(s * room / g.textWidth(shown))));
+            g.setTextSize(s);
+        }
+        if (g.textWidth(shown) > room)
+            shown = cutToFit(title, [&](const QString& t) { return g.textWidth(t) <= room; });
     }
+    drawchem(g, shown, p.xscreen(1) - g.textWidth(shown), g.textHeight() * 0.95);
     g.setTextSize(size);
 }
 
@@ -174,10 +179,8 @@ void titleAndAnswer(Surface& g, const Plot& p)
 {
     g.setColor(frameColor());
     const int slot = titleSlot(p.m.plottype);
-    if (slot >= 0) {
-        const QString& title = p.m.plottitle(slot);
-        drawchem(g, title, p.xscreen(1) - g.textWidth(title), g.textHeight() * 0.95);
-    }
+    if (slot >= 0 && !p.untitled)
+        plotTitle(g, p, p.m.plottitle(slot));
 
     if (p.m.answerstatus == 1) {
         // The answer is an x value: placed on the shared x limits.
@@ -186,8 +189,15 @@ void titleAndAnswer(Surface& g, const Plot& p)
         if (!std::isfinite(f))
             return; // no x range to place it on
         g.drawLine(p.xscreen(f), p.yscreen(0), p.xscreen(f), p.yscreen(1));
+        // Centred on its line, but kept within the frame's width: an answer
+        // near the left edge ran into the top y label ("1.0" and "0.000"
+        // read "1.0.000").
         const QString label = numtext::format(answer, QStringLiteral("-0.000"));
-        g.drawText(label, p.xscreen(f) - g.textWidth(label) / 2, p.yscreen(0) - g.textHeight() / 5);
+        const double width = g.textWidth(label);
+        const double left = p.xscreen(0);
+        const double x = std::clamp(
+            p.xscreen(f) - width / 2, left, std::max(left, double(p.xscreen(1)) - width));
+        g.drawText(label, x, p.yscreen(0) - g.textHeight() / 5);
     } else if (p.m.answerstatus == 2) {
         g.drawText(p.m.answer, p.xscreen(0), p.yscreen(0) - g.textHeight() / 5);
     }

@@ -15,8 +15,11 @@
 #include "render/plot.h"
 #include "render/surface.h"
 
+#include <QRectF>
+
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using namespace framedetail;
 
@@ -96,18 +99,54 @@ double potentialIntervals(const Plot& p, const QString& ytitle, float R)
     }
 }
 
+// A label of a y scale at the vertical plot fraction f.
+struct ScaleLabel {
+    float f;
+    QString text;
+};
+
+// Sets the size at which every label of a y scale, ending a blank short of
+// the frame, starts a gap inside the picture's left edge, and right of the
+// title's room where its line meets it: the current size while they fit,
+// else as much smaller as they need; a number is never cut. A long label
+// ("-127.5" at the largest plot font) lost its minus sign at the edge.
+void fitScaleLabels(
+    Surface& g, const Plot& p, const std::vector<ScaleLabel>& labels, const QRectF& titled)
+{
+    const double gap = std::max(2.0, 3.0 * double(p.scale));
+    const auto fit = [&] {
+        const double shift = g.textHeight() * 0.25;
+        for (const ScaleLabel& l : labels) {
+            const double y = p.yscreen(l.f) + shift - g.textAscent();
+            const bool beside
+                = !titled.isEmpty() && y < titled.bottom() && y + g.textHeight() > titled.top();
+            const double from = (beside ? titled.right() : double(p.xoffset)) + gap;
+            if (p.xscreen(0) - g.textWidth(l.text + u' ') < from)
+                return false;
+        }
+        return true;
+    };
+    for (double size = g.textSize(); size > 1 && !fit(); --size)
+        g.setTextSize(size - 1);
+}
+
 void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lowery, float uppery,
     const QString& secondtitle)
 {
     const float R = uppery - lowery;
     const double th = g.textHeight();
 
+    // The room the rotated title takes beside the labels: its line, from
+    // the picture's edge, over the middle of the plot's height.
+    QRectF titled;
     if (p.m.plottype == plottypes::CyclicVoltammetry && ytitle.startsWith(u'i')) {
         // The current is in µA: F A w in mA with concentrations in mol/L,
         // times the simulation's factor 1000.
         const QString title = p.m.iupac == 0 ? QStringLiteral("Reduction Current, µA")
                                              : QStringLiteral("Oxidation Current, µA");
         rotatedTitle(g, p, title, p.xoffset + g.textAscent(), frameColor());
+        const double w = g.textWidth(title);
+        titled = QRectF(p.xoffset, p.yscreen(0.5f) - w / 2, th, w);
     } else {
         sideTitle(g, p, ytitle, p.yscreen(0.45f) + th * 0.25);
     }
@@ -120,26 +159,42 @@ void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lower
         if (n == 0 || !std::isfinite(n))
             n = 1;
         const double step = boundedStep(n, 1);
+        std::vector<ScaleLabel> labels;
         for (int k = 0; k * step <= n; ++k) {
             const double i = k * step;
-            const float f = float(i / n);
             const double value = std::round((double(uppery) - i * double(R) / n) * 1000) / 1000;
-            const QString label = numtext::str(value);
-            const int T = tickLength(p);
-            g.drawLine(p.xscreen(0), p.yscreen(f), p.xscreen(0) + T, p.yscreen(f));
-            if (p.m.plottype != plottypes::TitrateDistributionVolts)
-                g.drawLine(p.xscreen(1), p.yscreen(f), p.xscreen(1) - T, p.yscreen(f));
-            g.drawText(label, p.xscreen(0) - g.textWidth(label + u' '), p.yscreen(f) + th * 0.25);
+            labels.push_back({ float(i / n), numtext::str(value) });
         }
+        const double size = g.textSize();
+        fitScaleLabels(g, p, labels, titled);
+        // Drawn smaller, their blank before the frame is narrower than half
+        // the x label centred on the corner below: the bottom one is raised
+        // clear of that label's line.
+        const bool smaller = g.textSize() < size;
+        const double shift = g.textHeight() * 0.25;
+        const int T = tickLength(p);
+        for (const ScaleLabel& l : labels) {
+            g.drawLine(p.xscreen(0), p.yscreen(l.f), p.xscreen(0) + T, p.yscreen(l.f));
+            if (p.m.plottype != plottypes::TitrateDistributionVolts)
+                g.drawLine(p.xscreen(1), p.yscreen(l.f), p.xscreen(1) - T, p.yscreen(l.f));
+            double y = p.yscreen(l.f) + shift;
+            if (smaller && l.f == 1.0f)
+                y = cornerBaseline(g, p, y);
+            g.drawText(l.text, p.xscreen(0) - g.textWidth(l.text + u' '), y);
+        }
+        if (g.textSize() != size)
+            g.setTextSize(size);
     }
 
     if (p.margin < 4)
         return;
 
     if (p.m.seriescount == 1) {
+        // Half-way between the right-hand scale's 0.5 and 0.4, whose labels
+        // leave too little room beside them.
         g.setTextSize(reducedSize(p, 2));
         drawchem(g, secondtitle, p.plotwidth - g.textWidth(secondtitle + u' '),
-            p.yscreen(0.5f) + g.textHeight() * 0.25);
+            p.yscreen(0.55f) + g.textHeight() * 0.25);
         g.setTextSize(std::max(1, p.fontsize));
     }
 
@@ -155,6 +210,7 @@ void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lower
     else
         rows = int(p.m.speciesnames.upper(0));
     const double rowHeight = g.textHeight();
+    std::vector<KeyRow> key;
     int r = 0;
     int s = 0;
     for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
@@ -167,16 +223,22 @@ void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lower
             // Colours past the sixteenth wrap round the palette. A Pourbaix
             // region takes the colour of its row, so a name after a row
             // without one keeps that colour too.
-            g.setColor(p.colour(p.m.plottype == plottypes::Pourbaix ? m : std::abs(m - s)));
-            const double y = p.yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5);
-            if (g.textRowShows(y))
-                drawchem(g, name, p.plotwidth - g.textWidth(name + u' '), y);
+            key.push_back(
+                { name, p.colour(p.m.plottype == plottypes::Pourbaix ? m : std::abs(m - s)),
+                    p.yscreen(0) + rowHeight * 1.5 * (m - s + r + 0.5) });
         }
         r += rows + 1;
     }
+    // Right of the frame (a Pourbaix diagram's regions reach it), and of a
+    // right-hand scale's labels.
+    const bool scale = p.m.plottype != plottypes::Frost && p.m.plottype != plottypes::Pourbaix;
+    double left = p.xscreen(1) + std::max(2.0, 3.0 * double(p.scale));
+    if (scale)
+        left += g.textWidth(QStringLiteral(" 0.0"));
+    drawKey(g, p, key, left, Align::Right);
 
     g.setColor(frameColor());
-    if (p.m.plottype != plottypes::Frost && p.m.plottype != plottypes::Pourbaix)
+    if (scale)
         rightFractionScale(g, p);
 }
 
@@ -186,23 +248,16 @@ void speciesFractionAxis(Surface& g, const Plot& p, const QString& ytitle)
 {
     rotatedTitle(g, p, ytitle, p.xoffset + g.textAscent(), frameColor());
     const double th = g.textHeight();
-    QStringList names;
-    for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k)
-        for (int l = 0; l <= speciesRows(p, k); ++l)
-            names << u' ' + p.m.speciesnames(l, k);
-    const double size = g.textSize();
-    g.setTextSize(legendSize(g, p, names, p.xscreen(1)));
+    std::vector<KeyRow> rows;
     int r = 0;
-    int at = 0;
     for (int k = 1; k <= seriesIndex(p.m.seriescount); ++k) {
         const int n = speciesRows(p, k);
-        for (int l = 0; l <= n; ++l) {
-            g.setColor(p.colour(l));
-            drawchem(g, names[at++], p.xscreen(1), p.yscreen(0) + th * (1.5 * (l + r) + 1));
-        }
+        for (int l = 0; l <= n; ++l)
+            rows.push_back({ u' ' + p.m.speciesnames(l, k), p.colour(l),
+                p.yscreen(0) + th * (1.5 * (l + r) + 1) });
         r += n + 2;
     }
-    g.setTextSize(size);
+    drawKey(g, p, rows, p.xscreen(1), Align::Left);
     fractionScale(g, p);
 }
 

@@ -7,6 +7,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <vector>
+
 class Surface;
 struct Plot;
 
@@ -54,15 +57,48 @@ constexpr int maxIntervals = 50;
 QString traceArguments(const QString& xtitle, const QString& ytitle, float lowerx, float upperx,
     float lowery, float uppery, const QString& secondtitle);
 
-// The text size at which every one of the legend entries, drawn with
-// drawchem from x, ends inside the picture a small gap short of its right
-// edge: the current size while they all fit, else as much smaller as the
-// widest entry needs (never below one pixel). A long species name ("MnO4-2")
-// right of a narrow margin would otherwise run off the picture.
-double legendSize(Surface& g, const Plot& p, const QStringList& entries, double x);
+// The smallest size a key of species names shrinks to: four fifths of the
+// plot font (15 px beside the tick labels' 19 at the canvas's usual size), no
+// smaller than the frame's own smaller texts, which a projector still shows.
+double keyFloor(const Plot& p);
+
+// The text cut to the most of its first characters that, followed by an
+// ellipsis, fit (fits says whether a text does); the ellipsis alone where
+// none do.
+QString cutToFit(const QString& text, const std::function<bool(const QString&)>& fits);
+
+// One name of a key, in its colour, with the baseline it has while every
+// name takes one line; an empty name keeps its row empty.
+struct KeyRow {
+    QString name; // as drawchem takes it
+    QColor colour;
+    double y;
+};
+
+// Draws a key of species names between left and the picture's right edge:
+// each name from left (Align::Left, the name's leading blank included),
+// ending a small gap short of the edge, or ending a blank before the edge
+// (Align::Right). At the current size while every name fits, else as much
+// smaller as the widest needs but not below keyFloor; a name still too wide
+// there takes further lines, a quarter line more than a line apart (the
+// rows after it move down as much), broken before a bracket or its charge,
+// after a bracket, at a blank, or else before any character ahead of its
+// charge, which stays whole; a piece that fits no line alone, or what is
+// left after a third line, is cut, with an ellipsis. A long name ("Cu(NH3)4+2") beside a narrow
+// margin would otherwise shrink out of sight or run over the plot and the scales. Leaves the
+// current size as it was.
+enum class Align { Left, Right };
+void drawKey(Surface& g, const Plot& p, const std::vector<KeyRow>& rows, double left, Align align);
 
 // Right-hand fraction scale 1.0 (top) .. 0.0 (bottom) of the titrations that
 // also show species fractions: ticks on the right edge, labels outside it.
 void rightFractionScale(Surface& g, const Plot& p);
+
+// The baseline of a scale's label at a bottom corner, in the current font:
+// centred on the frame's bottom line, or raised until its line ends where
+// the line of the x axis's labels (plot font) begins. The x label at the
+// corner is centred on it and reaches under a label beside the corner once
+// it is wider than two of that label's blanks ("200", "14").
+double cornerBaseline(Surface& g, const Plot& p, double centred);
 
 } // namespace framedetail

@@ -21,6 +21,10 @@ struct Plot : PlotLayout {
     const Module1& m;
     // Whether m holds derived series, all of them from the user's series 1.
     bool derived = false;
+    // A panel that leaves the plot's title to the panel beside it (the left
+    // panel of the two-panel titration): drawn twice, the title's copies
+    // met.
+    bool untitled = false;
 
     // Colour k of the model's palette.
     QColor colour(int k) const;

@@ -163,6 +163,105 @@ void TitrationCurves::draw(Surface& g, const QColor& colour, const Lines* betwee
     drawlines(g, m_blackcurve);
 }
 
+void TitrationCurves::collect(Lines& into) const
+{
+    into.insert(into.end(), m_colouredcurve.begin(), m_colouredcurve.end());
+    for (int i = 0; i < m_count; ++i)
+        into.insert(into.end(), m_species[size_t(i)].begin(), m_species[size_t(i)].end());
+    into.insert(into.end(), m_blackcurve.begin(), m_blackcurve.end());
+}
+
+namespace {
+
+// Whether the line passes through the box (left, top, right, bottom):
+// the line cut to the box one side at a time.
+bool crossesbox(const Line& l, double left, double top, double right, double bottom)
+{
+    double t0 = 0.0, t1 = 1.0;
+    const double dx = l.x2 - l.x1, dy = l.y2 - l.y1;
+    const double sides[4][2] = { { -dx, l.x1 - left }, { dx, right - l.x1 }, { -dy, l.y1 - top },
+        { dy, bottom - l.y1 } };
+    for (const auto& side : sides) {
+        if (side[0] == 0.0) {
+            if (side[1] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = side[1] / side[0];
+        if (side[0] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void drawstackedkey(
+    Surface& g, const Plot& p, const std::vector<StackedLabel>& labels, const Lines& curves)
+{
+    if (labels.empty())
+        return;
+    const double H = g.textHeight();
+    const double ascent = g.textAscent();
+    const double blank = g.textWidth(QStringLiteral(" "));
+    // Where each label starts: right-aligned, its trailing blanks keeping it
+    // off the frame, or two blanks inside the left edge, clear of its ticks.
+    const auto start = [&](const StackedLabel& l, bool right) {
+        return right ? double(p.xscreen(1.0f)) - g.textWidth(l.text)
+                     : double(p.xscreen(0.0f)) + 2.0 * blank;
+    };
+    double first = labels.front().y, last = first; // the given baselines, top and bottom
+    for (const StackedLabel& l : labels) {
+        first = std::min(first, l.y);
+        last = std::max(last, l.y);
+    }
+    // A place for the key: on the right or the left, shifted from the
+    // given baselines by so much.
+    struct Place {
+        bool right;
+        double shift;
+    };
+    const double top = p.yscreen(0.0f) + H - first;
+    const double bottom = p.yscreen(1.0f) - 0.6 * H - last;
+    const bool atTop = std::abs(top) < std::abs(bottom);
+    const Place places[] = { { true, 0.0 }, { true, atTop ? bottom : top },
+        { false, atTop ? top : bottom }, { false, atTop ? bottom : top } };
+    // The pen's half width keeps the key off a curve passing by.
+    const double pen = 0.5 * g.penSize();
+    std::size_t best = 0;
+    std::size_t fewest = curves.size() + 1;
+    for (std::size_t k = 0; k < std::size(places); ++k) {
+        const Place& place = places[k];
+        double left = std::numeric_limits<double>::infinity();
+        double right = -left;
+        for (const StackedLabel& l : labels) {
+            const double x = start(l, place.right);
+            left = std::min(left, x);
+            right = std::max(right, x + g.textWidth(l.text.trimmed()));
+        }
+        const double boxtop = first + place.shift - ascent - pen;
+        const double boxbottom = last + place.shift + (H - ascent) + pen;
+        std::size_t crossed = 0;
+        for (const Line& l : curves)
+            crossed += crossesbox(l, left - pen, boxtop, right + pen, boxbottom) ? 1 : 0;
+        if (crossed < fewest) {
+            fewest = crossed;
+            best = k;
+        }
+        if (crossed == 0)
+            break;
+    }
+    const Place& place = places[best];
+    for (const StackedLabel& l : labels) {
+        g.setColor(l.colour);
+        g.drawText(l.text, start(l, place.right), l.y + place.shift);
+    }
+}
+
 void begintitration(Surface& g, const Plot& p)
 {
     if (p.m.showindicator >= 1)

@@ -97,6 +97,8 @@ public:
     // colours, then between (when given) and the rest of the curve in
     // near-black.
     void draw(Surface& g, const QColor& colour, const Lines* between = nullptr);
+    // Adds the series' lines, as draw draws them, to into.
+    void collect(Lines& into) const;
 
 private:
     // Screen y of a fraction; the y of the last fraction of each species is
@@ -120,3 +122,22 @@ private:
     std::array<double, maxspeciescurves> m_lastf {}, m_lasty {};
     std::array<bool, maxspeciescurves> m_known {};
 };
+
+// One label of a stacked titration's key: its text (with its trailing
+// blanks), its series' colour and the baseline its type gives it.
+struct StackedLabel {
+    QString text;
+    QColor colour;
+    double y;
+};
+
+// The key of a stacked titration, one label per series, one line apart:
+// right-aligned to end at the frame's right edge on the baselines given,
+// unless a curve runs through the key there; then, in the same order, at
+// the other end of the right edge, or starting two blanks inside the left
+// edge at the top or at the bottom, whichever first has no curve through
+// it (else the one with the fewest). The curves of a weak complex still
+// rise at the right where the labels stand ("1.00e-7 M" crossed three
+// times).
+void drawstackedkey(
+    Surface& g, const Plot& p, const std::vector<StackedLabel>& labels, const Lines& curves);

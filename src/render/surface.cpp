@@ -802,6 +802,13 @@ RecordingSurface::Op RecordingSurface::base(Kind kind) const
     return op;
 }
 
+void RecordingSurface::measure(Op& op) const
+{
+    op.textWidth = textWidth(op.text);
+    op.textAscent = textAscent();
+    op.textHeight = textHeight();
+}
+
 void RecordingSurface::doLine(double x1, double y1, double x2, double y2)
 {
     Op op = base(Kind::Line);
@@ -838,6 +845,7 @@ void RecordingSurface::doText(const QString& text, double x, double y)
     op.text = text;
     op.x1 = x;
     op.y1 = y;
+    measure(op);
     m_ops.push_back(op);
 }
 
@@ -850,6 +858,7 @@ void RecordingSurface::doRotatedText(
     op.y1 = y;
     op.angle = angle;
     op.color = fill;
+    measure(op);
     m_ops.push_back(op);
 }
 

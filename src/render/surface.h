@@ -250,7 +250,9 @@ private:
 
 // Records every call with fixed text metrics, for tests: a character is half
 // the text size wide, a line is the text size high, the ascent is 0.8 of it.
-// Results do not depend on the fonts of the machine.
+// Results do not depend on the fonts of the machine. A text is recorded with
+// its metrics as the surface measured them when it was drawn, so that a test
+// boxes it with the surface's own metrics (those of a derived surface too).
 class RecordingSurface : public Surface {
 public:
     enum class Kind { Line, Rect, FillRect, Oval, FillOval, Text, RotatedText, Picture, NewPage };
@@ -264,6 +266,8 @@ public:
         bool bold = false;
         bool italic = false;
         double angle = 0;
+        // Of a text: textWidth(text), textAscent() and textHeight() as drawn.
+        double textWidth = 0, textAscent = 0, textHeight = 0;
     };
 
     RecordingSurface();
@@ -292,5 +296,6 @@ protected:
 
 private:
     Op base(Kind kind) const;
+    void measure(Op& op) const;
     std::vector<Op> m_ops;
 };

@@ -567,6 +567,7 @@ TEST_F(FrameTest, LStyleSpeciesLegendOfMasterIonAndRedoxPlots)
     M.speciesnames(0, 2) = "Ag2S";
     M.speciesnames(8, 1).clear();
     M.speciesnames(9, 1).clear();
+    lay.margin = 5;
     draw("pAg", "Log C", 0, 14, 0, 10);
 
     const struct {
@@ -580,22 +581,23 @@ TEST_F(FrameTest, LStyleSpeciesLegendOfMasterIonAndRedoxPlots)
         { 3, "NH3", palettecolor(2) },
         { 5, "Ag2S", palettecolor(0) },
     };
+    const double edge = xscreen(1);
     for (const auto& r : rows) {
         const double y = top + th * (1.5 * r.row + 1);
-        EXPECT_EQ(lineText(y, right), r.name) << r.row;
+        EXPECT_EQ(lineText(y, edge), r.name) << r.row;
         for (const Op& op : g.texts()) {
-            if (std::abs(op.y1 - y) <= th * 0.25 + 1e-3 && op.x1 >= right) {
+            if (std::abs(op.y1 - y) <= th * 0.25 + 1e-3 && op.x1 >= edge) {
                 EXPECT_EQ(op.color, r.colour) << r.row;
             }
         }
-        // One blank after the right edge, at the size at which the widest
-        // name (" AgCl2-", seven characters) ends inside the picture: the 35
-        // px left of it after a 3 px gap at this margin hold it at 10 px.
+        // One blank after the right edge, at the plot font: the widest name
+        // (" AgCl2-", seven characters, 66.5 px) fits the 111 px left of the
+        // picture after a 3 px gap at this margin.
         const Op first = textsAt(y).front();
-        EXPECT_EQ(first.textSize, 10) << r.row;
-        EXPECT_NEAR(first.x1, right + 0.5 * first.textSize, 1e-3) << r.row;
+        EXPECT_EQ(first.textSize, th) << r.row;
+        EXPECT_NEAR(first.x1, edge + 0.5 * first.textSize, 1e-3) << r.row;
     }
-    EXPECT_TRUE(lineText(top + th * (1.5 * 4 + 1), right).isEmpty());
+    EXPECT_TRUE(lineText(top + th * (1.5 * 4 + 1), edge).isEmpty());
 
     // Redox log C: no master-ion row, species from the top row.
     g.clear();
@@ -605,11 +607,56 @@ TEST_F(FrameTest, LStyleSpeciesLegendOfMasterIonAndRedoxPlots)
     M.speciesnames(0, 1) = "Fe";
     M.speciesnames(1, 1) = "Cu";
     M.nsteps(1) = 1;
+    lay.margin = 4;
     draw("Volts", "Log C", -1, 1, 0, 10);
-    EXPECT_EQ(lineText(top + th, right), "Fe");
+    EXPECT_EQ(lineText(top + th, xscreen(1)), "Fe");
     EXPECT_EQ(textsAt(top + th).front().color, palettecolor(0));
-    EXPECT_EQ(lineText(top + th * 2.5, right), "Cu");
+    EXPECT_EQ(lineText(top + th * 2.5, xscreen(1)), "Cu");
     EXPECT_EQ(textsAt(top + th * 2.5).front().color, palettecolor(1));
+}
+
+// A key shrinks to four fifths of the plot font at most; a name too wide
+// there goes on further lines, broken before its charge, and a charge too
+// wide for a line alone, or what is left after a third line, is cut with
+// an ellipsis. The rows after a wrapped name move down by its further
+// lines.
+TEST_F(FrameTest, KeyWrapsNamesTooWideAtItsFloor)
+{
+    M.plottype = 32;
+    M.seriescount = 1;
+    M.nsteps(1) = 3;
+    M.speciesnames(0, 1) = "Cu(s)";
+    M.speciesnames(1, 1) = "Cu(NH3)4+2";
+    M.speciesnames(2, 1) = "X+123456789012";
+    M.speciesnames(3, 1) = "Abcdefghijklmnopqrstuvwxyz";
+    lay.margin = 4;
+    draw("Volts", "Log C", -1, 1, 0, 10);
+
+    // 73 px from the frame to 3 px short of the picture's edge: nine
+    // characters at 15 px, the floor beside 19 px.
+    const double edge = xscreen(1);
+    ASSERT_NEAR(1024 - 3 - edge, 73, 1e-3);
+    const double further = 1.25 * 15;
+    const struct {
+        double y;
+        QString text;
+    } lines[] = {
+        { top + th, "Cu(s)" },
+        { top + th * 2.5, "Cu(NH3)4" },
+        { top + th * 2.5 + further, "+2" },
+        { top + th * 4 + further, "X" },
+        { top + th * 4 + 2 * further, QStringLiteral("+123456\u2026") },
+        // Three lines at most, the third cut.
+        { top + th * 5.5 + 2 * further, "Abcdefgh" },
+        { top + th * 5.5 + 3 * further, "ijklmnop" },
+        { top + th * 5.5 + 4 * further, QStringLiteral("qrstuvw\u2026") },
+    };
+    for (const auto& l : lines) {
+        EXPECT_EQ(lineText(l.y, edge), l.text) << l.text.toStdString();
+        for (const Op& op : textsAt(l.y))
+            EXPECT_EQ(op.textSize, 15) << l.text.toStdString();
+    }
+    EXPECT_EQ(g.textSize(), th);
 }
 
 // ---------------------------------------------------------------- titles
@@ -728,11 +775,23 @@ TEST_F(FrameTest, PotentialAndCurrentAxes)
         draw("mL", c.ytitle, 0, 25, c.lower, c.upper);
         const auto labels = leftLabels();
         ASSERT_EQ(labels.size(), c.values.size()) << c.what;
+        // Labels too wide beside the voltammogram's rotated title ("0.0015")
+        // are drawn smaller, the bottom one raised until its line (0.2 of its
+        // size below the baseline) ends where the x labels' begins (th - 0.8
+        // th below the frame).
+        double size = th;
+        for (const Op& op : g.ofKind(Kind::Text))
+            if (op.text == labels.back().first)
+                size = op.textSize;
+        const double raised = (bottom + 0.2 * th - 0.2 * size - 0.25 * size - top) / (bottom - top);
         for (std::size_t i = 0; i < labels.size(); ++i) {
             // to the nearest thousandth of the axis unit
             EXPECT_NEAR(numtext::val(labels[i].first), std::round(c.values[i] * 1000) / 1000, 1e-12)
                 << c.what << " " << labels[i].first.toStdString();
-            EXPECT_NEAR(labels[i].second, double(i) / (labels.size() - 1), 1e-6) << c.what;
+            const bool last = i + 1 == labels.size();
+            EXPECT_NEAR(labels[i].second,
+                last && size < th ? raised : double(i) / (labels.size() - 1), 1e-6)
+                << c.what;
         }
         EXPECT_EQ(yTicksAt(left).size(), c.values.size()) << c.what;
     }
@@ -880,11 +939,12 @@ TEST_F(FrameTest, RedoxTitrationLegendHoldsTwentyNames)
     EXPECT_EQ(legend[18].text, "S3_0");
     EXPECT_EQ(legend[19].text, "S3_1");
 
-    // With one series, the second title at two pixels less beside the middle.
+    // With one series, the second title at two pixels less, half-way between
+    // the right-hand scale's 0.5 and 0.4.
     g.clear();
     M.seriescount = 1;
     draw("mL", "Volts", 0, 25, -0.5f, 1.5f, ":Fraction");
-    const auto second = textsAt(py(0.5) + (th - 2) * 0.25);
+    const auto second = textsAt(py(0.55) + (th - 2) * 0.25);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].text, "Fraction");
     EXPECT_EQ(second[0].textSize, th - 2);
@@ -1037,7 +1097,10 @@ TEST_F(FrameTest, RightHandAxisOutside)
     EXPECT_EQ(texts[15].textSize, 11);
     EXPECT_NEAR(texts[15].x1, right + 8, 1e-3);
     EXPECT_NEAR(textEnd(texts[15]), lay.plotwidth - 8, 1e-3);
-    EXPECT_NEAR(texts[15].y1, bottom + 11 * 0.25, 1e-3);
+    // Not centred on the bottom line (bottom + 11 * 0.25): raised until its
+    // line (0.2 of 11 px below the baseline) ends where the line of the x
+    // labels begins (20 - 16 below the frame), which reach under it.
+    EXPECT_NEAR(texts[15].y1, bottom + 20 - 16 - 11 * 0.2, 1e-3);
     EXPECT_EQ(texts[16].text, "3.00");
     EXPECT_EQ(texts[16].textSize, 11);
     EXPECT_NEAR(textEnd(texts[16]), textEnd(texts[15]), 1e-3);
