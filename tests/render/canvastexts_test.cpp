@@ -387,8 +387,9 @@ TEST_F(CanvasTexts, SolveReadoutStandsOverItsLine)
         EXPECT_GE(label->x1 + label->textWidth, line - 1e-3) << c.answer;
         EXPECT_GE(label->x1, lay.xscreen(0) - 1e-3) << c.answer;
         EXPECT_LE(label->x1 + label->textWidth, lay.xscreen(1) + 1e-3) << c.answer;
-        if (QLatin1String(c.answer) == QLatin1String("6"))
+        if (QLatin1String(c.answer) == QLatin1String("6")) {
             EXPECT_NEAR(label->x1 + label->textWidth / 2, line, 1e-3);
+        }
     }
 }
 
