@@ -459,21 +459,23 @@ void axes(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitl
     axes2(g, p, title, ytitle, lo, hi, lowery, uppery, secondtitle);
 }
 
-void sideTitle(Surface& g, const Plot& p, const QString& title, double y)
+QRectF sideTitle(Surface& g, const Plot& p, const QString& title, double y)
 {
     const double gap = std::max(2.0, 3.0 * double(p.scale));
     const double frameLeft = p.xscreen(0);
     const QString spaced = u' ' + title;
     if (p.xoffset + g.textWidth(spaced) <= frameLeft - gap) {
         g.drawText(spaced, p.xoffset, y);
-        return;
+        return QRectF(p.xoffset, y - g.textAscent(), g.textWidth(spaced), g.textHeight());
     }
     const double size = g.textSize();
     const double room = frameLeft - p.xoffset - 2 * gap;
     for (double s = size; s > 1 && g.textWidth(title) > room; --s)
         g.setTextSize(s - 1);
     g.drawText(title, p.xoffset + gap, y);
+    const QRectF taken(p.xoffset, y - g.textAscent(), gap + g.textWidth(title), g.textHeight());
     g.setTextSize(size);
+    return taken;
 }
 
 void axes4(Surface& g, const Plot& p, const QString& title, const QString& label, float side)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRectF>
 #include <QString>
 
 class Surface;
@@ -13,8 +14,9 @@ void axes(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitl
 // A y title written across, left of the frame at baseline y: after a blank
 // from the plot's left edge while it ends a gap short of the frame, else as
 // much smaller as it must be to keep that gap on both sides. A long title
-// ("mmol/L") would otherwise run into the frame line.
-void sideTitle(Surface& g, const Plot& p, const QString& title, double y);
+// ("mmol/L") would otherwise run into the frame line. Returns the room the
+// title takes, for the labels beside it to keep clear of.
+QRectF sideTitle(Surface& g, const Plot& p, const QString& title, double y);
 
 // The right-hand axis of the buffer-capacity curve: title written letter by
 // letter down the right edge, "0.00" at the bottom and label at the top.

@@ -136,8 +136,9 @@ void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lower
     const float R = uppery - lowery;
     const double th = g.textHeight();
 
-    // The room the rotated title takes beside the labels: its line, from
-    // the picture's edge, over the middle of the plot's height.
+    // The room the title takes beside the labels: the rotated title's line,
+    // from the picture's edge, over the middle of the plot's height, or the
+    // title written across (" nE°" beside the Frost diagram's "2.5").
     QRectF titled;
     if (p.m.plottype == plottypes::CyclicVoltammetry && ytitle.startsWith(u'i')) {
         // The current is in µA: F A w in mA with concentrations in mol/L,
@@ -148,7 +149,7 @@ void potentialAxis(Surface& g, const Plot& p, const QString& ytitle, float lower
         const double w = g.textWidth(title);
         titled = QRectF(p.xoffset, p.yscreen(0.5f) - w / 2, th, w);
     } else {
-        sideTitle(g, p, ytitle, p.yscreen(0.45f) + th * 0.25);
+        titled = sideTitle(g, p, ytitle, p.yscreen(0.45f) + th * 0.25);
     }
 
     // Labels upper y - i R / n to the nearest thousandth, the upper limit at

@@ -99,6 +99,51 @@ TEST_F(CanvasTexts, NoTextOfAGalleryCaseCrossesTheEdgeOrAnotherText)
     }
 }
 
+// Left of the frame, a y title written across and the scale's labels on its
+// row stand a blank apart: " nE°" beside the Frost diagram's "2.5" read as
+// one word where they only met.
+TEST_F(CanvasTexts, SideTitleStandsABlankFromTheLabelsBesideIt)
+{
+    constexpr double blank = 2.0; // pixels between the two, at least
+    GalleryCases cases;
+    appendcases(cases, gallerycases31to40());
+    const auto besideframe = [](const RecordingSurface& g, const PlotLayout& lay) {
+        std::vector<TextBox> left = textboxes(g);
+        std::erase_if(left, [&](const TextBox& t) {
+            return t.rotated || t.text.trimmed().isEmpty() || t.box.right() > lay.xscreen(0);
+        });
+        return left;
+    };
+    for (const GalleryCase& c : cases) {
+        resetmodel();
+        M.plottype = c.plottype;
+        c.setup();
+        setgeometry(1024, 768);
+        for (bool plotfont : { false, true }) {
+            RecordingSurface fixed;
+            PlotFontSurface taller;
+            RecordingSurface& g = plotfont ? taller : fixed;
+            const PlotLayout lay = paintplot(g, modelinput());
+            const std::vector<TextBox> left = besideframe(g, lay);
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                for (std::size_t j = i + 1; j < left.size(); ++j) {
+                    const QRectF& a = left[i].box;
+                    const QRectF& b = left[j].box;
+                    const double rows
+                        = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+                    if (rows <= 0.5)
+                        continue;
+                    const double apart = std::max(b.left() - a.right(), a.left() - b.right());
+                    EXPECT_GE(apart, blank)
+                        << "type " << c.plottype << " " << c.variant.toStdString() << ": "
+                        << describe(left[i]).toStdString() << " and "
+                        << describe(left[j]).toStdString();
+                }
+            }
+        }
+    }
+}
+
 // Copper in ammonia: long names, their charges after brackets and digits.
 void copperammines()
 {
