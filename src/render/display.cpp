@@ -270,8 +270,8 @@ void acidlogconc(Surface& g, Plot& p)
     const int n = pointsperunit(p.m, 4);
     p.xmax = 14.0f;
     p.ymax = p.m.scaletoggle >= 1 ? 5.0f : 9.0f;
-    const bool water = p.m.plottype == plottypes::SolvePhLogConc
-        || p.m.plottype == plottypes::SolveAlphaLogConc || p.m.plotkw == 1;
+    // The Solve types always show the water lines their answer rests on.
+    const bool water = plottypes::isSolve(p.m.plottype) || p.m.plotkw == 1;
 
     const StepPowers powers(n, 0, laststep(p.xmax, n));
     SpeciesSegments segments;

@@ -87,7 +87,8 @@ void fractionLegend(Surface& g, const Plot& p, const QString& secondtitle)
 void pStyle(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitle, float lowerx,
     float upperx, float lowery, float uppery, const QString& secondtitle)
 {
-    if (p.m.plottype == plottypes::TitrateKs || p.m.plottype == plottypes::StackedTitrationKs) {
+    if (plottypes::family(p.m.plottype) == plottypes::Family::MasterIon
+        && plottypes::kind(p.m.plottype) == plottypes::Kind::Titration) {
         axes3(g, p, xtitle, ytitle, lowerx, upperx, lowery, uppery, secondtitle);
     } else {
         QString title = ytitle;
