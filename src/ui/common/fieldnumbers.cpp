@@ -304,18 +304,18 @@ namespace {
 // in that field or the next Apply that stores it.
 float untoldoutside = 0.0f;
 
-// The one reading of an ionic-strength field: a number of 0 or more ("-0"
-// is 0, never a negative zero; empty is 0), or false with the field marked.
+// The one reading of an ionic-strength field: a number of 0 or more (empty
+// is 0), or false with the field marked. A minus sign is refused even before
+// a zero: "-0" is where "-0.1" passes on its way, and a live field that took
+// it would drop the corrections while the user is still typing.
 bool readionicstrength(QLineEdit* field, float& v)
 {
     if (!finitesingle(field, v))
         return false;
-    if (v < 0.0f) {
+    if (std::signbit(v)) {
         markfield(field, QStringLiteral("below 0"));
         return false;
     }
-    if (v == 0.0f)
-        v = 0.0f;
     return true;
 }
 

@@ -100,6 +100,7 @@ TEST_F(DaviesRoad, RefusesBadIonicStrengthAndWarnsOutsideTheRange)
         QString told;
     } refused[] = {
         { "-0.2", belowzero },
+        { "-0", belowzero },
         { "abc", belowzero },
         { "1e400", toolarge },
         { "1e39", toolarge },
@@ -115,11 +116,11 @@ TEST_F(DaviesRoad, RefusesBadIonicStrengthAndWarnsOutsideTheRange)
         leave("EditField3");
         EXPECT_EQ(boxes, QStringList { told }) << bad;
     }
-    // Typed key by key, the texts on the way that are numbers are used as
-    // they come ("-0" is 0, never a negative zero).
+    // Typed key by key, no text on the way to a negative value is used, not
+    // even "-0": the corrections stay those of the value the series held.
     type("EditField3", "-0.2");
-    EXPECT_EQ(std::signbit(M.ionicstrength(1)), false);
-    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.0f);
+    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f);
+    EXPECT_NEAR(shown(1), 0.78068, 2e-5);
     // Typing an exponent passes through texts that are no number yet.
     boxes.clear();
     type("EditField3", "1e-3");

@@ -132,17 +132,16 @@ TEST_P(LiveIonicStrength, RefusedTextIsMarkedAndTheSeriesKeepsItsLastGoodValue)
     EXPECT_EQ(f->text(), "0.1");
     EXPECT_TRUE(fieldmark(f).isEmpty());
 
-    // Typed key by key, the texts on the way that are numbers are used as
-    // they come ("-0" is 0); the series never holds a value below 0, nor a
-    // negative zero.
+    // Typed key by key, no text on the way is used, not even "-0": the
+    // series keeps 0.1 and its corrections at every keystroke.
     boxes.clear();
     f->selectAll();
     for (const QChar key : QStringLiteral("-0.1")) {
         QTest::keyClicks(f, QString(key));
-        EXPECT_FALSE(std::signbit(M.ionicstrength(1))) << f->text().toStdString();
+        EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.1f) << f->text().toStdString();
+        EXPECT_NEAR(M.gamma(1), f1at01, 1e-5) << f->text().toStdString();
     }
     EXPECT_EQ(f->text(), "-0.1");
-    EXPECT_FLOAT_EQ(M.ionicstrength(1), 0.0f);
     EXPECT_EQ(fieldmark(f), "below 0");
     QTest::keyClick(f, Qt::Key_Return);
     EXPECT_TRUE(boxes.isEmpty()) << "the mark tells it: " << boxes.join(" | ").toStdString();

@@ -87,9 +87,10 @@ QString refusedreason(const QString& text, float& value)
     if (const numtext::NumberRead held = numtext::tosingle(v, single);
         held != numtext::NumberRead::Number)
         return numtext::refusal(held);
-    if (v < 0.0)
+    // "-0" too: typed on the way to "-0.2", it would drop the corrections.
+    if (std::signbit(v))
         return QStringLiteral("below 0");
-    value = single == 0.0f ? 0.0f : single; // "-0" is 0
+    value = single;
     return {};
 }
 
