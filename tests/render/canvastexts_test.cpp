@@ -188,51 +188,26 @@ struct Variation {
     std::function<void()> setup;
 };
 
+// The type's example, its Solve answer chosen at x = answer.
+std::function<void()> answered(int example, const char* answer)
+{
+    return [example, answer] {
+        examples::writeseries(1, example);
+        M.answer = QString::fromLatin1(answer);
+        M.answerstatus = 1;
+    };
+}
+
 const Variation variations[] = {
     // The Solve readout of an answer at the left end of the x range stood
     // over the top y label.
-    { plottypes::SolveAlphaDistribution, "alpha fractions at pH 0",
-        [] {
-            examples::writeseries(1, 1);
-            M.answer = QStringLiteral("0");
-            M.answerstatus = 1;
-        } },
-    { plottypes::SolveAlphaLogConc, "alpha fractions at pH 0.14",
-        [] {
-            examples::writeseries(1, 1);
-            M.answer = QStringLiteral("0.14");
-            M.answerstatus = 1;
-        } },
-    { plottypes::SolvePhDistribution, "pH 0.14",
-        [] {
-            examples::writeseries(1, 2);
-            M.answer = QStringLiteral("0.14");
-            M.answerstatus = 1;
-        } },
-    { plottypes::SolveDeltaDistribution, "delta fractions at pL 0",
-        [] {
-            examples::writeseries(1, 1);
-            M.answer = QStringLiteral("0");
-            M.answerstatus = 1;
-        } },
-    { plottypes::SolveLigandLogConc, "pL 0.1",
-        [] {
-            examples::writeseries(1, 2);
-            M.answer = QStringLiteral("0.1");
-            M.answerstatus = 1;
-        } },
-    { plottypes::SolveMasterDistribution, "pCl 0",
-        [] {
-            examples::writeseries(1, 1);
-            M.answer = QStringLiteral("0");
-            M.answerstatus = 1;
-        } },
-    { plottypes::SolveSpeciesLogConc, "pCl 0.1",
-        [] {
-            examples::writeseries(1, 1);
-            M.answer = QStringLiteral("0.1");
-            M.answerstatus = 1;
-        } },
+    { plottypes::SolveAlphaDistribution, "alpha fractions at pH 0", answered(1, "0") },
+    { plottypes::SolveAlphaLogConc, "alpha fractions at pH 0.14", answered(1, "0.14") },
+    { plottypes::SolvePhDistribution, "pH 0.14", answered(2, "0.14") },
+    { plottypes::SolveDeltaDistribution, "delta fractions at pL 0", answered(1, "0") },
+    { plottypes::SolveLigandLogConc, "pL 0.1", answered(2, "0.1") },
+    { plottypes::SolveMasterDistribution, "pCl 0", answered(1, "0") },
+    { plottypes::SolveSpeciesLogConc, "pCl 0.1", answered(1, "0.1") },
     // Keys of long names: shrunk out of sight (types 31, 32, 37, 38), drawn
     // over the right-hand scale (34) or into the plot (39).
     { plottypes::DistributionE, "copper ammines", copperammines },
@@ -270,12 +245,7 @@ const Variation variations[] = {
             M.iupac = 0;
             M.fontdelta = 4;
         } },
-    { plottypes::SolveAlphaDistribution, "alpha fractions at pH 14",
-        [] {
-            examples::writeseries(1, 1);
-            M.answer = QStringLiteral("14");
-            M.answerstatus = 1;
-        } },
+    { plottypes::SolveAlphaDistribution, "alpha fractions at pH 14", answered(1, "14") },
 };
 
 TEST_F(CanvasTexts, NoTextOfTheVariationsCrossesTheEdgeOrAnotherText)
