@@ -422,6 +422,9 @@ void axes(Surface& g, const Plot& p, const QString& xtitle, const QString& ytitl
     const float hi = float(std::round(double(upperx) * e));
     const float n = hi - lo;
 
+    // Every other step for two types that each differ: the two-panel
+    // titration's narrow panels, and the Frost diagram's whole oxidation
+    // states.
     double d = labelStep(n);
     if (p.m.plottype == plottypes::TitrateLogConcAcid || p.m.plottype == plottypes::Frost)
         d *= 2;
