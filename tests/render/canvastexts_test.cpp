@@ -77,26 +77,35 @@ template <typename S = RecordingSurface> QStringList paintclashes(int width, int
     return textclashes(g, width, height, frostvalues());
 }
 
+// The case painted at the canvas's usual size and in a smaller window, with
+// both recording surfaces: no text crosses the edge or another text. Saved
+// for a person to look at when asked.
+void expectclear(
+    int plottype, const std::function<void()>& setup, const QString& name, bool save = false)
+{
+    const QSize sizes[] = { { 1024, 768 }, { 800, 600 } };
+    for (const QSize& size : sizes) {
+        resetmodel();
+        M.plottype = plottype;
+        setup();
+        const QStringList clashes = paintclashes(size.width(), size.height())
+            + paintclashes<PlotFontSurface>(size.width(), size.height());
+        if (save)
+            savepicture(QString(name).replace(u' ', u'-'), size.width(), size.height());
+        EXPECT_TRUE(clashes.isEmpty())
+            << "type " << plottype << ", " << name.toStdString() << ", at " << size.width() << " x "
+            << size.height() << ":\n  " << clashes.join(QStringLiteral("\n  ")).toStdString();
+    }
+}
+
 TEST_F(CanvasTexts, NoTextOfAGalleryCaseCrossesTheEdgeOrAnotherText)
 {
     GalleryCases cases;
     appendcases(cases, gallerycases1to28());
     appendcases(cases, gallerycases31to40());
     appendcases(cases, cyclicexamples::gallerycases36());
-    const QSize sizes[] = { { 1024, 768 }, { 800, 600 } };
-    for (const GalleryCase& c : cases) {
-        for (const QSize& size : sizes) {
-            resetmodel();
-            M.plottype = c.plottype;
-            c.setup();
-            const QStringList clashes = paintclashes(size.width(), size.height())
-                + paintclashes<PlotFontSurface>(size.width(), size.height());
-            EXPECT_TRUE(clashes.isEmpty())
-                << "type " << c.plottype << " " << c.variant.toStdString() << " at " << size.width()
-                << " x " << size.height() << ":\n  "
-                << clashes.join(QStringLiteral("\n  ")).toStdString();
-        }
-    }
+    for (const GalleryCase& c : cases)
+        expectclear(c.plottype, c.setup, c.variant);
 }
 
 // Left of the frame, a y title written across and the scale's labels on its
@@ -250,21 +259,8 @@ const Variation variations[] = {
 
 TEST_F(CanvasTexts, NoTextOfTheVariationsCrossesTheEdgeOrAnotherText)
 {
-    const QSize sizes[] = { { 1024, 768 }, { 800, 600 } };
-    for (const Variation& v : variations) {
-        for (const QSize& size : sizes) {
-            resetmodel();
-            M.plottype = v.plottype;
-            v.setup();
-            const QStringList clashes = paintclashes(size.width(), size.height())
-                + paintclashes<PlotFontSurface>(size.width(), size.height());
-            savepicture(
-                QString::fromLatin1(v.name).replace(u' ', u'-'), size.width(), size.height());
-            EXPECT_TRUE(clashes.isEmpty())
-                << "type " << v.plottype << ", " << v.name << ", at " << size.width() << " x "
-                << size.height() << ":\n  " << clashes.join(QStringLiteral("\n  ")).toStdString();
-        }
-    }
+    for (const Variation& v : variations)
+        expectclear(v.plottype, v.setup, QString::fromLatin1(v.name), true);
 }
 
 // The keys of long names keep every name whole and at a size a projector
