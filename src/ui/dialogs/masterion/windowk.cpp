@@ -126,22 +126,21 @@ bool WindowK::chosenshown() const
 void WindowK::refresh()
 {
     layoutrows();
+    showchosencaption();
+    overlay();
+}
 
-    // The caption of the chosen pX follows the master ion and "f".
+void WindowK::showchosencaption()
+{
     const int s = M.editseries;
     const bool activity = M.activity(s) == 1;
+    const QString name
+        = M.mastername(s).isEmpty() ? QStringLiteral("X") : withoutcharge(EditField5->text());
     // A long master ion's caption ("Chosen -log[Fe(CN)6]") is shown whole
     // in a smaller font.
-    if (M.mastername(s).isEmpty()) {
-        fitcaption(StaticText40,
-            activity ? QStringLiteral("Chosen -log[X]") : QStringLiteral("Chosen pX"));
-    } else {
-        const QString name = withoutcharge(EditField5->text());
-        fitcaption(StaticText40,
-            activity ? QStringLiteral("Chosen -log[") + name + QStringLiteral("]")
-                     : QStringLiteral("Chosen p") + name);
-    }
-    overlay();
+    fitcaption(StaticText40,
+        activity ? QStringLiteral("Chosen -log[") + name + QStringLiteral("]")
+                 : QStringLiteral("Chosen p") + name);
 }
 
 void WindowK::layoutrows()

@@ -143,6 +143,8 @@ private:
     void bindhandlers();
     void layoutfortype();
     void layoutrows();
+    // The chosen pX's caption, from the master ion typed and "f".
+    void showchosencaption();
     void setwidth(int width);
     bool chosenshown() const;
 

@@ -6,7 +6,6 @@
 #include "ui/common/door.h"
 #include "ui/common/fieldsguard.h"
 #include "ui/common/pending.h"
-#include "ui/common/textfit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -31,10 +30,7 @@ void WindowK::PushButton3_Pressed()
 void WindowK::EditField5_TextChanged()
 {
     M.mastername(M.editseries) = EditField5->text();
-    fitcaption(StaticText40,
-        M.mastername(M.editseries).isEmpty()
-            ? QStringLiteral("Chosen pX")
-            : QStringLiteral("Chosen p") + withoutcharge(EditField5->text()));
+    showchosencaption();
     if (M.fieldsready)
         repaintdialog();
 }
