@@ -68,11 +68,11 @@ double chemwidth(Surface& g, const QString& text)
     return text.isEmpty() ? 0.0 : g.textWidth(chemdrawn(text));
 }
 
-void drawchemright(Surface& g, const QString& text, double right, double y)
+void drawchemright(Surface& g, const QString& text, double right, double y, double leftmost)
 {
     if (text.isEmpty())
         return;
-    drawchem(g, text, std::max(0.0, right - chemwidth(g, text)), y);
+    drawchem(g, text, std::max(leftmost, right - chemwidth(g, text)), y);
 }
 
 namespace {

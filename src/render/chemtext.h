@@ -23,8 +23,9 @@ double chemwidth(Surface& g, const QString& text);
 
 // Draws a formula so that it ends at x = right (a species name standing
 // before a "+" sign), measured as chemwidth measures it; a name wider than
-// right starts at x = 0 instead, so that it never begins left of the window.
-void drawchemright(Surface& g, const QString& text, double right, double y);
+// its room starts at x = leftmost instead, so that it never begins left of
+// the window.
+void drawchemright(Surface& g, const QString& text, double right, double y, double leftmost = 0.0);
 
 // The constant labels of the parameter dialogs: up to two blocks of labels
 // ("Ka1".."Ka6", a bold "Kw"), 35 pixels a row, "Log " in front when logmode is 1.

@@ -53,7 +53,9 @@ void drawchemfitted(
         return chemwidth(g, text) <= right - left;
     });
     g.setTextSize(size < std::trunc(before) ? double(size) : before);
-    const double x = align & Qt::AlignRight ? std::max(left, right - chemwidth(g, text)) : left;
-    drawchem(g, text, x, y);
+    if (align & Qt::AlignRight)
+        drawchemright(g, text, right, y, left);
+    else
+        drawchem(g, text, left, y);
     g.setTextSize(before);
 }
